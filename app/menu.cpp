@@ -1,0 +1,66 @@
+#include "app/menu.h"
+
+#include "app/console.h"
+#include "app/explorer.h"
+#include "app/search_test.h"
+#include "arith/bcd.h"
+#include "engine/state.h"
+#include "output/calendar_file.h"
+#include "output/new_years.h"
+
+namespace {
+
+void show_menu() {
+    new_screen();
+    con_write(
+        "  KORVALD\n\n"
+        "PELMARIND\n\n"
+        "      Version 1.00\n\n"
+        "Use numeric keys to select from the following:\n\n"
+        "   1. Set epoch.\n"
+        "   2. Print calendar.\n"
+        "   3. Calendar cycle.\n"
+        "   4. Run search test.\n"
+        "   5. Calculate New Years.\n"
+        "   9. Finish.\n");
+}
+
+}  // namespace
+
+int run_menu() {
+    set_epoch();
+    for (;;) {
+        show_menu();
+        bool selected = false;
+        while (!selected) {
+            selected = true;
+            switch (read_key()) {
+                case '1':
+                    set_epoch();
+                    break;
+                case '2':
+                    cs.printing_calendar = 1;
+                    print_calendar();
+                    cs.printing_calendar = 0;
+                    break;
+                case '3':
+                    calendar_cycle();
+                    break;
+                case '4':
+                    run_search_test();
+                    break;
+                case '5':
+                    calc_new_years();
+                    break;
+                case '9':
+                case key_end:
+                    con_printf("Highest figures used: %d\n", 20 - highest_figure);
+                    con_flush();
+                    return 0;
+                default:
+                    selected = false;  // unknown keys are silent
+                    break;
+            }
+        }
+    }
+}

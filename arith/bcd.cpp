@@ -1,0 +1,155 @@
+// Decimal big numbers on their packed magnitude.
+//
+// Each operation unpacks its operands into a sign and a 64-bit magnitude
+// (19 decimal digits always fit), computes, and packs the result back into
+// the 20-byte layout.  The digit loops of the calendar's definition are
+// reproduced exactly where they differ from plain arithmetic: sums and
+// products keep only 19 digits, bcd2l wraps modulo 2^32, and every
+// conversion and product lowers highest_figure as the loops would.
+#include "arith/bcd.h"
+
+#include <cstring>
+
+#include "app/console.h"
+#include "arith/magnitude.h"
+
+int highest_figure = 20;
+
+namespace {
+
+using magnitude::bcd_modulus;
+using magnitude::note_figures;
+using magnitude::pow10;
+
+struct Signed {
+    int sign;      // -1, 0, +1
+    uint64_t mag;  // below 10^19 for every value the operations make
+};
+
+int sign_of(const BcdNumber& a) {
+    const auto s = static_cast<int8_t>(a.b[0]);
+    return (s > 0) - (s < 0);
+}
+
+uint64_t magnitude_of(const BcdNumber& a) {
+    uint64_t v = 0;  // unsigned: wraps (defined) for bytes that are not digits
+    for (int k = 1; k <= bcd_digits; ++k) v = v * 10 + a.b[k];
+    return v;
+}
+
+Signed unpack(const BcdNumber& a) {
+    const int s = sign_of(a);
+    return {s, s == 0 ? 0 : magnitude_of(a)};
+}
+
+// Zero is always all 20 bytes 0.
+void pack(BcdNumber& r, int sign, uint64_t mag) {
+    mag %= bcd_modulus;
+    if (mag == 0 || sign == 0) {
+        r.b.fill(0);
+        return;
+    }
+    r.b[0] = sign > 0 ? bcd_positive : bcd_negative;
+    for (int k = bcd_digits; k >= 1; --k) {
+        r.b[k] = static_cast<uint8_t>(mag % 10);
+        mag /= 10;
+    }
+}
+
+// a + b for signed magnitudes, with the sum of magnitudes kept to 19 digits
+// (a carry out of position 1 is lost).
+Signed add_signed(Signed a, Signed b) {
+    if (a.sign == 0) return b;
+    if (b.sign == 0) return a;
+    if (a.sign == b.sign) return {a.sign, (a.mag + b.mag) % bcd_modulus};
+    if (a.mag == b.mag) return {0, 0};
+    if (a.mag > b.mag) return {a.sign, a.mag - b.mag};
+    return {b.sign, b.mag - a.mag};
+}
+
+}  // namespace
+
+void l2bcd(BcdNumber& result, int32_t v) {
+    result.b.fill(0);
+    if (v == 0) return;
+    const uint64_t mag = magnitude::abs_u64(v);
+    pack(result, v < 0 ? -1 : 1, mag);
+    note_figures(mag);
+    // A digit at position 1 would mean a value of 19 figures.
+    if (magnitude::figures(mag) >= bcd_digits) {
+        con_write("OVERFLOW IN L2BCD\n");
+        read_key();
+    }
+}
+
+int32_t bcd2l(const BcdNumber& a) {
+    // value = value x 10 + digit over 19 positions, in 32 bits: the low 32
+    // bits of the magnitude.
+    const auto low = static_cast<uint32_t>(magnitude_of(a));
+    return static_cast<int32_t>(sign_of(a) < 0 ? 0u - low : low);
+}
+
+int bcd_cmp(const BcdNumber& a, const BcdNumber& b) {
+    const int c = std::memcmp(&a.b[1], &b.b[1], bcd_digits);
+    return (c > 0) - (c < 0);
+}
+
+void bcd_add(BcdNumber& result, const BcdNumber& a, const BcdNumber& b) {
+    const Signed s = add_signed(unpack(a), unpack(b));
+    pack(result, s.sign, s.mag);
+}
+
+void bcd_sub(BcdNumber& result, const BcdNumber& a, const BcdNumber& b) {
+    Signed nb = unpack(b);
+    nb.sign = -nb.sign;
+    const Signed s = add_signed(unpack(a), nb);
+    pack(result, s.sign, s.mag);
+}
+
+void bcd_mul(BcdNumber& result, const BcdNumber& a, int32_t n) {
+    const Signed x = unpack(a);
+    if (x.sign == 0 || n == 0) {
+        result.b.fill(0);
+        return;
+    }
+    const uint64_t m = magnitude::abs_u64(n);
+    const auto product = static_cast<uint64_t>(static_cast<unsigned __int128>(x.mag) * m %
+                                               bcd_modulus);
+    pack(result, n < 0 ? -x.sign : x.sign, product);
+    if (product != 0) note_figures(product);
+}
+
+void bcd_div(BcdNumber& result, const BcdNumber& a, int32_t n) {
+    const Signed d = unpack(a);
+    if (d.sign == 0) {
+        result.b.fill(0);
+        return;
+    }
+    BcdNumber w;
+    l2bcd(w, n);  // the divisor as a big number (moves highest_figure)
+    const uint64_t m = magnitude::abs_u64(n);
+    if (m == 0 || m > d.mag) {
+        result.b.fill(0);
+        return;
+    }
+    // Long division starts with its first quotient digit at position
+    // j = s + c - 1, s the first non-zero position from 2 on and c the
+    // divisor's figures.  Only a dividend with a digit at position 1 (beyond
+    // the limits) can push j past 19.
+    const uint64_t below_top = d.mag % pow10[18];
+    const int s = below_top == 0 ? 20 : 20 - magnitude::figures(below_top);
+    if (s + magnitude::figures(m) - 1 > bcd_digits) {
+        con_write("STRTDIG OVERFLOW\n");
+        read_key();
+        result.b.fill(0);  // the division stops with no digit written
+        return;
+    }
+    pack(result, n < 0 ? -d.sign : d.sign, d.mag / m);
+}
+
+void bcd_mod(BcdNumber& result, const BcdNumber& a, int32_t n) {
+    BcdNumber q, p;
+    bcd_div(q, a, n);
+    bcd_mul(p, q, n);
+    bcd_sub(result, a, p);
+}

@@ -1,0 +1,282 @@
+// Mixed-radix position lists.
+//
+// Additions and subtractions work place by place in 64-bit sums (so no
+// place sum can overflow) and keep the sign of a truncated remainder, as
+// the calendar's carry rules ask.
+//
+// Products and quotients carry from place to place through decimal big
+// numbers.  Their sequence of conversions, products, divisions and
+// remainders is written once, as a template over a number type:
+//  - Fast: 64-bit integers.  Exact as long as every value stays below
+//    10^18, which is what the big numbers' limits promise; it notes each
+//    value's width in highest_figure just as the digit loops do.  If a value
+//    would leave that range the attempt is abandoned before anything is
+//    written.
+//  - BcdNumber: the big numbers themselves, used when the fast attempt is
+//    abandoned (far outside the calendar's range), so that every input gets
+//    exactly the big numbers' behaviour.
+#include "arith/lists.h"
+
+#include <cassert>
+#include <climits>
+#include <cstdint>
+
+#include "app/console.h"
+#include "arith/bcd.h"
+#include "arith/magnitude.h"
+#include "engine/state.h"
+
+namespace {
+
+using magnitude::abs_u64;
+using magnitude::note_figures;
+
+// ---- number types for the carry sequences --------------------------------
+
+// 64-bit place numbers; `overflow` is set as soon as a value would need the
+// big numbers' 19-digit behaviour.
+struct Fast {
+    using Num = int64_t;
+    static constexpr uint64_t limit = magnitude::pow10[18];
+    bool overflow = false;
+
+    Num from_int(int32_t v) {
+        if (v != 0) note_figures(abs_u64(v));
+        return v;
+    }
+    int32_t to_int(Num x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
+    Num mul(Num x, int32_t n) {
+        if (x == 0 || n == 0) return 0;
+        int64_t p;
+        if (__builtin_mul_overflow(x, static_cast<int64_t>(n), &p) || abs_u64(p) >= limit) {
+            overflow = true;
+            return 0;
+        }
+        note_figures(abs_u64(p));
+        return p;
+    }
+    Num div(Num x, int32_t n) {
+        if (x == 0) return 0;
+        if (n == 0) {
+            overflow = true;  // the big numbers decide what a zero divisor gives
+            return 0;
+        }
+        note_figures(abs_u64(n));  // the divisor converted to a big number
+        return x / n;              // truncation toward zero, as bcd_div
+    }
+    Num mod(Num x, int32_t n) {
+        const Num q = div(x, n);
+        return x - mul(q, n);
+    }
+    Num add(Num x, Num y) {
+        const Num s = x + y;  // both below 10^18: no overflow
+        if (abs_u64(s) >= limit) overflow = true;
+        return s;
+    }
+};
+
+// The big numbers themselves.
+struct Big {
+    using Num = BcdNumber;
+    bool overflow = false;  // never set
+
+    Num from_int(int32_t v) {
+        Num r;
+        l2bcd(r, v);
+        return r;
+    }
+    int32_t to_int(const Num& x) { return bcd2l(x); }
+    Num mul(const Num& x, int32_t n) {
+        Num r;
+        bcd_mul(r, x, n);
+        return r;
+    }
+    Num div(const Num& x, int32_t n) {
+        Num r;
+        bcd_div(r, x, n);
+        return r;
+    }
+    Num mod(const Num& x, int32_t n) {
+        Num r;
+        bcd_mod(r, x, n);
+        return r;
+    }
+    Num add(const Num& x, const Num& y) {
+        Num r;
+        bcd_add(r, x, y);
+        return r;
+    }
+};
+
+// ---- the carry sequences ---------------------------------------------------
+
+// source x factor over places 0..4 (factor >= 0), place 0 reduced mod m.
+template <class A>
+bool mul5(A a, List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
+    typename A::Num p[5];
+    for (int k = 0; k < 5; ++k) p[k] = a.from_int(source[k]);
+    for (int k = 0; k < 5; ++k) p[k] = a.mul(p[k], factor);
+    const int32_t radix[5] = {0, 60, 60, 6, r4};
+    for (int k = 4; k >= 1; --k) {
+        const auto carry = a.div(p[k], radix[k]);
+        p[k] = a.mod(p[k], radix[k]);
+        p[k - 1] = a.add(p[k - 1], carry);
+    }
+    p[0] = a.mod(p[0], m);
+    if (a.overflow) return false;
+    for (int k = 0; k < 5; ++k) result[k] = a.to_int(p[k]);
+    return true;
+}
+
+// list x factor over places 0..5, place 0 not reduced.
+template <class A>
+bool mul6(A a, List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    typename A::Num p[6];
+    for (int k = 0; k < 6; ++k) p[k] = a.from_int(list[k]);
+    for (int k = 0; k < 6; ++k) p[k] = a.mul(p[k], factor);
+    const int32_t radix[6] = {0, 60, 60, 6, r4, r5};
+    for (int k = 5; k >= 1; --k) {
+        const auto carry = a.div(p[k], radix[k]);
+        p[k] = a.mod(p[k], radix[k]);
+        p[k - 1] = a.add(p[k - 1], carry);
+    }
+    if (a.overflow) return false;
+    for (int k = 0; k < 6; ++k) list[k] = a.to_int(p[k]);
+    return true;
+}
+
+// Long division of places 0..5, the remainder of each place carried down.
+template <class A>
+bool div6(A a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    typename A::Num p[6];
+    for (int k = 0; k < 6; ++k) p[k] = a.from_int(list[k]);
+    const int32_t next_radix[5] = {60, 60, 6, r4, r5};
+    for (int k = 0; k < 5; ++k) {
+        auto carry = a.mod(p[k], divisor);
+        p[k] = a.div(p[k], divisor);
+        carry = a.mul(carry, next_radix[k]);
+        p[k + 1] = a.add(p[k + 1], carry);
+    }
+    p[5] = a.div(p[5], divisor);
+    if (a.overflow) return false;
+    for (int k = 0; k < 6; ++k) list[k] = a.to_int(p[k]);
+    return true;
+}
+
+// ---- place-by-place addition and subtraction --------------------------------
+
+// Remainder and quotient truncated toward zero; a zero radix (which no
+// caller passes) keeps the whole sum in its place.
+struct Split {
+    int64_t rem, carry;
+};
+inline Split split(int64_t s, int32_t radix) {
+    if (radix == 0) return {s, 0};
+    return {s % radix, s / radix};
+}
+
+// Adds places lo..0 of a2 and a3 into result with the given radices; place
+// 0 reduced modulo m.  Each place is read from both operands before that
+// place of the result is written.
+inline void add_places(List& result, const List& a2, const List& a3, int last,
+                       const int32_t* radix, int32_t m) {
+    int64_t carry = 0;
+    for (int k = last; k >= 1; --k) {
+        const Split sp = split(int64_t{a2[k]} + a3[k] + carry, radix[k]);
+        result[k] = static_cast<int32_t>(sp.rem);
+        carry = sp.carry;
+    }
+    result[0] = static_cast<int32_t>(split(int64_t{a2[0]} + a3[0] + carry, m).rem);
+}
+
+// One borrow per place, m added once to a negative place 0.
+inline void sub_places(List& result, const List& a2, const List& a3, int last,
+                       const int32_t* radix, int32_t m) {
+    int64_t w[6];
+    for (int k = 0; k <= last; ++k) w[k] = a2[k];
+    for (int k = last; k >= 1; --k) {
+        int64_t d = w[k] - a3[k];
+        if (d < 0) {
+            d += radix[k];
+            w[k - 1] -= 1;
+        }
+        result[k] = static_cast<int32_t>(d);
+    }
+    int64_t d = w[0] - a3[0];
+    if (d < 0) d += m;
+    result[0] = static_cast<int32_t>(d);
+}
+
+}  // namespace
+
+void add_gen(List5& result, const List5& a2, const List5& a3, int32_t m, int32_t r4) {
+    if (int64_t{a2[4]} + a3[4] < 0)
+        con_printf("\n\nERROR IN ADD_GEN:\nA2[4] = %d\nA3[4] = %d\n\n", a2[4], a3[4]);
+    const int32_t radix[5] = {0, 60, 60, 6, r4};
+    add_places(result, a2, a3, 4, radix, m);
+}
+
+void add_g6(List6& result, const List6& a2, const List6& a3, int32_t m, int32_t r4, int32_t r5) {
+    if (int64_t{a2[5]} + a3[5] < 0)
+        con_printf(
+            "\n\nERROR IN ADD_G6:\nList A2: %d;%d,%d,%d,%d,%d\nList A3: %d;%d,%d,%d,%d,%d\n"
+            "A2[5] = %d\nA3[5] = %d\n\n",
+            a2[0], a2[1], a2[2], a2[3], a2[4], a2[5], a3[0], a3[1], a3[2], a3[3], a3[4], a3[5],
+            a2[5], a3[5]);
+    const int32_t radix[6] = {0, 60, 60, 6, r4, r5};
+    add_places(result, a2, a3, 5, radix, m);
+}
+
+void sub_gen(List5& result, const List5& a2, const List5& a3, int32_t m, int32_t r4) {
+    const int32_t radix[5] = {0, 60, 60, 6, r4};
+    sub_places(result, a2, a3, 4, radix, m);
+}
+
+void sub_g6(List6& result, const List6& a2, const List6& a3, int32_t m, int32_t r4, int32_t r5) {
+    const int32_t radix[6] = {0, 60, 60, 6, r4, r5};
+    sub_places(result, a2, a3, 5, radix, m);
+}
+
+void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
+    assert(factor != INT32_MIN);
+    if (factor < 0) {
+        // The complement within the cycle: 0 - (source x |factor|).
+        mul_gen(result, source, factor == INT32_MIN ? INT32_MAX : -factor, m, r4);
+        clear_gen(cs.zero_list);
+        sub_gen(result, cs.zero_list, result, m, r4);
+        return;
+    }
+    if (!mul5(Fast{}, result, source, factor, m, r4)) mul5(Big{}, result, source, factor, m, r4);
+}
+
+void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    if (!mul6(Fast{}, list, factor, r4, r5)) mul6(Big{}, list, factor, r4, r5);
+}
+
+void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    if (!div6(Fast{}, list, divisor, r4, r5)) div6(Big{}, list, divisor, r4, r5);
+}
+
+void clear_gen(List5& list) {
+    for (int k = 0; k < 5; ++k) list[k] = 0;
+}
+
+void clear_tmp() {
+    clear_gen(cs.tmp_a);
+    clear_gen(cs.tmp_b);
+}
+
+void print_gen(const List5& list) {
+    con_printf("%d; %d, %d, %d, %d\n", list[0], list[1], list[2], list[3], list[4]);
+}
+
+double list_degrees(const List6& list, int32_t r4, int32_t r5) {
+    const double x = ((double{1} * list[0] * 60 + list[1]) * 60 + list[2]) * 6 + list[3];
+    const double n = (x * r4 + list[4]) * r5 + list[5];
+    return n * 360 / (583200.0 * r4 * r5);
+}
+
+void print_list_deg(const List6& list, int32_t r4, int32_t r5) {
+    con_printf("%d; %d, %d, %d, %d, %d - %f\n", list[0], list[1], list[2], list[3], list[4],
+               list[5], list_degrees(list, r4, r5));
+}

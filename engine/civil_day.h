@@ -1,0 +1,11 @@
+// The civil day on which a lunar day ends: general day, Julian day, western date.
+#pragma once
+
+#include <cstdint>
+
+// spyi_zhag and julian_day from month_count, tib_day and gza_dag[0]; then
+// jd_to_western(julian_day).
+void calc_spyi_zhag();
+// weekday_index, west_day, west_month, west_year of Julian day number jd
+// (Julian calendar before 1582-10-15, Gregorian from it).
+void jd_to_western(int32_t jd);

@@ -1,0 +1,128 @@
+// The calculation state: one process-wide instance, `cs`, that every step
+// reads its inputs from and leaves its results in.  At start every value is
+// zero (the text tables excepted); `set_epoch` then loads the epoch
+// constants.  Integers are signed 32-bit; lists have six places (a List5
+// leaves place 5 at 0).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "arith/bcd.h"
+#include "arith/lists.h"
+#include "output/text_file.h"
+
+inline constexpr int text_line_size = 120;  // out_line and report_line
+
+struct CalcState {
+    // --- epoch constants (written only by set_epoch / set_epoch_common) ---
+    int32_t epoch_index = 0;       // index into epoch_names; 1 = Tsurphu 1852
+    int32_t gza_frac = 0;          // radix of place 4 of weekday lists (44)
+    int32_t nyi_frac = 0;          // radix of place 4 of sun and mansion lists (38)
+    int32_t epoch_year = 0;        // year whose third month has month count 0
+    int32_t zla_dag_add = 0;       // intercalation index of month count 0
+    int32_t ril_cha_add = 0;       // whole-step offset of the moon's anomaly
+    int32_t ril_cha_frac_add = 0;  // anomaly offset in 126ths of a step
+    List5 gza_dru_add{};           // mean weekday gained in one lunar month
+    List5 gza_dru_epoch{};         // mean weekday at the start of month count 0
+    List5 nyi_dru_add{};           // mean sun gained in one lunar month
+    List5 nyi_dru_epoch{};         // mean sun at the start of month count 0
+    List5 tshes_gza_add{};         // mean weekday gained in one lunar day
+    List5 tshes_nyi_add{};         // mean sun gained in one lunar day
+    int32_t jd_offset = 0;         // Julian day number of general day 0
+    int32_t gza_offset = 0;        // weekday of general day 0 (0 = Saturday)
+    int32_t rahu_epoch = 0;        // months added before Rahu's cycle is taken
+    int32_t mercury_epoch = 0;     // the planets' day offsets
+    int32_t venus_epoch = 0;
+    int32_t mars_epoch = 0;
+    int32_t jupiter_epoch = 0;
+    int32_t saturn_epoch = 0;
+
+    // --- date and month ---
+    int32_t tib_year = 0;      // Tibetan year, western numbering
+    int32_t tib_month = 0;     // month number, 1..12
+    int32_t tib_day = 0;       // lunar day, 1..30 (0 when the explorer steps back)
+    int32_t leap_pending = 0;  // 1 while the intercalary half of a doubled month is current
+    std::array<int32_t, 2> zla_dag{};  // [0] month count, [1] intercalation index 0..64
+    int32_t cor_month = 0;     // month number, negative for an intercalary month
+    int32_t month_count = 0;   // zla_dag[0] taken right after adjust_month
+
+    // --- month values ---
+    List5 gza_dru{};                   // mean weekday at the start of the month
+    List5 nyi_dru{};                   // mean sun at the start of the month
+    std::array<int32_t, 2> ril_cha{};  // anomaly: [0] steps 0..27, [1] 126ths 0..125
+
+    // --- lunar-day values ---
+    List5 tshes_gza{};         // mean weekday gained by the end of the lunar day
+    List5 tshes_nyi{};         // mean sun gained by the end of the lunar day
+    List5 gza_bar{};           // mean weekday at the end of the lunar day
+    List5 nyi_bar{};           // mean sun at the end of the lunar day
+    List5 nyi_dag{};           // true sun at the end of the lunar day
+    List5 gza_dag{};           // true weekday: [0] weekday it ends on, [1..4] time of day
+    int32_t nyi_corr_add = 0;  // 1 when the sun's correction was added, 0 when subtracted
+
+    // --- civil day ---
+    int32_t spyi_zhag = 0;      // general day count of the civil day
+    int32_t julian_day = 0;     // its Julian day number
+    int32_t west_day = 0;       // its western date
+    int32_t west_month = 0;     // 1..12
+    int32_t west_year = 0;
+    int32_t weekday_index = 0;  // 0..6, 0 = Saturday
+    std::array<int32_t, 2> gen_day_factors{};  // shown by the explorer; nothing sets them
+
+    // --- Rahu and the planets ---
+    List5 rahu_gdong_15{};  // Rahu's head at the end of the 15th (last radix 23)
+    List5 rahu_gdong_30{};  // ... and of the 30th
+    int32_t mars_sgos_zhag = 0;  // particular day counts, 0..period-1
+    int32_t jupiter_sgos_zhag = 0;
+    int32_t saturn_sgos_zhag = 0;
+    int32_t mercury_sgos_zhag = 0;  // in hundredths of a day
+    int32_t venus_sgos_zhag = 0;    // in tenths of a day
+    List6 mars_mean{}, jupiter_mean{}, saturn_mean{}, mercury_mean{}, venus_mean{};
+    List6 mars_dal{}, jupiter_dal{}, saturn_dal{};  // outer planets after the slow correction
+    List6 nyi_bar13{};                  // nyi_bar with place 4 in 13ths
+    List6 mercury_sun_dal{}, venus_sun_dal{};  // nyi_bar13 after the slow correction
+    List6 mars_myur{}, jupiter_myur{}, saturn_myur{}, mercury_myur{}, venus_myur{};
+    int32_t drag_rkang_factor = 0;  // shown in the planet report; nothing sets it
+
+    // --- front end and output ---
+    int32_t printing_calendar = 0;  // 1 while menu item 2 runs
+    int32_t reporting = 0;          // 1 while one explorer display is copied to report.dat
+    int32_t report_open = 0;        // report.dat has been created in this run
+    char report_line[text_line_size]{};  // report line being formatted
+    char out_line[text_line_size]{};     // output line being formatted
+
+    // --- working values (no meaning from one operation to the next, but
+    //     tmp_c carries the sun's correction into calc_gza_dag) ---
+    List6 tmp_a{}, tmp_b{}, tmp_c{};
+    List5 zero_list{};
+    BcdNumber bcd_acc{};
+};
+
+// The single instance.
+extern CalcState cs;
+// report.dat (open from the first R of the explorer to the end of the run)
+// and the output file being written (a calendar file or years.dat).
+extern TextFile report_file;
+extern TextFile out_file;
+
+inline constexpr std::array<const char*, 5> epoch_names = {
+    "1. Generalised Phugpa, -1000.",
+    "2. Tsurphu, byed grub, 1852.",
+    "3. Generalised Error Correction, -2000.",
+    "4. mkhas pa'i snying nor, 1796.",
+    "5. New Genden Calculations, 1747 CE.",
+};
+
+inline constexpr std::array<const char*, 7> weekday_names = {"Sat", "Sun", "Mon", "Tue",
+                                                             "Wed", "Thu", "Fri"};
+
+// Loads the Tsurphu 1852 epoch; touches nothing but the epoch constants.
+void set_epoch();
+// The constants every epoch shares: the monthly and daily gains and radices.
+void set_epoch_common();
+// Appends text and "\n" to report.dat, if it is open.
+void write_report_line(const char* text);
+// Puts the whole state back to its start-up form (all zero, files closed,
+// highest_figure 20); for tests and for the fuzz driver.
+void reset_state();

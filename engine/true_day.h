@@ -1,0 +1,14 @@
+// True sun and true weekday at the end of a lunar day.
+#pragma once
+
+#include "arith/lists.h"
+
+// nyi_dag = mean sun corrected by the sun's equation; sets nyi_corr_add and
+// leaves the correction in tmp_c for calc_gza_dag.
+void calc_nyi_dag(const List5& mean_sun);
+// gza_dag = mean weekday corrected by the moon's equation (from ril_cha and
+// tib_day) and by the sun's correction in tmp_c.
+void calc_gza_dag(const List5& mean_weekday);
+// The whole lunar day d (tib_day must already be d): tshes_gza, tshes_nyi,
+// gza_bar, nyi_bar, then calc_nyi_dag and calc_gza_dag.
+void calc_true_day(int32_t d);

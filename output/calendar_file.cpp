@@ -1,0 +1,4 @@
+#include "output/calendar_file.h"
+
+// Not built yet.
+void print_calendar() {}

@@ -1,0 +1,4 @@
+#include "output/new_years.h"
+
+// Not built yet.
+void calc_new_years() {}

@@ -1,0 +1,129 @@
+#include "output/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+long long fail_budget = -1;  // test hook: bytes left before writes fail; -1 = off
+}
+
+void TextFile::fail_writes_after(long long bytes) { fail_budget = bytes < 0 ? -1 : bytes; }
+
+TextFile::~TextFile() { discard(); }
+
+bool TextFile::create_replacing(const char* path) {
+    discard();
+    final_path_ = path;
+    temp_path_ = final_path_ + ".tmp-XXXXXX";
+    fd_ = ::mkstemp(temp_path_.data());
+    if (fd_ < 0) return false;
+    // mkstemp makes the file private (0600); give it the mode a plain
+    // create would.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd_, 0666 & ~mask);
+    replacing_ = true;
+    failed_ = false;
+    used_ = 0;
+    return true;
+}
+
+bool TextFile::create_direct(const char* path) {
+    discard();
+    fd_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) return false;
+    final_path_ = path;
+    temp_path_.clear();
+    replacing_ = false;
+    failed_ = false;
+    used_ = 0;
+    return true;
+}
+
+bool TextFile::write_out(const char* data, size_t len) {
+    while (len > 0) {
+        size_t chunk = len;
+        if (fail_budget >= 0) {
+            if (fail_budget == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            if (static_cast<long long>(chunk) > fail_budget) chunk = static_cast<size_t>(fail_budget);
+        }
+        const ssize_t n = ::write(fd_, data, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return false;
+        if (fail_budget >= 0) fail_budget -= n;
+        data += n;
+        len -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void TextFile::write(std::string_view text) {
+    if (fd_ < 0 || failed_) return;
+    for (char c : text) {
+        if (used_ + 2 > sizeof buf_) {
+            if (!write_out(buf_, used_)) {
+                failed_ = true;
+                return;
+            }
+            used_ = 0;
+        }
+        if (c == '\n') buf_[used_++] = '\r';
+        buf_[used_++] = c;
+    }
+}
+
+void TextFile::printf(const char* fmt, ...) {
+    char line[512];
+    va_list ap;
+    va_start(ap, fmt);
+    const int n = std::vsnprintf(line, sizeof line, fmt, ap);
+    va_end(ap);
+    if (n < 0) return;
+    write(std::string_view(line, static_cast<size_t>(n) < sizeof line ? n : sizeof line - 1));
+}
+
+bool TextFile::flush() {
+    if (fd_ < 0) return false;
+    if (!failed_ && used_ > 0) {
+        if (!write_out(buf_, used_)) failed_ = true;
+        used_ = 0;
+    }
+    return !failed_;
+}
+
+bool TextFile::commit() {
+    if (fd_ < 0) return false;
+    bool good = flush();
+    if (::close(fd_) != 0) good = false;
+    fd_ = -1;
+    if (replacing_) {
+        if (good && ::rename(temp_path_.c_str(), final_path_.c_str()) != 0) good = false;
+        if (!good) ::unlink(temp_path_.c_str());
+    }
+    replacing_ = false;
+    used_ = 0;
+    return good;
+}
+
+void TextFile::discard() {
+    if (fd_ < 0) return;
+    if (!replacing_) flush();
+    ::close(fd_);
+    fd_ = -1;
+    if (replacing_) ::unlink(temp_path_.c_str());
+    replacing_ = false;
+    used_ = 0;
+}

@@ -1,0 +1,62 @@
+// Output text files with CR LF line ends and checked writes.
+//
+// Every "\n" written becomes the pair 0x0D 0x0A.  Bytes are gathered in a
+// fixed buffer and handed to the system in large blocks; any failure (a
+// full disk, an I/O error) is remembered and reported by `ok()` and by
+// `commit()`, never ignored.
+//
+// A file created with `create_replacing` is written under a temporary name
+// in the same folder and renamed into place by `commit()` only when it is
+// complete, so a failed run leaves an earlier file of that name intact.
+// A file created with `create_direct` (report.dat) is written in place.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class TextFile {
+public:
+    TextFile() = default;
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();
+
+    // Creates a temporary file beside `path`; false if it cannot be created.
+    bool create_replacing(const char* path);
+    // Creates (or empties) `path` itself; false if it cannot be created.
+    bool create_direct(const char* path);
+
+    bool is_open() const { return fd_ >= 0; }
+    // No write has failed since the file was created.
+    bool ok() const { return !failed_; }
+
+    // Appends text, turning each "\n" into CR LF.  Ignored once a write failed.
+    void write(std::string_view text);
+    // printf-style formatting, then write().
+    void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    // Hands buffered bytes to the system; false if any write so far failed.
+    bool flush();
+
+    // Replacing file: flushes, closes and renames the temporary file into
+    // place.  Direct file: flushes and closes.  False (and the temporary file
+    // removed, the earlier file untouched) if anything failed.
+    bool commit();
+    // Closes and removes the temporary file (direct file: just closes).
+    void discard();
+
+    // Test hook: after this many more bytes reach the system, writes fail as
+    // on a full disk.  A negative value turns the hook off.
+    static void fail_writes_after(long long bytes);
+
+private:
+    bool write_out(const char* data, size_t len);
+
+    int fd_ = -1;
+    bool failed_ = false;
+    bool replacing_ = false;
+    std::string final_path_;
+    std::string temp_path_;
+    size_t used_ = 0;
+    char buf_[1 << 16];
+};

@@ -1,0 +1,211 @@
+// Position lists: the worked values of every operation, aliasing, the
+// ADD_GEN message, and that products move highest_figure exactly as the
+// big-number sequence does.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "arith/bcd.h"
+#include "arith/lists.h"
+#include "engine/state.h"
+
+namespace {
+
+constexpr int32_t sentinel = -999999;
+List L(std::initializer_list<int32_t> v) {
+    List l{};
+    int k = 0;
+    for (int32_t x : v) l[k++] = x;
+    return l;
+}
+List filled() { return {sentinel, sentinel, sentinel, sentinel, sentinel, sentinel}; }
+// The five places (and place 5 when asked) as "a;b,c,d,e".
+std::string show(const List& l, int places = 5) {
+    std::string s = std::to_string(l[0]);
+    s += ';';
+    for (int k = 1; k < places; ++k) {
+        if (k > 1) s += ',';
+        s += std::to_string(l[k]);
+    }
+    return s;
+}
+
+// Captures what the console receives while `fn` runs.
+template <class F>
+std::string console_of(F fn) {
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
+    fn();
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
+
+class Lists : public ::testing::Test {
+protected:
+    void SetUp() override { reset_state(); }
+};
+
+TEST_F(Lists, AddAndSubtract) {
+    struct Case {
+        List a, b;
+        int32_t m, r4;
+        const char* sum;
+        const char* diff;
+    };
+    const std::vector<Case> cases = {
+        {L({6, 59, 59, 5, 43}), L({0, 0, 0, 0, 1}), 7, 44, "0;0,0,0,0", "6;59,59,5,42"},
+        {L({0, 0, 0, 0, 0}), L({0, 0, 0, 0, 1}), 7, 44, "0;0,0,0,1", "6;59,59,5,43"},
+        {L({27, 0, 0, 0, 0}), L({0, 0, 0, 0, 0}), 27, 23, "0;0,0,0,0", "27;0,0,0,0"},
+        {L({27, 0, 0, 0, 0}), L({0, 0, 0, 0, 1}), 27, 23, "0;0,0,0,1", "26;59,59,5,22"},
+        {L({22, 3, 31, 0, 12}), L({0, 4, 21, 5, 26}), 27, 38, "22;7,53,0,0", "21;59,9,0,24"},
+    };
+    for (const auto& c : cases) {
+        List r = filled();
+        add_gen(r, c.a, c.b, c.m, c.r4);
+        EXPECT_EQ(show(r), c.sum);
+        EXPECT_EQ(r[5], sentinel) << "five-place operations leave place 5 alone";
+        r = filled();
+        sub_gen(r, c.a, c.b, c.m, c.r4);
+        EXPECT_EQ(show(r), c.diff);
+        EXPECT_EQ(r[5], sentinel);
+    }
+    // A difference of more than one radix below zero stays negative.
+    List r;
+    sub_gen(r, L({0, 0, 0, 0, 0}), L({0, 0, 0, 0, 100}), 7, 44);
+    EXPECT_EQ(show(r), "6;59,59,5,-56");
+}
+
+TEST_F(Lists, SixPlaceAddAndSubtract) {
+    List r;
+    add_g6(r, L({26, 59, 59, 5, 228, 12}), L({0, 0, 0, 0, 0, 1}), 27, 229, 13);
+    EXPECT_EQ(show(r, 6), "0;0,0,0,0,0");
+    sub_g6(r, L({0, 0, 0, 0, 0, 0}), L({0, 0, 0, 0, 0, 1}), 27, 229, 13);
+    EXPECT_EQ(show(r, 6), "26;59,59,5,228,12");
+    sub_g6(r, L({0, 39, 0, 0, 0, 0}), L({2, 42, 45, 0, 0, 0}), 27, 229, 13);
+    EXPECT_EQ(show(r, 6), "24;56,15,0,0,0");
+}
+
+TEST_F(Lists, NegativeLastPlaceSumIsReported) {
+    List r;
+    const std::string out = console_of([&] { add_gen(r, L({0, 0, 0, 0, -5}), L({0, 0, 0, 0, 2}), 7, 44); });
+    EXPECT_EQ(out, "\n\nERROR IN ADD_GEN:\nA2[4] = -5\nA3[4] = 2\n\n");
+    EXPECT_EQ(show(r), "0;0,0,0,-3");
+
+    const std::string out6 = console_of(
+        [&] { add_g6(r, L({1, 2, 3, 4, 5, -6}), L({0, 0, 0, 0, 0, 1}), 27, 229, 13); });
+    EXPECT_EQ(out6,
+              "\n\nERROR IN ADD_G6:\nList A2: 1;2,3,4,5,-6\nList A3: 0;0,0,0,0,1\n"
+              "A2[5] = -6\nA3[5] = 1\n\n");
+    EXPECT_EQ(r[5], -5);
+}
+
+TEST_F(Lists, Multiply) {
+    struct Case {
+        List src;
+        int32_t factor, m, r4;
+        const char* want;
+    };
+    const std::vector<Case> cases = {
+        {L({0, 0, 0, 0, 1}), -1, 7, 44, "6;59,59,5,43"},
+        {L({1, 2, 3, 4, 5}), 30, 7, 44, "3;1,50,3,18"},
+        {L({6, 59, 59, 5, 43}), 2, 7, 44, "6;59,59,5,42"},
+        {L({0, 0, 0, 0, 0}), -5, 7, 44, "0;0,0,0,0"},  // zero stays zero
+        {L({1, 31, 50, 0, 30}), 1989, 7, 44, "6;20,16,0,6"},
+        {L({0, 59, 3, 0, 30}), 30, 7, 44, "1;31,33,2,20"},
+        {L({0, 4, 21, 5, 26}), 30, 27, 38, "2;10,58,2,20"},
+        {L({0, 0, 14, 0, 12}), 6900, 27, 23, "0;0,0,0,0"},
+    };
+    for (const auto& c : cases) {
+        List r = filled();
+        mul_gen(r, c.src, c.factor, c.m, c.r4);
+        EXPECT_EQ(show(r), c.want) << show(c.src) << " x " << c.factor;
+        EXPECT_EQ(r[5], sentinel);
+    }
+    // The result may be the source.
+    List s = L({1, 2, 3, 4, 5});
+    mul_gen(s, s, 30, 7, 44);
+    EXPECT_EQ(show(s), "3;1,50,3,18");
+}
+
+TEST_F(Lists, SixPlaceMultiplyAndDivide) {
+    List a = L({20, 0, 0, 0, 0, 0});
+    mul_g6(a, 3, 38, 1);
+    EXPECT_EQ(show(a, 6), "60;0,0,0,0,0");  // place 0 not reduced
+    a = L({0, 0, 0, 0, 228, 12});
+    mul_g6(a, 2, 229, 13);
+    EXPECT_EQ(show(a, 6), "0;0,0,1,228,11");
+
+    a = L({1, 0, 0, 0, 0, 0});
+    div_g6(a, 2, 38, 1);
+    EXPECT_EQ(show(a, 6), "0;30,0,0,0,0");
+    a = L({0, 0, 0, 0, 1, 0});
+    div_g6(a, 2, 38, 13);
+    EXPECT_EQ(show(a, 6), "0;0,0,0,0,6");  // the remainder 1 of place 5 dropped
+    a = L({0, 0, 40638, 0, 0, 0});
+    div_g6(a, 135, 38, 1);
+    EXPECT_EQ(show(a, 6), "0;0,301,0,5,0");
+}
+
+TEST_F(Lists, ProductsMoveHighestFigureAsTheBigNumbersDo) {
+    // mul_gen of 1;31,50,0,30 by 1989: the widest value is 50 x 1989 = 99450
+    // (five figures); the divisors 44, 6, 60, 60 and the modulus 7 are narrower.
+    List r;
+    mul_gen(r, L({1, 31, 50, 0, 30}), 1989, 7, 44);
+    EXPECT_EQ(20 - highest_figure, 5);
+
+    // The same sequence on the big numbers themselves, step by step, gives
+    // the same figure for a wider product.
+    reset_state();
+    mul_gen(r, L({3, 59, 59, 5, 37}), 123456, 27, 38);
+    const int via_lists = highest_figure;
+    reset_state();
+    BcdNumber p[5], carry, t;
+    const int32_t src[5] = {3, 59, 59, 5, 37};
+    const int32_t radix[5] = {0, 60, 60, 6, 38};
+    for (int k = 0; k < 5; ++k) l2bcd(p[k], src[k]);
+    for (int k = 0; k < 5; ++k) bcd_mul(p[k], p[k], 123456);
+    for (int k = 4; k >= 1; --k) {
+        bcd_div(carry, p[k], radix[k]);
+        bcd_mod(t, p[k], radix[k]);
+        p[k] = t;
+        bcd_add(p[k - 1], p[k - 1], carry);
+    }
+    bcd_mod(t, p[0], 27);
+    EXPECT_EQ(highest_figure, via_lists);
+    EXPECT_EQ(bcd2l(t), r[0]);
+
+    // Zero places are not converted and divisions of zero convert nothing.
+    reset_state();
+    mul_gen(r, L({0, 0, 0, 0, 0}), 5, 7, 44);
+    EXPECT_EQ(highest_figure, 20);
+}
+
+TEST_F(Lists, WideValuesFallBackToTheBigNumbers) {
+    // 2147483647 x 2147483647 leaves the fast range; the big numbers give
+    // the product's 19 figures and the exact carried result.
+    List a = L({0, 0, 0, 0, 0, 2147483647});
+    mul_g6(a, 2147483647, 38, 1);
+    EXPECT_EQ(highest_figure, 1);
+    EXPECT_EQ(a[5], 0);
+    List r;
+    mul_gen(r, L({0, 0, 0, 0, 2147483647}), 2147483647, 7, 44);
+    EXPECT_EQ(r[4], static_cast<int32_t>(4611686014132420609ULL % 44));
+}
+
+TEST_F(Lists, ClearAndPrint) {
+    cs.tmp_a = L({1, 2, 3, 4, 5, 6});
+    cs.tmp_b = L({7, 8, 9, 10, 11, 12});
+    clear_tmp();
+    EXPECT_EQ(show(cs.tmp_a, 6), "0;0,0,0,0,6");
+    EXPECT_EQ(show(cs.tmp_b, 6), "0;0,0,0,0,12");
+
+    EXPECT_EQ(console_of([] { print_gen(L({2, 29, 5, 2, 2, 9})); }), "2; 29, 5, 2, 2\n");
+    EXPECT_EQ(console_of([] { print_list_deg(L({13, 30, 0, 0, 0, 0}), 38, 1); }),
+              "13; 30, 0, 0, 0, 0 - 180.000000\n");
+    EXPECT_EQ(console_of([] { print_list_deg(L({22, 7, 53, 0, 0, 0}), 38, 1); }),
+              "22; 7, 53, 0, 0, 0 - 295.085185\n");
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 
 namespace {
 bool at_end = false;
+bool muted_ = false;
+uint64_t dropped_ = 0;
 
 int next_byte() {
     if (at_end) return key_end;
@@ -35,13 +37,32 @@ int read_key() {
 
 void new_screen() { con_write("\n\n\n"); }
 
-void con_write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void con_write(std::string_view text) {
+    if (muted_) {
+        dropped_ += text.size();
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 void con_printf(const char* fmt, ...) {
+    char buf[1024];
     va_list ap;
     va_start(ap, fmt);
-    std::vprintf(fmt, ap);
+    const int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
+    if (n > 0) con_write(std::string_view(buf, n < int(sizeof buf) ? n : int(sizeof buf) - 1));
+}
+
+void con_mute(bool muted) {
+    if (muted) dropped_ = 0;
+    muted_ = muted;
+}
+
+uint64_t con_dropped() {
+    const uint64_t n = dropped_;
+    dropped_ = 0;
+    return n;
 }
 
 void con_flush() { std::fflush(stdout); }

@@ -1,12 +1,13 @@
 // Provisional console: scripted input only (replaced by the terminal layer).
 #include "app/console.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
-#include <climits>
-#include <unistd.h>
 
 namespace {
 bool at_end = false;
@@ -35,7 +36,9 @@ int read_key() {
     }
 }
 
-void new_screen() { con_write("\n\n\n"); }
+void new_screen() {
+    con_write("\n\n\n");
+}
 
 void con_write(std::string_view text) {
     if (muted_) {
@@ -65,7 +68,9 @@ uint64_t con_dropped() {
     return n;
 }
 
-void con_flush() { std::fflush(stdout); }
+void con_flush() {
+    std::fflush(stdout);
+}
 
 bool read_numbers(int32_t* const values[], int count) {
     con_flush();

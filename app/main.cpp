@@ -2,4 +2,6 @@
 // ignored; nothing is configured.
 #include "app/menu.h"
 
-int main() { return run_menu(); }
+int main() {
+    return run_menu();
+}

@@ -113,8 +113,8 @@ void bcd_mul(BcdNumber& result, const BcdNumber& a, int32_t n) {
         return;
     }
     const uint64_t m = magnitude::abs_u64(n);
-    const auto product = static_cast<uint64_t>(static_cast<unsigned __int128>(x.mag) * m %
-                                               bcd_modulus);
+    const auto product =
+        static_cast<uint64_t>(static_cast<unsigned __int128>(x.mag) * m % bcd_modulus);
     pack(result, n < 0 ? -x.sign : x.sign, product);
     if (product != 0) note_figures(product);
 }

@@ -178,8 +178,8 @@ inline Split split(int64_t s, int32_t radix) {
 // Adds places lo..0 of a2 and a3 into result with the given radices; place
 // 0 reduced modulo m.  Each place is read from both operands before that
 // place of the result is written.
-inline void add_places(List& result, const List& a2, const List& a3, int last,
-                       const int32_t* radix, int32_t m) {
+inline void add_places(List& result, const List& a2, const List& a3, int last, const int32_t* radix,
+                       int32_t m) {
     int64_t carry = 0;
     for (int k = last; k >= 1; --k) {
         const Split sp = split(int64_t{a2[k]} + a3[k] + carry, radix[k]);
@@ -190,8 +190,8 @@ inline void add_places(List& result, const List& a2, const List& a3, int last,
 }
 
 // One borrow per place, m added once to a negative place 0.
-inline void sub_places(List& result, const List& a2, const List& a3, int last,
-                       const int32_t* radix, int32_t m) {
+inline void sub_places(List& result, const List& a2, const List& a3, int last, const int32_t* radix,
+                       int32_t m) {
     int64_t w[6];
     for (int k = 0; k <= last; ++k) w[k] = a2[k];
     for (int k = last; k >= 1; --k) {

@@ -7,10 +7,10 @@ TextFile out_file;
 namespace {
 
 // Mean motions shared by every epoch (last place in 44ths or 38ths).
-constexpr List5 nyi_dru_add_value = {2, 10, 58, 2, 20, 0};    // sun per lunar month
-constexpr List5 gza_dru_add_value = {1, 31, 50, 0, 30, 0};    // weekday per lunar month
-constexpr List5 tshes_gza_add_value = {0, 59, 3, 0, 30, 0};   // weekday per lunar day
-constexpr List5 tshes_nyi_add_value = {0, 4, 21, 5, 26, 0};   // sun per lunar day
+constexpr List5 nyi_dru_add_value = {2, 10, 58, 2, 20, 0};   // sun per lunar month
+constexpr List5 gza_dru_add_value = {1, 31, 50, 0, 30, 0};   // weekday per lunar month
+constexpr List5 tshes_gza_add_value = {0, 59, 3, 0, 30, 0};  // weekday per lunar day
+constexpr List5 tshes_nyi_add_value = {0, 4, 21, 5, 26, 0};  // sun per lunar day
 
 // The Tsurphu epoch of 1852: month count 0 is month 3 of 1852.
 constexpr List5 gza_dru_epoch_value = {2, 9, 46, 1, 10, 0};

@@ -39,13 +39,13 @@ struct CalcState {
     int32_t saturn_epoch = 0;
 
     // --- date and month ---
-    int32_t tib_year = 0;      // Tibetan year, western numbering
-    int32_t tib_month = 0;     // month number, 1..12
-    int32_t tib_day = 0;       // lunar day, 1..30 (0 when the explorer steps back)
-    int32_t leap_pending = 0;  // 1 while the intercalary half of a doubled month is current
+    int32_t tib_year = 0;              // Tibetan year, western numbering
+    int32_t tib_month = 0;             // month number, 1..12
+    int32_t tib_day = 0;               // lunar day, 1..30 (0 when the explorer steps back)
+    int32_t leap_pending = 0;          // 1 while the intercalary half of a doubled month is current
     std::array<int32_t, 2> zla_dag{};  // [0] month count, [1] intercalation index 0..64
-    int32_t cor_month = 0;     // month number, negative for an intercalary month
-    int32_t month_count = 0;   // zla_dag[0] taken right after adjust_month
+    int32_t cor_month = 0;             // month number, negative for an intercalary month
+    int32_t month_count = 0;           // zla_dag[0] taken right after adjust_month
 
     // --- month values ---
     List5 gza_dru{};                   // mean weekday at the start of the month
@@ -62,17 +62,17 @@ struct CalcState {
     int32_t nyi_corr_add = 0;  // 1 when the sun's correction was added, 0 when subtracted
 
     // --- civil day ---
-    int32_t spyi_zhag = 0;      // general day count of the civil day
-    int32_t julian_day = 0;     // its Julian day number
-    int32_t west_day = 0;       // its western date
-    int32_t west_month = 0;     // 1..12
+    int32_t spyi_zhag = 0;   // general day count of the civil day
+    int32_t julian_day = 0;  // its Julian day number
+    int32_t west_day = 0;    // its western date
+    int32_t west_month = 0;  // 1..12
     int32_t west_year = 0;
-    int32_t weekday_index = 0;  // 0..6, 0 = Saturday
+    int32_t weekday_index = 0;                 // 0..6, 0 = Saturday
     std::array<int32_t, 2> gen_day_factors{};  // shown by the explorer; nothing sets them
 
     // --- Rahu and the planets ---
-    List5 rahu_gdong_15{};  // Rahu's head at the end of the 15th (last radix 23)
-    List5 rahu_gdong_30{};  // ... and of the 30th
+    List5 rahu_gdong_15{};       // Rahu's head at the end of the 15th (last radix 23)
+    List5 rahu_gdong_30{};       // ... and of the 30th
     int32_t mars_sgos_zhag = 0;  // particular day counts, 0..period-1
     int32_t jupiter_sgos_zhag = 0;
     int32_t saturn_sgos_zhag = 0;
@@ -80,15 +80,15 @@ struct CalcState {
     int32_t venus_sgos_zhag = 0;    // in tenths of a day
     List6 mars_mean{}, jupiter_mean{}, saturn_mean{}, mercury_mean{}, venus_mean{};
     List6 mars_dal{}, jupiter_dal{}, saturn_dal{};  // outer planets after the slow correction
-    List6 nyi_bar13{};                  // nyi_bar with place 4 in 13ths
-    List6 mercury_sun_dal{}, venus_sun_dal{};  // nyi_bar13 after the slow correction
+    List6 nyi_bar13{};                              // nyi_bar with place 4 in 13ths
+    List6 mercury_sun_dal{}, venus_sun_dal{};       // nyi_bar13 after the slow correction
     List6 mars_myur{}, jupiter_myur{}, saturn_myur{}, mercury_myur{}, venus_myur{};
     int32_t drag_rkang_factor = 0;  // shown in the planet report; nothing sets it
 
     // --- front end and output ---
-    int32_t printing_calendar = 0;  // 1 while menu item 2 runs
-    int32_t reporting = 0;          // 1 while one explorer display is copied to report.dat
-    int32_t report_open = 0;        // report.dat has been created in this run
+    int32_t printing_calendar = 0;       // 1 while menu item 2 runs
+    int32_t reporting = 0;               // 1 while one explorer display is copied to report.dat
+    int32_t report_open = 0;             // report.dat has been created in this run
     char report_line[text_line_size]{};  // report line being formatted
     char out_line[text_line_size]{};     // output line being formatted
 
@@ -107,10 +107,8 @@ extern TextFile report_file;
 extern TextFile out_file;
 
 inline constexpr std::array<const char*, 5> epoch_names = {
-    "1. Generalised Phugpa, -1000.",
-    "2. Tsurphu, byed grub, 1852.",
-    "3. Generalised Error Correction, -2000.",
-    "4. mkhas pa'i snying nor, 1796.",
+    "1. Generalised Phugpa, -1000.",           "2. Tsurphu, byed grub, 1852.",
+    "3. Generalised Error Correction, -2000.", "4. mkhas pa'i snying nor, 1796.",
     "5. New Genden Calculations, 1747 CE.",
 };
 

@@ -14,9 +14,13 @@ namespace {
 long long fail_budget = -1;  // test hook: bytes left before writes fail; -1 = off
 }
 
-void TextFile::fail_writes_after(long long bytes) { fail_budget = bytes < 0 ? -1 : bytes; }
+void TextFile::fail_writes_after(long long bytes) {
+    fail_budget = bytes < 0 ? -1 : bytes;
+}
 
-TextFile::~TextFile() { discard(); }
+TextFile::~TextFile() {
+    discard();
+}
 
 bool TextFile::create_replacing(const char* path) {
     discard();
@@ -55,7 +59,8 @@ bool TextFile::write_out(const char* data, size_t len) {
                 errno = ENOSPC;
                 return false;
             }
-            if (static_cast<long long>(chunk) > fail_budget) chunk = static_cast<size_t>(fail_budget);
+            if (static_cast<long long>(chunk) > fail_budget)
+                chunk = static_cast<size_t>(fail_budget);
         }
         const ssize_t n = ::write(fd_, data, chunk);
         if (n < 0) {

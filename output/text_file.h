@@ -16,7 +16,7 @@
 #include <string_view>
 
 class TextFile {
-public:
+  public:
     TextFile() = default;
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
@@ -49,7 +49,7 @@ public:
     // on a full disk.  A negative value turns the hook off.
     static void fail_writes_after(long long bytes);
 
-private:
+  private:
     bool write_out(const char* data, size_t len);
 
     int fd_ = -1;

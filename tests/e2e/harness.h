@@ -31,10 +31,10 @@ inline std::string fixture(const std::string& name) {
 }
 
 struct Run {
-    std::string out;                            // everything written to standard output
-    int status = -1;                            // exit status
+    std::string out;                           // everything written to standard output
+    int status = -1;                           // exit status
     std::map<std::string, std::string> files;  // files left in the working folder
-    fs::path dir;                               // the working folder
+    fs::path dir;                              // the working folder
 };
 
 // A fresh, empty working folder for one run (kept for inspection on failure).
@@ -52,8 +52,8 @@ inline Run run_in(const fs::path& dir, const std::string& input) {
     Run r;
     r.dir = dir;
     write_file(dir / ".stdin", input);
-    const std::string cmd = "cd '" + dir.string() + "' && '" TSURPHU_BIN
-                            "' < .stdin > .stdout 2> .stderr";
+    const std::string cmd =
+        "cd '" + dir.string() + "' && '" TSURPHU_BIN "' < .stdin > .stdout 2> .stderr";
     const int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = read_file(dir / ".stdout");
@@ -64,6 +64,8 @@ inline Run run_in(const fs::path& dir, const std::string& input) {
     return r;
 }
 
-inline Run run(const std::string& input) { return run_in(fresh_dir(), input); }
+inline Run run(const std::string& input) {
+    return run_in(fresh_dir(), input);
+}
 
 }  // namespace e2e

@@ -19,7 +19,9 @@ TEST(Menu, ReferenceTranscript) {
 
 TEST(Menu, UnknownKeysAreSilentAndKeyOneRedraws) {
     // 0, 6, 7, 8, letters, punctuation and an escape byte select nothing.
-    const auto r = e2e::run("0678aZ \x1b" "1\n1\n9\n");
+    const auto r = e2e::run(
+        "0678aZ \x1b"
+        "1\n1\n9\n");
     EXPECT_EQ(r.out, menu + menu + menu + "Highest figures used: 0\n");
     EXPECT_EQ(r.status, 0);
 }

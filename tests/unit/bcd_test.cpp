@@ -1,12 +1,13 @@
 // Decimal big numbers: layout, each operation's worked values, and the
 // moves of highest_figure.
+#include "arith/bcd.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "arith/bcd.h"
 #include "engine/state.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::string to_text(const BcdNumber& a) {
 }
 
 class Bcd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset_state(); }
 };
 
@@ -87,8 +88,7 @@ TEST_F(Bcd, AddAndSubtract) {
         {"42", "42", "84", "0"},
         {"-42", "-42", "-84", "0"},
         {"-5", "7", "2", "-12"},
-        {"100000000000000000", "900000000000000000", "1000000000000000000",
-         "-800000000000000000"},
+        {"100000000000000000", "900000000000000000", "1000000000000000000", "-800000000000000000"},
         {"9999999999999999999", "1", "0", "9999999999999999998"},  // carry out of position 1 lost
     };
     for (const auto& c : cases) {
@@ -150,9 +150,10 @@ TEST_F(Bcd, DivideAndRemainder) {
         int32_t a, n, quotient, remainder;
     };
     const std::vector<Case> cases = {
-        {7, 9, 0, 7},        {-7, 2, -3, -1},    {7, -2, -3, 1},     {-7, -2, 3, -1},
-        {1234, 99, 12, 46},  {1234, 12, 102, 10}, {1000, 1000, 1, 0}, {0, 5, 0, 0},
-        {2147483647, 10, 214748364, 7},           {45000, 135, 333, 45},
+        {7, 9, 0, 7},          {-7, 2, -3, -1},    {7, -2, -3, 1},
+        {-7, -2, 3, -1},       {1234, 99, 12, 46}, {1234, 12, 102, 10},
+        {1000, 1000, 1, 0},    {0, 5, 0, 0},       {2147483647, 10, 214748364, 7},
+        {45000, 135, 333, 45},
     };
     for (const auto& c : cases) {
         BcdNumber r;

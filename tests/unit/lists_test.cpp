@@ -1,6 +1,8 @@
 // Position lists: the worked values of every operation, aliasing, the
 // ADD_GEN message, and that products move highest_figure exactly as the
 // big-number sequence does.
+#include "arith/lists.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "arith/bcd.h"
-#include "arith/lists.h"
 #include "engine/state.h"
 
 namespace {
@@ -20,7 +21,9 @@ List L(std::initializer_list<int32_t> v) {
     for (int32_t x : v) l[k++] = x;
     return l;
 }
-List filled() { return {sentinel, sentinel, sentinel, sentinel, sentinel, sentinel}; }
+List filled() {
+    return {sentinel, sentinel, sentinel, sentinel, sentinel, sentinel};
+}
 // The five places (and place 5 when asked) as "a;b,c,d,e".
 std::string show(const List& l, int places = 5) {
     std::string s = std::to_string(l[0]);
@@ -43,7 +46,7 @@ std::string console_of(F fn) {
 }
 
 class Lists : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset_state(); }
 };
 
@@ -89,12 +92,15 @@ TEST_F(Lists, SixPlaceAddAndSubtract) {
 
 TEST_F(Lists, NegativeLastPlaceSumIsReported) {
     List r;
-    const std::string out = console_of([&] { add_gen(r, L({0, 0, 0, 0, -5}), L({0, 0, 0, 0, 2}), 7, 44); });
+    const std::string out = console_of([&] {
+        add_gen(r, L({0, 0, 0, 0, -5}), L({0, 0, 0, 0, 2}), 7, 44);
+    });
     EXPECT_EQ(out, "\n\nERROR IN ADD_GEN:\nA2[4] = -5\nA3[4] = 2\n\n");
     EXPECT_EQ(show(r), "0;0,0,0,-3");
 
-    const std::string out6 = console_of(
-        [&] { add_g6(r, L({1, 2, 3, 4, 5, -6}), L({0, 0, 0, 0, 0, 1}), 27, 229, 13); });
+    const std::string out6 = console_of([&] {
+        add_g6(r, L({1, 2, 3, 4, 5, -6}), L({0, 0, 0, 0, 0, 1}), 27, 229, 13);
+    });
     EXPECT_EQ(out6,
               "\n\nERROR IN ADD_G6:\nList A2: 1;2,3,4,5,-6\nList A3: 0;0,0,0,0,1\n"
               "A2[5] = -6\nA3[5] = 1\n\n");
@@ -202,9 +208,13 @@ TEST_F(Lists, ClearAndPrint) {
     EXPECT_EQ(show(cs.tmp_b, 6), "0;0,0,0,0,12");
 
     EXPECT_EQ(console_of([] { print_gen(L({2, 29, 5, 2, 2, 9})); }), "2; 29, 5, 2, 2\n");
-    EXPECT_EQ(console_of([] { print_list_deg(L({13, 30, 0, 0, 0, 0}), 38, 1); }),
+    EXPECT_EQ(console_of([] {
+                  print_list_deg(L({13, 30, 0, 0, 0, 0}), 38, 1);
+              }),
               "13; 30, 0, 0, 0, 0 - 180.000000\n");
-    EXPECT_EQ(console_of([] { print_list_deg(L({22, 7, 53, 0, 0, 0}), 38, 1); }),
+    EXPECT_EQ(console_of([] {
+                  print_list_deg(L({22, 7, 53, 0, 0, 0}), 38, 1);
+              }),
               "22; 7, 53, 0, 0, 0 - 295.085185\n");
 }
 

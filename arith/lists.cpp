@@ -28,31 +28,64 @@
 
 namespace {
 
+// x / n truncated toward zero.  The radices, moduli and divisors the
+// calendar uses become divisions by constants (a multiply and a shift
+// instead of a hardware divide).
+template <class T>
+inline T div_by(T x, int32_t n) {
+    switch (n) {
+        case 6:
+            return x / 6;
+        case 7:
+            return x / 7;
+        case 13:
+            return x / 13;
+        case 23:
+            return x / 23;
+        case 27:
+            return x / 27;
+        case 38:
+            return x / 38;
+        case 44:
+            return x / 44;
+        case 60:
+            return x / 60;
+        case 135:
+            return x / 135;
+        default:
+            return x / static_cast<T>(n);
+    }
+}
+
 using magnitude::abs_u64;
 using magnitude::note_figures;
 
 // ---- number types for the carry sequences --------------------------------
 
 // 64-bit place numbers; `overflow` is set as soon as a value would need the
-// big numbers' 19-digit behaviour.
+// big numbers' 19-digit behaviour.  The widths of the values the big
+// numbers would have converted or produced are gathered in `widest` and
+// noted in highest_figure once, at the end (a running minimum does not
+// depend on the order of its updates).
 struct Fast {
     using Num = int64_t;
     static constexpr uint64_t limit = magnitude::pow10[18];
     bool overflow = false;
+    uint64_t widest = 0;
 
+    void note(uint64_t mag) { widest = mag > widest ? mag : widest; }
     Num from_int(int32_t v) {
-        if (v != 0) note_figures(abs_u64(v));
+        note(abs_u64(v));
         return v;
     }
     int32_t to_int(Num x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
     Num mul(Num x, int32_t n) {
-        if (x == 0 || n == 0) return 0;
         int64_t p;
         if (__builtin_mul_overflow(x, static_cast<int64_t>(n), &p) || abs_u64(p) >= limit) {
             overflow = true;
             return 0;
         }
-        note_figures(abs_u64(p));
+        note(abs_u64(p));  // zero when x or n is zero: no product is formed then
         return p;
     }
     Num div(Num x, int32_t n) {
@@ -61,8 +94,8 @@ struct Fast {
             overflow = true;  // the big numbers decide what a zero divisor gives
             return 0;
         }
-        note_figures(abs_u64(n));  // the divisor converted to a big number
-        return x / n;              // truncation toward zero, as bcd_div
+        note(abs_u64(n));              // the divisor converted to a big number
+        return div_by<int64_t>(x, n);  // truncation toward zero, as bcd_div
     }
     Num mod(Num x, int32_t n) {
         const Num q = div(x, n);
@@ -73,12 +106,17 @@ struct Fast {
         if (abs_u64(s) >= limit) overflow = true;
         return s;
     }
+    bool done() {
+        if (widest != 0) note_figures(widest);
+        return !overflow;
+    }
 };
 
 // The big numbers themselves.
 struct Big {
     using Num = BcdNumber;
     bool overflow = false;  // never set
+    bool done() { return true; }
 
     Num from_int(int32_t v) {
         Num r;
@@ -112,7 +150,7 @@ struct Big {
 
 // source x factor over places 0..4 (factor >= 0), place 0 reduced mod m.
 template <class A>
-bool mul5(A a, List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
+bool mul5(A&& a, List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
     typename A::Num p[5];
     for (int k = 0; k < 5; ++k) p[k] = a.from_int(source[k]);
     for (int k = 0; k < 5; ++k) p[k] = a.mul(p[k], factor);
@@ -123,14 +161,14 @@ bool mul5(A a, List5& result, const List5& source, int32_t factor, int32_t m, in
         p[k - 1] = a.add(p[k - 1], carry);
     }
     p[0] = a.mod(p[0], m);
-    if (a.overflow) return false;
+    if (!a.done()) return false;
     for (int k = 0; k < 5; ++k) result[k] = a.to_int(p[k]);
     return true;
 }
 
 // list x factor over places 0..5, place 0 not reduced.
 template <class A>
-bool mul6(A a, List6& list, int32_t factor, int32_t r4, int32_t r5) {
+bool mul6(A&& a, List6& list, int32_t factor, int32_t r4, int32_t r5) {
     typename A::Num p[6];
     for (int k = 0; k < 6; ++k) p[k] = a.from_int(list[k]);
     for (int k = 0; k < 6; ++k) p[k] = a.mul(p[k], factor);
@@ -140,14 +178,14 @@ bool mul6(A a, List6& list, int32_t factor, int32_t r4, int32_t r5) {
         p[k] = a.mod(p[k], radix[k]);
         p[k - 1] = a.add(p[k - 1], carry);
     }
-    if (a.overflow) return false;
+    if (!a.done()) return false;
     for (int k = 0; k < 6; ++k) list[k] = a.to_int(p[k]);
     return true;
 }
 
 // Long division of places 0..5, the remainder of each place carried down.
 template <class A>
-bool div6(A a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+bool div6(A&& a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     typename A::Num p[6];
     for (int k = 0; k < 6; ++k) p[k] = a.from_int(list[k]);
     const int32_t next_radix[5] = {60, 60, 6, r4, r5};
@@ -158,8 +196,95 @@ bool div6(A a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
         p[k + 1] = a.add(p[k + 1], carry);
     }
     p[5] = a.div(p[5], divisor);
-    if (a.overflow) return false;
+    if (!a.done()) return false;
     for (int k = 0; k < 6; ++k) list[k] = a.to_int(p[k]);
+    return true;
+}
+
+// ---- the same sequences for the usual case: nothing negative ---------------
+//
+// Every list the calendar multiplies or divides has non-negative places and
+// a positive factor or divisor of modest size.  Then all values stay far
+// below 10^18 and the carry sequences reduce to unsigned arithmetic with
+// constant radices.  The big numbers' widths are gathered as above: every
+// place converted, every product, every divisor converted by a division of
+// a non-zero value, every quotient multiplied back by a remainder.
+
+inline uint64_t widest_of(uint64_t a, uint64_t b) {
+    return a > b ? a : b;
+}
+
+bool all_non_negative(const List& l, int places) {
+    for (int k = 0; k < places; ++k)
+        if (l[k] < 0) return false;
+    return true;
+}
+
+// place k of p carried down by `radix` into place k - 1 (bcd_div, bcd_mod, bcd_add)
+inline void carry_down(uint64_t* p, int k, uint32_t radix, uint64_t& w) {
+    const uint64_t x = p[k];
+    if (x == 0) return;
+    const uint64_t q = div_by<uint64_t>(x, static_cast<int32_t>(radix));
+    const uint64_t qr = q * radix;
+    w = widest_of(w, widest_of(radix, qr));
+    p[k] = x - qr;
+    p[k - 1] += q;
+}
+
+bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
+    constexpr int32_t max_factor = 1 << 26;  // keeps every value below 2^60
+    if (factor < 0 || factor > max_factor || m <= 0 || r4 <= 0 || !all_non_negative(source, 5))
+        return false;
+    uint64_t p[5];
+    uint64_t w = 0;
+    for (int k = 0; k < 5; ++k) {
+        const auto s = static_cast<uint64_t>(source[k]);
+        p[k] = s * static_cast<uint64_t>(factor);
+        w = widest_of(w, widest_of(s, p[k]));
+    }
+    carry_down(p, 4, static_cast<uint32_t>(r4), w);
+    carry_down(p, 3, 6, w);
+    carry_down(p, 2, 60, w);
+    carry_down(p, 1, 60, w);
+    if (p[0] != 0) {  // place 0 modulo m
+        const uint64_t qm = div_by<uint64_t>(p[0], m) * static_cast<uint64_t>(m);
+        w = widest_of(w, widest_of(static_cast<uint64_t>(m), qm));
+        p[0] -= qm;
+    }
+    if (w != 0) note_figures(w);
+    for (int k = 0; k < 5; ++k) result[k] = static_cast<int32_t>(p[k]);
+    return true;
+}
+
+bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    constexpr int32_t max_operand = 1 << 20;  // keeps every value below 2^52
+    if (divisor <= 0 || divisor > max_operand || r4 <= 0 || r4 > max_operand || r5 <= 0 ||
+        r5 > max_operand || !all_non_negative(list, 6))
+        return false;
+    uint64_t p[6];
+    uint64_t w = 0;
+    for (int k = 0; k < 6; ++k) {
+        p[k] = static_cast<uint64_t>(list[k]);
+        w = widest_of(w, p[k]);
+    }
+    const auto d = static_cast<uint64_t>(divisor);
+    const uint64_t next_radix[5] = {60, 60, 6, static_cast<uint64_t>(r4),
+                                    static_cast<uint64_t>(r5)};
+    for (int k = 0; k < 5; ++k) {
+        const uint64_t x = p[k];
+        if (x == 0) continue;
+        const uint64_t q = div_by<uint64_t>(x, divisor);
+        const uint64_t carry = (x - q * d) * next_radix[k];
+        w = widest_of(w, widest_of(d, widest_of(q * d, carry)));
+        p[k] = q;
+        p[k + 1] += carry;
+    }
+    if (p[5] != 0) {
+        w = widest_of(w, d);
+        p[5] = div_by<uint64_t>(p[5], divisor);
+    }
+    if (w != 0) note_figures(w);
+    for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);
     return true;
 }
 
@@ -246,6 +371,7 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
         sub_gen(result, cs.zero_list, result, m, r4);
         return;
     }
+    if (mul5_plain(result, source, factor, m, r4)) return;
     if (!mul5(Fast{}, result, source, factor, m, r4)) mul5(Big{}, result, source, factor, m, r4);
 }
 
@@ -254,6 +380,7 @@ void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
 }
 
 void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    if (div6_plain(list, divisor, r4, r5)) return;
     if (!div6(Fast{}, list, divisor, r4, r5)) div6(Big{}, list, divisor, r4, r5);
 }
 

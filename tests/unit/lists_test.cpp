@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,115 @@ TEST_F(Lists, ProductsMoveHighestFigureAsTheBigNumbersDo) {
     reset_state();
     mul_gen(r, L({0, 0, 0, 0, 0}), 5, 7, 44);
     EXPECT_EQ(highest_figure, 20);
+}
+
+// The carry sequences written out on the big numbers, step by step.
+void reference_mul_gen(List5& result, const List5& src, int32_t factor, int32_t m, int32_t r4) {
+    BcdNumber p[5], carry, t;
+    const int32_t radix[5] = {0, 60, 60, 6, r4};
+    for (int k = 0; k < 5; ++k) l2bcd(p[k], src[k]);
+    for (int k = 0; k < 5; ++k) bcd_mul(p[k], p[k], factor);
+    for (int k = 4; k >= 1; --k) {
+        bcd_div(carry, p[k], radix[k]);
+        bcd_mod(t, p[k], radix[k]);
+        p[k] = t;
+        bcd_add(p[k - 1], p[k - 1], carry);
+    }
+    bcd_mod(t, p[0], m);
+    p[0] = t;
+    for (int k = 0; k < 5; ++k) result[k] = bcd2l(p[k]);
+}
+
+void reference_div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    BcdNumber p[6], carry, t;
+    const int32_t next_radix[5] = {60, 60, 6, r4, r5};
+    for (int k = 0; k < 6; ++k) l2bcd(p[k], list[k]);
+    for (int k = 0; k < 5; ++k) {
+        bcd_mod(carry, p[k], divisor);
+        bcd_div(t, p[k], divisor);
+        p[k] = t;
+        bcd_mul(carry, carry, next_radix[k]);
+        bcd_add(p[k + 1], p[k + 1], carry);
+    }
+    bcd_div(t, p[5], divisor);
+    p[5] = t;
+    for (int k = 0; k < 6; ++k) list[k] = bcd2l(p[k]);
+}
+
+void reference_mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    BcdNumber p[6], carry, t;
+    const int32_t radix[6] = {0, 60, 60, 6, r4, r5};
+    for (int k = 0; k < 6; ++k) l2bcd(p[k], list[k]);
+    for (int k = 0; k < 6; ++k) bcd_mul(p[k], p[k], factor);
+    for (int k = 5; k >= 1; --k) {
+        bcd_div(carry, p[k], radix[k]);
+        bcd_mod(t, p[k], radix[k]);
+        p[k] = t;
+        bcd_add(p[k - 1], p[k - 1], carry);
+    }
+    for (int k = 0; k < 6; ++k) list[k] = bcd2l(p[k]);
+}
+
+TEST_F(Lists, ProductsAndQuotientsMatchTheBigNumberSequences) {
+    // Random operands of every size and sign, the calendar's radices among
+    // others: values and highest_figure must agree with the sequences.
+    std::mt19937 rng(1852);
+    const int32_t radices[] = {1, 6, 13, 23, 38, 44, 60, 229, 361, 749, 5383, 8797};
+    const int32_t moduli[] = {7, 27, 1, 12};
+    auto any_int = [&](int bits) {
+        const int64_t span = int64_t{1} << bits;
+        return static_cast<int32_t>(
+            std::uniform_int_distribution<int64_t>(-span + 1, span - 1)(rng));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int bits = 1 + i % 31;
+        const bool plain = i % 3 != 0;  // mostly non-negative, as the calendar's lists are
+        List src{};
+        for (int k = 0; k < 6; ++k) {
+            src[k] = any_int(bits);
+            if (plain && src[k] < 0) src[k] = -src[k];
+        }
+        int32_t factor = any_int(1 + (i / 7) % 31);
+        if (plain && factor < 0) factor = -factor;
+        const int32_t r4 = radices[i % std::size(radices)];
+        const int32_t r5 = radices[(i / 12) % std::size(radices)];
+        const int32_t m = moduli[i % std::size(moduli)];
+
+        if (factor >= 0) {
+            reset_state();
+            List want = filled();
+            reference_mul_gen(want, src, factor, m, r4);
+            const int want_figure = highest_figure;
+            reset_state();
+            List got = filled();
+            mul_gen(got, src, factor, m, r4);
+            ASSERT_EQ(show(got), show(want))
+                << show(src) << " x " << factor << " m " << m << " r4 " << r4;
+            ASSERT_EQ(highest_figure, want_figure) << show(src) << " x " << factor;
+        }
+
+        reset_state();
+        List want6 = src;
+        reference_mul_g6(want6, factor, r4, r5);
+        const int want6_figure = highest_figure;
+        reset_state();
+        List got6 = src;
+        mul_g6(got6, factor, r4, r5);
+        ASSERT_EQ(show(got6, 6), show(want6, 6)) << show(src, 6) << " x " << factor;
+        ASSERT_EQ(highest_figure, want6_figure);
+
+        const int32_t divisor = factor == 0 ? 135 : (factor % 214748364);
+        reset_state();
+        List wantd = src;
+        reference_div_g6(wantd, divisor, r4, r5);
+        const int wantd_figure = highest_figure;
+        reset_state();
+        List gotd = src;
+        div_g6(gotd, divisor, r4, r5);
+        ASSERT_EQ(show(gotd, 6), show(wantd, 6))
+            << show(src, 6) << " / " << divisor << " r4 " << r4 << " r5 " << r5;
+        ASSERT_EQ(highest_figure, wantd_figure) << show(src, 6) << " / " << divisor;
+    }
 }
 
 TEST_F(Lists, WideValuesFallBackToTheBigNumbers) {

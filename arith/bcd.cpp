@@ -31,15 +31,31 @@ int sign_of(const BcdNumber& a) {
     return (s > 0) - (s < 0);
 }
 
-uint64_t magnitude_of(const BcdNumber& a) {
-    uint64_t v = 0;  // unsigned: wraps (defined) for bytes that are not digits
-    for (int k = 1; k <= bcd_digits; ++k) v = v * 10 + a.b[k];
+// The digits of positions first..last read as one number (unsigned: wraps,
+// defined, for bytes that are not digits).
+inline uint64_t read_digits(const BcdNumber& a, int first, int last) {
+    uint64_t v = 0;
+    for (int k = first; k <= last; ++k) v = v * 10 + a.b[k];
     return v;
+}
+
+uint64_t magnitude_of(const BcdNumber& a) {
+    // Three independent runs of digits: positions 1, 2..10 and 11..19.
+    return read_digits(a, 1, 1) * magnitude::pow10[18] +
+           read_digits(a, 2, 10) * magnitude::pow10[9] + read_digits(a, 11, 19);
 }
 
 Signed unpack(const BcdNumber& a) {
     const int s = sign_of(a);
     return {s, s == 0 ? 0 : magnitude_of(a)};
+}
+
+// Nine digits of v (below 10^9) into positions last-8..last.
+inline void write_nine(BcdNumber& r, int last, uint32_t v) {
+    for (int k = last; k > last - 9; --k) {
+        r.b[k] = static_cast<uint8_t>(v % 10);
+        v /= 10;
+    }
 }
 
 // Zero is always all 20 bytes 0.
@@ -50,10 +66,11 @@ void pack(BcdNumber& r, int sign, uint64_t mag) {
         return;
     }
     r.b[0] = sign > 0 ? bcd_positive : bcd_negative;
-    for (int k = bcd_digits; k >= 1; --k) {
-        r.b[k] = static_cast<uint8_t>(mag % 10);
-        mag /= 10;
-    }
+    constexpr uint64_t nine = magnitude::pow10[9];
+    write_nine(r, 19, static_cast<uint32_t>(mag % nine));
+    mag /= nine;
+    write_nine(r, 10, static_cast<uint32_t>(mag % nine));
+    r.b[1] = static_cast<uint8_t>(mag / nine);
 }
 
 // a + b for signed magnitudes, with the sum of magnitudes kept to 19 digits
@@ -113,8 +130,11 @@ void bcd_mul(BcdNumber& result, const BcdNumber& a, int32_t n) {
         return;
     }
     const uint64_t m = magnitude::abs_u64(n);
-    const auto product =
-        static_cast<uint64_t>(static_cast<unsigned __int128>(x.mag) * m % bcd_modulus);
+    uint64_t product;  // |a| x |n| keeping 19 digits
+    if (__builtin_mul_overflow(x.mag, m, &product))
+        product = static_cast<uint64_t>(static_cast<unsigned __int128>(x.mag) * m % bcd_modulus);
+    else
+        product %= bcd_modulus;
     pack(result, n < 0 ? -x.sign : x.sign, product);
     if (product != 0) note_figures(product);
 }

@@ -1,39 +1,229 @@
-// Provisional console: scripted input only (replaced by the terminal layer).
+// The console: one buffered input stream on fd 0 shared by keys and number
+// prompts, and buffered output on standard output.
+//
+// Output that cannot be delivered (a reader that went away, a closed or
+// failing standard output) ends the program quietly: the terminal is put
+// back and the program exits with status 0 after a broken pipe (as at the
+// end of `tsurphu | head`), with status 1 after any other write error.
 #include "app/console.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-bool at_end = false;
-bool muted_ = false;
-uint64_t dropped_ = 0;
+#include "app/terminal.h"
 
-int next_byte() {
-    if (at_end) return key_end;
-    unsigned char c;
+namespace {
+
+constexpr size_t input_size = 4096;  // bytes taken from fd 0 at a time
+constexpr size_t line_keep = 256;    // bytes of an answer line that are kept
+constexpr int esc_wait_ms = 50;      // an ESC with nothing after it within this is a lone ESC
+constexpr int no_byte = -2;          // nothing arrived within the wait
+
+struct Console {
+    bool ready = false;                 // set up on first use
+    bool tty = false;                   // standard input is a terminal
+    bool at_end = false;                // no further byte can ever be read
+    bool muted = false;                 // output gate closed
+    uint64_t dropped = 0;               // bytes dropped while muted
+    size_t pos = 0;                     // next unread byte of `in`
+    size_t len = 0;                     // bytes held in `in`
+    unsigned char in[input_size] = {};  // input read but not yet consumed
+};
+Console con;
+
+[[noreturn]] void output_failed(int err) {
+    term_restore();
+    std::exit(err == EPIPE ? 0 : 1);  // files still open are closed (or discarded) on the way
+}
+
+void look_at_input() {
+    con.pos = con.len = 0;
+    con.at_end = fcntl(0, F_GETFD) < 0;
+    con.tty = !con.at_end && isatty(0);
+    if (con.tty) term_init();
+}
+
+void ensure_ready() {
+    if (con.ready) return;
+    con.ready = true;
+    std::signal(SIGPIPE, SIG_IGN);  // a gone reader shows as EPIPE instead
+    // With fd 1 closed, a file opened later would take its place and
+    // receive the console output.
+    if (fcntl(1, F_GETFD) < 0) output_failed(EBADF);
+    look_at_input();
+}
+
+// Waits up to timeout_ms (-1: without limit) for input on fd 0.
+bool wait_input(int timeout_ms) {
+    pollfd p = {0, POLLIN, 0};
     for (;;) {
-        ssize_t n = ::read(0, &c, 1);
-        if (n == 1) return c;
-        if (n < 0 && errno == EINTR) continue;
-        at_end = true;
-        return key_end;
+        const int r = ::poll(&p, 1, timeout_ms);
+        if (r >= 0) return r > 0;
+        if (errno != EINTR) return true;  // let read() report the fault
     }
 }
+
+// Refills the buffer; false at end of input, or when nothing came within
+// timeout_ms (-1 waits without limit).
+bool fill(int timeout_ms) {
+    if (con.at_end) return false;
+    if (timeout_ms >= 0 && !wait_input(timeout_ms)) return false;
+    for (;;) {
+        const ssize_t n = ::read(0, con.in, sizeof con.in);
+        if (n > 0) {
+            con.pos = 0;
+            con.len = static_cast<size_t>(n);
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            wait_input(-1);
+            continue;
+        }
+        con.at_end = true;  // end of file, hang-up or a read error
+        return false;
+    }
+}
+
+// The next byte without consuming it: 0..255, key_end, or no_byte when
+// nothing came within timeout_ms.
+int peek_byte(int timeout_ms) {
+    if (con.pos == con.len && !fill(timeout_ms)) return con.at_end ? key_end : no_byte;
+    return con.in[con.pos];
+}
+
+int next_byte() {
+    const int c = peek_byte(-1);
+    if (c >= 0) ++con.pos;
+    return c;
+}
+
+// One key on the terminal in raw mode, its first byte already waiting.  An
+// escape sequence (ESC [ parameters final, or ESC O x) is one key and
+// gives 0; an ESC that nothing follows quickly is the Escape key itself.
+// A byte that cannot belong to a sequence stays for the next key.
+int take_terminal_key() {
+    const int c = next_byte();
+    if (c != 27) return c;
+    const int kind = peek_byte(esc_wait_ms);
+    if (kind == '[') {
+        ++con.pos;
+        for (;;) {
+            const int b = peek_byte(esc_wait_ms);
+            if (b >= 0x20 && b <= 0x3F) {  // parameter and intermediate bytes
+                ++con.pos;
+                continue;
+            }
+            if (b >= 0x40 && b <= 0x7E) ++con.pos;  // the final byte
+            return 0;
+        }
+    }
+    if (kind == 'O') {
+        ++con.pos;
+        const int b = peek_byte(esc_wait_ms);
+        if (b >= 0x20 && b <= 0x7E) ++con.pos;
+        return 0;
+    }
+    return 27;
+}
+
+// Reads one answer line: at most line_keep bytes are kept; `cut` tells
+// that more followed.  A CR right before the LF (or the end) belongs to
+// the line end.  Returns false at end of input when the line is empty.
+bool read_line(char* line, size_t& len, bool& cut, bool& blank) {
+    len = 0;
+    cut = false;
+    blank = true;
+    bool any = false;
+    bool cr = false;  // a CR whose meaning depends on the byte after it
+    const auto keep = [&](char ch) {
+        if (len < line_keep)
+            line[len++] = ch;
+        else
+            cut = true;
+    };
+    for (;;) {
+        const int c = next_byte();
+        if (c == key_end || c == '\n') return any || c == '\n';
+        any = true;
+        if (cr) {
+            keep('\r');
+            blank = false;
+            cr = false;
+        }
+        if (c == '\r') {
+            cr = true;
+            continue;
+        }
+        if (c != ' ' && c != '\t') blank = false;
+        keep(static_cast<char>(c));
+    }
+}
+
+bool is_gap(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Reads up to `count` whole tokens of an optional sign and decimal digits
+// from the start of the line; stops at the first that is missing, is no
+// number, was cut by the bound or does not fit in 32 bits.
+void parse_values(const char* line, size_t len, bool cut, int32_t* const values[], int count) {
+    size_t i = 0;
+    for (int k = 0; k < count; ++k) {
+        while (i < len && is_gap(line[i])) ++i;
+        bool negative = false;
+        if (i < len && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+        const size_t digits = i;
+        int64_t v = 0;  // capped just above 2^31, so it never overflows
+        while (i < len && line[i] >= '0' && line[i] <= '9') {
+            if (v <= INT32_MAX) v = v * 10 + (line[i] - '0');
+            ++i;
+        }
+        if (i == digits) return;                  // no digits
+        if (i < len && !is_gap(line[i])) return;  // "12abc"
+        if (i == len && cut) return;              // the bound may have cut it
+        if (negative) v = -v;
+        if (v < INT32_MIN || v > INT32_MAX) return;
+        *values[k] = static_cast<int32_t>(v);
+    }
+}
+
 }  // namespace
 
 int read_key() {
+    ensure_ready();
     con_flush();
-    for (;;) {
-        int c = next_byte();
-        if (c == '\r' || c == '\n') continue;
-        return c;
+    if (!con.tty) {
+        for (;;) {
+            const int c = next_byte();
+            if (c != '\r' && c != '\n') return c;
+        }
     }
+    if (con.at_end && con.pos == con.len) return key_end;
+    RawMode raw;
+    return take_terminal_key();
+}
+
+int poll_key() {
+    ensure_ready();
+    if (!con.tty || con.at_end) return key_none;
+    RawMode raw;  // keys typed without Enter reach us only in raw mode
+    const int c = peek_byte(0);
+    if (c == no_byte) return key_none;
+    if (c == key_end) return key_end;
+    return take_terminal_key();
+}
+
+void con_reopen_input() {
+    ensure_ready();
+    look_at_input();
 }
 
 void new_screen() {
@@ -41,11 +231,12 @@ void new_screen() {
 }
 
 void con_write(std::string_view text) {
-    if (muted_) {
-        dropped_ += text.size();
+    ensure_ready();
+    if (con.muted) {
+        con.dropped += text.size();
         return;
     }
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) output_failed(errno);
 }
 
 void con_printf(const char* fmt, ...) {
@@ -58,52 +249,34 @@ void con_printf(const char* fmt, ...) {
 }
 
 void con_mute(bool muted) {
-    if (muted) dropped_ = 0;
-    muted_ = muted;
+    if (muted) con.dropped = 0;
+    con.muted = muted;
 }
 
 uint64_t con_dropped() {
-    const uint64_t n = dropped_;
-    dropped_ = 0;
+    const uint64_t n = con.dropped;
+    con.dropped = 0;
     return n;
 }
 
 void con_flush() {
-    std::fflush(stdout);
+    ensure_ready();
+    if (std::fflush(stdout) != 0) output_failed(errno);
 }
 
 bool read_numbers(int32_t* const values[], int count) {
+    ensure_ready();
     con_flush();
-    char line[256];
+    char line[line_keep];
     for (;;) {
-        int len = 0;
-        int c;
-        bool any = false;
-        while ((c = next_byte()) != key_end && c != '\n') {
-            any = true;
-            if (len < 255) line[len++] = static_cast<char>(c);
-        }
-        if (!any && c == key_end) return false;
-        line[len] = 0;
-        bool blank = true;
-        for (int i = 0; i < len; ++i)
-            if (line[i] != ' ' && line[i] != '\t' && line[i] != '\r') blank = false;
+        size_t len;
+        bool cut, blank;
+        if (!read_line(line, len, cut, blank)) return false;
         if (blank) {
-            if (c == key_end) return false;
+            if (con.at_end) return false;
             continue;
         }
-        const char* p = line;
-        for (int i = 0; i < count; ++i) {
-            while (*p == ' ' || *p == '\t') ++p;
-            char* e;
-            errno = 0;
-            long long v = std::strtoll(p, &e, 10);
-            if (e == p || (*e != 0 && *e != ' ' && *e != '\t' && *e != '\r') || errno ||
-                v < INT32_MIN || v > INT32_MAX)
-                break;
-            *values[i] = static_cast<int32_t>(v);
-            p = e;
-        }
+        parse_values(line, len, cut, values, count);
         return true;
     }
 }

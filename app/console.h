@@ -11,10 +11,17 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr int key_end = -1;  // no further key can ever be read
+inline constexpr int key_end = -1;   // no further key can ever be read
+inline constexpr int key_none = -2;  // poll_key: no key is waiting
 
 // One key press: its character 0..255, 0 for an escape sequence, key_end.
 int read_key();
+// A key already pressed on the terminal, read without waiting (as read_key
+// gives it), or key_none.  Scripted input is never read ahead: key_none.
+int poll_key();
+// Test hook: forgets buffered input and end of input and looks at fd 0
+// afresh (for tests that put a pipe on standard input).
+void con_reopen_input();
 // Three newlines: separates one screen from the next (nothing is cleared).
 void new_screen();
 

@@ -1,0 +1,61 @@
+// Rahu's head (gdong), moving backwards through the 27 mansions in a
+// cycle of 230 months.
+#include "planets/rahu.h"
+
+#include <cstdio>
+
+#include "arith/lists.h"
+#include "engine/state.h"
+
+namespace {
+
+constexpr int32_t mansions = 27;
+constexpr int32_t rahu_frac = 23;                    // radix of the last place
+constexpr int32_t rahu_cycle = 230;                  // months per circle
+constexpr int32_t days_per_month = 30;               // lunar days
+constexpr List5 rahu_motion = {0, 0, 14, 0, 12, 0};  // per lunar day
+
+// One circle in the smallest unit (1/23 of a sixth of a second sixtieth).
+constexpr int64_t circle_units = int64_t{mansions} * 21600 * rahu_frac;
+constexpr int64_t motion_units =
+    ((int64_t{rahu_motion[0]} * 60 + rahu_motion[1]) * 60 + rahu_motion[2]) * 6 * rahu_frac +
+    rahu_motion[3] * rahu_frac + rahu_motion[4];
+static_assert(motion_units * rahu_cycle * days_per_month == circle_units,
+              "230 months of motion make exactly one circle");
+
+// Head at the end of lunar day `count` of the cycle: 27;0,0,0,0 minus the
+// arc travelled, not reduced (a whole circle gives 27;0,0,0,0).
+void head_after(List5& head, int32_t count) {
+    List5& arc = cs.tmp_a;
+    List5& circle = cs.tmp_b;
+    mul_gen(arc, rahu_motion, count, mansions, rahu_frac);
+    clear_gen(circle);
+    circle[0] = mansions;
+    sub_gen(head, circle, arc, mansions, rahu_frac);
+}
+
+}  // namespace
+
+// Reads month (any int), day and rahu_epoch.  The month's place in the cycle
+// is the non-negative residue of month + rahu_epoch (summed in 64 bits), so
+// it lies in 0..229 and the day counts in 15..6900 for every input.
+void calc_rahu(int32_t month, int32_t day) {
+    const int64_t m = (int64_t{month} + cs.rahu_epoch) % rahu_cycle;
+    const auto rahu_month = static_cast<int32_t>(m < 0 ? m + rahu_cycle : m);  // [0, 229]
+    head_after(cs.rahu_gdong_15, days_per_month * rahu_month + 15);
+    head_after(cs.rahu_gdong_30, days_per_month * rahu_month + days_per_month);
+
+    if (day == 15 || day == 30) {
+        const List5& g = day == 15 ? cs.rahu_gdong_15 : cs.rahu_gdong_30;
+        std::snprintf(cs.out_line, sizeof cs.out_line, "Rahu, gdong: %d;%d,%d,%d,%d", g[0], g[1],
+                      g[2], g[3], g[4]);
+        if (cs.printing_calendar) out_file.printf("%s\n\n", cs.out_line);
+    }
+
+    const List5& a = cs.rahu_gdong_15;
+    const List5& b = cs.rahu_gdong_30;
+    std::snprintf(cs.report_line, sizeof cs.report_line,
+                  "Rahu month: %d, gdong, 15th: %d;%d,%d,%d,%d - 30th: %d;%d,%d,%d,%d", rahu_month,
+                  a[0], a[1], a[2], a[3], a[4], b[0], b[1], b[2], b[3], b[4]);
+    if (cs.reporting) write_report_line(cs.report_line);
+}

@@ -1,0 +1,88 @@
+// The planets' calendar-file and report lines byte for byte, checked
+// against the explorer's reference report of 1/1/2013, and silence while
+// neither flag is set.
+#include <cstring>
+
+#include "planets/planets.h"
+#include "planets_test_support.h"
+
+namespace planets_test {
+namespace {
+
+class PlanetLines : public PlanetsTest {
+  protected:
+    void SetUp() override {
+        PlanetsTest::SetUp();
+        ref_ = reference_block("MARS sgos zhag", 11);
+        ASSERT_EQ(ref_.size(), 11u);
+        cs.nyi_bar = parse("22;7,53,0,0");
+    }
+    static constexpr int32_t reference_day = 58737;
+    std::vector<std::string> ref_;
+};
+
+std::string after(const std::string& line, const char* mark) {
+    const size_t at = line.find(mark);
+    EXPECT_NE(at, std::string::npos) << line;
+    return at == std::string::npos ? "" : line.substr(at + std::strlen(mark));
+}
+
+TEST_F(PlanetLines, ReportLines) {
+    CapturedFiles files;
+    cs.reporting = 1;
+    calc_planets(reference_day);
+    const auto bytes = files.finish();
+    EXPECT_EQ(crlf_lines(bytes.report), ref_);
+    EXPECT_EQ(ref_.back(), "drag rkang factor: 0");
+    EXPECT_EQ(bytes.out, "") << "printing_calendar is off";
+}
+
+// The calendar block holds the same values as the report: the position
+// after "dal:" is the one of the "sgos zhag" line, the one after "myur:"
+// the final position.  Only the first line opens with an empty line.
+TEST_F(PlanetLines, CalendarLines) {
+    std::string want = "\r\n";
+    for (int i = 0; i < 5; ++i) {
+        const std::string& myur_line = ref_[5 + i];
+        want += myur_line.substr(0, myur_line.find(' '));
+        want += ", dal: " + after(ref_[i], " - ") + " - myur: " + after(myur_line, "= ") + "\r\n";
+    }
+    CapturedFiles files;
+    cs.printing_calendar = 1;
+    calc_planets(reference_day);
+    const auto bytes = files.finish();
+    EXPECT_EQ(bytes.out, want);
+    EXPECT_EQ(bytes.report, "") << "reporting is off";
+    EXPECT_EQ(cs.out_line, crlf_lines(want).back() + "\n") << "out_line holds the last line";
+}
+
+TEST_F(PlanetLines, BothFlags) {
+    CapturedFiles files;
+    cs.printing_calendar = 1;
+    cs.reporting = 1;
+    calc_planets(reference_day);
+    const auto bytes = files.finish();
+    EXPECT_EQ(crlf_lines(bytes.report), ref_);
+    EXPECT_EQ(crlf_lines(bytes.out).size(), 6u);
+}
+
+TEST_F(PlanetLines, NothingWrittenWithoutFlags) {
+    CapturedFiles files;
+    std::memset(cs.out_line, 'o', sizeof cs.out_line - 1);
+    std::memset(cs.report_line, 'r', sizeof cs.report_line - 1);
+    const std::string out_before = cs.out_line, report_before = cs.report_line;
+    cs.mars_myur = filled();
+    cs.venus_myur = filled();
+    calc_planets(reference_day);
+    const auto bytes = files.finish();
+    EXPECT_EQ(bytes.out, "");
+    EXPECT_EQ(bytes.report, "");
+    EXPECT_EQ(cs.out_line, out_before);
+    EXPECT_EQ(cs.report_line, report_before);
+    // ... and the whole state is still computed.
+    EXPECT_EQ("Mars myur dag = " + show(cs.mars_myur), ref_[5]);
+    EXPECT_EQ("Venus myur dag = " + show(cs.venus_myur), ref_[9]);
+}
+
+}  // namespace
+}  // namespace planets_test

@@ -1,0 +1,169 @@
+// The planets' particular day counts, mean positions and corrected and
+// final positions: the worked general days 0, 425 and 1000, the periods,
+// every mean position against an independent count of smallest units, and
+// general days at the ends of the int range.
+#include <array>
+
+#include "planets/planets.h"
+#include "planets_test_support.h"
+
+namespace planets_test {
+namespace {
+
+using Planets = PlanetsTest;
+
+struct PlanetView {
+    const char* name;
+    int32_t period;
+    int32_t radix;
+    int32_t CalcState::*sgos_zhag;
+    List6 CalcState::*mean;
+    List6 CalcState::*dal;  // the fast base: mars_dal ... or mercury_sun_dal ...
+    List6 CalcState::*myur;
+};
+const std::array<PlanetView, 5> views = {{
+    {"Mars", 687, 229, &CalcState::mars_sgos_zhag, &CalcState::mars_mean, &CalcState::mars_dal,
+     &CalcState::mars_myur},
+    {"Jupiter", 4332, 361, &CalcState::jupiter_sgos_zhag, &CalcState::jupiter_mean,
+     &CalcState::jupiter_dal, &CalcState::jupiter_myur},
+    {"Saturn", 10766, 5383, &CalcState::saturn_sgos_zhag, &CalcState::saturn_mean,
+     &CalcState::saturn_dal, &CalcState::saturn_myur},
+    {"Mercury", 8797, 8797, &CalcState::mercury_sgos_zhag, &CalcState::mercury_mean,
+     &CalcState::mercury_sun_dal, &CalcState::mercury_myur},
+    {"Venus", 2247, 749, &CalcState::venus_sgos_zhag, &CalcState::venus_mean,
+     &CalcState::venus_sun_dal, &CalcState::venus_myur},
+}};
+
+void fill_planet_state() {
+    for (const auto& v : views) {
+        cs.*v.sgos_zhag = sentinel;
+        cs.*v.mean = filled();
+        cs.*v.dal = filled();
+        cs.*v.myur = filled();
+    }
+    cs.nyi_bar13 = filled();
+}
+
+TEST_F(Planets, GeneralDayZero) {
+    fill_planet_state();
+    calc_planets(0);
+    const int32_t sgos[] = {262, 2583, 437, 3003, 686};
+    const char* mean[] = {"10;17,48,5,223", "16;5,56,3,21", "1;5,45,2,2824", "9;13,0,4,7652",
+                          "8;14,34,4,448"};
+    const char* dal[] = {"10;8,57,4,46", "15;47,32,4,164", "0;36,3,4,4334"};
+    for (size_t i = 0; i < views.size(); ++i) {
+        const auto& v = views[i];
+        EXPECT_EQ(cs.*v.sgos_zhag, sgos[i]) << v.name;
+        EXPECT_EQ(show(cs.*v.mean, 6), std::string(mean[i]) + ",0") << v.name;
+        if (i < 3) {
+            EXPECT_EQ(show(cs.*v.dal, 6), std::string(dal[i]) + ",0") << v.name;
+        }
+    }
+}
+
+TEST_F(Planets, MarsAtTheStartOfItsCycle) {
+    calc_planets(425);
+    EXPECT_EQ(cs.mars_sgos_zhag, 0);
+    EXPECT_EQ(show(cs.mars_mean, 6), "0;0,0,0,0,0");
+    EXPECT_EQ(show(cs.mars_dal, 6), "0;39,0,0,0,0");
+}
+
+TEST_F(Planets, GeneralDay1000) {
+    cs.nyi_bar = parse("10;20,30,4,19");
+    fill_planet_state();
+    calc_planets(1000);
+    const int32_t sgos[] = {575, 3583, 1437, 6236, 1698};
+    const char* myur[] = {"20;32,59,2,87", "21;39,25,4,45", "3;55,14,1,679", "12;16,43,2,3383",
+                          "13;38,33,1,254"};
+    for (size_t i = 0; i < views.size(); ++i) {
+        EXPECT_EQ(cs.*views[i].sgos_zhag, sgos[i]) << views[i].name;
+        EXPECT_EQ(show(cs.*views[i].myur), myur[i]) << views[i].name;
+    }
+    EXPECT_EQ(show(cs.nyi_bar13, 6), "10;20,30,4,6,0");
+    EXPECT_EQ(show(cs.mercury_sun_dal, 6), "10;39,43,2,5,0");
+    EXPECT_EQ(show(cs.venus_sun_dal, 6), "10;11,47,3,9,0");
+}
+
+// The reference report of 1/1/2013 lists every particular day count, the
+// positions shown after "dal:" and the final positions.
+TEST_F(Planets, ReferenceDay) {
+    const auto ref = reference_block("MARS sgos zhag", 10);
+    ASSERT_EQ(ref.size(), 10u);
+    cs.nyi_bar = parse("22;7,53,0,0");
+    calc_planets(58737);
+    for (size_t i = 0; i < views.size(); ++i) {
+        const auto& v = views[i];
+        // outer planets show their slowly corrected position, inner ones their mean
+        const List6& shown = i < 3 ? cs.*v.dal : cs.*v.mean;
+        const std::string sgos = ref[i].substr(ref[i].find("= ") + 2);
+        EXPECT_EQ(std::to_string(cs.*v.sgos_zhag) + " - " + show(shown), sgos) << v.name;
+        EXPECT_EQ(show(cs.*v.myur), ref[5 + i].substr(ref[5 + i].find("= ") + 2)) << v.name;
+    }
+}
+
+// Whatever the general day, adding a planet's period changes nothing of
+// that planet; the particular day count stays within 0..period-1.
+TEST_F(Planets, Periods) {
+    cs.nyi_bar = parse("22;7,53,0,0");
+    const int32_t days[] = {0, 1000, 58737, -1, -31, -30, INT32_MIN, INT32_MAX - 10766};
+    for (const int32_t day : days) {
+        for (const auto& v : views) {
+            calc_planets(day);
+            const int32_t count = cs.*v.sgos_zhag;
+            const List6 mean = cs.*v.mean, dal = cs.*v.dal, myur = cs.*v.myur;
+            EXPECT_GE(count, 0) << v.name << " day " << day;
+            EXPECT_LT(count, v.period) << v.name << " day " << day;
+            calc_planets(day + v.period);
+            EXPECT_EQ(cs.*v.sgos_zhag, count) << v.name << " day " << day;
+            EXPECT_EQ(cs.*v.mean, mean) << v.name << " day " << day;
+            EXPECT_EQ(cs.*v.dal, dal) << v.name << " day " << day;
+            EXPECT_EQ(cs.*v.myur, myur) << v.name << " day " << day;
+        }
+    }
+    // Mercury's sum 100 x day + 3003 turns negative below day -30: its count
+    // is still the residue, 100 x -31 + 3003 = -97 = 8700 - 8797.
+    calc_planets(-31);
+    EXPECT_EQ(cs.mercury_sgos_zhag, 8700);
+    calc_planets(-30);
+    EXPECT_EQ(cs.mercury_sgos_zhag, 3);
+}
+
+// Every particular day count of every planet against count x 27 / P
+// mansions counted in smallest units (21600 x R per mansion).
+TEST_F(Planets, MeanListIsExact) {
+    for (const auto& v : views) {
+        const int64_t units_per_mansion = int64_t{21600} * v.radix;
+        for (int32_t count = 0; count < v.period; ++count) {
+            int64_t n = int64_t{count} * 27 * units_per_mansion;
+            ASSERT_EQ(n % v.period, 0) << v.name << " " << count;
+            n /= v.period;
+            const List6 want = {static_cast<int32_t>(n / units_per_mansion),
+                                static_cast<int32_t>(n / (360 * v.radix) % 60),
+                                static_cast<int32_t>(n / (6 * v.radix) % 60),
+                                static_cast<int32_t>(n / v.radix % 6),
+                                static_cast<int32_t>(n % v.radix),
+                                0};
+            List6 got = filled();
+            calc_mean_list(got, count, v.period, v.radix);
+            ASSERT_EQ(got, want) << v.name << " count " << count;
+        }
+    }
+}
+
+// A count whose 27-fold leaves the int range is taken within the cycle
+// first: the same position, whole circles apart.
+TEST_F(Planets, MeanListOfHugeCounts) {
+    List6 huge, small;
+    calc_mean_list(huge, INT32_MAX, 687, 229);
+    calc_mean_list(small, INT32_MAX % 687, 687, 229);
+    EXPECT_EQ(huge, small);
+    calc_mean_list(huge, INT32_MIN, 10766, 5383);
+    calc_mean_list(small, static_cast<int32_t>(INT32_MIN % 10766 + 10766), 10766, 5383);
+    EXPECT_EQ(huge, small);
+    calc_mean_list(huge, -1, 8797, 8797);
+    calc_mean_list(small, 8796, 8797, 8797);
+    EXPECT_EQ(huge, small);
+}
+
+}  // namespace
+}  // namespace planets_test

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "planets/planets.h"
+#include "planets/rahu.h"
 #include "planets_test_support.h"
 
 namespace planets_test {
@@ -82,6 +83,37 @@ TEST_F(PlanetLines, NothingWrittenWithoutFlags) {
     // ... and the whole state is still computed.
     EXPECT_EQ("Mars myur dag = " + show(cs.mars_myur), ref_[5]);
     EXPECT_EQ("Venus myur dag = " + show(cs.venus_myur), ref_[9]);
+}
+
+// The calendar of 2013 prints the planets and Rahu for the 15th of its
+// first month, which ends on 25 Feb 2013, fourteen civil days after the
+// reference report's 11 Feb: general day 58737 + 14 = 58751.  Its mean sun
+// is the report's 22;7,53,0,0 plus fourteen lunar days of 0;4,21,5,26:
+// 820800 x 22 + 13680 x 7 + 228 x 53 + 14 x 59724 = 19001580 smallest units
+// (820800 per mansion) = 23;9,0,1,22.
+using PlanetCalendarBlock = PlanetsTest;
+
+TEST_F(PlanetCalendarBlock, MatchesCalendarOf2013) {
+    const std::string calendar = read_bytes(fixture_path("calendar-2013/ts_2013.txt"));
+    const size_t day15 = calendar.find("\r\n15: Mon. mchu. Water-Fire; 25 Feb 2013\r\n");
+    ASSERT_NE(day15, std::string::npos);
+    const size_t from = calendar.find("\r\nMars, dal: ", day15);
+    const size_t rahu = calendar.find("Rahu, gdong: ", from);
+    ASSERT_NE(rahu, std::string::npos);
+    const size_t to = calendar.find("\r\n\r\n", rahu);
+    ASSERT_NE(to, std::string::npos);
+    const std::string want = calendar.substr(from, to + 4 - from);
+
+    std::string got;
+    {
+        CapturedFiles files;
+        cs.printing_calendar = 1;
+        cs.nyi_bar = parse("23;9,0,1,22");
+        calc_planets(58751);
+        calc_rahu(1989, 15);
+        got = files.finish().out;
+    }
+    EXPECT_EQ(got, want);
 }
 
 }  // namespace

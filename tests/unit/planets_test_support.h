@@ -114,6 +114,15 @@ class CapturedFiles {
     std::string out_path_, report_path_;
 };
 
+// A file of the reference runs in tests/fixtures.
+inline std::string fixture_path(const char* name) {
+    std::string path = __FILE__;
+    path.erase(path.rfind("/unit/") + 1);
+    path += "fixtures/";
+    path += name;
+    return path;
+}
+
 // Splits CR LF text into lines (without line ends).
 inline std::vector<std::string> crlf_lines(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -127,10 +136,7 @@ inline std::vector<std::string> crlf_lines(const std::string& bytes) {
 // The explorer's report for 1/1/2013 (month count 1989, general day 58737,
 // mean sun 22;7,53,0,0), one string per line without its CR LF.
 inline std::vector<std::string> reference_report() {
-    std::string path = __FILE__;
-    path.erase(path.rfind("/unit/") + 1);
-    path += "fixtures/explorer-2013/report.dat";
-    return crlf_lines(read_bytes(path));
+    return crlf_lines(read_bytes(fixture_path("explorer-2013/report.dat")));
 }
 
 // The reference report's lines from the first one starting with `first`

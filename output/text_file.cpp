@@ -26,6 +26,11 @@ bool TextFile::create_replacing(const char* path) {
     discard();
     final_path_ = path;
     temp_path_ = final_path_ + ".tmp-XXXXXX";
+    // The temporary file could be made even where the final name is taken
+    // by something that cannot be replaced by a file (a folder): refuse at
+    // once rather than fail at the rename.
+    struct stat st;
+    if (::stat(path, &st) == 0 && S_ISDIR(st.st_mode)) return false;
     fd_ = ::mkstemp(temp_path_.data());
     if (fd_ < 0) return false;
     // mkstemp makes the file private (0600); give it the mode a plain
@@ -75,19 +80,52 @@ bool TextFile::write_out(const char* data, size_t len) {
     return true;
 }
 
-void TextFile::write(std::string_view text) {
-    if (fd_ < 0 || failed_) return;
-    for (char c : text) {
-        if (used_ + 2 > sizeof buf_) {
-            if (!write_out(buf_, used_)) {
-                failed_ = true;
-                return;
-            }
-            used_ = 0;
+void TextFile::append(const char* data, size_t len) {
+    if (used_ + len > sizeof buf_) {
+        if (!write_out(buf_, used_)) {
+            failed_ = true;
+            return;
         }
-        if (c == '\n') buf_[used_++] = '\r';
-        buf_[used_++] = c;
+        used_ = 0;
+        if (len > sizeof buf_) {
+            if (!write_out(data, len)) failed_ = true;
+            return;
+        }
     }
+    std::memcpy(buf_ + used_, data, len);
+    used_ += len;
+}
+
+void TextFile::write(std::string_view text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0 && fd_ >= 0 && !failed_) {
+        const void* nl = std::memchr(p, '\n', left);
+        if (nl == nullptr) {
+            append(p, left);
+            return;
+        }
+        const size_t n = static_cast<size_t>(static_cast<const char*>(nl) - p);
+        append(p, n);
+        if (failed_) return;
+        append("\r\n", 2);
+        p += n + 1;
+        left -= n + 1;
+    }
+}
+
+void TextFile::write_line(std::string_view text) {
+    // Most lines fit the buffer and hold no line end of their own.
+    if (fd_ >= 0 && !failed_ && used_ + text.size() + 2 <= sizeof buf_ &&
+        std::memchr(text.data(), '\n', text.size()) == nullptr) {
+        std::memcpy(buf_ + used_, text.data(), text.size());
+        used_ += text.size();
+        buf_[used_++] = '\r';
+        buf_[used_++] = '\n';
+        return;
+    }
+    write(text);
+    if (fd_ >= 0 && !failed_) append("\r\n", 2);
 }
 
 void TextFile::printf(const char* fmt, ...) {

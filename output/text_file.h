@@ -33,6 +33,8 @@ class TextFile {
 
     // Appends text, turning each "\n" into CR LF.  Ignored once a write failed.
     void write(std::string_view text);
+    // write(text) followed by one line end.
+    void write_line(std::string_view text);
     // printf-style formatting, then write().
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Hands buffered bytes to the system; false if any write so far failed.
@@ -51,6 +53,8 @@ class TextFile {
 
   private:
     bool write_out(const char* data, size_t len);
+    // Raw bytes into the buffer (no line-end conversion); sets failed_.
+    void append(const char* data, size_t len);
 
     int fd_ = -1;
     bool failed_ = false;

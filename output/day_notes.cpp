@@ -1,0 +1,90 @@
+#include "output/day_notes.h"
+
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+char note_line[note_line_size];
+
+namespace {
+
+// The lunar days of a month on which one marking falls, as bits 1..30.
+constexpr uint32_t days(std::initializer_list<int> list) {
+    uint32_t bits = 0;
+    for (int d : list) bits |= uint32_t{1} << d;
+    return bits;
+}
+
+constexpr int marking_count = 5;
+
+// Marking names in the order they are written; month 1 writes the last one
+// in its long form.
+constexpr std::array<const char*, marking_count> marking_names = {
+    "yan kwong", "klu bzlog", "klu thebs", "zin phung", "nyi nag"};
+constexpr const char* nyi_nag_month_1 = "nyi nag ngan pa dgu 'dzom";
+
+constexpr const char* marking_name(int month, int k) {
+    return (k == 4 && month == 1) ? nyi_nag_month_1 : marking_names[k];
+}
+
+// Days of each marking, by month 1..12.
+//   yan kwong      klu bzlog               klu thebs               zin phung                nyi nag
+constexpr std::array<std::array<uint32_t, marking_count>, 12> marking_days = {{
+    {days({13}), days({5, 10, 15}), days({14}), days({1, 7, 13, 19, 25}), days({7})},
+    {days({11}), days({8, 18, 20, 22, 28}), days({10}), days({1, 7, 13, 19, 25}), days({14})},
+    {days({9}), days({}), days({25}), days({1, 7, 13, 19, 25}), days({21})},
+    {days({7}), days({20, 25}), days({8, 15}), days({6, 12, 18, 24, 30}), days({8})},
+    {days({5}), days({8, 15}), days({20, 22}), days({6, 12, 18, 24, 30}), days({16})},
+    {days({3}), days({11, 13, 15, 23}), days({5, 20, 25}), days({6, 12, 18, 24, 30}), days({24})},
+    {days({1, 29}), days({5, 6}), days({9, 19}), days({3, 9, 15, 21, 27}), days({9})},
+    {days({27}), days({3, 6, 9, 13, 16}), days({5, 15}), days({3, 9, 15, 21, 27}), days({18})},
+    {days({25}), days({9, 10, 19}), days({1, 11, 21, 22, 23}), days({3, 9, 15, 21, 27}),
+     days({27})},
+    {days({23}), days({9, 10, 19, 26}), days({8, 15, 18}), days({4, 10, 16, 22, 28}), days({10})},
+    {days({21}), days({2, 6, 16, 20, 26}), days({7, 15, 21}), days({4, 10, 16, 22, 28}),
+     days({20})},
+    {days({19}), days({}), days({}), days({4, 10, 16, 22, 28}), days({30})},
+}};
+
+// The longest note any day can have must fit in note_line.
+constexpr size_t note_length(int month, int day) {
+    size_t len = 0;
+    for (int k = 0; k < marking_count; ++k) {
+        if (!(marking_days[month - 1][k] >> day & 1)) continue;
+        if (len > 0) len += 2;
+        len += std::char_traits<char>::length(marking_name(month, k));
+    }
+    return len;
+}
+constexpr size_t longest_note() {
+    size_t longest = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 30; ++d)
+            if (note_length(m, d) > longest) longest = note_length(m, d);
+    return longest;
+}
+static_assert(longest_note() == 36);
+static_assert(longest_note() < note_line_size);
+
+}  // namespace
+
+int day_notes(int32_t m, int32_t d) {
+    if (m < 1 || m > 12 || d < 1 || d > 30) return 0;
+    const auto& month = marking_days[static_cast<size_t>(m - 1)];
+    size_t len = 0;
+    for (int k = 0; k < marking_count; ++k) {
+        if (!(month[k] >> d & 1)) continue;
+        const char* name = marking_name(m, k);
+        if (len > 0) {
+            std::memcpy(note_line + len, ", ", 2);
+            len += 2;
+        }
+        const size_t n = std::strlen(name);
+        std::memcpy(note_line + len, name, n);
+        len += n;
+    }
+    if (len == 0) return 0;
+    note_line[len] = 0;
+    return 1;
+}

@@ -1,0 +1,144 @@
+// Builds one text line in a fixed buffer without printf: text pieces and
+// whole numbers appended in turn.  A number comes out exactly as "%ld"
+// prints it.  What does not fit is cut off; view() and c_str() give the
+// line; the buffer always holds it as a terminated string.
+//
+// The calendar writes some hundred thousand lines per century of files, so
+// the pieces are copied inline: short copies as two overlapping fixed-size
+// moves, numbers two digits at a time.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+class LineBuilder {
+  public:
+    template <size_t N>
+    explicit LineBuilder(char (&buf)[N]) : buf_(buf), cap_(N - 1) {
+        static_assert(N > 1);
+        buf_[0] = 0;
+    }
+
+    LineBuilder& text(std::string_view s) {
+        if (s.size() <= cap_ - len_) {
+            copy_short(buf_ + len_, s.data(), s.size());
+            len_ += s.size();
+        } else {
+            std::memcpy(buf_ + len_, s.data(), cap_ - len_);
+            len_ = cap_;
+        }
+        buf_[len_] = 0;
+        return *this;
+    }
+
+    LineBuilder& num(int32_t v) {
+        if (v >= 0 && v < 100 && cap_ - len_ >= 2) {  // most places of a position
+            if (v >= 10) {
+                buf_[len_++] = digit_pairs[static_cast<size_t>(2 * v)];
+                buf_[len_++] = digit_pairs[static_cast<size_t>(2 * v + 1)];
+            } else {
+                buf_[len_++] = static_cast<char>('0' + v);
+            }
+            buf_[len_] = 0;
+            return *this;
+        }
+        // The magnitude in 32 unsigned bits, so that INT32_MIN is no special case.
+        const uint32_t mag = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+        const size_t width = digit_count(mag) + (v < 0 ? 1 : 0);
+        if (width <= cap_ - len_) {
+            put_digits(buf_ + len_ + width, mag);
+            if (v < 0) buf_[len_] = '-';
+            len_ += width;
+        } else {
+            char digits[12];
+            put_digits(digits + sizeof digits, mag);
+            if (v < 0) digits[sizeof digits - width] = '-';
+            const size_t n = cap_ - len_;
+            std::memcpy(buf_ + len_, digits + sizeof digits - width, n);
+            len_ = cap_;
+        }
+        buf_[len_] = 0;
+        return *this;
+    }
+
+    // A number and the separator after it (one place of a position list).
+    LineBuilder& num(int32_t v, char sep) {
+        num(v);
+        if (len_ < cap_) {
+            buf_[len_++] = sep;
+            buf_[len_] = 0;
+        }
+        return *this;
+    }
+
+    std::string_view view() const { return {buf_, len_}; }
+    const char* c_str() const { return buf_; }
+
+  private:
+    static size_t digit_count(uint32_t mag) {  // [1, 10]
+        size_t n = 1;
+        for (uint32_t bound = 10; n < 10 && mag >= bound; bound *= 10) ++n;
+        return n;
+    }
+
+    // The decimal digits of mag, ending right before `end`.
+    static void put_digits(char* end, uint32_t mag) {
+        while (mag >= 100) {
+            const uint32_t pair = mag % 100;
+            mag /= 100;
+            end -= 2;
+            end[0] = digit_pairs[2 * pair];
+            end[1] = digit_pairs[2 * pair + 1];
+        }
+        if (mag >= 10) {
+            end[-2] = digit_pairs[2 * mag];
+            end[-1] = digit_pairs[2 * mag + 1];
+        } else {
+            end[-1] = static_cast<char>('0' + mag);
+        }
+    }
+
+    // n bytes from src to dst without a library call for short texts; reads
+    // and writes only [src, src + n) and [dst, dst + n).
+    static void copy_short(char* dst, const char* src, size_t n) {
+        if (n >= 8 && n <= 16) {
+            uint64_t head, tail;
+            std::memcpy(&head, src, 8);
+            std::memcpy(&tail, src + n - 8, 8);
+            std::memcpy(dst, &head, 8);
+            std::memcpy(dst + n - 8, &tail, 8);
+        } else if (n >= 4 && n < 8) {
+            uint32_t head, tail;
+            std::memcpy(&head, src, 4);
+            std::memcpy(&tail, src + n - 4, 4);
+            std::memcpy(dst, &head, 4);
+            std::memcpy(dst + n - 4, &tail, 4);
+        } else if (n >= 2 && n < 4) {
+            uint16_t head, tail;
+            std::memcpy(&head, src, 2);
+            std::memcpy(&tail, src + n - 2, 2);
+            std::memcpy(dst, &head, 2);
+            std::memcpy(dst + n - 2, &tail, 2);
+        } else if (n == 1) {
+            *dst = *src;
+        } else if (n > 16) {
+            std::memcpy(dst, src, n);
+        }
+    }
+
+    static constexpr std::array<char, 200> digit_pairs = [] {
+        std::array<char, 200> t{};
+        for (int i = 0; i < 100; ++i) {
+            t[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+            t[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+        }
+        return t;
+    }();
+
+    char* buf_;
+    size_t cap_;
+    size_t len_ = 0;
+};

@@ -1,0 +1,30 @@
+#include "output/year_range.h"
+
+#include "app/console.h"
+#include "engine/state.h"
+
+bool read_year_range(int32_t& finish) {
+    con_write("Enter the starting year: ");
+    if (!read_number(cs.tib_year)) return false;
+    con_write("\n");
+    con_write("Enter the finish year: ");
+    finish = 0;
+    if (!read_number(finish)) return false;
+    con_write("\n");
+    if (cs.tib_year < first_supported_year || cs.tib_year > last_supported_year ||
+        finish > last_supported_year) {
+        con_write("Years must lie between 1853 and 9999.\n");
+        return false;
+    }
+    return true;
+}
+
+void report_open_failure() {
+    con_write("Error opening target file!\n");
+    read_key();
+}
+
+void report_write_failure() {
+    con_write("Error writing target file!\n");
+    read_key();
+}

@@ -1,0 +1,84 @@
+// The line builder: numbers exactly as "%ld" prints them, and lines cut at
+// the buffer's end without writing past it.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "output/line_builder.h"
+
+namespace {
+
+std::string printed(int32_t v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(v));
+    return buf;
+}
+
+std::string built(int32_t v) {
+    char buf[32];
+    LineBuilder l(buf);
+    l.num(v);
+    EXPECT_EQ(std::string(l.c_str()), std::string(l.view()));
+    return std::string(l.view());
+}
+
+TEST(OutputLineBuilder, NumbersAsPrintf) {
+    const std::vector<int32_t> values = {
+        0,        1,    9,    10,    11,    59,      99,         100,         101,
+        999,      1000, 9999, 10000, 65535, 2397598, 999999999,  1000000000,  INT32_MAX,
+        -1,       -9,   -10,  -99,   -100,  -12345,  -999999999, -1000000000, INT32_MIN + 1,
+        INT32_MIN};
+    for (int32_t v : values) EXPECT_EQ(built(v), printed(v)) << v;
+    std::mt19937 rng(20130211);
+    std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
+    for (int i = 0; i < 100000; ++i) {
+        const int32_t v = any(rng);
+        ASSERT_EQ(built(v), printed(v)) << v;
+    }
+    for (int32_t v = -2000; v <= 2000; ++v) ASSERT_EQ(built(v), printed(v)) << v;
+}
+
+TEST(OutputLineBuilder, PiecesInOrder) {
+    char buf[120];
+    LineBuilder l(buf);
+    l.num(2, ';').num(11, ',').num(23, ' ').text("22;55,30").text("").num(-7);
+    EXPECT_EQ(l.view(), "2;11,23 22;55,30-7");
+    EXPECT_STREQ(buf, "2;11,23 22;55,30-7");
+}
+
+TEST(OutputLineBuilder, CutAtTheEndOfTheBuffer) {
+    struct Guarded {
+        char line[8];
+        char guard[8];
+    };
+    for (int cut = 0; cut < 12; ++cut) {
+        Guarded g;
+        std::memset(&g, '#', sizeof g);
+        LineBuilder l(g.line);
+        const std::string head(static_cast<size_t>(cut), 'a');
+        l.text(head).num(-123456).text("xyz").num(7, ';');
+        const std::string whole = head + "-123456xyz7;";
+        EXPECT_EQ(l.view(), whole.substr(0, 7)) << cut;
+        EXPECT_EQ(g.line[7], '\0');
+        EXPECT_EQ(std::string(g.guard, 8), std::string(8, '#')) << "written past the buffer";
+    }
+}
+
+TEST(OutputLineBuilder, TextsOfEveryShortLength) {
+    const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (size_t n = 0; n <= source.size(); ++n) {
+        for (size_t at = 0; at < 5; ++at) {
+            char buf[120];
+            LineBuilder l(buf);
+            l.text(source.substr(0, at)).text(std::string_view(source).substr(at, n));
+            const std::string want = source.substr(0, at) + source.substr(at, n);
+            ASSERT_EQ(l.view(), want) << n << " " << at;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The civil day on which a lunar day ends: general day count, Julian day
+// number, western date and weekday.
+//
+// Intermediate values are formed in 64 bits and narrowed with static_cast
+// (modulo 2^32, well defined); within the calendar's range every one of
+// them fits in 32 bits and nothing is narrowed.
+#include "engine/civil_day.h"
+
+#include <cstdint>
+
+#include "app/console.h"
+#include "arith/scaled.h"
+#include "engine/residue.h"
+#include "engine/state.h"
+
+namespace {
+
+// Mean length of a lunar day in days: 2806587 / 2851200 (0.984353).
+constexpr int64_t lunar_day_num = 2806587;
+constexpr int64_t lunar_day_den = 2851200;
+constexpr int32_t week = 7;
+constexpr int32_t first_gregorian_jd = 2299161;  // 1582-10-15
+
+}  // namespace
+
+// Reads month_count, tib_day, gza_dag[0], gza_offset, jd_offset.  Writes
+// spyi_zhag (the mean day count, truncated, moved onto the true weekday)
+// and julian_day, then the western date through jd_to_western.  A forward
+// move of more than two days prints the GENERAL DAY message.
+//
+// Before the epoch month the day count is negative; its weekday is then
+// the non-negative residue, so the move onto gza_dag[0] stays a few days.
+void calc_spyi_zhag() {
+    const int64_t n = int64_t{cs.month_count} * 30 + cs.tib_day;  // lunar days since the epoch
+    const auto mean_day = static_cast<int32_t>(n * lunar_day_num / lunar_day_den);
+    int64_t r = residue(int64_t{mean_day} + cs.gza_offset, week);  // weekday of the mean day
+    int64_t g = cs.gza_dag[0];                                     // true weekday
+    if (r != g) {
+        if (r > 4 && g < 2)
+            g += week;  // the true weekday has passed the end of the week
+        else if (g > 4 && r < 2)
+            r += week;
+    }
+    cs.spyi_zhag = static_cast<int32_t>(mean_day + g - r);
+    if (g - r > 2) con_printf("\nERROR IN GENERAL DAY ROUTINE: %d\n", static_cast<int32_t>(g - r));
+    cs.julian_day = static_cast<int32_t>(int64_t{cs.spyi_zhag} + cs.jd_offset);
+    jd_to_western(cs.julian_day);
+}
+
+// Writes weekday_index (0 = Saturday) and west_day, west_month, west_year
+// of Julian day number jd: the Julian calendar before 1582-10-15, the
+// Gregorian from it; years before 1 astronomically (0 is 1 BC).
+//
+// Divisions truncate toward zero and every dividend is non-negative from
+// JD -1401 on.  Further back the four-year cycle is counted with the
+// rounded-down quotient, and the weekday is the non-negative residue of
+// jd + 2 (equal to ((jd + 1) mod 7) + 1, with 7 read as 0, from JD -1 on),
+// so every int gives a real date and a weekday in 0..6.
+void jd_to_western(int32_t jd) {
+    const int64_t day = jd;
+    cs.weekday_index = static_cast<int32_t>(residue(day + 2, week));
+    int64_t d, m, y;
+    if (jd < first_gregorian_jd) {
+        const int64_t c = floor_div(day + 1401, 1461);  // four-year cycles
+        const int64_t k = day + 1402 - 1461 * c;        // 1..1461, day of the cycle
+        const int64_t yc = (k - 1) / 365 - k / 1461;    // 0..3, year of the cycle
+        const int64_t i = k - 365 * yc + 30;
+        const int64_t j = 80 * i / 2447;
+        d = i - 2447 * j / 80;
+        const int64_t l = j / 11;
+        m = j + 2 - 12 * l;
+        y = 4 * c + yc + l - 4716;
+    } else {
+        int64_t l = day + 68569;
+        const int64_t n = 4 * l / 146097;  // 400-year cycles
+        l = l - (146097 * n + 3) / 4;      // 0..146096, day of the cycle
+        const int64_t i = bcd_scale(4000, static_cast<int32_t>(l + 1), 1461001);
+        l = l - 1461 * i / 4 + 31;
+        const int64_t j = 80 * l / 2447;
+        d = l - 2447 * j / 80;
+        const int64_t k = j / 11;
+        m = j + 2 - 12 * k;
+        y = 100 * (n - 49) + i + k;
+    }
+    cs.west_day = static_cast<int32_t>(d);
+    cs.west_month = static_cast<int32_t>(m);
+    cs.west_year = static_cast<int32_t>(y);
+}

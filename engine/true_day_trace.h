@@ -1,0 +1,37 @@
+// The intermediate values of the true sun and the true weekday, recorded
+// when a trace is passed; calc_nyi_dag and calc_gza_dag pass none.  For the
+// tests of the two equations.
+#pragma once
+
+#include <cstdint>
+
+#include "arith/lists.h"
+
+struct SunTrace {
+    List5 anomaly{};           // mean sun - 6;45 mansions
+    int32_t anomaly_x = 0;     // its sixtieths, 0..1619
+    List5 half{};              // the anomaly within its half circle
+    int32_t x = 0;             // its sixtieths, 0..809
+    int32_t q = 0;             // step of the table, 0..5
+    int32_t r = 0;             // sixtieths run in the step, 0..134
+    List6 fraction_raw{};      // tmp_a before the division by 135
+    List6 fraction_divided{};  // tmp_a after it, place 2 oversized
+    List6 fraction{};          // tmp_a normalised
+    List6 correction{};        // tmp_c
+};
+
+struct MoonTrace {
+    int64_t a = 0;            // ril_cha[0] + tib_day
+    int32_t q = 0;            // step of the table, 0..13
+    bool first_half = false;  // a / 14 (rounded down) even
+    int32_t v = 0;            // (ril_cha[1] x 30 + tib_day) x change
+    int32_t e = 0;            // v x 15840 / 3780, smallest weekday units
+    List5 l1{};               // |e| spread over places 1..4
+    List5 l3{};               // the moon's correction
+    List5 t{};                // mean weekday -/+ the moon's correction
+    List5 t38{};              // t with place 4 in 38ths
+    List5 t_sun{};            // after the sun's correction, place 4 in 38ths
+};
+
+void calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace);
+void calc_gza_dag_traced(const List5& mean_weekday, MoonTrace* trace);

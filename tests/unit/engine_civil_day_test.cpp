@@ -1,0 +1,182 @@
+// General day, Julian day and western date: the worked cases of the day
+// count and its weekday wraps, and jd_to_western against independent
+// conversions: the <chrono> calendar for every Gregorian day of several
+// thousand years, a plain Julian-calendar day count for the Julian range.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "arith/bcd.h"
+#include "engine/civil_day.h"
+#include "engine/state.h"
+#include "engine_testing.h"
+
+namespace {
+
+using engine_testing::console_of;
+
+using CivilDay = engine_testing::EngineTest;
+
+std::string date() {
+    return std::to_string(cs.west_day) + "/" + std::to_string(cs.west_month) + "/" +
+           std::to_string(cs.west_year);
+}
+
+TEST_F(CivilDay, GeneralDay) {
+    struct Case {
+        int32_t month_count, tib_day, weekday;  // weekday = gza_dag[0]
+        int32_t spyi_zhag;
+        const char* message;
+    };
+    const char* none = "";
+    const std::vector<Case> cases = {
+        {0, 1, 2, 0, none},  // the epoch day
+        {0, 30, 3, 29, none},
+        {0, 30, 4, 30, none},
+        {0, 30, 6, 32, "\nERROR IN GENERAL DAY ROUTINE: 3\n"},
+        {0, 30, 0, 26, none},                                  // three days back: not reported
+        {1, 2, 1, 34, "\nERROR IN GENERAL DAY ROUTINE: 3\n"},  // g wraps to 8
+        {1, 4, 6, 32, none},                                   // r wraps to 7
+        // Before the epoch month: n = -29, mean day -28 (truncated), whose
+        // weekday is the residue 2.
+        {-1, 1, 2, -28, none},
+        {-1, 1, 1, -29, none},
+    };
+    for (const auto& c : cases) {
+        cs.month_count = c.month_count;
+        cs.tib_day = c.tib_day;
+        cs.gza_dag = {c.weekday, 0, 0, 0, 0, 0};
+        const std::string out = console_of([] { calc_spyi_zhag(); });
+        EXPECT_EQ(out, c.message) << c.month_count << "/" << c.tib_day << " weekday " << c.weekday;
+        EXPECT_EQ(cs.spyi_zhag, c.spyi_zhag);
+        EXPECT_EQ(cs.julian_day, c.spyi_zhag + 2397598);
+        EXPECT_EQ(cs.weekday_index, c.weekday) << "the civil day's weekday";
+    }
+    // General day 0 is Monday 19 April 1852.
+    cs.month_count = 0;
+    cs.tib_day = 1;
+    cs.gza_dag = {2, 0, 0, 0, 0, 0};
+    calc_spyi_zhag();
+    EXPECT_EQ(date(), "19/4/1852");
+}
+
+TEST_F(CivilDay, WesternDates) {
+    struct Case {
+        int32_t jd, weekday;
+        const char* date;
+    };
+    const std::vector<Case> cases = {
+        {2299160, 5, "4/10/1582"}, {2299161, 6, "15/10/1582"}, {2397598, 2, "19/4/1852"},
+        {2451545, 0, "1/1/2000"},  {2400000, 3, "16/11/1858"}, {1721424, 0, "1/1/1"},
+        {1721423, 6, "31/12/0"},   {0, 2, "1/1/-4712"},        {-1, 1, "31/12/-4713"},
+        {-2, 0, "30/12/-4713"},    {-3, 6, "29/12/-4713"},
+    };
+    for (const auto& c : cases) {
+        cs.weekday_index = cs.west_day = cs.west_month = cs.west_year = engine_testing::sentinel;
+        jd_to_western(c.jd);
+        EXPECT_EQ(date(), c.date) << "JD " << c.jd;
+        EXPECT_EQ(cs.weekday_index, c.weekday) << "JD " << c.jd;
+    }
+    cs.julian_day = 12345;
+    jd_to_western(2451545);
+    EXPECT_EQ(cs.julian_day, 12345) << "jd_to_western leaves julian_day alone";
+}
+
+// For 1 January 2000 the scaled product is 4000 x 36466 = 145864000, nine
+// figures: leading digit at position 11.
+TEST_F(CivilDay, GregorianProductMovesHighestFigure) {
+    jd_to_western(2451545);
+    EXPECT_EQ(highest_figure, 11);
+}
+
+bool leap_julian(int64_t y) {
+    return y % 4 == 0;  // astronomical years: 0, -4, -4712 are leap years
+}
+int64_t month_length(int64_t m, bool leap) {
+    constexpr int64_t len[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leap ? 29 : len[m - 1];
+}
+// Julian day number of a Julian-calendar date: JD 0 is 1 January -4712;
+// each year of Y = y + 4712 years before it has 365 days plus one for each
+// leap year among them.
+int64_t julian_calendar_jd(int64_t y, int64_t m, int64_t d) {
+    const int64_t years = y + 4712;
+    const int64_t t = years + 3;  // leap years among the first `years`: t / 4 rounded down
+    const int64_t leap_years_before = t >= 0 ? t / 4 : -((-t + 3) / 4);
+    int64_t jd = 365 * years + leap_years_before + d - 1;
+    for (int64_t k = 1; k < m; ++k) jd += month_length(k, leap_julian(y));
+    return jd;
+}
+
+// Every day of the Julian range, from about 7000 BC to 4 October 1582:
+// a real date, whose Julian-calendar day count is the day itself, one
+// weekday after the day before.
+TEST_F(CivilDay, JulianRangeAgainstDayCount) {
+    int32_t weekday = -1;
+    for (int32_t jd = -800000; jd <= 2299160; ++jd) {
+        jd_to_western(jd);
+        ASSERT_GE(cs.west_month, 1) << jd;
+        ASSERT_LE(cs.west_month, 12) << jd;
+        ASSERT_GE(cs.west_day, 1) << jd;
+        ASSERT_LE(cs.west_day, month_length(cs.west_month, leap_julian(cs.west_year))) << jd;
+        ASSERT_EQ(julian_calendar_jd(cs.west_year, cs.west_month, cs.west_day), jd) << date();
+        if (weekday >= 0) {
+            ASSERT_EQ(cs.weekday_index, (weekday + 1) % 7) << jd;
+        }
+        weekday = cs.weekday_index;
+    }
+    jd_to_western(0);
+    EXPECT_EQ(cs.weekday_index, 2) << "JD 0 is a Monday";
+}
+
+// Every Gregorian day from 15 October 1582 to the end of year 9999 against
+// <chrono>: date and weekday.
+TEST_F(CivilDay, GregorianRangeAgainstChrono) {
+    using namespace std::chrono;
+    constexpr int32_t unix_epoch_jd = 2440588;  // 1970-01-01
+    const sys_days first = sys_days{year{1582} / October / 15};
+    const sys_days last = sys_days{year{9999} / December / 31};
+    ASSERT_EQ(first.time_since_epoch().count() + unix_epoch_jd, 2299161);
+    for (sys_days day = first; day <= last; day += days{1}) {
+        const auto jd = static_cast<int32_t>(day.time_since_epoch().count() + unix_epoch_jd);
+        jd_to_western(jd);
+        const year_month_day ymd{day};
+        ASSERT_EQ(cs.west_year, static_cast<int>(ymd.year())) << jd;
+        ASSERT_EQ(cs.west_month, static_cast<int>(static_cast<unsigned>(ymd.month()))) << jd;
+        ASSERT_EQ(cs.west_day, static_cast<int>(static_cast<unsigned>(ymd.day()))) << jd;
+        // chrono counts Sunday as 0; here Saturday is 0.
+        ASSERT_EQ(cs.weekday_index, static_cast<int>((weekday{day}.c_encoding() + 1) % 7)) << jd;
+    }
+}
+
+// Gregorian day count (proleptic, astronomical years) of a date, for days
+// beyond <chrono>'s years.
+int64_t gregorian_jd(int64_t y, int64_t m, int64_t d) {
+    const int64_t a = m <= 2 ? 1 : 0;  // January and February count with the year before
+    const int64_t yy = y - a, mm = m + 12 * a - 3;
+    const int64_t era_days = 365 * yy + yy / 4 - yy / 100 + yy / 400;  // yy > 0 here
+    return era_days + (153 * mm + 2) / 5 + d + 1721119;
+}
+
+// The ends of the int range give real dates and weekdays.
+TEST_F(CivilDay, EndsOfTheIntRange) {
+    ASSERT_EQ(gregorian_jd(2000, 1, 1), 2451545);
+    for (int32_t jd : {INT32_MAX, INT32_MAX - 1, 536802342, 1000000000}) {
+        jd_to_western(jd);
+        EXPECT_EQ(gregorian_jd(cs.west_year, cs.west_month, cs.west_day), jd) << date();
+        EXPECT_EQ(cs.weekday_index, (int64_t{jd} - 2451545) % 7) << "1 January 2000 is a Saturday";
+    }
+    for (int32_t jd : {INT32_MIN, INT32_MIN + 1, -1000000000}) {
+        jd_to_western(jd);
+        EXPECT_GE(cs.west_month, 1);
+        EXPECT_LE(cs.west_month, 12);
+        EXPECT_EQ(julian_calendar_jd(cs.west_year, cs.west_month, cs.west_day), jd) << date();
+        EXPECT_GE(cs.weekday_index, 0);
+        EXPECT_LT(cs.weekday_index, 7);
+    }
+}
+
+}  // namespace

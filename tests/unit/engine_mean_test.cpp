@@ -1,0 +1,148 @@
+// Mean weekday and mean sun: the worked values, and every month count and
+// lunar day factor (negative ones and the ends of the int range included)
+// against the same product taken in whole smallest units.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "engine/mean.h"
+#include "engine/state.h"
+#include "engine/true_day.h"
+#include "engine_testing.h"
+
+namespace {
+
+using engine_testing::EngineTest;
+using engine_testing::filled;
+using engine_testing::show;
+
+// A list in smallest units and back: 60, 60, 6 and r4 below a whole unit.
+__int128 units(const List& l, int32_t r4) {
+    return (((__int128{l[0]} * 60 + l[1]) * 60 + l[2]) * 6 + l[3]) * r4 + l[4];
+}
+List from_units(__int128 u, int32_t m, int32_t r4) {
+    const __int128 cycle = __int128{m} * 21600 * r4;
+    u %= cycle;
+    if (u < 0) u += cycle;
+    List l{};
+    l[4] = static_cast<int32_t>(u % r4);
+    u /= r4;
+    l[3] = static_cast<int32_t>(u % 6);
+    u /= 6;
+    l[2] = static_cast<int32_t>(u % 60);
+    u /= 60;
+    l[1] = static_cast<int32_t>(u % 60);
+    l[0] = static_cast<int32_t>(u / 60);
+    return l;
+}
+
+using Mean = EngineTest;
+
+TEST_F(Mean, WorkedMonths) {
+    struct Case {
+        int32_t n;
+        const char* gza_dru;
+        const char* nyi_dru;
+    };
+    const std::vector<Case> cases = {
+        {0, "2;9,46,1,10", "0;16,51,3,18"},
+        {1989, "1;30,2,1,16", "22;3,31,0,12"},
+        // one month before the epoch: the epoch values less one month's gain
+        {-1, "0;37,56,0,24", "25;5,53,0,36"},
+    };
+    for (const auto& c : cases) {
+        cs.gza_dru = filled();
+        cs.nyi_dru = filled();
+        calc_gza_dru(c.n);
+        calc_nyi_dru(c.n);
+        EXPECT_EQ(show(cs.gza_dru), c.gza_dru) << "month count " << c.n;
+        EXPECT_EQ(show(cs.nyi_dru), c.nyi_dru) << "month count " << c.n;
+    }
+}
+
+TEST_F(Mean, WorkedLunarDays) {
+    struct Case {
+        int32_t d;
+        const char* tshes_gza;
+        const char* tshes_nyi;
+    };
+    const std::vector<Case> cases = {
+        {0, "0;0,0,0,0", "0;0,0,0,0"},
+        {1, "0;59,3,0,30", "0;4,21,5,26"},
+        {30, "1;31,33,2,20", "2;10,58,2,20"},
+    };
+    for (const auto& c : cases) {
+        cs.tshes_gza = filled();
+        cs.tshes_nyi = filled();
+        calc_tshes_gza(c.d);
+        calc_tshes_nyi(c.d);
+        EXPECT_EQ(show(cs.tshes_gza), c.tshes_gza) << "lunar day " << c.d;
+        EXPECT_EQ(show(cs.tshes_nyi), c.tshes_nyi) << "lunar day " << c.d;
+    }
+    EXPECT_EQ(show(cs.tshes_nyi), show(cs.nyi_dru_add))
+        << "thirty lunar days make one lunar month of the sun";
+}
+
+// Year 2013, month 1: the mean values at the end of lunar days 0, 1 and 15.
+TEST_F(Mean, MeanValuesOf2013Month1) {
+    struct Case {
+        int32_t d;
+        const char* gza_bar;
+        const char* nyi_bar;
+    };
+    const std::vector<Case> cases = {
+        {0, "1;30,2,1,16", "22;3,31,0,12"},  // the mean new moon: gza_dru, nyi_dru
+        {1, "2;29,5,2,2", "22;7,53,0,0"},
+        {15, "2;15,48,5,26", "23;9,0,1,22"},
+    };
+    cs.tib_year = 2013;
+    cs.tib_month = 1;
+    prepare_month();
+    ASSERT_EQ(cs.month_count, 1989);
+    for (const auto& c : cases) {
+        cs.tib_day = c.d;
+        calc_true_day(c.d);
+        EXPECT_EQ(show(cs.gza_bar), c.gza_bar) << "lunar day " << c.d;
+        EXPECT_EQ(show(cs.nyi_bar), c.nyi_bar) << "lunar day " << c.d;
+    }
+}
+
+// Every factor gives factor x gain (+ epoch) reduced modulo the cycle; a
+// negative factor included, and INT32_MIN, whose negation is no int.
+TEST_F(Mean, ProductsAgainstSmallestUnits) {
+    const int32_t factors[] = {INT32_MIN, INT32_MIN + 1, -2000000, -14200,   -1,       0, 1, 29, 30,
+                               99,        14200,         123456,   99999999, INT32_MAX};
+    for (int32_t n : factors) {
+        calc_gza_dru(n);
+        calc_nyi_dru(n);
+        calc_tshes_gza(n);
+        calc_tshes_nyi(n);
+        const auto gza = units(cs.gza_dru_add, 44) * n + units(cs.gza_dru_epoch, 44);
+        const auto nyi = units(cs.nyi_dru_add, 38) * n + units(cs.nyi_dru_epoch, 38);
+        EXPECT_EQ(show(cs.gza_dru), show(from_units(gza, 7, 44))) << n;
+        EXPECT_EQ(show(cs.nyi_dru), show(from_units(nyi, 27, 38))) << n;
+        EXPECT_EQ(show(cs.tshes_gza), show(from_units(units(cs.tshes_gza_add, 44) * n, 7, 44)))
+            << n;
+        EXPECT_EQ(show(cs.tshes_nyi), show(from_units(units(cs.tshes_nyi_add, 38) * n, 27, 38)))
+            << n;
+    }
+}
+
+// A month that is not doubled, set up twice, gives the same values.
+TEST_F(Mean, PrepareMonthTwice) {
+    cs.tib_year = 2013;
+    cs.tib_month = 1;
+    prepare_month();
+    const CalcState first = cs;
+    prepare_month();
+    EXPECT_EQ(cs.zla_dag, first.zla_dag);
+    EXPECT_EQ(cs.month_count, first.month_count);
+    EXPECT_EQ(cs.cor_month, first.cor_month);
+    EXPECT_EQ(cs.leap_pending, 0);
+    EXPECT_EQ(cs.gza_dru, first.gza_dru);
+    EXPECT_EQ(cs.nyi_dru, first.nyi_dru);
+    EXPECT_EQ(cs.ril_cha, first.ril_cha);
+}
+
+}  // namespace

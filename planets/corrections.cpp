@@ -13,19 +13,11 @@
 
 namespace {
 
-constexpr int32_t mansions = 27;  // modulus of place 0
-
-// Non-negative residue of v modulo n (n > 0).
-constexpr int32_t residue(int64_t v, int32_t n) {
-    const int64_t r = v % n;  // truncated: sign of v
-    return static_cast<int32_t>(r < 0 ? r + n : r);
-}
-
 // The anomaly in sixtieths of a mansion, 60 x whole units + sixtieths, taken
 // within the circle.  A normalised list gives 0..1619 directly; any other
 // list is brought into that range, so no step index can leave its table.
 int32_t circle_sixtieths(const List& a) {
-    return residue(int64_t{60} * a[0] + a[1], sixtieths_per_circle);
+    return nonneg_residue(int64_t{60} * a[0] + a[1], sixtieths_per_circle);
 }
 
 }  // namespace

@@ -22,6 +22,12 @@
 #include "arith/lists.h"
 #include "planets/corrections.h"
 
+// Modulus of place 0 of every planet and Rahu list: the lunar mansions.
+inline constexpr int32_t mansions = 27;
+// Sixths of a second sixtieth in one mansion (60 x 60 x 6): a list's place 4
+// counts 1/r of these.
+inline constexpr int32_t sixths_per_mansion = 21600;
+
 // Radix of the fifth place of the sun-derived planet lists.
 inline constexpr int32_t nyi13_frac = 13;
 
@@ -40,6 +46,16 @@ static_assert(slow_steps * slow_step_sixtieths == sixtieths_per_half);
 static_assert(2 * sixtieths_per_half == sixtieths_per_circle);
 static_assert((fast_steps - 1) * fast_step_sixtieths + fast_step_sixtieths / 2 ==
               sixtieths_per_half);
+
+// Non-negative residue of v modulo n (n > 0), in 0..n-1, for any 64-bit v:
+// the planets' day counts, Rahu's month and the anomaly in sixtieths are
+// all taken within their cycle this way.
+constexpr int32_t nonneg_residue(int64_t v, int32_t n) {
+    const int64_t r = v % n;  // truncated: the sign of v
+    return static_cast<int32_t>(r < 0 ? r + n : r);
+}
+static_assert(nonneg_residue(-1, 687) == 686 && nonneg_residue(-687, 687) == 0 &&
+              nonneg_residue(686, 687) == 686);
 
 // Table index (0-based) of a step's entry: step 0 uses the last entry.
 constexpr int slow_entry(int step) {
@@ -125,10 +141,12 @@ constexpr const PlanetTable& planet_table(Planet p) {
 static_assert(planet_tables.size() == static_cast<size_t>(Planet::venus) + 1);
 
 // 21600 x R smallest units make one mansion; 27 x count / period mansions is
-// exact when 21600 x R is a multiple of the period.
+// exact when 21600 x R is a multiple of the period (Mars 7200, Jupiter
+// 1800, Saturn 10800, Mercury 21600, Venus 7200 per particular day).
 static_assert([] {
     for (const auto& t : planet_tables)
-        if (21600LL * t.radix % t.period != 0 || t.day_factor <= 0) return false;
+        if (int64_t{sixths_per_mansion} * t.radix % t.period != 0 || t.day_factor <= 0)
+            return false;
     return true;
 }());
 
@@ -138,7 +156,7 @@ static_assert([] {
 static_assert([] {
     for (const auto& t : planet_tables) {
         const List5& o = t.slow.origin;
-        if (o[0] < 0 || o[0] >= 27 || o[1] < 0 || o[1] >= 60 || o[2] != 0 || o[3] != 0 ||
+        if (o[0] < 0 || o[0] >= mansions || o[1] < 0 || o[1] >= 60 || o[2] != 0 || o[3] != 0 ||
             o[4] != 0 || o[5] != 0)
             return false;
     }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t mansions = 27;
-
 // The state values of one planet, and its names in the output lines.
 struct PlanetSlots {
     const char* file_lead;  // text before the calendar line ("\n" opens the block)
@@ -46,12 +44,6 @@ constexpr std::array<PlanetSlots, 5> planet_slots = {{
      &CalcState::venus_mean, &CalcState::venus_sun_dal, &CalcState::venus_myur},
 }};
 static_assert(planet_slots.size() == planet_tables.size());
-
-// Non-negative residue of v modulo n (n > 0).
-constexpr int32_t residue(int64_t v, int32_t n) {
-    const int64_t r = v % n;  // truncated: sign of v
-    return static_cast<int32_t>(r < 0 ? r + n : r);
-}
 
 // The list shown after "dal:" and in the "sgos zhag" line: the outer
 // planets' slowly corrected position, the inner planets' mean position.
@@ -98,7 +90,7 @@ void write_report_lines() {
 // modulo the period, which changes the result by whole circles only.
 void calc_mean_list(List6& dest, int32_t count, int32_t period, int32_t r) {
     constexpr int32_t max_count = INT32_MAX / mansions;
-    if (count < 0 || count > max_count) count = residue(count, period);
+    if (count < 0 || count > max_count) count = nonneg_residue(count, period);
     dest = {mansions * count, 0, 0, 0, 0, 0};
     div_g6(dest, period, r, 1);
 }
@@ -121,7 +113,7 @@ void calc_planets(int32_t day) {
         const PlanetTable& t = planet_tables[i];
         const PlanetSlots& s = planet_slots[i];
 
-        const int32_t count = residue(int64_t{t.day_factor} * day + cs.*s.epoch, t.period);
+        const int32_t count = nonneg_residue(int64_t{t.day_factor} * day + cs.*s.epoch, t.period);
         cs.*s.sgos_zhag = count;
         List6& mean = cs.*s.mean;
         calc_mean_list(mean, count, t.period, t.radix);

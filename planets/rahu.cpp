@@ -6,17 +6,17 @@
 
 #include "arith/lists.h"
 #include "engine/state.h"
+#include "planets/planet_tables.h"
 
 namespace {
 
-constexpr int32_t mansions = 27;
 constexpr int32_t rahu_frac = 23;                    // radix of the last place
 constexpr int32_t rahu_cycle = 230;                  // months per circle
 constexpr int32_t days_per_month = 30;               // lunar days
 constexpr List5 rahu_motion = {0, 0, 14, 0, 12, 0};  // per lunar day
 
 // One circle in the smallest unit (1/23 of a sixth of a second sixtieth).
-constexpr int64_t circle_units = int64_t{mansions} * 21600 * rahu_frac;
+constexpr int64_t circle_units = int64_t{mansions} * sixths_per_mansion * rahu_frac;
 constexpr int64_t motion_units =
     ((int64_t{rahu_motion[0]} * 60 + rahu_motion[1]) * 60 + rahu_motion[2]) * 6 * rahu_frac +
     rahu_motion[3] * rahu_frac + rahu_motion[4];
@@ -40,8 +40,8 @@ void head_after(List5& head, int32_t count) {
 // is the non-negative residue of month + rahu_epoch (summed in 64 bits), so
 // it lies in 0..229 and the day counts in 15..6900 for every input.
 void calc_rahu(int32_t month, int32_t day) {
-    const int64_t m = (int64_t{month} + cs.rahu_epoch) % rahu_cycle;
-    const auto rahu_month = static_cast<int32_t>(m < 0 ? m + rahu_cycle : m);  // [0, 229]
+    const int32_t rahu_month =
+        nonneg_residue(int64_t{month} + cs.rahu_epoch, rahu_cycle);  // [0, 229]
     head_after(cs.rahu_gdong_15, days_per_month * rahu_month + 15);
     head_after(cs.rahu_gdong_30, days_per_month * rahu_month + days_per_month);
 

@@ -100,6 +100,8 @@ void calc_mean_list(List6& dest, int32_t count, int32_t period, int32_t r) {
 // (factor x day + offset) taken in 64 bits, as a non-negative residue of
 // the period, so it lies in 0..period-1 for every day an int can hold.
 void calc_planets(int32_t day) {
+    // The mean sun with its last place in 13ths: p x 13 div nyi_frac, the
+    // remainder dropped (nyi_frac is the epoch's 38).
     const List5& sun = cs.nyi_bar;
     cs.nyi_bar13 = {sun[0],
                     sun[1],

@@ -110,33 +110,52 @@ TEST_F(MonthCount, AdjustMonth) {
     }
 }
 
-// The month walk of 1854: month 5 is doubled, intercalary half first.
-TEST_F(MonthCount, DoubledMonthWalkedForwards) {
+// Month walks across the doubled months 5 of 1854 and 1 of 1857: the
+// intercalary half first, then at the next step (same month number, no new
+// month count) the regular one.
+TEST_F(MonthCount, DoubledMonthsWalkedForwards) {
     struct Step {
-        int32_t month;  // tib_month at the set-up
+        int32_t year, month;  // tib_year, tib_month at the set-up
         const char* zla_dag;
-        int32_t cor_month, leap_pending, month_count;
-        const char* ril_cha;
+        int32_t cor_month, leap_pending;
+        const char* ril_cha;  // nullptr: not worked out
     };
-    const std::vector<Step> walk = {
-        {4, "25;64", 4, 0, 25, nullptr},
-        {5, "26;1", -5, 1, 26, "24;98"},
-        {5, "27;1", 5, 0, 27, "26;99"},
-        {6, "28;3", 6, 0, 28, nullptr},
+    const std::vector<std::vector<Step>> walks = {
+        {
+            {1854, 4, "25;64", 4, 0, nullptr},
+            {1854, 5, "26;1", -5, 1, "24;98"},
+            {1854, 5, "27;1", 5, 0, "26;99"},
+            {1854, 6, "28;3", 6, 0, nullptr},
+        },
+        {
+            {1856, 12, "58;63", 12, 0, nullptr},
+            {1857, 1, "59;0", -1, 1, nullptr},
+            {1857, 1, "60;0", 1, 0, nullptr},
+            {1857, 2, "61;2", 2, 0, nullptr},
+        },
     };
-    cs.tib_year = 1854;
-    cs.tib_month = 4;
-    for (const auto& s : walk) {
-        ASSERT_EQ(cs.tib_month, s.month);
-        prepare_month();
-        EXPECT_EQ(zla(), s.zla_dag) << "month " << s.month;
-        EXPECT_EQ(cs.cor_month, s.cor_month);
-        EXPECT_EQ(cs.leap_pending, s.leap_pending);
-        EXPECT_EQ(cs.month_count, s.month_count);
-        if (s.ril_cha) {
-            EXPECT_EQ(ril(), s.ril_cha);
+    for (const auto& walk : walks) {
+        cs.tib_year = walk[0].year;
+        cs.tib_month = walk[0].month;
+        cs.leap_pending = 0;
+        for (const auto& s : walk) {
+            ASSERT_EQ(cs.tib_year, s.year);
+            ASSERT_EQ(cs.tib_month, s.month);
+            prepare_month();
+            EXPECT_EQ(zla(), s.zla_dag) << s.year << "/" << s.month;
+            EXPECT_EQ(cs.cor_month, s.cor_month);
+            EXPECT_EQ(cs.leap_pending, s.leap_pending);
+            EXPECT_EQ(cs.month_count, cs.zla_dag[0]);
+            if (s.ril_cha) {
+                EXPECT_EQ(ril(), s.ril_cha);
+            }
+            // The month step of the dialogues.
+            if (cs.leap_pending == 0) ++cs.tib_month;
+            if (cs.tib_month > 12) {
+                cs.tib_month = 1;
+                ++cs.tib_year;
+            }
         }
-        if (cs.leap_pending == 0) ++cs.tib_month;
     }
 }
 

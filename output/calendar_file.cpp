@@ -1,4 +1,130 @@
+// The calendar writer: one file ts_NNNN.txt per Tibetan year, each month
+// under its heading, followed by its daily entries.
+//
+// Each file is written under a temporary name and renamed into place only
+// when complete, so a failed run leaves an earlier file of that name as it
+// was.  A file that cannot be created or written ends the run after one key.
 #include "output/calendar_file.h"
 
-// Not built yet.
-void print_calendar() {}
+#include "app/console.h"
+#include "engine/mean.h"
+#include "engine/state.h"
+#include "output/day_entries.h"
+#include "output/line_builder.h"
+#include "output/name_tables.h"
+#include "output/year_range.h"
+
+namespace {
+
+// The New Year line of year y, with the year's element, gender and animal.
+void write_new_year_line(int32_t y) {
+    LineBuilder l(cs.out_line);
+    l.text("New Year: ").num(y).text(", ").text(five_elements[year_element(y)]).text("-");
+    l.text(gender_names[year_gender(y)]).text("-").text(animal_names[year_animal(y)]);
+    out_file.write_line(l.view());
+}
+
+// Heading and the month's own lines, for the month just prepared.
+// e and g: the year's element and gender.
+void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g) {
+    {
+        LineBuilder l(cs.out_line);
+        l.text("Tibetan Lunar Month: ");
+        if (cs.cor_month < 0)
+            l.num(m).text(" (Intercalary)");
+        else if (delayed)
+            l.num(cs.cor_month).text(" (Delayed)");
+        else
+            l.num(cs.cor_month);
+        l.text(" - ").text(five_elements[month_element(m, e, g)]).text("-");
+        l.text(gender_names[month_gender(m)]).text("-").text(animal_names[month_animal(m)]);
+        con_write(l.view());
+        con_write("\n");
+        out_file.write("\n");
+        out_file.write_line(l.view());
+        out_file.write("\n");
+    }
+    {
+        LineBuilder l(cs.out_line);
+        l.text("Month: ").num(cs.zla_dag[0], ';').num(cs.zla_dag[1]);
+        out_file.write_line(l.view());
+    }
+    {
+        LineBuilder l(cs.out_line);
+        l.text("Anomaly: ").num(cs.ril_cha[0], ';').num(cs.ril_cha[1]);
+        out_file.write_line(l.view());
+    }
+    {
+        const List5& w = cs.gza_dru;
+        LineBuilder l(cs.out_line);
+        l.text("Mean Weekday: ").num(w[0], ';').num(w[1], ',').num(w[2], ',').num(w[3], ',');
+        l.num(w[4]);
+        out_file.write_line(l.view());
+    }
+    {
+        const List5& s = cs.nyi_dru;
+        LineBuilder l(cs.out_line);
+        l.text("Mean Sun: ").num(s[0], ';').num(s[1], ',').num(s[2], ',').num(s[3], ',');
+        l.num(s[4]);
+        out_file.write_line(l.view());
+        out_file.write("\n");
+    }
+}
+
+// The file of year y; false when it could not be created or written (the
+// message has been shown and the run ends).
+bool write_year(int32_t y) {
+    cs.tib_year = y;
+    cs.tib_month = 1;
+    cs.leap_pending = 0;
+    char name[24];
+    LineBuilder(name).text("ts_").num(y).text(".txt");
+    if (!out_file.create_replacing(name)) {
+        report_open_failure();
+        return false;
+    }
+    const int32_t e = year_element(y);
+    const int32_t g = year_gender(y);
+    bool first_month = true;
+    for (;;) {
+        prepare_month();
+        if (first_month) {
+            write_new_year_line(cs.tib_year);
+            first_month = false;
+        }
+        const int32_t cor_month = cs.cor_month;
+        const int32_t m = cor_month < 0 ? -cor_month : cor_month;  // [1, 12]
+        const bool delayed = cor_month > 0 && cs.zla_dag[1] <= 1;
+        write_month_heading(m, delayed, e, g);
+        write_day_entries(m, delayed);
+        if (!out_file.ok()) {
+            out_file.discard();
+            report_write_failure();
+            return false;
+        }
+        if (cs.leap_pending == 0 && ++cs.tib_month > 12) {
+            cs.tib_month = 1;
+            ++cs.tib_year;
+        }
+        if (cor_month == 12) break;
+    }
+    if (!out_file.commit()) {
+        report_write_failure();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void print_calendar() {
+    setup_name_tables();
+    new_screen();
+    con_write(epoch_names[static_cast<size_t>(residue(cs.epoch_index, epoch_names.size()))]);
+    con_write("\n");
+    int32_t finish = 0;
+    if (!read_year_range(finish)) return;
+    for (int32_t y = cs.tib_year;; ++y) {
+        if (!write_year(y) || y >= finish) return;
+    }
+}

@@ -7,3 +7,8 @@
 // (regular) month of a doubled month.  The month must be prepared and
 // out_file open.
 void write_day_entries(int32_t m, bool delayed);
+
+// Test hook: with `on` false every month takes the literal route (lunar
+// days d, d - 1 and d computed afresh for each entry) instead of computing
+// each lunar day once.  Both give the same bytes and state.
+void set_day_reuse(bool on);

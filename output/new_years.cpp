@@ -1,4 +1,82 @@
+// The New Year list: years.dat, one line per Tibetan year with the civil
+// day of lunar day 1 of its first month.
 #include "output/new_years.h"
 
-// Not built yet.
-void calc_new_years() {}
+#include "app/console.h"
+#include "engine/civil_day.h"
+#include "engine/mean.h"
+#include "engine/state.h"
+#include "engine/true_day.h"
+#include "output/line_builder.h"
+#include "output/name_tables.h"
+#include "output/year_range.h"
+
+namespace {
+
+void compute_day(int32_t d) {
+    cs.tib_day = d;
+    calc_true_day(d);
+    calc_spyi_zhag();
+}
+
+// The civil day of lunar day 1 of the month just prepared: the day on which
+// it ends, or the next one when it ends on the day the month's lunar day 0
+// ends (then it has no civil day of its own).
+void find_new_year_day() {
+    compute_day(1);
+    const int32_t j1 = cs.julian_day;
+    compute_day(0);
+    const int32_t j0 = cs.julian_day;
+    compute_day(1);
+    if (j1 == j0) {
+        ++cs.julian_day;
+        jd_to_western(cs.julian_day);
+    }
+}
+
+void build_year_line(int32_t y) {
+    LineBuilder l(cs.out_line);
+    l.text(year_elements[year_element10(y)]).text("-").text(animal_names[year_animal(y)]);
+    l.text(" Year: ").text(weekday_names[residue(cs.weekday_index, 7)]).text(", ");
+    l.num(cs.west_day).text(" ").text(western_months[residue(cs.west_month - 1, 12)]);
+    l.text(" ").num(cs.west_year).text(".");
+}
+
+void show_progress() {
+    char line[48];
+    LineBuilder l(line);
+    l.text("Month = ").num(cs.tib_month).text(", Year = ").num(cs.tib_year).text("\n");
+    con_write(l.view());
+}
+
+}  // namespace
+
+void calc_new_years() {
+    new_screen();
+    int32_t finish = 0;
+    if (!read_year_range(finish)) return;
+    if (!out_file.create_replacing("years.dat")) {
+        report_open_failure();
+        return;
+    }
+    cs.tib_month = 1;
+    cs.leap_pending = 0;
+    for (;;) {
+        prepare_month();
+        show_progress();
+        if (cs.cor_month == 1 || cs.cor_month == -1) {
+            find_new_year_day();
+            build_year_line(cs.tib_year);
+            // A doubled month 1: its regular half is taken as month 12, so
+            // the next step goes on to the following year.
+            if (cs.cor_month == -1) cs.tib_month = 12;
+            out_file.write_line(cs.out_line);
+        }
+        if (cs.leap_pending == 0 && ++cs.tib_month > 12) {
+            cs.tib_month = 1;
+            ++cs.tib_year;
+        }
+        if (cs.tib_year >= finish) break;
+    }
+    if (!out_file.commit()) report_write_failure();
+}

@@ -1,0 +1,252 @@
+// Daily entries of a calendar month.
+//
+// Each entry compares the civil day on which lunar day d ends with that of
+// lunar day d - 1.  Every lunar day 0..30 of the month is computed once and
+// its results kept, which gives the same entries, the same state and the
+// same highest_figure as computing d, d - 1 and d again for every entry.
+// The engine may print consistency messages; those must come out as often
+// and in the order of the d, d - 1, d sequence, so the month's days are
+// first computed with the console muted, and a month in which anything was
+// printed is written again along the literal sequence.
+#include "output/day_entries.h"
+
+#include <array>
+
+#include "app/console.h"
+#include "arith/lists.h"
+#include "engine/civil_day.h"
+#include "engine/state.h"
+#include "engine/true_day.h"
+#include "output/day_notes.h"
+#include "output/festivals.h"
+#include "output/line_builder.h"
+#include "output/name_tables.h"
+#include "planets/planets.h"
+#include "planets/rahu.h"
+
+namespace {
+
+bool reuse_days = true;
+
+constexpr int32_t days_in_month = 30;
+constexpr int32_t mansions = 27;                          // modulus of the moon, sun and yoga lists
+constexpr List5 moon_gain_per_day = {0, 54, 0, 0, 0, 0};  // moon over sun, one lunar day
+constexpr List5 one_mansion = {1, 0, 0, 0, 0, 0};
+
+// Everything one lunar day's computation leaves in the state.
+struct DayState {
+    List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar, nyi_dag, gza_dag;
+    int32_t nyi_corr_add, spyi_zhag, julian_day, west_day, west_month, west_year, weekday_index;
+};
+
+DayState take_day() {
+    return {cs.tshes_gza,  cs.tshes_nyi,    cs.gza_bar,      cs.nyi_bar,    cs.nyi_dag,
+            cs.gza_dag,    cs.nyi_corr_add, cs.spyi_zhag,    cs.julian_day, cs.west_day,
+            cs.west_month, cs.west_year,    cs.weekday_index};
+}
+
+void restore_day(const DayState& s) {
+    cs.tshes_gza = s.tshes_gza;
+    cs.tshes_nyi = s.tshes_nyi;
+    cs.gza_bar = s.gza_bar;
+    cs.nyi_bar = s.nyi_bar;
+    cs.nyi_dag = s.nyi_dag;
+    cs.gza_dag = s.gza_dag;
+    cs.nyi_corr_add = s.nyi_corr_add;
+    cs.spyi_zhag = s.spyi_zhag;
+    cs.julian_day = s.julian_day;
+    cs.west_day = s.west_day;
+    cs.west_month = s.west_month;
+    cs.west_year = s.west_year;
+    cs.weekday_index = s.weekday_index;
+}
+
+// The whole state for lunar day d of the prepared month.
+void compute_day(int32_t d) {
+    cs.tib_day = d;
+    calc_true_day(d);
+    calc_spyi_zhag();
+}
+
+// Where the lunar day before ends.
+struct PrevDay {
+    int32_t julian_day;
+    List6 nyi_dag;
+    List6 gza_dag;
+};
+
+// Karana of the half lunar day that the elongation moon - sun has reached.
+int32_t karana_of(const List5& moon, const List5& sun) {
+    List5 elongation{};
+    sub_gen(elongation, moon, sun, mansions, cs.nyi_frac);
+    const int64_t sixtieths = int64_t{elongation[0]} * 60 + elongation[1];  // [0, 1620)
+    const int32_t half_day = residue(sixtieths / 27, 60);                   // [0, 59]
+    return karana_index(half_day);
+}
+
+// The moon's gain over the sun in d lunar days, d = 0..30: the products
+// of mul_gen, computed once per run of the program (a repeated product with
+// the same operands gives the same list and moves highest_figure no
+// further).
+const List5& moon_gain(int32_t d) {
+    static std::array<List5, days_in_month + 1> gains;
+    static int32_t gains_radix = 0;  // nyi_frac the table was made for; 0 = none yet
+    static std::array<bool, days_in_month + 1> made{};
+    if (gains_radix != cs.nyi_frac) {
+        made.fill(false);
+        gains_radix = cs.nyi_frac;
+    }
+    const auto i = static_cast<size_t>(d);
+    if (!made[i]) {
+        gains[i] = {};
+        mul_gen(gains[i], moon_gain_per_day, d, mansions, cs.nyi_frac);
+        made[i] = true;
+    }
+    return gains[i];
+}
+
+// The four lines of one civil day of a lunar day.  The date, weekday and
+// Julian day are those in the state; `head` is the weekday and time of the
+// end of the lunar day that the positions line starts with.
+void write_block(int32_t d, int32_t b, const std::array<int32_t, 3>& head, const List5& moon,
+                 const List5& yoga, int32_t karana) {
+    const int32_t weekday = residue(cs.weekday_index, 7);
+    const int32_t mansion = residue(moon[0], mansions);
+    const int32_t j = cs.julian_day;
+    {
+        LineBuilder l(cs.out_line);
+        l.num(d).text(": ").text(weekday_names[weekday]).text(". ");
+        l.text(mansion_table[mansion]).text(". ");
+        l.text(four_elements[weekday_elements[weekday]]).text("-");
+        l.text(four_elements[mansion_elements[mansion]]).text("; ");
+        l.num(cs.west_day).text(" ").text(western_months[residue(cs.west_month - 1, 12)]);
+        l.text(" ").num(cs.west_year);
+        out_file.write_line(l.view());
+    }
+    {
+        LineBuilder l(cs.out_line);
+        l.text("  ").text(yoga_table[residue(yoga[0], mansions)]).text(", ");
+        l.text(karana_table[karana]).text(", ");
+        l.text(animal_names[day_animal(b)]).text(", ");
+        l.text(trigram_names[day_trigram(b)]).text(" ").num(day_nine_number(b));
+        out_file.write_line(l.view());
+    }
+    {
+        LineBuilder l(cs.out_line);
+        l.text("  ").num(head[0], ';').num(head[1], ',').num(head[2], ' ');
+        l.num(moon[0], ';').num(moon[1], ',').num(moon[2], ' ');
+        l.num(cs.nyi_dag[0], ';').num(cs.nyi_dag[1], ',').num(cs.nyi_dag[2], ' ');
+        l.num(yoga[0], ';').num(yoga[1], ',').num(yoga[2]);
+        out_file.write_line(l.view());
+    }
+    {
+        LineBuilder l(cs.out_line);
+        l.text("  Solar: ").text(five_elements[civil_element(j)]).text("-");
+        l.text(animal_names[civil_animal(j)]).text(". ");
+        l.text(chinese_mansions[civil_chinese_mansion(j)]);
+        out_file.write_line(l.view());
+    }
+}
+
+// The entry of lunar day d, which ends on civil day j; the state describes
+// lunar day d.
+void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& prev) {
+    const int32_t r4 = cs.nyi_frac;
+    const int32_t b = lunar_day_count(m, d);
+
+    // The moon at the end of the lunar day, taken back to daybreak by the
+    // part of the civil day already run (place 4 from 44ths to 38ths).
+    List5 day_moon{};
+    add_gen(day_moon, moon_gain(d), cs.nyi_dag, mansions, r4);
+    const List5 day_part = {
+        0, cs.gza_dag[1], cs.gza_dag[2], cs.gza_dag[3], cs.gza_dag[4] * cs.nyi_frac / cs.gza_frac,
+        0};
+    sub_gen(day_moon, day_moon, day_part, mansions, r4);
+    List5 day_yoga{};
+    add_gen(day_yoga, day_moon, cs.nyi_dag, mansions, r4);
+    const int32_t karana = karana_of(day_moon, cs.nyi_dag);
+
+    if (j == prev.julian_day) {
+        // Omitted: the lunar day ends on the civil day of the one before.
+        LineBuilder l(cs.out_line);
+        l.num(d).text(". Omitted: ").text(animal_names[day_animal(b)]).text(" ");
+        l.text(trigram_names[day_trigram(b)]).text(" ").num(day_nine_number(b));
+        out_file.write_line(l.view());
+    } else {
+        if (j == prev.julian_day + 2) {
+            // Doubled: first the civil day before j, on which the lunar day
+            // does not end; its moon is the end-of-day moon less one mansion.
+            List5 extra_moon{};
+            add_gen(extra_moon, moon_gain(d), cs.nyi_dag, mansions, r4);
+            sub_gen(extra_moon, extra_moon, one_mansion, mansions, r4);
+            List5 extra_yoga{};
+            add_gen(extra_yoga, extra_moon, cs.nyi_dag, mansions, r4);
+            const int32_t extra_karana = karana_of(extra_moon, prev.nyi_dag);
+            cs.julian_day = j - 1;
+            jd_to_western(cs.julian_day);
+            write_block(d, b, {residue(int64_t{prev.gza_dag[0]} + 1, 7), 60, 0}, extra_moon,
+                        extra_yoga, extra_karana);
+            cs.julian_day = j;
+            jd_to_western(cs.julian_day);
+        }
+        write_block(d, b, {cs.gza_dag[0], cs.gza_dag[1], cs.gza_dag[2]}, day_moon, day_yoga,
+                    karana);
+        if (day_notes(m, d)) {
+            out_file.write("    ");
+            out_file.write_line(note_line);
+        }
+        if (!delayed && festival_note(m, d)) {
+            out_file.write("  ");
+            out_file.write_line(cs.out_line);
+        }
+    }
+    if (d == 15 || d == days_in_month) {
+        calc_planets(cs.spyi_zhag);
+        calc_rahu(cs.month_count, d);
+    }
+}
+
+// d, d - 1 and d again for every entry.
+void write_literal(int32_t m, bool delayed) {
+    for (int32_t d = 1; d <= days_in_month; ++d) {
+        compute_day(d);
+        const int32_t j = cs.julian_day;
+        compute_day(d - 1);
+        const PrevDay prev = {cs.julian_day, cs.nyi_dag, cs.gza_dag};
+        compute_day(d);
+        write_entry(m, delayed, d, j, prev);
+    }
+}
+
+// Each lunar day once; false (nothing written) if the engine printed.
+bool write_reusing(int32_t m, bool delayed) {
+    std::array<DayState, days_in_month + 1> days;
+    con_mute(true);
+    for (int32_t d = 0; d <= days_in_month; ++d) {
+        compute_day(d);
+        days[static_cast<size_t>(d)] = take_day();
+    }
+    const bool quiet = con_dropped() == 0;
+    con_mute(false);
+    if (!quiet) return false;
+    for (int32_t d = 1; d <= days_in_month; ++d) {
+        const DayState& day = days[static_cast<size_t>(d)];
+        const DayState& before = days[static_cast<size_t>(d - 1)];
+        restore_day(day);
+        cs.tib_day = d;
+        write_entry(m, delayed, d, day.julian_day,
+                    {before.julian_day, before.nyi_dag, before.gza_dag});
+    }
+    return true;
+}
+
+}  // namespace
+
+void set_day_reuse(bool on) {
+    reuse_days = on;
+}
+
+void write_day_entries(int32_t m, bool delayed) {
+    if (reuse_days && write_reusing(m, delayed)) return;
+    write_literal(m, delayed);
+}

@@ -296,6 +296,12 @@ struct Split {
     int64_t rem, carry;
 };
 inline Split split(int64_t s, int32_t radix) {
+    // The usual case, two normalised places and a carry of 0 or 1: at most
+    // one radix to take off, no division.
+    if (s >= 0 && s < 2 * int64_t{radix}) {
+        const bool over = s >= radix;
+        return {over ? s - radix : s, over};
+    }
     if (radix == 0) return {s, 0};
     return {s % radix, s / radix};
 }

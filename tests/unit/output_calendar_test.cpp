@@ -1,0 +1,249 @@
+// The calendar writer and the New Year list inside the process: computing
+// each lunar day once gives the bytes, messages, state and highest figure
+// of computing d, d - 1 and d for every entry; a write that fails leaves
+// the earlier file as it was and says so.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "app/console.h"
+#include "arith/bcd.h"
+#include "engine/civil_day.h"
+#include "engine/mean.h"
+#include "engine/state.h"
+#include "engine/true_day.h"
+#include "output/calendar_file.h"
+#include "output/day_entries.h"
+#include "output/name_tables.h"
+#include "output/new_years.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every file in a folder, by name.
+std::map<std::string, std::string> files_in(const fs::path& dir) {
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::directory_iterator(dir)) m[e.path().filename()] = read_all(e.path());
+    return m;
+}
+
+// The state without the working values, which carry nothing from one step
+// to the next.
+CalcState lasting(CalcState s) {
+    s.tmp_a = s.tmp_b = s.tmp_c = {};
+    s.zero_list = {};
+    s.bcd_acc = {};
+    return s;
+}
+
+bool same_state(const CalcState& a, const CalcState& b) {
+    const CalcState x = lasting(a);
+    const CalcState y = lasting(b);
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+class OutputCalendar : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_state();
+        set_epoch();
+        saved_stdin_ = dup(0);
+        ASSERT_GE(saved_stdin_, 0);
+        saved_dir_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / "tsurphu-output-calendar" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(saved_dir_);
+        dup2(saved_stdin_, 0);
+        close(saved_stdin_);
+        con_reopen_input();
+        set_day_reuse(true);
+        TextFile::fail_writes_after(-1);
+        reset_state();
+        fs::remove_all(dir_);
+    }
+
+    // Runs a dialogue in `folder` with `input` on standard input; returns
+    // what it wrote on the console.
+    template <class F>
+    std::string dialogue(const fs::path& folder, const std::string& input, F fn) {
+        fs::create_directories(folder);
+        const fs::path in = dir_ / ".stdin";
+        {
+            std::ofstream f(in, std::ios::binary);
+            f << input;
+        }
+        const int fd = open(in.c_str(), O_RDONLY);
+        EXPECT_GE(fd, 0);
+        dup2(fd, 0);
+        close(fd);
+        con_reopen_input();
+        fs::current_path(folder);
+        con_flush();
+        testing::internal::CaptureStdout();
+        fn();
+        con_flush();
+        const std::string out = testing::internal::GetCapturedStdout();
+        fs::current_path(saved_dir_);
+        return out;
+    }
+
+    int saved_stdin_ = -1;
+    fs::path saved_dir_;
+    fs::path dir_;
+};
+
+// One calendar run from a fresh state, with or without reuse.
+struct CalendarRun {
+    std::string console;
+    std::map<std::string, std::string> files;
+    CalcState state;
+    int figure;
+};
+
+TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
+    // Spans with doubled months (1854 month 5, 1857 month 1) and the end of
+    // the supported range.
+    const std::pair<const char*, size_t> spans[] = {
+        {"1853\n1880\n", 28}, {"2010\n2014\n", 5}, {"9995\n9999\n", 5}};
+    for (const auto& [years, count] : spans) {
+        CalendarRun runs[2];
+        for (int literal = 0; literal < 2; ++literal) {
+            reset_state();
+            set_epoch();
+            set_day_reuse(literal == 0);
+            const fs::path folder = dir_ / (literal ? "literal" : "reuse");
+            fs::remove_all(folder);
+            cs.printing_calendar = 1;
+            runs[literal].console = dialogue(folder, years, [] { print_calendar(); });
+            cs.printing_calendar = 0;
+            runs[literal].files = files_in(folder);
+            runs[literal].state = cs;
+            runs[literal].figure = highest_figure;
+        }
+        EXPECT_EQ(runs[0].console, runs[1].console) << years;
+        EXPECT_EQ(runs[0].files.size(), count) << years;
+        EXPECT_EQ(runs[1].files.size(), count) << years;
+        EXPECT_NE(runs[0].console.find("Tibetan Lunar Month: 12 - "), std::string::npos);
+        EXPECT_TRUE(runs[0].files == runs[1].files) << years;
+        EXPECT_TRUE(same_state(runs[0].state, runs[1].state)) << years;
+        EXPECT_EQ(runs[0].figure, runs[1].figure) << years;
+        EXPECT_EQ(runs[0].state.tib_day, 30);
+    }
+}
+
+TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
+    // A mean weekday three days off the month count: the general day
+    // routine reports the disagreement on the days it meets it.
+    setup_name_tables();
+    cs.tib_year = 2013;
+    cs.tib_month = 1;
+    prepare_month();
+    cs.gza_dru[0] = (cs.gza_dru[0] + 3) % 7;
+    const CalcState start = cs;
+    const int start_figure = highest_figure;
+
+    // Which lunar days print, each computed once.
+    std::map<int, std::string> message_of;
+    for (int d = 0; d <= 30; ++d) {
+        testing::internal::CaptureStdout();
+        cs.tib_day = d;
+        calc_true_day(d);
+        calc_spyi_zhag();
+        con_flush();
+        message_of[d] = testing::internal::GetCapturedStdout();
+    }
+    std::string want;  // d, d - 1, d for every entry
+    for (int d = 1; d <= 30; ++d) want += message_of[d] + message_of[d - 1] + message_of[d];
+    ASSERT_NE(want.find("ERROR IN GENERAL DAY ROUTINE"), std::string::npos);
+
+    std::string console[2], file[2];
+    CalcState state[2];
+    int figure[2];
+    for (int literal = 0; literal < 2; ++literal) {
+        cs = start;
+        highest_figure = start_figure;
+        set_day_reuse(literal == 0);
+        const fs::path path = dir_ / (literal ? "literal.txt" : "reuse.txt");
+        ASSERT_TRUE(out_file.create_replacing(path.c_str()));
+        cs.printing_calendar = 1;
+        testing::internal::CaptureStdout();
+        write_day_entries(1, false);
+        con_flush();
+        console[literal] = testing::internal::GetCapturedStdout();
+        cs.printing_calendar = 0;
+        ASSERT_TRUE(out_file.commit());
+        file[literal] = read_all(path);
+        state[literal] = cs;
+        figure[literal] = highest_figure;
+    }
+    EXPECT_EQ(console[0], want);
+    EXPECT_EQ(console[1], want);
+    EXPECT_TRUE(file[0] == file[1]);
+    EXPECT_TRUE(same_state(state[0], state[1]));
+    EXPECT_EQ(figure[0], figure[1]);
+}
+
+TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierCalendar) {
+    const fs::path folder = dir_ / "run";
+    fs::create_directories(folder);
+    {
+        std::ofstream f(folder / "ts_2013.txt", std::ios::binary);
+        f << "earlier calendar";
+    }
+    for (long long budget : {0LL, 30000LL}) {
+        TextFile::fail_writes_after(budget);
+        cs.printing_calendar = 1;
+        const std::string out = dialogue(folder, "2013\n2014\nk", [] { print_calendar(); });
+        cs.printing_calendar = 0;
+        TextFile::fail_writes_after(-1);
+        // The failure ends the run after one key: 2014 is not begun.
+        const std::string tail = "Error writing target file!\n";
+        ASSERT_GE(out.size(), tail.size());
+        EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << budget;
+        EXPECT_EQ(out.find("Error writing"), out.size() - tail.size()) << budget;
+        EXPECT_EQ(read_key(), key_end) << "the key after the message was read";
+        const auto files = files_in(folder);
+        ASSERT_EQ(files.size(), 1u) << budget;
+        EXPECT_EQ(files.at("ts_2013.txt"), "earlier calendar");
+    }
+}
+
+TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierList) {
+    const fs::path folder = dir_ / "run";
+    fs::create_directories(folder);
+    {
+        std::ofstream f(folder / "years.dat", std::ios::binary);
+        f << "earlier list";
+    }
+    TextFile::fail_writes_after(0);
+    const std::string out = dialogue(folder, "1990\n2000\nk", [] { calc_new_years(); });
+    TextFile::fail_writes_after(-1);
+    const std::string tail = "Month = 12, Year = 1999\nError writing target file!\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    EXPECT_EQ(read_key(), key_end);
+    const auto files = files_in(folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.at("years.dat"), "earlier list");
+}
+
+}  // namespace

@@ -1,18 +1,18 @@
 // Menu 2, the calendar writer: the reference runs byte for byte, the
 // structure of every file over many years, the year dialogue and its range,
 // end of input at the prompts, and a file that cannot be created.
-#include <chrono>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <vector>
 
+#include "e2e/calendar_lines.h"
 #include "e2e/harness.h"
 
 namespace {
 
 namespace chr = std::chrono;
+using e2e::Scan;
 
 const std::string menu =
     "\n\n\n  KORVALD\n\nPELMARIND\n\n      Version 1.00\n\n"
@@ -49,30 +49,6 @@ const std::map<std::pair<int, int>, std::string> festivals = {
     {{9, 22}, "Descent of the Buddha from the realm of the gods."},
 };
 
-const std::vector<std::string> month_abbrevs = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-// Weekday names by C encoding (0 = Sunday).
-const std::vector<std::string> weekdays_c = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-// Splits at CR LF; any other CR or LF is a failure.
-std::vector<std::string> crlf_lines(const std::string& text, const std::string& what) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << what << ": last line has no CR LF";
-            break;
-        }
-        const std::string line = text.substr(start, end - start);
-        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos)
-            << what << ": stray CR or LF in \"" << line << "\"";
-        lines.push_back(line);
-        start = end + 2;
-    }
-    return lines;
-}
-
 struct DayBlock {
     chr::sys_days date;
     bool time_60 = false;  // the positions line shows the time 60,0
@@ -91,16 +67,17 @@ class FileChecker {
   public:
     FileChecker(const std::string& text, int year, Walk& walk)
         : what_("ts_" + std::to_string(year) + ".txt"),
-          lines_(crlf_lines(text, what_)),
+          lines_(e2e::crlf_lines(text, what_)),
           year_(year),
           walk_(walk) {}
 
     void run() {
         ++walk_.files;
         ASSERT_FALSE(lines_.empty()) << what_;
-        const std::regex new_year("New Year: " + std::to_string(year_) +
-                                  ", (Fire|Earth|Iron|Water|Wood)-(male|female)-[A-Z][a-z]+");
-        EXPECT_TRUE(std::regex_match(lines_[0], new_year)) << what_ << ": " << lines_[0];
+        Scan new_year(lines_[0]);
+        new_year.lit("New Year: " + std::to_string(year_) + ", ");
+        year_names(new_year);
+        EXPECT_TRUE(new_year.done()) << what_ << ": " << lines_[0];
         i_ = 1;
         int expected_number = 1;
         bool pending_delayed = false;
@@ -147,35 +124,39 @@ class FileChecker {
     }
     void expect_blank() { EXPECT_EQ(next(), "") << what_ << " line " << i_; }
 
+    static void year_names(Scan& s) {  // "Element-gender-Animal"
+        s.one_of(e2e::five_element_names).lit("-").one_of({"male", "female"}).lit("-").name();
+    }
+
     Heading heading() {
-        static const std::regex re(
-            R"(Tibetan Lunar Month: (\d+)( \(Intercalary\)| \(Delayed\))? - ((Fire|Earth|Iron|Water|Wood)-(male|female)-[A-Z][a-z]+))");
-        static const std::regex count_re(R"(Month: (\d+);(\d+))");
         Heading h;
         expect_blank();
-        std::smatch m;
         const std::string line = next();
-        if (!std::regex_match(line, m, re)) {
+        Scan s(line);
+        s.lit("Tibetan Lunar Month: ").num(h.number);
+        h.intercalary = s.opt(" (Intercalary)");
+        h.delayed = !h.intercalary && s.opt(" (Delayed)");
+        s.lit(" - ");
+        const size_t names_at = line.find(" - ") + 3;
+        year_names(s);
+        if (!s.done()) {
             ADD_FAILURE() << what_ << " line " << i_ << ": not a heading: " << line;
+            h.number = 0;
             return h;
         }
-        h.number = std::stoi(m[1]);
-        h.intercalary = m[2] == " (Intercalary)";
-        h.delayed = m[2] == " (Delayed)";
-        h.names = m[3];
+        h.names = line.substr(names_at);
         expect_blank();
         const std::string count = next();
-        EXPECT_TRUE(std::regex_match(count, m, count_re)) << what_ << ": " << count;
-        if (!m.empty()) {
-            const int month_count = std::stoi(m[1]);
-            const int index = std::stoi(m[2]);
-            if (walk_.last_month_count) {
-                EXPECT_EQ(month_count, *walk_.last_month_count + 1);
-            }
-            walk_.last_month_count = month_count;
-            // Index 0 or 1 marks both months of a doubled pair, and only them.
-            EXPECT_EQ(index <= 1, h.intercalary || h.delayed) << what_ << ": " << count;
+        int month_count = 0, index = 0;
+        Scan c(count);
+        c.lit("Month: ").num(month_count).lit(";").num(index);
+        EXPECT_TRUE(c.done()) << what_ << ": " << count;
+        if (walk_.last_month_count) {
+            EXPECT_EQ(month_count, *walk_.last_month_count + 1);
         }
+        walk_.last_month_count = month_count;
+        // Index 0 or 1 marks both months of a doubled pair, and only them.
+        EXPECT_EQ(index <= 1, h.intercalary || h.delayed) << what_ << ": " << count;
         EXPECT_TRUE(at("Anomaly: ")) << what_;
         next();
         EXPECT_TRUE(at("Mean Weekday: ")) << what_;
@@ -188,29 +169,16 @@ class FileChecker {
 
     // One main line and its three lines; false if no block starts here.
     std::optional<DayBlock> block(int d) {
-        static const std::regex main_re(
-            R"((\d+): (Sat|Sun|Mon|Tue|Wed|Thu|Fri)\. [a-z' ]+\. (Earth|Water|Fire|Wind)-(Earth|Water|Fire|Wind); (\d+) ([A-Z][a-z][a-z]) (\d+))");
-        static const std::regex names_re(R"(  [a-z' ]+, [a-z ]+, [A-Z][a-z]+, [a-z]+ [1-9])");
-        static const std::regex pos_re(R"(  (\d);(\d+),(\d+) \d+;\d+,\d+ \d+;\d+,\d+ \d+;\d+,\d+)");
-        static const std::regex solar_re(
-            R"(  Solar: (Fire|Earth|Iron|Water|Wood)-[A-Z][a-z]+\. [A-Z][a-z]+)");
         if (!at(std::to_string(d) + ": ")) return std::nullopt;
-        std::smatch m;
         const std::string main = next();
-        if (!std::regex_match(main, m, main_re)) {
+        const auto m = e2e::read_main_line(main);
+        if (!m) {
             ADD_FAILURE() << what_ << " line " << i_ << ": " << main;
             return std::nullopt;
         }
-        const auto mon = std::find(month_abbrevs.begin(), month_abbrevs.end(), m[6].str());
-        EXPECT_NE(mon, month_abbrevs.end()) << main;
-        const chr::year_month_day ymd{
-            chr::year{std::stoi(m[7])},
-            chr::month{static_cast<unsigned>(mon - month_abbrevs.begin() + 1)},
-            chr::day{static_cast<unsigned>(std::stoi(m[5]))}};
-        EXPECT_TRUE(ymd.ok()) << what_ << ": " << main;
         DayBlock b;
-        b.date = chr::sys_days{ymd};
-        EXPECT_EQ(m[2].str(), weekdays_c[chr::weekday{b.date}.c_encoding()])
+        b.date = m->date;
+        EXPECT_EQ(m->weekday, e2e::weekday_of(b.date))
             << what_ << ": weekday does not match the date: " << main;
         if (walk_.last_date && !month_start_) {
             EXPECT_EQ(b.date, *walk_.last_date + chr::days{1})
@@ -224,23 +192,41 @@ class FileChecker {
         }
         month_start_ = false;
         walk_.last_date = b.date;
+
+        // "  yoga, karana, Animal, trigram n"
         const std::string names = next();
-        EXPECT_TRUE(std::regex_match(names, names_re)) << what_ << ": " << names;
+        Scan n(names);
+        n.lit("  ").words_until(", ").lit(", ").words_until(", ").lit(", ").name().lit(", ");
+        n.words_until(" ").lit(" ").one_of({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+        EXPECT_TRUE(n.done()) << what_ << ": " << names;
+
+        // "  w;h,m" and three positions "a;b,c"
         const std::string pos = next();
-        EXPECT_TRUE(std::regex_match(pos, m, pos_re)) << what_ << ": " << pos;
-        if (!m.empty()) b.time_60 = m[2] == "60" && m[3] == "0";
+        int weekday = -1, time1 = -1, time2 = -1;
+        Scan p(pos);
+        p.lit("  ").num(weekday).lit(";").num(time1).lit(",").num(time2);
+        for (int k = 0; k < 3; ++k) p.lit(" ").num().lit(";").num().lit(",").num();
+        EXPECT_TRUE(p.done() && weekday >= 0 && weekday <= 6) << what_ << ": " << pos;
+        b.time_60 = time1 == 60 && time2 == 0;
+
+        // "  Solar: Element-Animal. Mansion"
         const std::string solar = next();
-        EXPECT_TRUE(std::regex_match(solar, solar_re)) << what_ << ": " << solar;
+        Scan so(solar);
+        so.lit("  Solar: ").one_of(e2e::five_element_names).lit("-").name().lit(". ").name();
+        EXPECT_TRUE(so.done()) << what_ << ": " << solar;
         return b;
     }
 
     void days(const Heading& h) {
-        static const std::regex omitted_re(R"((\d+)\. Omitted: [A-Z][a-z]+ [a-z]+ [1-9])");
         month_start_ = true;
         for (int d = 1; d <= 30; ++d) {
             if (at(std::to_string(d) + ". Omitted: ")) {
                 ++walk_.omitted;
-                EXPECT_TRUE(std::regex_match(next(), omitted_re)) << what_;
+                const std::string line = next();
+                Scan o(line);
+                o.lit(std::to_string(d) + ". Omitted: ").name().lit(" ").words_until(" ").lit(" ");
+                o.one_of({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+                EXPECT_TRUE(o.done()) << what_ << ": " << line;
             } else {
                 const auto first = block(d);
                 ASSERT_TRUE(first.has_value())

@@ -1,11 +1,10 @@
 // Menu 5, the New Year list: the reference run byte for byte, every line of
 // the whole supported range, a doubled month 1, agreement with the calendar
 // files, the year dialogue and its failures.
-#include <chrono>
 #include <optional>
-#include <regex>
 #include <vector>
 
+#include "e2e/calendar_lines.h"
 #include "e2e/harness.h"
 
 namespace {
@@ -20,35 +19,8 @@ const std::string menu =
 const std::string prompts = "\n\n\nEnter the starting year: \nEnter the finish year: \n";
 const std::string range_message = "Years must lie between 1853 and 9999.\n";
 
-const std::vector<std::string> month_abbrevs = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const std::vector<std::string> weekdays_c = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
 std::vector<std::string> crlf_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "a line without CR LF";
-        if (end == std::string::npos) break;
-        lines.push_back(text.substr(start, end - start));
-        EXPECT_EQ(lines.back().find_first_of("\r\n"), std::string::npos) << lines.back();
-        start = end + 2;
-    }
-    return lines;
-}
-
-// "26 Feb 1990" (day, month name, year) as a civil day.
-std::optional<chr::sys_days> civil_day(const std::string& day, const std::string& month,
-                                       const std::string& year) {
-    const auto mon = std::find(month_abbrevs.begin(), month_abbrevs.end(), month);
-    if (mon == month_abbrevs.end()) return std::nullopt;
-    const chr::year_month_day ymd{
-        chr::year{std::stoi(year)},
-        chr::month{static_cast<unsigned>(mon - month_abbrevs.begin() + 1)},
-        chr::day{static_cast<unsigned>(std::stoi(day))}};
-    if (!ymd.ok()) return std::nullopt;
-    return chr::sys_days{ymd};
+    return e2e::crlf_lines(text, "years.dat");
 }
 
 struct YearLine {
@@ -56,23 +28,21 @@ struct YearLine {
     chr::sys_days date;
 };
 
+// "Element-Animal Year: Www, D Mon Y."
 YearLine parse_year_line(const std::string& line) {
-    static const std::regex re(
-        R"(([A-Z][a-z]+)-([A-Z][a-z]+) Year: (Sat|Sun|Mon|Tue|Wed|Thu|Fri), (\d+) ([A-Z][a-z][a-z]) (\d+)\.)");
-    std::smatch m;
     YearLine y;
-    if (!std::regex_match(line, m, re)) {
+    std::string weekday, month;
+    int day = 0, year = 0;
+    e2e::Scan s(line);
+    s.name(y.element).lit("-").name(y.animal).lit(" Year: ").one_of(e2e::weekdays_c, weekday);
+    s.lit(", ").num(day).lit(" ").one_of(e2e::month_abbrevs, month).lit(" ").num(year).lit(".");
+    const auto date = e2e::civil_day(day, month, year);
+    if (!s.done() || !date) {
         ADD_FAILURE() << "not a New Year line: " << line;
         return y;
     }
-    y.element = m[1];
-    y.animal = m[2];
-    const auto day = civil_day(m[4], m[5], m[6]);
-    EXPECT_TRUE(day.has_value()) << line;
-    if (!day) return y;
-    y.date = *day;
-    EXPECT_EQ(m[3].str(), weekdays_c[chr::weekday{y.date}.c_encoding()])
-        << "weekday does not match the date: " << line;
+    y.date = *date;
+    EXPECT_EQ(weekday, e2e::weekday_of(y.date)) << "weekday does not match the date: " << line;
     return y;
 }
 
@@ -155,33 +125,28 @@ TEST(Years, ADoubledFirstMonth) {
     const std::string cal = r.files.at("ts_" + y + ".txt");
     EXPECT_NE(cal.find("\r\nTibetan Lunar Month: 1 (Intercalary) - "), std::string::npos);
     EXPECT_LT(cal.find("(Intercalary)"), cal.find("Tibetan Lunar Month: 1 (Delayed)"));
-    const std::regex day1(R"(\r\n1: [A-Z][a-z][a-z]\. [^;]+; (\d+) ([A-Z][a-z][a-z]) (\d+)\r\n)");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(cal, m, day1));
-    EXPECT_EQ(parse_year_line(lines[1]).date, civil_day(m[1], m[2], m[3]));
+    const size_t day1 = cal.find("\r\n1: ") + 2;
+    const auto m = e2e::read_main_line(cal.substr(day1, cal.find("\r\n", day1) - day1));
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(parse_year_line(lines[1]).date, m->date);
 }
 
 // The New Year day of a calendar file: the last civil day of lunar day 1 of
 // its first month, or the first civil day of lunar day 2 when day 1 is
 // omitted.
 std::optional<chr::sys_days> new_year_of(const std::string& calendar) {
-    static const std::regex entry(
-        R"(^(1|2)(: |\. Omitted)[^;\r]*(; (\d+) ([A-Z][a-z][a-z]) (\d+))?$)");
     const auto lines = crlf_lines(calendar);
     std::optional<chr::sys_days> day;
     bool omitted = false;
     for (const std::string& line : lines) {
-        std::smatch m;
-        if (!std::regex_match(line, m, entry)) {
-            if (line.rfind("Tibetan Lunar Month", 0) == 0 && day) break;  // second month
-            continue;
-        }
-        if (m[1] == "1" && m[2] == ". Omitted") {
-            omitted = true;
-        } else if (m[1] == "1") {
-            day = civil_day(m[4], m[5], m[6]);  // the last block of day 1 wins
+        if (line.rfind("Tibetan Lunar Month", 0) == 0 && (day || omitted)) break;  // month 2
+        if (line.rfind("1. Omitted", 0) == 0) omitted = true;
+        const auto m = e2e::read_main_line(line);
+        if (!m) continue;
+        if (m->lunar_day == 1) {
+            day = m->date;  // the last block of day 1 wins
         } else {
-            if (omitted) day = civil_day(m[4], m[5], m[6]);
+            if (omitted) day = m->date;
             break;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "app/console.h"
 #include "app/dialogue.h"
+#include "app/run_limits.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"
@@ -89,7 +90,8 @@ void run_search_test() {
         return;
     }
     cs.leap_pending = 0;
+    int32_t passes = 0;
     do {
         search_pass_lines();
-    } while (!search_pass_end());
+    } while (!search_pass_end() && ++passes < max_months_per_run);
 }

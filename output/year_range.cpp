@@ -1,6 +1,7 @@
 #include "output/year_range.h"
 
 #include "app/console.h"
+#include "app/run_limits.h"
 #include "engine/state.h"
 
 bool read_year_range(int32_t& finish) {
@@ -16,6 +17,8 @@ bool read_year_range(int32_t& finish) {
         con_write("Years must lie between 1853 and 9999.\n");
         return false;
     }
+    if (int64_t{finish} - cs.tib_year >= max_years_per_run)
+        finish = cs.tib_year + max_years_per_run - 1;
     return true;
 }
 

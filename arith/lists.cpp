@@ -17,6 +17,7 @@
 //    exactly the big numbers' behaviour.
 #include "arith/lists.h"
 
+#include <array>
 #include <cassert>
 #include <climits>
 #include <cstdint>
@@ -231,7 +232,8 @@ inline void carry_down(uint64_t* p, int k, uint32_t radix, uint64_t& w) {
     p[k - 1] += q;
 }
 
-bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
+bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4,
+                uint64_t& widest) {
     constexpr int32_t max_factor = 1 << 26;  // keeps every value below 2^60
     if (factor < 0 || factor > max_factor || m <= 0 || r4 <= 0 || !all_non_negative(source, 5))
         return false;
@@ -252,8 +254,53 @@ bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, i
         p[0] -= qm;
     }
     if (w != 0) note_figures(w);
+    widest = w;
     for (int k = 0; k < 5; ++k) result[k] = static_cast<int32_t>(p[k]);
     return true;
+}
+
+bool mul6_plain(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    constexpr int32_t max_factor = 1 << 26;  // keeps every value below 2^60
+    if (factor < 0 || factor > max_factor || r4 <= 0 || r5 <= 0 || !all_non_negative(list, 6))
+        return false;
+    uint64_t p[6];
+    uint64_t w = 0;
+    for (int k = 0; k < 6; ++k) {
+        const auto s = static_cast<uint64_t>(list[k]);
+        p[k] = s * static_cast<uint64_t>(factor);
+        w = widest_of(w, widest_of(s, p[k]));
+    }
+    carry_down(p, 5, static_cast<uint32_t>(r5), w);
+    carry_down(p, 4, static_cast<uint32_t>(r4), w);
+    carry_down(p, 3, 6, w);
+    carry_down(p, 2, 60, w);
+    carry_down(p, 1, 60, w);
+    if (w != 0) note_figures(w);
+    for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);  // place 0 wraps as bcd2l
+    return true;
+}
+
+// Recent products of mul_gen with their widths: the calendar multiplies the
+// same daily gains by the same lunar days month after month.  A hit gives
+// the stored places and notes the stored width, as computing again would.
+struct MulMemo {
+    List5 source{};
+    int32_t factor = -1;  // no product is stored with a negative factor
+    int32_t m = 0, r4 = 0;
+    List5 result{};
+    uint64_t widest = 0;
+};
+std::array<MulMemo, 256> mul_memo;
+
+MulMemo& memo_slot(const List5& source, int32_t factor, int32_t m, int32_t r4) {
+    uint32_t h = static_cast<uint32_t>(factor) * 2654435761u;
+    for (int k = 0; k < 5; ++k) h = (h ^ static_cast<uint32_t>(source[k])) * 16777619u;
+    h ^= static_cast<uint32_t>(m) * 31u + static_cast<uint32_t>(r4);
+    return mul_memo[(h >> 8) & (mul_memo.size() - 1)];
+}
+
+bool same_places(const List5& a, const List5& b) {
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4];
 }
 
 bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
@@ -377,11 +424,28 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
         sub_gen(result, cs.zero_list, result, m, r4);
         return;
     }
-    if (mul5_plain(result, source, factor, m, r4)) return;
+    MulMemo& memo = memo_slot(source, factor, m, r4);
+    if (memo.factor == factor && memo.m == m && memo.r4 == r4 && same_places(memo.source, source)) {
+        if (memo.widest != 0) note_figures(memo.widest);
+        for (int k = 0; k < 5; ++k) result[k] = memo.result[k];
+        return;
+    }
+    const List5 src = source;  // result may be the source
+    uint64_t widest = 0;
+    if (mul5_plain(result, src, factor, m, r4, widest)) {
+        memo.source = src;
+        memo.factor = factor;
+        memo.m = m;
+        memo.r4 = r4;
+        memo.widest = widest;
+        for (int k = 0; k < 5; ++k) memo.result[k] = result[k];
+        return;
+    }
     if (!mul5(Fast{}, result, source, factor, m, r4)) mul5(Big{}, result, source, factor, m, r4);
 }
 
 void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    if (mul6_plain(list, factor, r4, r5)) return;
     if (!mul6(Fast{}, list, factor, r4, r5)) mul6(Big{}, list, factor, r4, r5);
 }
 

@@ -9,9 +9,9 @@
 #include "planets/planets.h"
 
 #include <array>
-#include <cstdio>
 
 #include "engine/state.h"
+#include "output/position_text.h"
 #include "planets/corrections.h"
 #include "planets/planet_tables.h"
 
@@ -56,10 +56,13 @@ void write_calendar_lines() {
         const PlanetSlots& s = planet_slots[i];
         const List6& d = shown_dal(planet_tables[i], s);
         const List6& m = cs.*s.myur;
-        std::snprintf(cs.out_line, sizeof cs.out_line,
-                      "%s%s, dal: %d;%d,%d,%d,%d - myur: %d;%d,%d,%d,%d\n", s.file_lead, s.name,
-                      d[0], d[1], d[2], d[3], d[4], m[0], m[1], m[2], m[3], m[4]);
-        out_file.write(cs.out_line);
+        LineBuilder line(cs.out_line);
+        line.text(s.file_lead).text(s.name).text(", dal: ");
+        put_position(line, d);
+        line.text(" - myur: ");
+        put_position(line, m);
+        line.text("\n");
+        out_file.write(line.view());
     }
 }
 
@@ -67,18 +70,19 @@ void write_report_lines() {
     for (size_t i = 0; i < planet_slots.size(); ++i) {
         const PlanetSlots& s = planet_slots[i];
         const List6& d = shown_dal(planet_tables[i], s);
-        std::snprintf(cs.report_line, sizeof cs.report_line, "%s sgos zhag = %d - %d;%d,%d,%d,%d",
-                      s.name_caps, cs.*s.sgos_zhag, d[0], d[1], d[2], d[3], d[4]);
+        LineBuilder line(cs.report_line);
+        line.text(s.name_caps).text(" sgos zhag = ").num(cs.*s.sgos_zhag).text(" - ");
+        put_position(line, d);
         write_report_line(cs.report_line);
     }
     for (const PlanetSlots& s : planet_slots) {
         const List6& m = cs.*s.myur;
-        std::snprintf(cs.report_line, sizeof cs.report_line, "%s myur dag = %d;%d,%d,%d,%d", s.name,
-                      m[0], m[1], m[2], m[3], m[4]);
+        LineBuilder line(cs.report_line);
+        line.text(s.name).text(" myur dag = ");
+        put_position(line, m);
         write_report_line(cs.report_line);
     }
-    std::snprintf(cs.report_line, sizeof cs.report_line, "drag rkang factor: %d",
-                  cs.drag_rkang_factor);
+    LineBuilder(cs.report_line).text("drag rkang factor: ").num(cs.drag_rkang_factor);
     write_report_line(cs.report_line);
 }
 

@@ -2,10 +2,9 @@
 // cycle of 230 months.
 #include "planets/rahu.h"
 
-#include <cstdio>
-
 #include "arith/lists.h"
 #include "engine/state.h"
+#include "output/position_text.h"
 #include "planets/planet_tables.h"
 
 namespace {
@@ -47,15 +46,19 @@ void calc_rahu(int32_t month, int32_t day) {
 
     if (day == 15 || day == 30) {
         const List5& g = day == 15 ? cs.rahu_gdong_15 : cs.rahu_gdong_30;
-        std::snprintf(cs.out_line, sizeof cs.out_line, "Rahu, gdong: %d;%d,%d,%d,%d", g[0], g[1],
-                      g[2], g[3], g[4]);
-        if (cs.printing_calendar) out_file.printf("%s\n\n", cs.out_line);
+        LineBuilder line(cs.out_line);
+        put_position(line.text("Rahu, gdong: "), g);
+        if (cs.printing_calendar) {
+            out_file.write(line.view());
+            out_file.write("\n\n");
+        }
     }
 
     const List5& a = cs.rahu_gdong_15;
     const List5& b = cs.rahu_gdong_30;
-    std::snprintf(cs.report_line, sizeof cs.report_line,
-                  "Rahu month: %d, gdong, 15th: %d;%d,%d,%d,%d - 30th: %d;%d,%d,%d,%d", rahu_month,
-                  a[0], a[1], a[2], a[3], a[4], b[0], b[1], b[2], b[3], b[4]);
+    LineBuilder line(cs.report_line);
+    line.text("Rahu month: ").num(rahu_month).text(", gdong, 15th: ");
+    put_position(line, a);
+    put_position(line.text(" - 30th: "), b);
     if (cs.reporting) write_report_line(cs.report_line);
 }

@@ -19,6 +19,7 @@
 #include "engine/true_day.h"
 #include "output/day_notes.h"
 #include "output/festivals.h"
+#include "output/file_line.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
 #include "planets/planets.h"
@@ -113,39 +114,31 @@ void write_block(int32_t d, int32_t b, const std::array<int32_t, 3>& head, const
     const int32_t weekday = residue(cs.weekday_index, 7);
     const int32_t mansion = residue(moon[0], mansions);
     const int32_t j = cs.julian_day;
-    {
-        LineBuilder l(cs.out_line);
+    file_line([&](LineBuilder& l) {
         l.num(d).text(": ").text(weekday_names[weekday]).text(". ");
         l.text(mansion_table[mansion]).text(". ");
         l.text(four_elements[weekday_elements[weekday]]).text("-");
         l.text(four_elements[mansion_elements[mansion]]).text("; ");
         l.num(cs.west_day).text(" ").text(western_months[residue(cs.west_month - 1, 12)]);
         l.text(" ").num(cs.west_year);
-        out_file.write_line(l.view());
-    }
-    {
-        LineBuilder l(cs.out_line);
+    });
+    file_line([&](LineBuilder& l) {
         l.text("  ").text(yoga_table[residue(yoga[0], mansions)]).text(", ");
         l.text(karana_table[karana]).text(", ");
         l.text(animal_names[day_animal(b)]).text(", ");
         l.text(trigram_names[day_trigram(b)]).text(" ").num(day_nine_number(b));
-        out_file.write_line(l.view());
-    }
-    {
-        LineBuilder l(cs.out_line);
+    });
+    file_line([&](LineBuilder& l) {
         l.text("  ").num(head[0], ';').num(head[1], ',').num(head[2], ' ');
         l.num(moon[0], ';').num(moon[1], ',').num(moon[2], ' ');
         l.num(cs.nyi_dag[0], ';').num(cs.nyi_dag[1], ',').num(cs.nyi_dag[2], ' ');
         l.num(yoga[0], ';').num(yoga[1], ',').num(yoga[2]);
-        out_file.write_line(l.view());
-    }
-    {
-        LineBuilder l(cs.out_line);
+    });
+    file_line([&](LineBuilder& l) {
         l.text("  Solar: ").text(five_elements[civil_element(j)]).text("-");
         l.text(animal_names[civil_animal(j)]).text(". ");
         l.text(chinese_mansions[civil_chinese_mansion(j)]);
-        out_file.write_line(l.view());
-    }
+    });
 }
 
 // The entry of lunar day d, which ends on civil day j; the state describes
@@ -168,10 +161,10 @@ void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& p
 
     if (j == prev.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
-        LineBuilder l(cs.out_line);
-        l.num(d).text(". Omitted: ").text(animal_names[day_animal(b)]).text(" ");
-        l.text(trigram_names[day_trigram(b)]).text(" ").num(day_nine_number(b));
-        out_file.write_line(l.view());
+        file_line([&](LineBuilder& l) {
+            l.num(d).text(". Omitted: ").text(animal_names[day_animal(b)]).text(" ");
+            l.text(trigram_names[day_trigram(b)]).text(" ").num(day_nine_number(b));
+        });
     } else {
         if (j == prev.julian_day + 2) {
             // Doubled: first the civil day before j, on which the lunar day

@@ -21,6 +21,8 @@ class LineBuilder {
         static_assert(N > 1);
         buf_[0] = 0;
     }
+    // A buffer of `size` bytes (at least 1), e.g. room handed out by a file.
+    LineBuilder(char* buf, size_t size) : buf_(buf), cap_(size - 1) { buf_[0] = 0; }
 
     LineBuilder& text(std::string_view s) {
         if (s.size() <= cap_ - len_) {
@@ -45,6 +47,25 @@ class LineBuilder {
             buf_[len_] = 0;
             return *this;
         }
+        return wide_num(v);
+    }
+
+    // A number and the separator after it (one place of a position list).
+    LineBuilder& num(int32_t v, char sep) {
+        num(v);
+        if (len_ < cap_) {
+            buf_[len_++] = sep;
+            buf_[len_] = 0;
+        }
+        return *this;
+    }
+
+    std::string_view view() const { return {buf_, len_}; }
+    const char* c_str() const { return buf_; }
+
+  private:
+    // Numbers outside 0..99, or with little room left.
+    __attribute__((noinline)) LineBuilder& wide_num(int32_t v) {
         // The magnitude in 32 unsigned bits, so that INT32_MIN is no special case.
         const uint32_t mag = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
         const size_t width = digit_count(mag) + (v < 0 ? 1 : 0);
@@ -64,20 +85,6 @@ class LineBuilder {
         return *this;
     }
 
-    // A number and the separator after it (one place of a position list).
-    LineBuilder& num(int32_t v, char sep) {
-        num(v);
-        if (len_ < cap_) {
-            buf_[len_++] = sep;
-            buf_[len_] = 0;
-        }
-        return *this;
-    }
-
-    std::string_view view() const { return {buf_, len_}; }
-    const char* c_str() const { return buf_; }
-
-  private:
     static size_t digit_count(uint32_t mag) {  // [1, 10]
         size_t n = 1;
         for (uint32_t bound = 10; n < 10 && mag >= bound; bound *= 10) ++n;

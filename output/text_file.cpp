@@ -128,6 +128,24 @@ void TextFile::write_line(std::string_view text) {
     if (fd_ >= 0 && !failed_) append("\r\n", 2);
 }
 
+char* TextFile::begin_line(size_t size) {
+    if (fd_ < 0 || failed_ || size + 2 > sizeof buf_) return nullptr;
+    if (used_ + size + 2 > sizeof buf_) {
+        if (!write_out(buf_, used_)) {
+            failed_ = true;
+            return nullptr;
+        }
+        used_ = 0;
+    }
+    return buf_ + used_;
+}
+
+void TextFile::end_line(size_t len) {
+    used_ += len;
+    buf_[used_++] = '\r';
+    buf_[used_++] = '\n';
+}
+
 void TextFile::printf(const char* fmt, ...) {
     char line[512];
     va_list ap;

@@ -35,6 +35,12 @@ class TextFile {
     void write(std::string_view text);
     // write(text) followed by one line end.
     void write_line(std::string_view text);
+    // One line formatted straight into the buffer: begin_line gives room for
+    // `size` bytes (nullptr once a write failed or no file is open), the
+    // caller writes the line there without line ends, and end_line adds
+    // CR LF after its first `len` bytes (len < size).
+    char* begin_line(size_t size);
+    void end_line(size_t len);
     // printf-style formatting, then write().
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Hands buffered bytes to the system; false if any write so far failed.

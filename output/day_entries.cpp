@@ -18,6 +18,7 @@
 #include "engine/state.h"
 #include "engine/true_day.h"
 #include "output/day_notes.h"
+#include "output/entry_texts.h"
 #include "output/festivals.h"
 #include "output/file_line.h"
 #include "output/line_builder.h"
@@ -114,19 +115,17 @@ void write_block(int32_t d, int32_t b, const std::array<int32_t, 3>& head, const
     const int32_t weekday = residue(cs.weekday_index, 7);
     const int32_t mansion = residue(moon[0], mansions);
     const int32_t j = cs.julian_day;
+    namespace et = entry_texts;
     file_line([&](LineBuilder& l) {
-        l.num(d).text(": ").text(weekday_names[weekday]).text(". ");
-        l.text(mansion_table[mansion]).text(". ");
-        l.text(four_elements[weekday_elements[weekday]]).text("-");
-        l.text(four_elements[mansion_elements[mansion]]).text("; ");
-        l.num(cs.west_day).text(" ").text(western_months[residue(cs.west_month - 1, 12)]);
-        l.text(" ").num(cs.west_year);
+        l.num(d).text(et::weekday_lead[weekday]).text(mansion_table[mansion]).text(". ");
+        l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
+        l.num(cs.west_day).text(et::month_piece[residue(cs.west_month - 1, 12)]);
+        l.num(cs.west_year);
     });
     file_line([&](LineBuilder& l) {
         l.text("  ").text(yoga_table[residue(yoga[0], mansions)]).text(", ");
         l.text(karana_table[karana]).text(", ");
-        l.text(animal_names[day_animal(b)]).text(", ");
-        l.text(trigram_names[day_trigram(b)]).text(" ").num(day_nine_number(b));
+        l.text(et::day_names[residue(b, et::day_cycle)]);
     });
     file_line([&](LineBuilder& l) {
         l.text("  ").num(head[0], ';').num(head[1], ',').num(head[2], ' ');
@@ -135,9 +134,8 @@ void write_block(int32_t d, int32_t b, const std::array<int32_t, 3>& head, const
         l.num(yoga[0], ';').num(yoga[1], ',').num(yoga[2]);
     });
     file_line([&](LineBuilder& l) {
-        l.text("  Solar: ").text(five_elements[civil_element(j)]).text("-");
-        l.text(animal_names[civil_animal(j)]).text(". ");
-        l.text(chinese_mansions[civil_chinese_mansion(j)]);
+        l.text(et::solar_element[civil_element(j)]).text(et::animal_dot[civil_animal(j)]);
+        l.text(et::chinese_piece[civil_chinese_mansion(j)]);
     });
 }
 
@@ -162,8 +160,8 @@ void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& p
     if (j == prev.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
         file_line([&](LineBuilder& l) {
-            l.num(d).text(". Omitted: ").text(animal_names[day_animal(b)]).text(" ");
-            l.text(trigram_names[day_trigram(b)]).text(" ").num(day_nine_number(b));
+            l.num(d).text(". Omitted: ");
+            l.text(entry_texts::omitted_day_names[residue(b, entry_texts::day_cycle)]);
         });
     } else {
         if (j == prev.julian_day + 2) {

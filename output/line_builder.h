@@ -12,7 +12,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
+
+// A short text kept in a fixed array of N bytes, so that it can be copied as
+// one block of constant size.  Built at compile time from pieces.
+template <size_t N>
+struct PaddedText {
+    std::array<char, N> bytes{};
+    uint8_t size = 0;
+    constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+// The pieces one after another; a text longer than N does not compile.
+template <size_t N>
+constexpr PaddedText<N> padded(std::initializer_list<std::string_view> pieces) {
+    static_assert(N < 256);
+    PaddedText<N> t;
+    for (std::string_view piece : pieces)
+        for (char c : piece) t.bytes.at(t.size++) = c;
+    return t;
+}
 
 class LineBuilder {
   public:
@@ -36,13 +56,25 @@ class LineBuilder {
         return *this;
     }
 
+    // A padded text: one copy of all N bytes when they fit (what lies past
+    // the text is overwritten by what follows or cut off by the end).
+    template <size_t N>
+    LineBuilder& text(const PaddedText<N>& t) {
+        if (N > cap_ - len_) return text(t.view());
+        std::memcpy(buf_ + len_, t.bytes.data(), N);
+        len_ += t.size;
+        buf_[len_] = 0;
+        return *this;
+    }
+
     LineBuilder& num(int32_t v) {
-        if (v >= 0 && v < 100 && cap_ - len_ >= 2) {  // most places of a position
-            if (v >= 10) {
-                buf_[len_++] = digit_pairs[static_cast<size_t>(2 * v)];
-                buf_[len_++] = digit_pairs[static_cast<size_t>(2 * v + 1)];
+        const auto u = static_cast<uint32_t>(v);  // v in 0..99 exactly when u < 100
+        if (u < 100 && cap_ - len_ >= 2) {        // most places of a position
+            if (u >= 10) {
+                std::memcpy(buf_ + len_, &digit_pairs[2 * u], 2);
+                len_ += 2;
             } else {
-                buf_[len_++] = static_cast<char>('0' + v);
+                buf_[len_++] = static_cast<char>('0' + u);
             }
             buf_[len_] = 0;
             return *this;
@@ -86,8 +118,9 @@ class LineBuilder {
     }
 
     static size_t digit_count(uint32_t mag) {  // [1, 10]
-        size_t n = 1;
-        for (uint32_t bound = 10; n < 10 && mag >= bound; bound *= 10) ++n;
+        if (mag < 10000) return mag < 100 ? (mag < 10 ? 1 : 2) : (mag < 1000 ? 3 : 4);
+        size_t n = 5;
+        for (uint32_t bound = 100000; n < 10 && mag >= bound; bound *= 10) ++n;
         return n;
     }
 
@@ -97,12 +130,10 @@ class LineBuilder {
             const uint32_t pair = mag % 100;
             mag /= 100;
             end -= 2;
-            end[0] = digit_pairs[2 * pair];
-            end[1] = digit_pairs[2 * pair + 1];
+            std::memcpy(end, &digit_pairs[2 * pair], 2);
         }
         if (mag >= 10) {
-            end[-2] = digit_pairs[2 * mag];
-            end[-1] = digit_pairs[2 * mag + 1];
+            std::memcpy(end - 2, &digit_pairs[2 * mag], 2);
         } else {
             end[-1] = static_cast<char>('0' + mag);
         }

@@ -50,6 +50,8 @@ class Scan {
     explicit Scan(std::string_view line) : s_(line) {}
     bool ok() const { return ok_; }
     bool done() const { return ok_ && s_.empty(); }
+    // What is left to read.
+    std::string_view rest() const { return s_; }
 
     Scan& lit(std::string_view t) {
         if (ok_ && s_.substr(0, t.size()) == t)

@@ -1,10 +1,10 @@
 // The search test (menu 4): one pass per month with its lines, the lunar
 // day kept, doubled months, the end of a run at the end of the supported
 // range, and rejected dates.
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "e2e/calendar_lines.h"
 #include "e2e/harness.h"
 #include "e2e/screens.h"
 
@@ -24,31 +24,41 @@ struct Pass {
 // Cuts the passes off the transcript from `from` on; stops at the first
 // text that is no pass and returns where that is.
 size_t read_passes(const std::string& out, size_t from, std::vector<Pass>& passes) {
-    const std::string l5 = R"(\d+; \d+, \d+, \d+, \d+)";
-    const std::regex pass(
-        "\nThe ZLA-DAG is: (\\d+);(\\d+), Month = (\\d+), Year = (\\d+)\n"
-        "DATE is: (\\d+) / \\3 / \\4,  Corrected Month = (-?\\d+)\n"
-        "The gza-dru is: " +
-        l5 + "\nThe nyi-dru is: " + l5 +
-        "\n"
-        "ril cha = (\\d+), (\\d+)\n"
-        "The gza-bar is: " +
-        l5 + "\nThe nyi-bar is: " + l5 + "\nThe gza-dag is: " + l5 +
-        "\n"
-        "The nyi-dag is: " +
-        l5 +
-        R"(, \d+ - \d+\.\d{6}
-SPYI ZHAG = (\d+)\. Julian day = (\d+)\. Western date = (\w+), (\d+)/(\d+)/(\d+)
-)");
-    std::smatch m;
-    auto it = out.cbegin() + static_cast<std::ptrdiff_t>(from);
-    while (std::regex_search(it, out.cend(), m, pass, std::regex_constants::match_continuous)) {
-        const auto n = [&](int i) { return std::stoi(m[i].str()); };
-        passes.push_back({n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10), m[11].str(),
-                          n(12), n(13), n(14)});
-        it = m[0].second;
+    std::string_view rest(out);
+    rest.remove_prefix(from);
+    for (;;) {
+        e2e::Scan s(rest);
+        const auto position = [&s] {  // "%ld; %ld, %ld, %ld, %ld"
+            s.num().lit("; ").num().lit(", ").num().lit(", ").num().lit(", ").num();
+        };
+        Pass p;
+        int month = 0, year = 0;
+        s.lit("\nThe ZLA-DAG is: ").num(p.count).lit(";").num(p.index).lit(", Month = ");
+        s.num(p.month).lit(", Year = ").num(p.year).lit("\n");
+        s.lit("DATE is: ").num(p.day).lit(" / ").num(month).lit(" / ").num(year);
+        s.lit(",  Corrected Month = ").num(p.cor).lit("\n");
+        s.lit("The gza-dru is: ");
+        position();
+        s.lit("\nThe nyi-dru is: ");
+        position();
+        s.lit("\nril cha = ").num(p.ril_steps).lit(", ").num(p.ril_frac).lit("\n");
+        s.lit("The gza-bar is: ");
+        position();
+        s.lit("\nThe nyi-bar is: ");
+        position();
+        s.lit("\nThe gza-dag is: ");
+        position();
+        s.lit("\nThe nyi-dag is: ");
+        position();
+        s.lit(", ").num().lit(" - ").num().lit(".").num();  // place 5 and the degrees
+        s.lit("\nSPYI ZHAG = ").num(p.spyi_zhag).lit(". Julian day = ").num(p.julian_day);
+        s.lit(". Western date = ").one_of(e2e::weekdays_c, p.weekday).lit(", ").num(p.west_day);
+        s.lit("/").num(p.west_month).lit("/").num(p.west_year).lit("\n");
+        if (!s.ok() || month != p.month || year != p.year) break;
+        passes.push_back(p);
+        rest = s.rest();
     }
-    return static_cast<size_t>(it - out.cbegin());
+    return out.size() - rest.size();
 }
 
 // The months a run from month m of year y passes through, to the end of

@@ -303,24 +303,24 @@ bool same_places(const List5& a, const List5& b) {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4];
 }
 
-bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
-    constexpr int32_t max_operand = 1 << 20;  // keeps every value below 2^52
-    if (divisor <= 0 || divisor > max_operand || r4 <= 0 || r4 > max_operand || r5 <= 0 ||
-        r5 > max_operand || !all_non_negative(list, 6))
-        return false;
+// The long division with the divisor as a type: Divide::by(x) is x / d.
+// The calendar's divisors (135 sixtieths to a step of the sun and of the
+// slow correction, 60 to a fast step) get a constant divisor.
+template <class Divide>
+void div6_plain_with(List6& list, uint64_t d, uint64_t r4, uint64_t r5) {
     uint64_t p[6];
     uint64_t w = 0;
+#pragma GCC unroll 6
     for (int k = 0; k < 6; ++k) {
         p[k] = static_cast<uint64_t>(list[k]);
         w = widest_of(w, p[k]);
     }
-    const auto d = static_cast<uint64_t>(divisor);
-    const uint64_t next_radix[5] = {60, 60, 6, static_cast<uint64_t>(r4),
-                                    static_cast<uint64_t>(r5)};
+    const uint64_t next_radix[5] = {60, 60, 6, r4, r5};
+#pragma GCC unroll 5
     for (int k = 0; k < 5; ++k) {
         const uint64_t x = p[k];
         if (x == 0) continue;
-        const uint64_t q = div_by<uint64_t>(x, divisor);
+        const uint64_t q = Divide::by(x, d);
         const uint64_t carry = (x - q * d) * next_radix[k];
         w = widest_of(w, widest_of(d, widest_of(q * d, carry)));
         p[k] = q;
@@ -328,92 +328,65 @@ bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     }
     if (p[5] != 0) {
         w = widest_of(w, d);
-        p[5] = div_by<uint64_t>(p[5], divisor);
+        p[5] = Divide::by(p[5], d);
     }
     if (w != 0) note_figures(w);
+#pragma GCC unroll 6
     for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);
-    return true;
 }
 
-// ---- place-by-place addition and subtraction --------------------------------
-
-// Remainder and quotient truncated toward zero; a zero radix (which no
-// caller passes) keeps the whole sum in its place.
-struct Split {
-    int64_t rem, carry;
+template <uint64_t D>
+struct DivideBy {
+    static uint64_t by(uint64_t x, uint64_t) { return x / D; }
 };
-inline Split split(int64_t s, int32_t radix) {
-    // The usual case, two normalised places and a carry of 0 or 1: at most
-    // one radix to take off, no division.
-    if (s >= 0 && s < 2 * int64_t{radix}) {
-        const bool over = s >= radix;
-        return {over ? s - radix : s, over};
-    }
-    if (radix == 0) return {s, 0};
-    return {s % radix, s / radix};
-}
+struct DivideByAny {
+    static uint64_t by(uint64_t x, uint64_t d) { return x / d; }
+};
 
-// Adds places lo..0 of a2 and a3 into result with the given radices; place
-// 0 reduced modulo m.  Each place is read from both operands before that
-// place of the result is written.
-inline void add_places(List& result, const List& a2, const List& a3, int last, const int32_t* radix,
-                       int32_t m) {
-    int64_t carry = 0;
-    for (int k = last; k >= 1; --k) {
-        const Split sp = split(int64_t{a2[k]} + a3[k] + carry, radix[k]);
-        result[k] = static_cast<int32_t>(sp.rem);
-        carry = sp.carry;
+bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    constexpr int32_t max_operand = 1 << 20;  // keeps every value below 2^52
+    if (divisor <= 0 || divisor > max_operand || r4 <= 0 || r4 > max_operand || r5 <= 0 ||
+        r5 > max_operand || !all_non_negative(list, 6))
+        return false;
+    const auto d = static_cast<uint64_t>(divisor);
+    const auto q4 = static_cast<uint64_t>(r4);
+    const auto q5 = static_cast<uint64_t>(r5);
+    switch (divisor) {
+        case 135:
+            div6_plain_with<DivideBy<135>>(list, d, q4, q5);
+            break;
+        case 60:
+            div6_plain_with<DivideBy<60>>(list, d, q4, q5);
+            break;
+        default:
+            div6_plain_with<DivideByAny>(list, d, q4, q5);
+            break;
     }
-    result[0] = static_cast<int32_t>(split(int64_t{a2[0]} + a3[0] + carry, m).rem);
-}
-
-// One borrow per place, m added once to a negative place 0.
-inline void sub_places(List& result, const List& a2, const List& a3, int last, const int32_t* radix,
-                       int32_t m) {
-    int64_t w[6];
-    for (int k = 0; k <= last; ++k) w[k] = a2[k];
-    for (int k = last; k >= 1; --k) {
-        int64_t d = w[k] - a3[k];
-        if (d < 0) {
-            d += radix[k];
-            w[k - 1] -= 1;
-        }
-        result[k] = static_cast<int32_t>(d);
-    }
-    int64_t d = w[0] - a3[0];
-    if (d < 0) d += m;
-    result[0] = static_cast<int32_t>(d);
+    return true;
 }
 
 }  // namespace
 
-void add_gen(List5& result, const List5& a2, const List5& a3, int32_t m, int32_t r4) {
-    if (int64_t{a2[4]} + a3[4] < 0)
-        con_printf("\n\nERROR IN ADD_GEN:\nA2[4] = %d\nA3[4] = %d\n\n", a2[4], a3[4]);
-    const int32_t radix[5] = {0, 60, 60, 6, r4};
-    add_places(result, a2, a3, 4, radix, m);
+namespace list_sums {
+
+Split split_wide(int64_t s, int32_t radix) {
+    if (radix == 0) return {s, 0};
+    return {s % radix, s / radix};
 }
 
-void add_g6(List6& result, const List6& a2, const List6& a3, int32_t m, int32_t r4, int32_t r5) {
-    if (int64_t{a2[5]} + a3[5] < 0)
-        con_printf(
-            "\n\nERROR IN ADD_G6:\nList A2: %d;%d,%d,%d,%d,%d\nList A3: %d;%d,%d,%d,%d,%d\n"
-            "A2[5] = %d\nA3[5] = %d\n\n",
-            a2[0], a2[1], a2[2], a2[3], a2[4], a2[5], a3[0], a3[1], a3[2], a3[3], a3[4], a3[5],
-            a2[5], a3[5]);
-    const int32_t radix[6] = {0, 60, 60, 6, r4, r5};
-    add_places(result, a2, a3, 5, radix, m);
+void report_add_gen(int32_t a2_4, int32_t a3_4) {
+    con_printf("\n\nERROR IN ADD_GEN:\nA2[4] = %d\nA3[4] = %d\n\n", a2_4, a3_4);
 }
 
-void sub_gen(List5& result, const List5& a2, const List5& a3, int32_t m, int32_t r4) {
-    const int32_t radix[5] = {0, 60, 60, 6, r4};
-    sub_places(result, a2, a3, 4, radix, m);
+void report_add_g6(const Places& a2, const Places& a3) {
+    con_printf(
+        "\n\nERROR IN ADD_G6:\nList A2: %d;%d,%d,%d,%d,%d\nList A3: %d;%d,%d,%d,%d,%d\n"
+        "A2[5] = %d\nA3[5] = %d\n\n",
+        a2[0], a2[1], a2[2], a2[3], a2[4], a2[5], a3[0], a3[1], a3[2], a3[3], a3[4], a3[5], a2[5],
+        a3[5]);
 }
 
-void sub_g6(List6& result, const List6& a2, const List6& a3, int32_t m, int32_t r4, int32_t r5) {
-    const int32_t radix[6] = {0, 60, 60, 6, r4, r5};
-    sub_places(result, a2, a3, 5, radix, m);
-}
+}  // namespace list_sums
 
 void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
     assert(factor != INT32_MIN);

@@ -20,14 +20,13 @@ using List = std::array<int32_t, 6>;
 using List5 = List;  // places 0..4 in use; place 5 untouched
 using List6 = List;  // places 0..5 in use
 
-// result = a2 + a3, place 0 reduced modulo m.  A negative sum in place 4
-// prints the ADD_GEN block and stays negative.
-void add_gen(List5& result, const List5& a2, const List5& a3, int32_t m, int32_t r4);
-// The same on six places; the message block is ADD_G6.
-void add_g6(List6& result, const List6& a2, const List6& a3, int32_t m, int32_t r4, int32_t r5);
-// result = a2 - a3: one borrow per place, m added once to a negative place 0.
-void sub_gen(List5& result, const List5& a2, const List5& a3, int32_t m, int32_t r4);
-void sub_g6(List6& result, const List6& a2, const List6& a3, int32_t m, int32_t r4, int32_t r5);
+// Defined inline in arith/list_sums.h (included at the end):
+// add_gen(result, a2, a3, m, r4): result = a2 + a3, place 0 reduced modulo
+// m.  A negative sum in place 4 prints the ADD_GEN block and stays negative.
+// add_g6(result, a2, a3, m, r4, r5): the same on six places (block ADD_G6).
+// sub_gen(result, a2, a3, m, r4): result = a2 - a3, one borrow per place, m
+// added once to a negative place 0.  sub_g6: the same on six places.
+
 // result = source x factor, place 0 reduced modulo m; a negative factor
 // gives the complement within the cycle.  factor must not be INT32_MIN.
 void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4);
@@ -46,3 +45,5 @@ void print_gen(const List5& list);
 void print_list_deg(const List6& list, int32_t r4, int32_t r5);
 // The degree value that print_list_deg shows.
 double list_degrees(const List6& list, int32_t r4, int32_t r5);
+
+#include "arith/list_sums.h"  // IWYU pragma: export

@@ -10,7 +10,7 @@
 
 #include "app/console.h"
 #include "arith/scaled.h"
-#include "engine/residue.h"
+#include "arith/residue.h"
 #include "engine/state.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // gives some month count but never an overflow.
 #include "engine/month.h"
 
-#include "engine/residue.h"
+#include "arith/residue.h"
 #include "engine/state.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "arith/lists.h"
 #include "arith/scaled.h"
 #include "engine/mean.h"
-#include "engine/residue.h"
+#include "arith/residue.h"
 #include "engine/state.h"
 #include "engine/true_day_trace.h"
 

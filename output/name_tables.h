@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "arith/residue.h"
 #include <string_view>
 
 using NameTable = const std::string_view*;
@@ -98,11 +100,6 @@ void setup_name_tables();
 
 // --- indices ------------------------------------------------------------------
 
-// Non-negative residue of v modulo n (n > 0), in [0, n).
-constexpr int32_t residue(int64_t v, int32_t n) {
-    const int64_t r = v % n;
-    return static_cast<int32_t>(r < 0 ? r + n : r);
-}
 
 // Years below 7 are named through Y + 1200, a whole number of the 12-, 10-
 // and 2-year cycles, so that the remainders stay non-negative.

@@ -17,7 +17,7 @@ namespace {
 // within the circle.  A normalised list gives 0..1619 directly; any other
 // list is brought into that range, so no step index can leave its table.
 int32_t circle_sixtieths(const List& a) {
-    return nonneg_residue(int64_t{60} * a[0] + a[1], sixtieths_per_circle);
+    return residue(int64_t{60} * a[0] + a[1], sixtieths_per_circle);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "arith/lists.h"
+#include "arith/residue.h"
 #include "planets/corrections.h"
 
 // Modulus of place 0 of every planet and Rahu list: the lunar mansions.
@@ -47,15 +48,6 @@ static_assert(2 * sixtieths_per_half == sixtieths_per_circle);
 static_assert((fast_steps - 1) * fast_step_sixtieths + fast_step_sixtieths / 2 ==
               sixtieths_per_half);
 
-// Non-negative residue of v modulo n (n > 0), in 0..n-1, for any 64-bit v:
-// the planets' day counts, Rahu's month and the anomaly in sixtieths are
-// all taken within their cycle this way.
-constexpr int32_t nonneg_residue(int64_t v, int32_t n) {
-    const int64_t r = v % n;  // truncated: the sign of v
-    return static_cast<int32_t>(r < 0 ? r + n : r);
-}
-static_assert(nonneg_residue(-1, 687) == 686 && nonneg_residue(-687, 687) == 0 &&
-              nonneg_residue(686, 687) == 686);
 
 // Table index (0-based) of a step's entry: step 0 uses the last entry.
 constexpr int slow_entry(int step) {

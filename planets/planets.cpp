@@ -94,7 +94,7 @@ void write_report_lines() {
 // modulo the period, which changes the result by whole circles only.
 void calc_mean_list(List6& dest, int32_t count, int32_t period, int32_t r) {
     constexpr int32_t max_count = INT32_MAX / mansions;
-    if (count < 0 || count > max_count) count = nonneg_residue(count, period);
+    if (count < 0 || count > max_count) count = residue(count, period);
     dest = {mansions * count, 0, 0, 0, 0, 0};
     div_g6(dest, period, r, 1);
 }
@@ -119,7 +119,7 @@ void calc_planets(int32_t day) {
         const PlanetTable& t = planet_tables[i];
         const PlanetSlots& s = planet_slots[i];
 
-        const int32_t count = nonneg_residue(int64_t{t.day_factor} * day + cs.*s.epoch, t.period);
+        const int32_t count = residue(int64_t{t.day_factor} * day + cs.*s.epoch, t.period);
         cs.*s.sgos_zhag = count;
         List6& mean = cs.*s.mean;
         calc_mean_list(mean, count, t.period, t.radix);

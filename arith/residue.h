@@ -2,7 +2,7 @@
 //
 // The calendar's own arithmetic truncates toward zero (bare `/` and `%`).
 // Where a value can be negative and a step needs the residue in 0..d-1 (the
-// moon's anomaly, a table step, a weekday), it takes this pair instead:
+// moon's anomaly, a table step, a weekday, a cycle of names), it takes this pair instead:
 // for every x and every d > 0,
 //     x == d * floor_div(x, d) + residue(x, d),  0 <= residue(x, d) < d.
 // Both work in 64 bits, so sums of two 32-bit values can be passed as they
@@ -18,9 +18,9 @@ constexpr int64_t floor_div(int64_t x, int64_t d) {
 }
 
 // x - d * floor_div(x, d), in 0..d-1; d > 0.
-constexpr int64_t residue(int64_t x, int64_t d) {
+constexpr int32_t residue(int64_t x, int32_t d) {
     const int64_t r = x % d;
-    return r < 0 ? r + d : r;
+    return static_cast<int32_t>(r < 0 ? r + d : r);
 }
 
 static_assert(floor_div(-1, 126) == -1 && residue(-1, 126) == 125);

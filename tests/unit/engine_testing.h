@@ -9,35 +9,14 @@
 
 #include "arith/lists.h"
 #include "engine/state.h"
+#include "test_support.h"
 
 namespace engine_testing {
 
-inline constexpr int32_t sentinel = -999999;
-
-inline List filled() {
-    return {sentinel, sentinel, sentinel, sentinel, sentinel, sentinel};
-}
-
-// The first `places` places as "a;b,c,d,e".
-inline std::string show(const List& l, int places = 5) {
-    std::string s = std::to_string(l[0]);
-    s += ';';
-    for (int k = 1; k < places; ++k) {
-        if (k > 1) s += ',';
-        s += std::to_string(l[k]);
-    }
-    return s;
-}
-
-// What the console receives while `fn` runs.
-template <class F>
-std::string console_of(F fn) {
-    std::fflush(stdout);
-    testing::internal::CaptureStdout();
-    fn();
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
+using test_support::console_of;
+using test_support::filled;
+using test_support::sentinel;
+using test_support::show;
 
 // True when places 1..4 lie within 60, 60, 6, r4 and place 0 within m.
 inline bool within_radices(const List& l, int32_t m, int32_t r4) {

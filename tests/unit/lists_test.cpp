@@ -12,38 +12,20 @@
 
 #include "arith/bcd.h"
 #include "engine/state.h"
+#include "test_support.h"
 
 namespace {
 
-constexpr int32_t sentinel = -999999;
+using test_support::console_of;
+using test_support::filled;
+using test_support::sentinel;
+using test_support::show;
+
 List L(std::initializer_list<int32_t> v) {
     List l{};
     int k = 0;
     for (int32_t x : v) l[k++] = x;
     return l;
-}
-List filled() {
-    return {sentinel, sentinel, sentinel, sentinel, sentinel, sentinel};
-}
-// The five places (and place 5 when asked) as "a;b,c,d,e".
-std::string show(const List& l, int places = 5) {
-    std::string s = std::to_string(l[0]);
-    s += ';';
-    for (int k = 1; k < places; ++k) {
-        if (k > 1) s += ',';
-        s += std::to_string(l[k]);
-    }
-    return s;
-}
-
-// Captures what the console receives while `fn` runs.
-template <class F>
-std::string console_of(F fn) {
-    std::fflush(stdout);
-    testing::internal::CaptureStdout();
-    fn();
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
 }
 
 class Lists : public ::testing::Test {

@@ -23,16 +23,14 @@
 #include "output/day_entries.h"
 #include "output/name_tables.h"
 #include "output/new_years.h"
+#include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test_support::read_bytes(p.string());
 }
 
 // Every file in a folder, by name.

@@ -9,16 +9,14 @@
 #include <string>
 
 #include "output/text_file.h"
+#include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test_support::read_bytes(p.string());
 }
 
 class OutputTextFile : public ::testing::Test {

@@ -15,14 +15,14 @@
 
 #include "arith/lists.h"
 #include "engine/state.h"
+#include "test_support.h"
 
 namespace planets_test {
 
-constexpr int32_t sentinel = -777777;
-
-inline List filled() {
-    return {sentinel, sentinel, sentinel, sentinel, sentinel, sentinel};
-}
+using test_support::filled;
+using test_support::read_bytes;
+using test_support::sentinel;
+using test_support::show;
 
 // "w;a,b,c,d" or "w;a,b,c,d,e" into a list (missing places 0).  Fails the
 // test on text it cannot read.
@@ -40,25 +40,6 @@ inline List parse(const std::string& text) {
     }
     EXPECT_TRUE(*p == '\0' && k >= 5) << "cannot read list \"" << text << "\"";
     return l;
-}
-
-// Places 0..places-1 as "w;a,b,c,d(,e)".
-inline std::string show(const List& l, int places = 5) {
-    std::string s = std::to_string(l[0]);
-    s += ';';
-    for (int k = 1; k < places; ++k) {
-        if (k > 1) s += ',';
-        s += std::to_string(l[k]);
-    }
-    return s;
-}
-
-inline std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "cannot open " << path;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // A fresh folder under /tmp, removed with its files at the end of the test.

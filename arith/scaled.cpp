@@ -32,7 +32,7 @@ constexpr uint64_t division_limit = magnitude::pow10[18];  // a dividend's 19th 
 
 }  // namespace
 
-int32_t bcd_scale(int32_t v, int32_t f, int32_t d) {
+int32_t bcd_scale_any(int32_t v, int32_t f, int32_t d) {
     if (d == 0 || noted_product(v, f) >= division_limit) {
         BcdNumber a;
         l2bcd(a, v);

@@ -8,8 +8,26 @@
 
 #include <cstdint>
 
-// bcd2l(bcd_div(bcd_mul(l2bcd(v), f), d))
-int32_t bcd_scale(int32_t v, int32_t f, int32_t d);
+#include "arith/magnitude.h"
+
+// bcd2l(bcd_div(bcd_mul(l2bcd(v), f), d)) for any operands.
+int32_t bcd_scale_any(int32_t v, int32_t f, int32_t d);
+
+// The same, inline for the calendar's usual case: positive operands whose
+// product stays below 10^18.  The conversion of v, the product and the
+// conversion of d are the values the big numbers would note; the product
+// is the widest of the first two.
+inline int32_t bcd_scale(int32_t v, int32_t f, int32_t d) {
+    if (v > 0 && f > 0 && d > 0) {
+        const uint64_t p = static_cast<uint64_t>(v) * static_cast<uint64_t>(f);
+        if (p < magnitude::pow10[18]) {
+            const auto du = static_cast<uint64_t>(d);
+            magnitude::note_figures(p > du ? p : du);
+            return static_cast<int32_t>(static_cast<uint32_t>(p / du));  // bcd2l keeps 32 bits
+        }
+    }
+    return bcd_scale_any(v, f, d);
+}
 
 // With a = bcd_mul(l2bcd(p), f): remainder = bcd2l(bcd_mod(a, d)), then
 // quotient = bcd2l(bcd_div(a, d)), in that order.

@@ -50,12 +50,15 @@ Signed unpack(const BcdNumber& a) {
     return {s, s == 0 ? 0 : magnitude_of(a)};
 }
 
-// Nine digits of v (below 10^9) into positions last-8..last.
+// Nine digits of v (below 10^9) into positions last-8..last, two at a time.
 inline void write_nine(BcdNumber& r, int last, uint32_t v) {
-    for (int k = last; k > last - 9; --k) {
-        r.b[k] = static_cast<uint8_t>(v % 10);
-        v /= 10;
+    for (int k = last; k > last - 8; k -= 2) {
+        const uint32_t pair = v % 100;
+        v /= 100;
+        r.b[k] = static_cast<uint8_t>(pair % 10);
+        r.b[k - 1] = static_cast<uint8_t>(pair / 10);
     }
+    r.b[last - 8] = static_cast<uint8_t>(v);
 }
 
 // Zero is always all 20 bytes 0.
@@ -123,35 +126,30 @@ void bcd_sub(BcdNumber& result, const BcdNumber& a, const BcdNumber& b) {
     pack(result, s.sign, s.mag);
 }
 
-void bcd_mul(BcdNumber& result, const BcdNumber& a, int32_t n) {
-    const Signed x = unpack(a);
-    if (x.sign == 0 || n == 0) {
-        result.b.fill(0);
-        return;
-    }
+namespace {
+
+// x x n keeping 19 digits, noting the product's width as bcd_mul does (a
+// zero operand makes no product).
+Signed multiply(Signed x, int32_t n) {
+    if (x.sign == 0 || n == 0) return {0, 0};
     const uint64_t m = magnitude::abs_u64(n);
-    uint64_t product;  // |a| x |n| keeping 19 digits
+    uint64_t product;
     if (__builtin_mul_overflow(x.mag, m, &product))
         product = static_cast<uint64_t>(static_cast<unsigned __int128>(x.mag) * m % bcd_modulus);
     else
         product %= bcd_modulus;
-    pack(result, n < 0 ? -x.sign : x.sign, product);
     if (product != 0) note_figures(product);
+    return {n < 0 ? -x.sign : x.sign, product};
 }
 
-void bcd_div(BcdNumber& result, const BcdNumber& a, int32_t n) {
-    const Signed d = unpack(a);
-    if (d.sign == 0) {
-        result.b.fill(0);
-        return;
-    }
-    BcdNumber w;
-    l2bcd(w, n);  // the divisor as a big number (moves highest_figure)
+// d / n truncated toward zero, as bcd_div's long division gives it: the
+// divisor is converted first (a zero dividend stops before that), and a
+// divisor wider than the dividend gives zero.
+Signed divide(Signed d, int32_t n) {
+    if (d.sign == 0) return {0, 0};
     const uint64_t m = magnitude::abs_u64(n);
-    if (m == 0 || m > d.mag) {
-        result.b.fill(0);
-        return;
-    }
+    note_figures(m);  // l2bcd of the divisor (zero notes nothing)
+    if (m == 0 || m > d.mag) return {0, 0};
     // Long division starts with its first quotient digit at position
     // j = s + c - 1, s the first non-zero position from 2 on and c the
     // divisor's figures.  Only a dividend with a digit at position 1 (beyond
@@ -161,15 +159,31 @@ void bcd_div(BcdNumber& result, const BcdNumber& a, int32_t n) {
     if (s + magnitude::figures(m) - 1 > bcd_digits) {
         con_write("STRTDIG OVERFLOW\n");
         read_key();
-        result.b.fill(0);  // the division stops with no digit written
-        return;
+        return {0, 0};  // the division stops with no digit written
     }
-    pack(result, n < 0 ? -d.sign : d.sign, d.mag / m);
+    return {n < 0 ? -d.sign : d.sign, d.mag / m};
 }
 
+Signed negated(Signed x) {
+    return {-x.sign, x.mag};
+}
+
+}  // namespace
+
+void bcd_mul(BcdNumber& result, const BcdNumber& a, int32_t n) {
+    const Signed p = multiply(unpack(a), n);
+    pack(result, p.sign, p.mag);
+}
+
+void bcd_div(BcdNumber& result, const BcdNumber& a, int32_t n) {
+    const Signed q = divide(unpack(a), n);
+    pack(result, q.sign, q.mag);
+}
+
+// a - (a / n) x n: the division, the product and the difference, each with
+// its effect on highest_figure.
 void bcd_mod(BcdNumber& result, const BcdNumber& a, int32_t n) {
-    BcdNumber q, p;
-    bcd_div(q, a, n);
-    bcd_mul(p, q, n);
-    bcd_sub(result, a, p);
+    const Signed x = unpack(a);
+    const Signed r = add_signed(x, negated(multiply(divide(x, n), n)));
+    pack(result, r.sign, r.mag);
 }

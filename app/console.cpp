@@ -22,7 +22,6 @@
 namespace {
 
 constexpr size_t input_size = 4096;  // bytes taken from fd 0 at a time
-constexpr size_t line_keep = 256;    // bytes of an answer line that are kept
 constexpr int esc_wait_ms = 50;      // an ESC with nothing after it within this is a lone ESC
 constexpr int no_byte = -2;          // nothing arrived within the wait
 
@@ -134,65 +133,62 @@ int take_terminal_key() {
     return 27;
 }
 
-// Reads one answer line: at most line_keep bytes are kept; `cut` tells
-// that more followed.  A CR right before the LF (or the end) belongs to
-// the line end.  Returns false at end of input when the line is empty.
-bool read_line(char* line, size_t& len, bool& cut, bool& blank) {
-    len = 0;
-    cut = false;
-    blank = true;
-    bool any = false;
-    bool cr = false;  // a CR whose meaning depends on the byte after it
-    const auto keep = [&](char ch) {
-        if (len < line_keep)
-            line[len++] = ch;
-        else
-            cut = true;
-    };
-    for (;;) {
-        const int c = next_byte();
-        if (c == key_end || c == '\n') return any || c == '\n';
-        any = true;
-        if (cr) {
-            keep('\r');
-            blank = false;
-            cr = false;
-        }
-        if (c == '\r') {
-            cr = true;
-            continue;
-        }
-        if (c != ' ' && c != '\t') blank = false;
-        keep(static_cast<char>(c));
-    }
-}
-
-bool is_gap(char c) {
+bool is_gap(int c) {
     return c == ' ' || c == '\t';
 }
 
-// Reads up to `count` whole tokens of an optional sign and decimal digits
-// from the start of the line; stops at the first that is missing, is no
-// number, was cut by the bound or does not fit in 32 bits.
-void parse_values(const char* line, size_t len, bool cut, int32_t* const values[], int count) {
-    size_t i = 0;
-    for (int k = 0; k < count; ++k) {
-        while (i < len && is_gap(line[i])) ++i;
-        bool negative = false;
-        if (i < len && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
-        const size_t digits = i;
-        int64_t v = 0;  // capped just above 2^31, so it never overflows
-        while (i < len && line[i] >= '0' && line[i] <= '9') {
-            if (v <= INT32_MAX) v = v * 10 + (line[i] - '0');
-            ++i;
+// The bytes of one answer line, taken from the stream as they are needed
+// and never kept.  A CR right before the LF (or the end of input) belongs
+// to the line end.
+class AnswerLine {
+  public:
+    // The next byte of the line, or no_byte once the line has ended.
+    int next() {
+        if (ended_) return no_byte;
+        int c = next_byte();
+        if (c == '\r') {
+            const int after = peek_byte(-1);
+            if (after == '\n' || after == key_end) c = next_byte();
         }
-        if (i == digits) return;                  // no digits
-        if (i < len && !is_gap(line[i])) return;  // "12abc"
-        if (i == len && cut) return;              // the bound may have cut it
+        if (c == '\n' || c == key_end) {
+            ended_ = true;
+            return no_byte;
+        }
+        return c;
+    }
+    void skip_rest() {
+        while (next() != no_byte) {
+        }
+    }
+
+  private:
+    bool ended_ = false;
+};
+
+// Reads up to `count` whole tokens of an optional sign and decimal digits,
+// the first starting at byte c of the line; stops at the first that is
+// missing, is no number or does not fit in 32 bits.  The rest of the line
+// is read through.
+void parse_values(AnswerLine& line, int c, int32_t* const values[], int count) {
+    for (int k = 0; k < count; ++k) {
+        while (is_gap(c)) c = line.next();
+        bool negative = false;
+        if (c == '+' || c == '-') {
+            negative = c == '-';
+            c = line.next();
+        }
+        bool digits = false;
+        int64_t v = 0;  // capped just above 2^31, so it never overflows
+        for (; c >= '0' && c <= '9'; c = line.next()) {
+            if (v <= INT32_MAX) v = v * 10 + (c - '0');
+            digits = true;
+        }
+        if (!digits || (c != no_byte && !is_gap(c))) break;  // no digits, or "12abc"
         if (negative) v = -v;
-        if (v < INT32_MIN || v > INT32_MAX) return;
+        if (v < INT32_MIN || v > INT32_MAX) break;
         *values[k] = static_cast<int32_t>(v);
     }
+    line.skip_rest();
 }
 
 }  // namespace
@@ -267,16 +263,13 @@ void con_flush() {
 bool read_numbers(int32_t* const values[], int count) {
     ensure_ready();
     con_flush();
-    char line[line_keep];
     for (;;) {
-        size_t len;
-        bool cut, blank;
-        if (!read_line(line, len, cut, blank)) return false;
-        if (blank) {
-            if (con.at_end) return false;
-            continue;
-        }
-        parse_values(line, len, cut, values, count);
+        if (peek_byte(-1) == key_end) return false;  // no line at all
+        AnswerLine line;
+        int c = line.next();
+        while (is_gap(c)) c = line.next();
+        if (c == no_byte) continue;  // a blank line
+        parse_values(line, c, values, count);
         return true;
     }
 }

@@ -34,8 +34,13 @@ TEST(Console, AnswerLines) {
         {"5 2 2147483648\n", date_line("5 / 2 / 2013", "2, dbo")},  // does not fit 32 bits
         {"5 2 99999999999999999999\n", date_line("5 / 2 / 2013", "2, dbo")},
         {"5 2 2147483647\n", ""},  // fits, but lies outside the range
-        // A line is kept to a bounded length: a number cut by the bound is no number.
-        {"5 2" + long_gap + "2014\n", date_line("5 / 2 / 2013", "2, dbo")},
+        // A long line is read through, not kept: its tokens count wherever they stand.
+        // (month 2 of 2014 has intercalation index (2 x 1943 + 14) mod 65 = 0: doubled)
+        {"5 2" + long_gap + "2014\n", date_line("5 / 2 / 2014", "-2, dbo")},
+        {long_gap + "  5 3 2014\n", date_line("5 / 3 / 2014", "3, nag pa")},
+        {"5 3 " + std::string(300, '0') + "2014\n", date_line("5 / 3 / 2014", "3, nag pa")},
+        {"5 3 " + long_gap + long_gap + "20x4\n", date_line("5 / 3 / 2013", "3, nag pa")},
+        {"5 3" + long_gap + "2014\r\n", date_line("5 / 3 / 2014", "3, nag pa")},
         {"5 3 2014" + std::string(5000, ' ') + "9\n", date_line("5 / 3 / 2014", "3, nag pa")},
         {std::string(100000, '7') + " 2 2014\n", date_line("1 / 1 / 2013", "1, mchu")},
     };

@@ -163,8 +163,12 @@ void show_lunar_day() {
 
     show_julian_dates();
 
-    // Each display reaches the disk whole, whatever happens to the run.
-    if (cs.reporting) report_file.flush();
+    // Each display reaches the disk whole, whatever happens to the run; a
+    // report that could not be written (a full disk) is said so each time.
+    if (cs.reporting && !report_file.flush()) {
+        con_write("Error writing target file!\n");
+        read_key();
+    }
     cs.reporting = 0;
 }
 

@@ -1,0 +1,81 @@
+// report.dat on a disk that fills up: the explorer says so after the
+// display and keeps going; nothing claims the display was copied.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/console.h"
+#include "app/explorer.h"
+#include "engine/state.h"
+#include "output/text_file.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExplorerReport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_state();
+        set_epoch();
+        saved_stdin_ = dup(0);
+        ASSERT_GE(saved_stdin_, 0);
+        start_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / "tsurphu-explorer-report";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        TextFile::fail_writes_after(-1);
+        dup2(saved_stdin_, 0);
+        close(saved_stdin_);
+        con_reopen_input();
+        reset_state();
+        fs::current_path(start_);
+        fs::remove_all(dir_);
+    }
+    // Standard input becomes a pipe that holds `keys` and then ends.
+    void feed(const std::string& keys) {
+        int p[2];
+        ASSERT_EQ(pipe(p), 0);
+        ASSERT_EQ(write(p[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+        close(p[1]);
+        dup2(p[0], 0);
+        close(p[0]);
+        con_reopen_input();
+    }
+    int saved_stdin_ = -1;
+    fs::path start_, dir_;
+};
+
+size_t count_of(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+TEST_F(ExplorerReport, AReportThatCannotBeWrittenIsSaidSoEachTime) {
+    // Two R's on a full disk, then a display that is not reported, then E.
+    feed("1 1 2013\nrxrxxe");
+    TextFile::fail_writes_after(0);
+    const std::string out = test_support::console_of([] { calendar_cycle(); });
+    EXPECT_EQ(count_of(out, "Error writing target file!\n"), 2u);
+    EXPECT_EQ(count_of(out, "Julian tithi time, mean: "), 4u);  // the explorer went on
+    EXPECT_EQ(fs::file_size(dir_ / "report.dat"), 0u);
+
+    // With room on the disk, the same R is written and nothing is said.
+    TextFile::fail_writes_after(-1);
+    reset_state();
+    set_epoch();
+    feed("1 1 2013\nre");
+    const std::string fine = test_support::console_of([] { calendar_cycle(); });
+    EXPECT_EQ(count_of(fine, "Error writing target file!\n"), 0u);
+    reset_state();  // closes report.dat
+    EXPECT_GT(fs::file_size(dir_ / "report.dat"), 0u);
+}
+
+}  // namespace

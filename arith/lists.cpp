@@ -293,10 +293,12 @@ struct MulMemo {
 std::array<MulMemo, 256> mul_memo;
 
 MulMemo& memo_slot(const List5& source, int32_t factor, int32_t m, int32_t r4) {
-    uint32_t h = static_cast<uint32_t>(factor) * 2654435761u;
-    for (int k = 0; k < 5; ++k) h = (h ^ static_cast<uint32_t>(source[k])) * 16777619u;
-    h ^= static_cast<uint32_t>(m) * 31u + static_cast<uint32_t>(r4);
-    return mul_memo[(h >> 8) & (mul_memo.size() - 1)];
+    // The factor (a lunar day, a month count) spreads the calendar's
+    // products well; two places of the source tell its lists apart.
+    const auto h = static_cast<uint32_t>(factor) + 31u * static_cast<uint32_t>(source[1]) +
+                   7u * static_cast<uint32_t>(source[4]) + static_cast<uint32_t>(m) +
+                   static_cast<uint32_t>(r4);
+    return mul_memo[h & (mul_memo.size() - 1)];
 }
 
 bool same_places(const List5& a, const List5& b) {

@@ -13,17 +13,22 @@
 // bcd2l(bcd_div(bcd_mul(l2bcd(v), f), d)) for any operands.
 int32_t bcd_scale_any(int32_t v, int32_t f, int32_t d);
 
-// The same, inline for the calendar's usual case: positive operands whose
-// product stays below 10^18.  The conversion of v, the product and the
-// conversion of d are the values the big numbers would note; the product
-// is the widest of the first two.
+// The same, inline for the calendar's usual case: a positive factor and
+// divisor, and a product below 10^18.  The conversion of v, the product and
+// the conversion of d are the values the big numbers would note (the
+// product is the wider of the first two); a zero v converts and notes
+// nothing and gives 0.  The quotient is truncated toward zero with the sign
+// of v, and bcd2l keeps its low 32 bits.
 inline int32_t bcd_scale(int32_t v, int32_t f, int32_t d) {
-    if (v > 0 && f > 0 && d > 0) {
-        const uint64_t p = static_cast<uint64_t>(v) * static_cast<uint64_t>(f);
+    if (f > 0 && d > 0) {
+        if (v == 0) return 0;
+        const uint64_t mag = magnitude::abs_u64(v);
+        const uint64_t p = mag * static_cast<uint64_t>(f);
         if (p < magnitude::pow10[18]) {
             const auto du = static_cast<uint64_t>(d);
             magnitude::note_figures(p > du ? p : du);
-            return static_cast<int32_t>(static_cast<uint32_t>(p / du));  // bcd2l keeps 32 bits
+            const auto q = static_cast<uint32_t>(p / du);
+            return static_cast<int32_t>(v < 0 ? 0u - q : q);
         }
     }
     return bcd_scale_any(v, f, d);

@@ -54,8 +54,13 @@ inline T div_by(T x, int32_t n) {
         case 135:
             return x / 135;
         default:
-            return x / static_cast<T>(n);
+            break;
     }
+    // Any other divisor: a 32-bit division where the value allows, much
+    // quicker than a 64-bit one.
+    if (x >= 0 && n > 0 && static_cast<uint64_t>(x) <= UINT32_MAX)
+        return static_cast<T>(static_cast<uint32_t>(x) / static_cast<uint32_t>(n));
+    return x / static_cast<T>(n);
 }
 
 using magnitude::abs_u64;
@@ -342,7 +347,9 @@ struct DivideBy {
     static uint64_t by(uint64_t x, uint64_t) { return x / D; }
 };
 struct DivideByAny {
-    static uint64_t by(uint64_t x, uint64_t d) { return x / d; }
+    static uint64_t by(uint64_t x, uint64_t d) {
+        return x <= UINT32_MAX ? static_cast<uint32_t>(x) / static_cast<uint32_t>(d) : x / d;
+    }
 };
 
 bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
@@ -373,6 +380,10 @@ namespace list_sums {
 
 Split split_wide(int64_t s, int32_t radix) {
     if (radix == 0) return {s, 0};
+    if (s >= 0 && radix > 0) {  // a value spread over its places: constant radices
+        const auto q = static_cast<int64_t>(div_by<uint64_t>(static_cast<uint64_t>(s), radix));
+        return {s - q * radix, q};
+    }
     return {s % radix, s / radix};
 }
 

@@ -27,7 +27,10 @@ inline int32_t bcd_scale(int32_t v, int32_t f, int32_t d) {
         if (p < magnitude::pow10[18]) {
             const auto du = static_cast<uint64_t>(d);
             magnitude::note_figures(p > du ? p : du);
-            const auto q = static_cast<uint32_t>(p / du);
+            // A 32-bit division where the product allows (it always does
+            // in the calendar): much quicker than a 64-bit one.
+            const auto q = p <= UINT32_MAX ? static_cast<uint32_t>(p) / static_cast<uint32_t>(du)
+                                           : static_cast<uint32_t>(p / du);
             return static_cast<int32_t>(v < 0 ? 0u - q : q);
         }
     }

@@ -24,45 +24,15 @@
 
 #include "app/console.h"
 #include "arith/bcd.h"
+#include "arith/list_quotients.h"
 #include "arith/magnitude.h"
 #include "engine/state.h"
 
 namespace {
 
-// x / n truncated toward zero.  The radices, moduli and divisors the
-// calendar uses become divisions by constants (a multiply and a shift
-// instead of a hardware divide).
-template <class T>
-inline T div_by(T x, int32_t n) {
-    switch (n) {
-        case 6:
-            return x / 6;
-        case 7:
-            return x / 7;
-        case 13:
-            return x / 13;
-        case 23:
-            return x / 23;
-        case 27:
-            return x / 27;
-        case 38:
-            return x / 38;
-        case 44:
-            return x / 44;
-        case 60:
-            return x / 60;
-        case 135:
-            return x / 135;
-        default:
-            break;
-    }
-    // Any other divisor: a 32-bit division where the value allows, much
-    // quicker than a 64-bit one.
-    if (x >= 0 && n > 0 && static_cast<uint64_t>(x) <= UINT32_MAX)
-        return static_cast<T>(static_cast<uint32_t>(x) / static_cast<uint32_t>(n));
-    return x / static_cast<T>(n);
-}
-
+using list_quotients::all_non_negative;
+using list_quotients::div_by;
+using list_quotients::widest_of;
 using magnitude::abs_u64;
 using magnitude::note_figures;
 
@@ -216,16 +186,6 @@ bool div6(A&& a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
 // place converted, every product, every divisor converted by a division of
 // a non-zero value, every quotient multiplied back by a remainder.
 
-inline uint64_t widest_of(uint64_t a, uint64_t b) {
-    return a > b ? a : b;
-}
-
-bool all_non_negative(const List& l, int places) {
-    for (int k = 0; k < places; ++k)
-        if (l[k] < 0) return false;
-    return true;
-}
-
 // place k of p carried down by `radix` into place k - 1 (bcd_div, bcd_mod, bcd_add)
 inline void carry_down(uint64_t* p, int k, uint32_t radix, uint64_t& w) {
     const uint64_t x = p[k];
@@ -310,73 +270,11 @@ bool same_places(const List5& a, const List5& b) {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4];
 }
 
-// The long division with the divisor as a type: Divide::by(x) is x / d.
-// The calendar's divisors (135 sixtieths to a step of the sun and of the
-// slow correction, 60 to a fast step) get a constant divisor.
-template <class Divide>
-void div6_plain_with(List6& list, uint64_t d, uint64_t r4, uint64_t r5) {
-    uint64_t p[6];
-    uint64_t w = 0;
-#pragma GCC unroll 6
-    for (int k = 0; k < 6; ++k) {
-        p[k] = static_cast<uint64_t>(list[k]);
-        w = widest_of(w, p[k]);
-    }
-    const uint64_t next_radix[5] = {60, 60, 6, r4, r5};
-#pragma GCC unroll 5
-    for (int k = 0; k < 5; ++k) {
-        const uint64_t x = p[k];
-        if (x == 0) continue;
-        const uint64_t q = Divide::by(x, d);
-        const uint64_t carry = (x - q * d) * next_radix[k];
-        w = widest_of(w, widest_of(d, widest_of(q * d, carry)));
-        p[k] = q;
-        p[k + 1] += carry;
-    }
-    if (p[5] != 0) {
-        w = widest_of(w, d);
-        p[5] = Divide::by(p[5], d);
-    }
-    if (w != 0) note_figures(w);
-#pragma GCC unroll 6
-    for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);
-}
-
-template <uint64_t D>
-struct DivideBy {
-    static uint64_t by(uint64_t x, uint64_t) { return x / D; }
-};
-struct DivideByAny {
-    static uint64_t by(uint64_t x, uint64_t d) {
-        return x <= UINT32_MAX ? static_cast<uint32_t>(x) / static_cast<uint32_t>(d) : x / d;
-    }
-};
-
-bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
-    constexpr int32_t max_operand = 1 << 20;  // keeps every value below 2^52
-    if (divisor <= 0 || divisor > max_operand || r4 <= 0 || r4 > max_operand || r5 <= 0 ||
-        r5 > max_operand || !all_non_negative(list, 6))
-        return false;
-    const auto d = static_cast<uint64_t>(divisor);
-    const auto q4 = static_cast<uint64_t>(r4);
-    const auto q5 = static_cast<uint64_t>(r5);
-    switch (divisor) {
-        case 135:
-            div6_plain_with<DivideBy<135>>(list, d, q4, q5);
-            break;
-        case 60:
-            div6_plain_with<DivideBy<60>>(list, d, q4, q5);
-            break;
-        default:
-            div6_plain_with<DivideByAny>(list, d, q4, q5);
-            break;
-    }
-    return true;
-}
-
 }  // namespace
 
 namespace list_sums {
+
+using list_quotients::div_by;
 
 Split split_wide(int64_t s, int32_t radix) {
     if (radix == 0) return {s, 0};
@@ -435,13 +333,8 @@ void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
     if (!mul6(Fast{}, list, factor, r4, r5)) mul6(Big{}, list, factor, r4, r5);
 }
 
-void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
-    if (div6_plain(list, divisor, r4, r5)) return;
+void div_g6_general(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     if (!div6(Fast{}, list, divisor, r4, r5)) div6(Big{}, list, divisor, r4, r5);
-}
-
-void clear_gen(List5& list) {
-    for (int k = 0; k < 5; ++k) list[k] = 0;
 }
 
 void clear_tmp() {

@@ -1,0 +1,144 @@
+// The long division of a six-place list and the helpers the list products
+// share, inline: the sun's equation divides a list on every lunar day, so
+// the usual case (nothing negative, the calendar's step sizes as constant
+// divisors) is compiled into its callers.  Included by arith/lists.h only.
+#pragma once
+
+#include <cstdint>
+
+#include "arith/lists.h"
+#include "arith/magnitude.h"
+
+namespace list_quotients {
+
+using magnitude::note_figures;
+
+// x / n truncated toward zero.  The radices, moduli and divisors the
+// calendar uses become divisions by constants (a multiply and a shift
+// instead of a hardware divide).
+template <class T>
+inline T div_by(T x, int32_t n) {
+    switch (n) {
+        case 6:
+            return x / 6;
+        case 7:
+            return x / 7;
+        case 13:
+            return x / 13;
+        case 23:
+            return x / 23;
+        case 27:
+            return x / 27;
+        case 38:
+            return x / 38;
+        case 44:
+            return x / 44;
+        case 60:
+            return x / 60;
+        case 135:
+            return x / 135;
+        default:
+            break;
+    }
+    // Any other divisor: a 32-bit division where the value allows, much
+    // quicker than a 64-bit one.
+    if (x >= 0 && n > 0 && static_cast<uint64_t>(x) <= UINT32_MAX)
+        return static_cast<T>(static_cast<uint32_t>(x) / static_cast<uint32_t>(n));
+    return x / static_cast<T>(n);
+}
+
+inline uint64_t widest_of(uint64_t a, uint64_t b) {
+    return a > b ? a : b;
+}
+
+inline bool all_non_negative(const List& l, int places) {
+    for (int k = 0; k < places; ++k)
+        if (l[k] < 0) return false;
+    return true;
+}
+
+// ---- the long division when nothing is negative ----------------------------
+//
+// The list's places and the divisor are non-negative and modest, so every
+// value stays far below 10^18.  The big numbers' widths are gathered as the
+// digit loops would note them: every place converted, the divisor
+// converted for each division of a non-zero value, every quotient
+// multiplied back by a remainder, every carried remainder times its radix.
+
+// The long division with the divisor as a type: Divide::by(x) is x / d.
+// The calendar's divisors (135 sixtieths to a step of the sun and of the
+// slow correction, 60 to a fast step) get a constant divisor.
+template <class Divide>
+inline void div6_plain_with(List6& list, uint64_t d, uint64_t r4, uint64_t r5) {
+    uint64_t p[6];
+    uint64_t w = 0;
+#pragma GCC unroll 6
+    for (int k = 0; k < 6; ++k) {
+        p[k] = static_cast<uint64_t>(list[k]);
+        w = widest_of(w, p[k]);
+    }
+    const uint64_t next_radix[5] = {60, 60, 6, r4, r5};
+#pragma GCC unroll 5
+    for (int k = 0; k < 5; ++k) {
+        const uint64_t x = p[k];
+        if (x == 0) continue;
+        const uint64_t q = Divide::by(x, d);
+        const uint64_t carry = (x - q * d) * next_radix[k];
+        w = widest_of(w, widest_of(d, widest_of(q * d, carry)));
+        p[k] = q;
+        p[k + 1] += carry;
+    }
+    if (p[5] != 0) {
+        w = widest_of(w, d);
+        p[5] = Divide::by(p[5], d);
+    }
+    if (w != 0) note_figures(w);
+#pragma GCC unroll 6
+    for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);
+}
+
+template <uint64_t D>
+struct DivideBy {
+    static uint64_t by(uint64_t x, uint64_t) { return x / D; }
+};
+
+struct DivideByAny {
+    static uint64_t by(uint64_t x, uint64_t d) {
+        return x <= UINT32_MAX ? static_cast<uint32_t>(x) / static_cast<uint32_t>(d) : x / d;
+    }
+};
+
+inline bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    constexpr int32_t max_operand = 1 << 20;  // keeps every value below 2^52
+    if (divisor <= 0 || divisor > max_operand || r4 <= 0 || r4 > max_operand || r5 <= 0 ||
+        r5 > max_operand || !all_non_negative(list, 6))
+        return false;
+    const auto d = static_cast<uint64_t>(divisor);
+    const auto q4 = static_cast<uint64_t>(r4);
+    const auto q5 = static_cast<uint64_t>(r5);
+    switch (divisor) {
+        case 135:
+            div6_plain_with<DivideBy<135>>(list, d, q4, q5);
+            break;
+        case 60:
+            div6_plain_with<DivideBy<60>>(list, d, q4, q5);
+            break;
+        default:
+            div6_plain_with<DivideByAny>(list, d, q4, q5);
+            break;
+    }
+    return true;
+}
+
+}  // namespace list_quotients
+
+// Any list or divisor the usual case does not take.
+void div_g6_general(List6& list, int32_t divisor, int32_t r4, int32_t r5);
+
+inline void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    if (!list_quotients::div6_plain(list, divisor, r4, r5)) div_g6_general(list, divisor, r4, r5);
+}
+
+inline void clear_gen(List5& list) {
+    for (int k = 0; k < 5; ++k) list[k] = 0;
+}

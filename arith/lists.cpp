@@ -24,15 +24,16 @@
 
 #include "app/console.h"
 #include "arith/bcd.h"
-#include "arith/list_quotients.h"
+#include "arith/list_carries.h"
 #include "arith/magnitude.h"
 #include "engine/state.h"
 
 namespace {
 
-using list_quotients::all_non_negative;
-using list_quotients::div_by;
-using list_quotients::widest_of;
+using list_carries::all_non_negative;
+using list_carries::carry_down;
+using list_carries::div_by;
+using list_carries::widest_of;
 using magnitude::abs_u64;
 using magnitude::note_figures;
 
@@ -186,17 +187,6 @@ bool div6(A&& a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
 // place converted, every product, every divisor converted by a division of
 // a non-zero value, every quotient multiplied back by a remainder.
 
-// place k of p carried down by `radix` into place k - 1 (bcd_div, bcd_mod, bcd_add)
-inline void carry_down(uint64_t* p, int k, uint32_t radix, uint64_t& w) {
-    const uint64_t x = p[k];
-    if (x == 0) return;
-    const uint64_t q = div_by<uint64_t>(x, static_cast<int32_t>(radix));
-    const uint64_t qr = q * radix;
-    w = widest_of(w, widest_of(radix, qr));
-    p[k] = x - qr;
-    p[k - 1] += q;
-}
-
 bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4,
                 uint64_t& widest) {
     constexpr int32_t max_factor = 1 << 26;  // keeps every value below 2^60
@@ -221,27 +211,6 @@ bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, i
     if (w != 0) note_figures(w);
     widest = w;
     for (int k = 0; k < 5; ++k) result[k] = static_cast<int32_t>(p[k]);
-    return true;
-}
-
-bool mul6_plain(List6& list, int32_t factor, int32_t r4, int32_t r5) {
-    constexpr int32_t max_factor = 1 << 26;  // keeps every value below 2^60
-    if (factor < 0 || factor > max_factor || r4 <= 0 || r5 <= 0 || !all_non_negative(list, 6))
-        return false;
-    uint64_t p[6];
-    uint64_t w = 0;
-    for (int k = 0; k < 6; ++k) {
-        const auto s = static_cast<uint64_t>(list[k]);
-        p[k] = s * static_cast<uint64_t>(factor);
-        w = widest_of(w, widest_of(s, p[k]));
-    }
-    carry_down(p, 5, static_cast<uint32_t>(r5), w);
-    carry_down(p, 4, static_cast<uint32_t>(r4), w);
-    carry_down(p, 3, 6, w);
-    carry_down(p, 2, 60, w);
-    carry_down(p, 1, 60, w);
-    if (w != 0) note_figures(w);
-    for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);  // place 0 wraps as bcd2l
     return true;
 }
 
@@ -274,7 +243,7 @@ bool same_places(const List5& a, const List5& b) {
 
 namespace list_sums {
 
-using list_quotients::div_by;
+using list_carries::div_by;
 
 Split split_wide(int64_t s, int32_t radix) {
     if (radix == 0) return {s, 0};
@@ -328,8 +297,7 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
     if (!mul5(Fast{}, result, source, factor, m, r4)) mul5(Big{}, result, source, factor, m, r4);
 }
 
-void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
-    if (mul6_plain(list, factor, r4, r5)) return;
+void mul_g6_general(List6& list, int32_t factor, int32_t r4, int32_t r5) {
     if (!mul6(Fast{}, list, factor, r4, r5)) mul6(Big{}, list, factor, r4, r5);
 }
 

@@ -30,11 +30,11 @@ using List6 = List;  // places 0..5 in use
 // result = source x factor, place 0 reduced modulo m; a negative factor
 // gives the complement within the cycle.  factor must not be INT32_MIN.
 void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4);
-// list = list x factor in place; place 0 is not reduced.
-void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5);
-// div_g6(list, divisor, r4, r5): list = list / divisor in place, truncated
-// in the last place; place 0 is not reduced.  clear_gen(list): places 0..4
-// = 0.  Both inline in arith/list_quotients.h (included at the end).
+// Inline in arith/list_carries.h (included at the end):
+// mul_g6(list, factor, r4, r5): list = list x factor in place; place 0 is
+// not reduced.  div_g6(list, divisor, r4, r5): list = list / divisor in
+// place, truncated in the last place; place 0 is not reduced.
+// clear_gen(list): places 0..4 = 0.
 // clear_gen of tmp_a and tmp_b (their place 5 keeps its value)
 void clear_tmp();
 // "%ld; %ld, %ld, %ld, %ld\n" on the console
@@ -44,5 +44,5 @@ void print_list_deg(const List6& list, int32_t r4, int32_t r5);
 // The degree value that print_list_deg shows.
 double list_degrees(const List6& list, int32_t r4, int32_t r5);
 
-#include "arith/list_quotients.h"  // IWYU pragma: export
-#include "arith/list_sums.h"       // IWYU pragma: export
+#include "arith/list_carries.h"  // IWYU pragma: export
+#include "arith/list_sums.h"     // IWYU pragma: export

@@ -62,7 +62,7 @@ ScaledDivMod bcd_scale_divmod(int32_t p, int32_t f, int32_t d) {
     const uint64_t q = prod <= UINT32_MAX && m <= UINT32_MAX
                            ? static_cast<uint32_t>(prod) / static_cast<uint32_t>(m)
                            : prod / m;  // a 32-bit division where the values allow
-    if (q != 0) note_figures(q * m);  // bcd_mod multiplies the quotient back
+    if (q != 0) note_figures(q * m);    // bcd_mod multiplies the quotient back
     // bcd_div converts the divisor again: no new width.
     const bool neg = negative(p, f);
     return {to_int(neg != (d < 0), q), to_int(neg, prod - q * m)};

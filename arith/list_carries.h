@@ -1,5 +1,6 @@
-// The long division of a six-place list and the helpers the list products
-// share, inline: the sun's equation divides a list on every lunar day, so
+// The carry sequences of six-place products and quotients for the usual
+// case, inline, and the helpers the list products share: the sun's equation
+// and the planets multiply and divide lists on every day they compute, so
 // the usual case (nothing negative, the calendar's step sizes as constant
 // divisors) is compiled into its callers.  Included by arith/lists.h only.
 #pragma once
@@ -9,7 +10,7 @@
 #include "arith/lists.h"
 #include "arith/magnitude.h"
 
-namespace list_quotients {
+namespace list_carries {
 
 using magnitude::note_figures;
 
@@ -57,13 +58,47 @@ inline bool all_non_negative(const List& l, int places) {
     return true;
 }
 
-// ---- the long division when nothing is negative ----------------------------
+// ---- products and quotients when nothing is negative ----------------------
 //
-// The list's places and the divisor are non-negative and modest, so every
-// value stays far below 10^18.  The big numbers' widths are gathered as the
-// digit loops would note them: every place converted, the divisor
+// The list's places and the factor or divisor are non-negative and modest,
+// so every value stays far below 10^18 and the carry sequences reduce to
+// unsigned arithmetic.  The big numbers' widths are gathered as the digit
+// loops would note them: every place converted, every product, the divisor
 // converted for each division of a non-zero value, every quotient
 // multiplied back by a remainder, every carried remainder times its radix.
+
+inline  // place k of p carried down by `radix` into place k - 1 (bcd_div, bcd_mod, bcd_add)
+    void
+    carry_down(uint64_t* p, int k, uint32_t radix, uint64_t& w) {
+    const uint64_t x = p[k];
+    if (x == 0) return;
+    const uint64_t q = div_by<uint64_t>(x, static_cast<int32_t>(radix));
+    const uint64_t qr = q * radix;
+    w = widest_of(w, widest_of(radix, qr));
+    p[k] = x - qr;
+    p[k - 1] += q;
+}
+
+inline bool mul6_plain(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    constexpr int32_t max_factor = 1 << 26;  // keeps every value below 2^60
+    if (factor < 0 || factor > max_factor || r4 <= 0 || r5 <= 0 || !all_non_negative(list, 6))
+        return false;
+    uint64_t p[6];
+    uint64_t w = 0;
+    for (int k = 0; k < 6; ++k) {
+        const auto s = static_cast<uint64_t>(list[k]);
+        p[k] = s * static_cast<uint64_t>(factor);
+        w = widest_of(w, widest_of(s, p[k]));
+    }
+    carry_down(p, 5, static_cast<uint32_t>(r5), w);
+    carry_down(p, 4, static_cast<uint32_t>(r4), w);
+    carry_down(p, 3, 6, w);
+    carry_down(p, 2, 60, w);
+    carry_down(p, 1, 60, w);
+    if (w != 0) note_figures(w);
+    for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);  // place 0 wraps as bcd2l
+    return true;
+}
 
 // The long division with the divisor as a type: Divide::by(x) is x / d.
 // The calendar's divisors (135 sixtieths to a step of the sun and of the
@@ -130,13 +165,18 @@ inline bool div6_plain(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     return true;
 }
 
-}  // namespace list_quotients
+}  // namespace list_carries
 
-// Any list or divisor the usual case does not take.
+// Any list, factor or divisor the usual case does not take.
+void mul_g6_general(List6& list, int32_t factor, int32_t r4, int32_t r5);
 void div_g6_general(List6& list, int32_t divisor, int32_t r4, int32_t r5);
 
+inline void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    if (!list_carries::mul6_plain(list, factor, r4, r5)) mul_g6_general(list, factor, r4, r5);
+}
+
 inline void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
-    if (!list_quotients::div6_plain(list, divisor, r4, r5)) div_g6_general(list, divisor, r4, r5);
+    if (!list_carries::div6_plain(list, divisor, r4, r5)) div_g6_general(list, divisor, r4, r5);
 }
 
 inline void clear_gen(List5& list) {

@@ -70,20 +70,25 @@ class LineBuilder {
     LineBuilder& num(int32_t v) {
         const auto u = static_cast<uint32_t>(v);  // v in 0..99 exactly when u < 100
         if (u < 100 && cap_ - len_ >= 2) {        // most places of a position
-            if (u >= 10) {
-                std::memcpy(buf_ + len_, &digit_pairs[2 * u], 2);
-                len_ += 2;
-            } else {
-                buf_[len_++] = static_cast<char>('0' + u);
-            }
-            buf_[len_] = 0;
-            return *this;
+            len_ += put_below_100(buf_ + len_, u);
+        } else if (u < 10000 && cap_ - len_ >= 4) {  // years
+            len_ += put_below_10000(buf_ + len_, u);
+        } else {
+            len_ += put_wide(buf_ + len_, cap_ - len_, v);
         }
-        return wide_num(v);
+        buf_[len_] = 0;
+        return *this;
     }
 
     // A number and the separator after it (one place of a position list).
     LineBuilder& num(int32_t v, char sep) {
+        const auto u = static_cast<uint32_t>(v);
+        if (u < 100 && cap_ - len_ >= 3) {  // the digits, the separator and the terminator
+            len_ += put_below_100(buf_ + len_, u);
+            buf_[len_++] = sep;
+            buf_[len_] = 0;
+            return *this;
+        }
         num(v);
         if (len_ < cap_) {
             buf_[len_++] = sep;
@@ -92,29 +97,64 @@ class LineBuilder {
         return *this;
     }
 
+    // The numbers v[0..N-1], each followed by the separator at its place in
+    // `seps` (N - 1 of them: none after the last), as num(v[i], seps[i])
+    // and num(v[N - 1]) write them.  When every number lies in 0..99 and
+    // three bytes each are free, the line is written without further checks.
+    template <size_t N>
+    LineBuilder& nums(const std::array<int32_t, N>& v, const char (&seps)[N]) {
+        bool small = true;
+        for (int32_t x : v) small &= static_cast<uint32_t>(x) < 100;
+        if (small && cap_ - len_ >= 3 * N) {
+            char* at = buf_ + len_;
+            for (size_t i = 0; i < N; ++i) {
+                at += put_below_100(at, static_cast<uint32_t>(v[i]));
+                *at++ = seps[i];  // the last one is the terminator
+            }
+            len_ = static_cast<size_t>(at - buf_) - 1;
+            return *this;
+        }
+        for (size_t i = 0; i + 1 < N; ++i) num(v[i], seps[i]);
+        return num(v[N - 1]);
+    }
+
     std::string_view view() const { return {buf_, len_}; }
     const char* c_str() const { return buf_; }
 
   private:
-    // Numbers outside 0..99, or with little room left.
-    __attribute__((noinline)) LineBuilder& wide_num(int32_t v) {
+    // u (below 100) at `at`, where two bytes are free; its digit count.  A
+    // one-digit number is copied with the zero byte after it, which the
+    // next piece or the terminator overwrites.
+    static size_t put_below_100(char* at, uint32_t u) {
+        const SmallNumber& n = small_numbers[u];
+        std::memcpy(at, n.digits.data(), 2);
+        return n.width;
+    }
+
+    // u (100..9999) at `at`, where four bytes are free; its digit count.
+    static size_t put_below_10000(char* at, uint32_t u) {
+        const size_t high = put_below_100(at, u / 100);
+        std::memcpy(at + high, &digit_pairs[2 * (u % 100)], 2);
+        return high + 2;
+    }
+
+    // Numbers outside 0..9999, or with little room left: v in at most `room`
+    // bytes at `at`; the bytes written.  A static function, so that the
+    // builder itself never leaves the registers of an inlined line.
+    __attribute__((noinline)) static size_t put_wide(char* at, size_t room, int32_t v) {
         // The magnitude in 32 unsigned bits, so that INT32_MIN is no special case.
         const uint32_t mag = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
         const size_t width = digit_count(mag) + (v < 0 ? 1 : 0);
-        if (width <= cap_ - len_) {
-            put_digits(buf_ + len_ + width, mag);
-            if (v < 0) buf_[len_] = '-';
-            len_ += width;
-        } else {
-            char digits[12];
-            put_digits(digits + sizeof digits, mag);
-            if (v < 0) digits[sizeof digits - width] = '-';
-            const size_t n = cap_ - len_;
-            std::memcpy(buf_ + len_, digits + sizeof digits - width, n);
-            len_ = cap_;
+        if (width <= room) {
+            put_digits(at + width, mag);
+            if (v < 0) at[0] = '-';
+            return width;
         }
-        buf_[len_] = 0;
-        return *this;
+        char digits[12];
+        put_digits(digits + sizeof digits, mag);
+        if (v < 0) digits[sizeof digits - width] = '-';
+        std::memcpy(at, digits + sizeof digits - width, room);
+        return room;
     }
 
     static size_t digit_count(uint32_t mag) {  // [1, 10]
@@ -166,6 +206,23 @@ class LineBuilder {
             std::memcpy(dst, src, n);
         }
     }
+
+    // The digits of 0..99 and their count, looked up in one step.
+    struct SmallNumber {
+        std::array<char, 2> digits;
+        uint8_t width;
+    };
+    static constexpr std::array<SmallNumber, 100> small_numbers = [] {
+        std::array<SmallNumber, 100> t{};
+        for (uint32_t u = 0; u < 100; ++u) {
+            if (u < 10)
+                t[u] = {{static_cast<char>('0' + u), 0}, 1};
+            else
+                t[u] = {{static_cast<char>('0' + u / 10), static_cast<char>('0' + u % 10)}, 2};
+        }
+        return t;
+    }();
+    static_assert(sizeof(SmallNumber) == 3);
 
     static constexpr std::array<char, 200> digit_pairs = [] {
         std::array<char, 200> t{};

@@ -6,5 +6,5 @@
 #include "output/line_builder.h"
 
 inline LineBuilder& put_position(LineBuilder& line, const List& p) {
-    return line.num(p[0], ';').num(p[1], ',').num(p[2], ',').num(p[3], ',').num(p[4]);
+    return line.nums<5>({p[0], p[1], p[2], p[3], p[4]}, ";,,,");
 }

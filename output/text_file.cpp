@@ -128,7 +128,7 @@ void TextFile::write_line(std::string_view text) {
     if (fd_ >= 0 && !failed_) append("\r\n", 2);
 }
 
-char* TextFile::begin_line(size_t size) {
+char* TextFile::begin_line_after_flush(size_t size) {
     if (fd_ < 0 || failed_ || size + 2 > sizeof buf_) return nullptr;
     if (used_ + size + 2 > sizeof buf_) {
         if (!write_out(buf_, used_)) {
@@ -138,12 +138,6 @@ char* TextFile::begin_line(size_t size) {
         used_ = 0;
     }
     return buf_ + used_;
-}
-
-void TextFile::end_line(size_t len) {
-    used_ += len;
-    buf_[used_++] = '\r';
-    buf_[used_++] = '\n';
 }
 
 void TextFile::printf(const char* fmt, ...) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,14 @@ class TextFile {
     // `size` bytes (nullptr once a write failed or no file is open), the
     // caller writes the line there without line ends, and end_line adds
     // CR LF after its first `len` bytes (len < size).
-    char* begin_line(size_t size);
-    void end_line(size_t len);
+    char* begin_line(size_t size) {
+        if (fd_ >= 0 && !failed_ && used_ + size + 2 <= sizeof buf_) return buf_ + used_;
+        return begin_line_after_flush(size);
+    }
+    void end_line(size_t len) {
+        std::memcpy(buf_ + used_ + len, "\r\n", 2);
+        used_ += len + 2;
+    }
     // printf-style formatting, then write().
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Hands buffered bytes to the system; false if any write so far failed.
@@ -59,6 +66,9 @@ class TextFile {
 
   private:
     bool write_out(const char* data, size_t len);
+    // begin_line when the buffer has no room left for the line (or nothing
+    // can be written).
+    char* begin_line_after_flush(size_t size);
     // Raw bytes into the buffer (no line-end conversion); sets failed_.
     void append(const char* data, size_t len);
 

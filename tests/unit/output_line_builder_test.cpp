@@ -2,8 +2,10 @@
 // the buffer's end without writing past it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +79,33 @@ TEST(OutputLineBuilder, TextsOfEveryShortLength) {
             l.text(source.substr(0, at)).text(std::string_view(source).substr(at, n));
             const std::string want = source.substr(0, at) + source.substr(at, n);
             ASSERT_EQ(l.view(), want) << n << " " << at;
+        }
+    }
+}
+
+// A row of numbers with separators comes out as the numbers one at a time
+// would, on the unchecked route (all in 0..99) and on the checked one, and
+// is cut at the buffer's end like any other piece.
+TEST(OutputLineBuilder, NumberRowsAsSingleNumbers) {
+    const std::vector<std::array<int32_t, 4>> rows = {
+        {0, 9, 10, 99}, {5, 59, 3, 0}, {100, 7, -1, 42}, {99, 2397598, 0, INT32_MIN}};
+    for (const auto& row : rows) {
+        const std::string want =
+            printed(row[0]) + ";" + printed(row[1]) + "," + printed(row[2]) + " " + printed(row[3]);
+        for (size_t head = 0; head < 12; ++head) {
+            struct Guarded {
+                char line[16];
+                char guard[8];
+            };
+            Guarded g;
+            std::memset(&g, '#', sizeof g);
+            LineBuilder l(g.line);
+            const std::string lead(head, 'a');
+            l.text(lead).nums(row, ";, ");
+            const std::string whole = (lead + want).substr(0, sizeof g.line - 1);
+            ASSERT_EQ(l.view(), whole) << head;
+            ASSERT_STREQ(g.line, whole.c_str()) << head;
+            ASSERT_EQ(std::string(g.guard, 8), std::string(8, '#')) << "written past the buffer";
         }
     }
 }

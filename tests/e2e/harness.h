@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,7 +41,9 @@ struct Run {
 // A fresh, empty working folder for one run (kept for inspection on failure).
 inline fs::path fresh_dir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::temp_directory_path() / "tsurphu-e2e" /
+    // One folder per test process: runs from other build folders may go on
+    // at the same time.
+    fs::path dir = fs::temp_directory_path() / ("tsurphu-e2e-" + std::to_string(::getpid())) /
                    (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -24,7 +24,7 @@ class ExplorerReport : public ::testing::Test {
         saved_stdin_ = dup(0);
         ASSERT_GE(saved_stdin_, 0);
         start_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / "tsurphu-explorer-report";
+        dir_ = test_support::scratch_root() / "tsurphu-explorer-report";
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);

@@ -63,7 +63,7 @@ class OutputCalendar : public ::testing::Test {
         saved_stdin_ = dup(0);
         ASSERT_GE(saved_stdin_, 0);
         saved_dir_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / "tsurphu-output-calendar" /
+        dir_ = test_support::scratch_root() / "tsurphu-output-calendar" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);

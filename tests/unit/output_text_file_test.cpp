@@ -22,7 +22,7 @@ std::string read_all(const fs::path& p) {
 class OutputTextFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / "tsurphu-text-file" /
+        dir_ = test_support::scratch_root() / "tsurphu-text-file" /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -49,6 +51,12 @@ inline std::string read_bytes(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A folder of this test process under the system's temporary folder: test
+// runs from other build folders may go on at the same time.
+inline std::filesystem::path scratch_root() {
+    return std::filesystem::temp_directory_path() / ("tsurphu-unit-" + std::to_string(::getpid()));
 }
 
 }  // namespace test_support

@@ -128,14 +128,19 @@ void write_block(int32_t d, int32_t b, const std::array<int32_t, 3>& head, const
         l.text(et::day_names[residue(b, et::day_cycle)]);
     });
     file_line([&](LineBuilder& l) {
-        l.text("  ").num(head[0], ';').num(head[1], ',').num(head[2], ' ');
-        l.num(moon[0], ';').num(moon[1], ',').num(moon[2], ' ');
-        l.num(cs.nyi_dag[0], ';').num(cs.nyi_dag[1], ',').num(cs.nyi_dag[2], ' ');
-        l.num(yoga[0], ';').num(yoga[1], ',').num(yoga[2]);
+        // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
+        const std::array<int32_t, 12> places = {
+            head[0],       head[1],       head[2],       moon[0], moon[1], moon[2],
+            cs.nyi_dag[0], cs.nyi_dag[1], cs.nyi_dag[2], yoga[0], yoga[1], yoga[2]};
+        l.text("  ").nums(places, ";, ;, ;, ;,");
     });
     file_line([&](LineBuilder& l) {
-        l.text(et::solar_element[civil_element(j)]).text(et::animal_dot[civil_animal(j)]);
-        l.text(et::chinese_piece[civil_chinese_mansion(j)]);
+        if (j >= et::solar_cycle_from_day) {
+            l.text(et::solar_lines[static_cast<size_t>(
+                residue(int64_t{j} - et::solar_cycle_start, et::solar_cycle))]);
+        } else {
+            l.text(et::solar_line_of(j));
+        }
     });
 }
 
@@ -182,14 +187,12 @@ void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& p
         }
         write_block(d, b, {cs.gza_dag[0], cs.gza_dag[1], cs.gza_dag[2]}, day_moon, day_yoga,
                     karana);
-        if (day_notes(m, d)) {
-            out_file.write("    ");
-            out_file.write_line(note_line);
-        }
-        if (!delayed && festival_note(m, d)) {
-            out_file.write("  ");
-            out_file.write_line(cs.out_line);
-        }
+        // day_notes and festival_note fill note_line and out_line as ever;
+        // the lines are copied from the texts' tables, already measured.
+        if (day_notes(m, d))
+            file_line([&](LineBuilder& l) { l.text("    ").text(day_note_text(m, d)); });
+        if (!delayed && festival_note(m, d))
+            file_line([&](LineBuilder& l) { l.text("  ").text(festival_text(m, d)); });
     }
     if (d == 15 || d == days_in_month) {
         calc_planets(cs.spyi_zhag);

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
-#include <string>
+#include <string_view>
+
+#include "output/line_builder.h"
 
 char note_line[note_line_size];
 
@@ -47,44 +49,49 @@ constexpr std::array<std::array<uint32_t, marking_count>, 12> marking_days = {{
     {days({19}), days({}), days({}), days({4, 10, 16, 22, 28}), days({30})},
 }};
 
-// The longest note any day can have must fit in note_line.
-constexpr size_t note_length(int month, int day) {
-    size_t len = 0;
+// The note of every day, joined at compile time: notes[m - 1][d], empty
+// when no marking falls on the day (and for the unused day 0).
+constexpr size_t note_room = 40;
+using NoteText = PaddedText<note_room>;
+constexpr NoteText note_of(int month, int day) {
+    NoteText t;
     for (int k = 0; k < marking_count; ++k) {
         if (!(marking_days[month - 1][k] >> day & 1)) continue;
-        if (len > 0) len += 2;
-        len += std::char_traits<char>::length(marking_name(month, k));
+        for (char c : std::string_view(t.size > 0 ? ", " : "")) t.bytes.at(t.size++) = c;
+        for (char c : std::string_view(marking_name(month, k))) t.bytes.at(t.size++) = c;
     }
-    return len;
+    return t;
 }
-constexpr size_t longest_note() {
-    size_t longest = 0;
+constexpr auto notes = [] {
+    std::array<std::array<NoteText, 31>, 12> t{};
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 30; ++d)
-            if (note_length(m, d) > longest) longest = note_length(m, d);
+            t[static_cast<size_t>(m - 1)][static_cast<size_t>(d)] = note_of(m, d);
+    return t;
+}();
+
+// The longest note any day can have must fit in note_line.
+constexpr size_t longest_note() {
+    size_t longest = 0;
+    for (const auto& month : notes)
+        for (const NoteText& note : month)
+            if (note.size > longest) longest = note.size;
     return longest;
 }
 static_assert(longest_note() == 36);
-static_assert(longest_note() < note_line_size);
+static_assert(longest_note() < note_line_size && longest_note() <= note_room);
 
 }  // namespace
 
+std::string_view day_note_text(int32_t m, int32_t d) {
+    if (m < 1 || m > 12 || d < 1 || d > 30) return {};
+    return notes[static_cast<size_t>(m - 1)][static_cast<size_t>(d)].view();
+}
+
 int day_notes(int32_t m, int32_t d) {
-    if (m < 1 || m > 12 || d < 1 || d > 30) return 0;
-    const auto& month = marking_days[static_cast<size_t>(m - 1)];
-    size_t len = 0;
-    for (int k = 0; k < marking_count; ++k) {
-        if (!(month[k] >> d & 1)) continue;
-        const char* name = marking_name(m, k);
-        if (len > 0) {
-            std::memcpy(note_line + len, ", ", 2);
-            len += 2;
-        }
-        const size_t n = std::strlen(name);
-        std::memcpy(note_line + len, name, n);
-        len += n;
-    }
-    if (len == 0) return 0;
-    note_line[len] = 0;
+    const std::string_view note = day_note_text(m, d);
+    if (note.empty()) return 0;
+    std::memcpy(note_line, note.data(), note.size());
+    note_line[note.size()] = 0;
     return 1;
 }

@@ -58,21 +58,35 @@ constexpr auto make_day_names() {
 inline constexpr auto day_names = make_day_names<true>();
 inline constexpr auto omitted_day_names = make_day_names<false>();
 
-// Solar line "  Solar: Fire-" and "Monkey. ", by element and animal index.
-inline constexpr auto solar_element = [] {
-    std::array<PaddedText<16>, 5> t{};
-    for (size_t e = 0; e < t.size(); ++e) t[e] = padded<16>({"  Solar: ", five_elements[e], "-"});
+// Solar line "  Solar: Fire-Monkey. Jiao" of civil day j, built from its
+// element, animal and Chinese mansion.
+inline constexpr PaddedText<32> solar_line_of(int32_t j) {
+    return padded<32>({"  Solar: ", five_elements[civil_element(j)], "-",
+                       animal_names[civil_animal(j)], ". ",
+                       chinese_mansions[civil_chinese_mansion(j)]});
+}
+
+// The three names repeat every 420 days (element pairs of 10 days, 12
+// animals, 28 Chinese mansions), so from day 3 on the whole line is taken
+// from a table by (j - 17) mod 420.  (Before day 3 the element's halving of
+// j - 3 truncates toward zero and breaks the cycle.)
+inline constexpr int32_t solar_cycle = 420;
+inline constexpr int32_t solar_cycle_start = 17;
+inline constexpr int32_t solar_cycle_from_day = 3;
+static_assert(solar_cycle % 10 == 0 && solar_cycle % 12 == 0 && solar_cycle % 28 == 0);
+inline constexpr auto solar_lines = [] {
+    std::array<PaddedText<32>, solar_cycle> t{};
+    for (int32_t k = 0; k < solar_cycle; ++k)
+        t[static_cast<size_t>(k)] = solar_line_of(solar_cycle_start + k);
     return t;
 }();
-inline constexpr auto animal_dot = [] {
-    std::array<PaddedText<8>, 12> t{};
-    for (size_t a = 0; a < t.size(); ++a) t[a] = padded<8>({animal_names[a], ". "});
-    return t;
-}();
-inline constexpr auto chinese_piece = [] {
-    std::array<PaddedText<8>, 28> t{};
-    for (size_t c = 0; c < t.size(); ++c) t[c] = padded<8>({chinese_mansions[c]});
-    return t;
-}();
+inline constexpr bool solar_lines_repeat() {
+    for (int32_t j = solar_cycle_from_day; j < solar_cycle_from_day + 2 * solar_cycle; ++j)
+        if (solar_line_of(j).view() !=
+            solar_lines[static_cast<size_t>(residue(j - solar_cycle_start, solar_cycle))].view())
+            return false;
+    return true;
+}
+static_assert(solar_lines_repeat());
 
 }  // namespace entry_texts

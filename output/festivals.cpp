@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstring>
-#include <string>
+#include <string_view>
 
 #include "engine/state.h"
 
@@ -11,7 +11,7 @@ namespace {
 struct Festival {
     int32_t month;  // 1..12
     int32_t day;    // 1..30
-    const char* text;
+    std::string_view text;
 };
 
 constexpr std::array<Festival, 7> festivals = {{
@@ -26,19 +26,23 @@ constexpr std::array<Festival, 7> festivals = {{
 
 constexpr bool texts_fit() {
     for (const Festival& f : festivals)
-        if (std::char_traits<char>::length(f.text) >= text_line_size) return false;
+        if (f.text.empty() || f.text.size() >= text_line_size) return false;
     return true;
 }
 static_assert(texts_fit());
 
 }  // namespace
 
+std::string_view festival_text(int32_t m, int32_t d) {
+    for (const Festival& f : festivals)
+        if (f.month == m && f.day == d) return f.text;
+    return {};
+}
+
 int festival_note(int32_t m, int32_t d) {
-    for (const Festival& f : festivals) {
-        if (f.month == m && f.day == d) {
-            std::memcpy(cs.out_line, f.text, std::strlen(f.text) + 1);
-            return 1;
-        }
-    }
-    return 0;
+    const std::string_view text = festival_text(m, d);
+    if (text.empty()) return 0;
+    std::memcpy(cs.out_line, text.data(), text.size());
+    cs.out_line[text.size()] = 0;
+    return 1;
 }

@@ -124,4 +124,16 @@ TEST(OutputDayNotes, NothingOutsideTheCalendar) {
     EXPECT_STREQ(note_line, sentinel);
 }
 
+// The text given for a day is the one day_notes puts in note_line.
+TEST(OutputDayNotes, TextsAsInTheNoteLine) {
+    for (int m = 0; m <= 13; ++m) {
+        for (int d = -1; d <= 31; ++d) {
+            std::strcpy(note_line, sentinel);
+            const int noted = day_notes(m, d);
+            EXPECT_EQ(day_note_text(m, d), noted ? std::string(note_line) : std::string())
+                << m << "/" << d;
+        }
+    }
+}
+
 }  // namespace

@@ -55,4 +55,16 @@ TEST(OutputFestivals, NoneOutsideTheCalendar) {
     EXPECT_STREQ(cs.out_line, sentinel);
 }
 
+// The text given for a day is the one festival_note puts in out_line.
+TEST(OutputFestivals, TextsAsInTheOutputLine) {
+    for (int32_t m = 0; m <= 13; ++m) {
+        for (int32_t d = 0; d <= 31; ++d) {
+            std::strcpy(cs.out_line, sentinel);
+            const int noted = festival_note(m, d);
+            EXPECT_EQ(festival_text(m, d), noted ? std::string(cs.out_line) : std::string())
+                << m << "/" << d;
+        }
+    }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // Bad input and hostile surroundings: control bytes and escape bytes as
 // keys, out-of-range and wide numbers at every prompt, a line of tens of
 // megabytes, and a working folder that no longer exists.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -78,31 +80,55 @@ TEST(Robustness, WildNumbersAtEveryPromptAreRefused) {
     EXPECT_EQ(wide.files, same.files);
 }
 
-// A line of 32 MiB at a prompt is read through without being kept: the
-// program's memory stays small, the answer is read from the line's start
-// and the script goes on after it.
-TEST(Robustness, AHugeLineIsNotKeptWhole) {
-    // The script is written piece by piece, so that this test process (whose
-    // memory a forked child starts with) never holds it whole.
-    const auto dir = e2e::fresh_dir();
-    {
-        std::ofstream in(dir / "in", std::ios::binary);
-        in << "3\n1 1 2013";
-        const std::string spaces(1 << 20, ' ');
-        for (int i = 0; i < 32; ++i) in << spaces;
-        in << "7 7 7\ne9\n";
+// Runs the program in `dir` on the script `input` (a file there), output to
+// `output`; returns its exit status and, in `max_rss_kb`, the largest
+// resident size it reached.  A forked child starts with this process's
+// pages, which count too, so only differences between two runs say
+// something about the program.
+int run_measured(const std::filesystem::path& dir, const char* input, const char* output,
+                 long& max_rss_kb) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(127);
+        const int in = ::open(input, O_RDONLY);
+        const int out = ::open(output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0) ::_exit(127);
+        ::execl(TSURPHU_BIN, TSURPHU_BIN, static_cast<char*>(nullptr));
+        ::_exit(127);
     }
-    const std::string cmd = "cd '" + dir.string() + "' && '" TSURPHU_BIN "' < in > out 2>&1";
-    const int rc = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(WEXITSTATUS(rc), 0);
-    const auto shown = displays(e2e::read_file(dir / "out"));
+    int status = 0;
+    rusage use{};
+    if (pid < 0 || ::wait4(pid, &status, 0, &use) != pid) return -1;
+    max_rss_kb = use.ru_maxrss;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A line of 32 MiB at a prompt is read through without being kept: the
+// program's memory grows by far less than the line, the answer is read
+// from the line's start and the script goes on after it.
+TEST(Robustness, AHugeLineIsNotKeptWhole) {
+    // The scripts are written piece by piece, so that this test process
+    // never holds one whole.
+    const auto dir = e2e::fresh_dir();
+    const auto script = [&](const char* name, size_t spaces) {
+        std::ofstream in(dir / name, std::ios::binary);
+        in << "3\n1 1 2013";
+        const std::string block(1 << 20, ' ');
+        for (size_t i = 0; i < spaces / block.size(); ++i) in << block;
+        in << std::string(spaces % block.size(), ' ') << "7 7 7\ne9\n";
+    };
+    script("short", 1);
+    script("huge", size_t{32} << 20);
+
+    long short_kb = 0, huge_kb = 0;
+    ASSERT_EQ(run_measured(dir, "short", "short.out", short_kb), 0);
+    ASSERT_EQ(run_measured(dir, "huge", "huge.out", huge_kb), 0);
+    const std::string out = e2e::read_file(dir / "huge.out");
+    EXPECT_EQ(out, e2e::read_file(dir / "short.out"));
+    const auto shown = displays(out);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("DATE is: 1 / 1 / 2013,"), std::string::npos);
-
-    rusage use{};
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &use), 0);
-    EXPECT_LT(use.ru_maxrss, 32 * 1024) << "kilobytes; the line alone is 32 MiB";
+    EXPECT_LT(huge_kb - short_kb, 8 * 1024) << "kilobytes more for a line of 32 MiB";
 }
 
 // A working folder that was removed while the program runs in it: no file

@@ -48,6 +48,20 @@ __attribute__((format(printf, 1, 2))) void report(const char* fmt, ...) {
     write_report_line(cs.report_line);
 }
 
+// A weekday list is shown by its places, a sun list also in degrees.
+enum class Shown { places, with_degrees };
+
+// One position line of the display: the label and the list on the console,
+// "label%ld;%ld,%ld,%ld,%ld" in the report.
+void show_position(const char* label, const List5& l, Shown shown) {
+    con_write(label);
+    if (shown == Shown::with_degrees)
+        print_list_deg(l, cs.nyi_frac, 1);
+    else
+        print_gen(l);
+    report("%s%d;%d,%d,%d,%d", label, l[0], l[1], l[2], l[3], l[4]);
+}
+
 void compute_moon() {
     const int32_t r4 = cs.nyi_frac;
     clear_gen(moon_end);
@@ -123,22 +137,10 @@ void show_lunar_day() {
     con_printf("ril cha = %d;%d\n", cs.ril_cha[0], cs.ril_cha[1]);
     report("ril cha = %d;%d", cs.ril_cha[0], cs.ril_cha[1]);
 
-    const auto& gb = cs.gza_bar;
-    con_write("The gza-bar is: ");
-    print_gen(gb);
-    report("The gza-bar is: %d;%d,%d,%d,%d", gb[0], gb[1], gb[2], gb[3], gb[4]);
-    const auto& nb = cs.nyi_bar;
-    con_write("The nyi-bar is: ");
-    print_list_deg(nb, cs.nyi_frac, 1);
-    report("The nyi-bar is: %d;%d,%d,%d,%d", nb[0], nb[1], nb[2], nb[3], nb[4]);
-    const auto& gd = cs.gza_dag;
-    con_write("The gza-dag is: ");
-    print_gen(gd);
-    report("The gza-dag is: %d;%d,%d,%d,%d", gd[0], gd[1], gd[2], gd[3], gd[4]);
-    const auto& nd = cs.nyi_dag;
-    con_write("The nyi-dag is: ");
-    print_list_deg(nd, cs.nyi_frac, 1);
-    report("The nyi-dag is: %d;%d,%d,%d,%d", nd[0], nd[1], nd[2], nd[3], nd[4]);
+    show_position("The gza-bar is: ", cs.gza_bar, Shown::places);
+    show_position("The nyi-bar is: ", cs.nyi_bar, Shown::with_degrees);
+    show_position("The gza-dag is: ", cs.gza_dag, Shown::places);
+    show_position("The nyi-dag is: ", cs.nyi_dag, Shown::with_degrees);
 
     compute_moon();
     const auto& me = moon_end;

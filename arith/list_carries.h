@@ -79,22 +79,35 @@ inline  // place k of p carried down by `radix` into place k - 1 (bcd_div, bcd_m
     p[k - 1] += q;
 }
 
-inline bool mul6_plain(List6& list, int32_t factor, int32_t r4, int32_t r5) {
-    constexpr int32_t max_factor = 1 << 26;  // keeps every value below 2^60
-    if (factor < 0 || factor > max_factor || r4 <= 0 || r5 <= 0 || !all_non_negative(list, 6))
-        return false;
-    uint64_t p[6];
-    uint64_t w = 0;
-    for (int k = 0; k < 6; ++k) {
-        const auto s = static_cast<uint64_t>(list[k]);
+// Products and quotients leave the usual case above this factor, which
+// keeps every value below 2^60.
+inline constexpr int32_t max_plain_factor = 1 << 26;
+
+// The places 0..Last of src times factor, carried down from place Last to
+// place 1 with the radices 60, 60, 6, r4, r5 (bcd_mul of each place, then
+// bcd_div, bcd_mod and bcd_add down the list); w gathers the widths.
+template <int Last>
+inline void carried_products(const List& src, int32_t factor, int32_t r4, int32_t r5,
+                             uint64_t (&p)[Last + 1], uint64_t& w) {
+#pragma GCC unroll 6
+    for (int k = 0; k <= Last; ++k) {
+        const auto s = static_cast<uint64_t>(src[k]);
         p[k] = s * static_cast<uint64_t>(factor);
         w = widest_of(w, widest_of(s, p[k]));
     }
-    carry_down(p, 5, static_cast<uint32_t>(r5), w);
+    if constexpr (Last == 5) carry_down(p, 5, static_cast<uint32_t>(r5), w);
     carry_down(p, 4, static_cast<uint32_t>(r4), w);
     carry_down(p, 3, 6, w);
     carry_down(p, 2, 60, w);
     carry_down(p, 1, 60, w);
+}
+
+inline bool mul6_plain(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    if (factor < 0 || factor > max_plain_factor || r4 <= 0 || r5 <= 0 || !all_non_negative(list, 6))
+        return false;
+    uint64_t p[6];
+    uint64_t w = 0;
+    carried_products<5>(list, factor, r4, r5, p, w);
     if (w != 0) note_figures(w);
     for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);  // place 0 wraps as bcd2l
     return true;

@@ -31,8 +31,9 @@
 namespace {
 
 using list_carries::all_non_negative;
-using list_carries::carry_down;
+using list_carries::carried_products;
 using list_carries::div_by;
+using list_carries::max_plain_factor;
 using list_carries::widest_of;
 using magnitude::abs_u64;
 using magnitude::note_figures;
@@ -189,20 +190,12 @@ bool div6(A&& a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
 
 bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4,
                 uint64_t& widest) {
-    constexpr int32_t max_factor = 1 << 26;  // keeps every value below 2^60
-    if (factor < 0 || factor > max_factor || m <= 0 || r4 <= 0 || !all_non_negative(source, 5))
+    if (factor < 0 || factor > max_plain_factor || m <= 0 || r4 <= 0 ||
+        !all_non_negative(source, 5))
         return false;
     uint64_t p[5];
     uint64_t w = 0;
-    for (int k = 0; k < 5; ++k) {
-        const auto s = static_cast<uint64_t>(source[k]);
-        p[k] = s * static_cast<uint64_t>(factor);
-        w = widest_of(w, widest_of(s, p[k]));
-    }
-    carry_down(p, 4, static_cast<uint32_t>(r4), w);
-    carry_down(p, 3, 6, w);
-    carry_down(p, 2, 60, w);
-    carry_down(p, 1, 60, w);
+    carried_products<4>(source, factor, r4, 1, p, w);
     if (p[0] != 0) {  // place 0 modulo m
         const uint64_t qm = div_by<uint64_t>(p[0], m) * static_cast<uint64_t>(m);
         w = widest_of(w, widest_of(static_cast<uint64_t>(m), qm));

@@ -21,8 +21,6 @@ class ExplorerReport : public ::testing::Test {
     void SetUp() override {
         reset_state();
         set_epoch();
-        saved_stdin_ = dup(0);
-        ASSERT_GE(saved_stdin_, 0);
         start_ = fs::current_path();
         dir_ = test_support::scratch_root() / "tsurphu-explorer-report";
         fs::remove_all(dir_);
@@ -31,24 +29,12 @@ class ExplorerReport : public ::testing::Test {
     }
     void TearDown() override {
         TextFile::fail_writes_after(-1);
-        dup2(saved_stdin_, 0);
-        close(saved_stdin_);
-        con_reopen_input();
         reset_state();
         fs::current_path(start_);
         fs::remove_all(dir_);
     }
-    // Standard input becomes a pipe that holds `keys` and then ends.
-    void feed(const std::string& keys) {
-        int p[2];
-        ASSERT_EQ(pipe(p), 0);
-        ASSERT_EQ(write(p[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-        close(p[1]);
-        dup2(p[0], 0);
-        close(p[0]);
-        con_reopen_input();
-    }
-    int saved_stdin_ = -1;
+    void feed(const std::string& keys) { stdin_.feed(keys); }
+    test_support::ScriptedStdin stdin_;
     fs::path start_, dir_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/console.h"
 #include "app/search_test.h"
 #include "engine/state.h"
+#include "test_support.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ class SearchEnd : public ::testing::Test {
     void SetUp() override {
         reset_state();
         set_epoch();
-        saved_stdin_ = dup(0);
-        ASSERT_GE(saved_stdin_, 0);
         arrange();
     }
     // A lunar day that shows the configuration: true weekday 1;38, true
@@ -32,23 +31,10 @@ class SearchEnd : public ::testing::Test {
         cs.tib_year = 2000;
         cs.west_year = 2000;
     }
-    void TearDown() override {
-        dup2(saved_stdin_, 0);
-        close(saved_stdin_);
-        con_reopen_input();
-        reset_state();
-    }
+    void TearDown() override { reset_state(); }
     // Standard input becomes a pipe that holds `keys` and then ends.
-    void feed(const std::string& keys) {
-        int p[2];
-        ASSERT_EQ(pipe(p), 0);
-        ASSERT_EQ(write(p[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-        close(p[1]);
-        dup2(p[0], 0);
-        close(p[0]);
-        con_reopen_input();
-    }
-    int saved_stdin_ = -1;
+    void feed(const std::string& keys) { stdin_.feed(keys); }
+    test_support::ScriptedStdin stdin_;
 };
 
 TEST_F(SearchEnd, ConfigurationNeedsAllFiveValues) {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/console.h"
 #include "arith/lists.h"
 
 namespace test_support {
@@ -58,5 +59,33 @@ inline std::string read_bytes(const std::string& path) {
 inline std::filesystem::path scratch_root() {
     return std::filesystem::temp_directory_path() / ("tsurphu-unit-" + std::to_string(::getpid()));
 }
+
+// Standard input as a script for the console: feed() puts a pipe holding
+// the bytes on fd 0 (then end of input) and tells the console to look at
+// it afresh; the destructor puts the original standard input back.
+class ScriptedStdin {
+  public:
+    ScriptedStdin() : saved_(::dup(0)) { EXPECT_GE(saved_, 0); }
+    ~ScriptedStdin() {
+        ::dup2(saved_, 0);
+        ::close(saved_);
+        con_reopen_input();
+    }
+    ScriptedStdin(const ScriptedStdin&) = delete;
+    ScriptedStdin& operator=(const ScriptedStdin&) = delete;
+
+    void feed(const std::string& bytes) {
+        int p[2];
+        ASSERT_EQ(::pipe(p), 0);
+        ASSERT_EQ(::write(p[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(p[1]);
+        ::dup2(p[0], 0);
+        ::close(p[0]);
+        con_reopen_input();
+    }
+
+  private:
+    int saved_;
+};
 
 }  // namespace test_support

@@ -19,6 +19,7 @@ constexpr int64_t floor_div(int64_t x, int64_t d) {
 
 // x - d * floor_div(x, d), in 0..d-1; d > 0.
 constexpr int32_t residue(int64_t x, int32_t d) {
+    if (x >= 0 && x < d) return static_cast<int32_t>(x);  // already a residue: no division
     const int64_t r = x % d;
     return static_cast<int32_t>(r < 0 ? r + d : r);
 }

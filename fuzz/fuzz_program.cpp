@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     set_up_once();
     static unsigned long run = 0;
     const fs::path dir = base_dir / std::to_string(run++);
-    fs::create_directory(dir);
+    fs::create_directories(dir);  // the base folder too, should a cleaner have removed it
     if (::chdir(dir.c_str()) != 0) std::abort();
 
     // The input as standard input, read from a file.

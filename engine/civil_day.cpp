@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "app/console.h"
-#include "arith/scaled.h"
 #include "arith/residue.h"
+#include "arith/scaled.h"
 #include "engine/state.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "arith/lists.h"
+#include "arith/residue.h"
 #include "arith/scaled.h"
 #include "engine/mean.h"
-#include "arith/residue.h"
 #include "engine/state.h"
 #include "engine/true_day_trace.h"
 

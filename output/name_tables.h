@@ -9,9 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "arith/residue.h"
-#include <string_view>
 
 using NameTable = const std::string_view*;
 
@@ -99,7 +99,6 @@ extern NameTable karana_table;
 void setup_name_tables();
 
 // --- indices ------------------------------------------------------------------
-
 
 // Years below 7 are named through Y + 1200, a whole number of the 12-, 10-
 // and 2-year cycles, so that the remainders stay non-negative.

@@ -48,7 +48,6 @@ static_assert(2 * sixtieths_per_half == sixtieths_per_circle);
 static_assert((fast_steps - 1) * fast_step_sixtieths + fast_step_sixtieths / 2 ==
               sixtieths_per_half);
 
-
 // Table index (0-based) of a step's entry: step 0 uses the last entry.
 constexpr int slow_entry(int step) {
     return step == 0 ? slow_steps - 1 : step - 1;

@@ -39,8 +39,7 @@ void head_after(List5& head, int32_t count) {
 // is the non-negative residue of month + rahu_epoch (summed in 64 bits), so
 // it lies in 0..229 and the day counts in 15..6900 for every input.
 void calc_rahu(int32_t month, int32_t day) {
-    const int32_t rahu_month =
-        residue(int64_t{month} + cs.rahu_epoch, rahu_cycle);  // [0, 229]
+    const int32_t rahu_month = residue(int64_t{month} + cs.rahu_epoch, rahu_cycle);  // [0, 229]
     head_after(cs.rahu_gdong_15, days_per_month * rahu_month + 15);
     head_after(cs.rahu_gdong_30, days_per_month * rahu_month + days_per_month);
 

@@ -134,7 +134,7 @@ class LineBuilder {
     // u (100..9999) at `at`, where four bytes are free; its digit count.
     static size_t put_below_10000(char* at, uint32_t u) {
         const size_t high = put_below_100(at, u / 100);
-        std::memcpy(at + high, &digit_pairs[2 * (u % 100)], 2);
+        std::memcpy(at + high, &digit_pairs[2 * size_t{u % 100}], 2);
         return high + 2;
     }
 
@@ -170,10 +170,10 @@ class LineBuilder {
             const uint32_t pair = mag % 100;
             mag /= 100;
             end -= 2;
-            std::memcpy(end, &digit_pairs[2 * pair], 2);
+            std::memcpy(end, &digit_pairs[2 * size_t{pair}], 2);
         }
         if (mag >= 10) {
-            std::memcpy(end - 2, &digit_pairs[2 * mag], 2);
+            std::memcpy(end - 2, &digit_pairs[2 * size_t{mag}], 2);
         } else {
             end[-1] = static_cast<char>('0' + mag);
         }
@@ -227,8 +227,8 @@ class LineBuilder {
     static constexpr std::array<char, 200> digit_pairs = [] {
         std::array<char, 200> t{};
         for (int i = 0; i < 100; ++i) {
-            t[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-            t[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+            t[2 * static_cast<size_t>(i)] = static_cast<char>('0' + i / 10);
+            t[2 * static_cast<size_t>(i) + 1] = static_cast<char>('0' + i % 10);
         }
         return t;
     }();

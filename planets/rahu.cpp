@@ -18,7 +18,7 @@ constexpr List5 rahu_motion = {0, 0, 14, 0, 12, 0};  // per lunar day
 constexpr int64_t circle_units = int64_t{mansions} * sixths_per_mansion * rahu_frac;
 constexpr int64_t motion_units =
     ((int64_t{rahu_motion[0]} * 60 + rahu_motion[1]) * 60 + rahu_motion[2]) * 6 * rahu_frac +
-    rahu_motion[3] * rahu_frac + rahu_motion[4];
+    int64_t{rahu_motion[3]} * rahu_frac + rahu_motion[4];
 static_assert(motion_units * rahu_cycle * days_per_month == circle_units,
               "230 months of motion make exactly one circle");
 

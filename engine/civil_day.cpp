@@ -12,6 +12,7 @@
 #include "arith/residue.h"
 #include "arith/scaled.h"
 #include "engine/state.h"
+#include "engine/true_day.h"
 
 namespace {
 
@@ -85,4 +86,10 @@ void jd_to_western(int32_t jd) {
     cs.west_day = static_cast<int32_t>(d);
     cs.west_month = static_cast<int32_t>(m);
     cs.west_year = static_cast<int32_t>(y);
+}
+
+void calc_lunar_day(int32_t d) {
+    cs.tib_day = d;
+    calc_true_day(d);
+    calc_spyi_zhag();
 }

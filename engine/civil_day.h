@@ -9,3 +9,7 @@ void calc_spyi_zhag();
 // weekday_index, west_day, west_month, west_year of Julian day number jd
 // (Julian calendar before 1582-10-15, Gregorian from it).
 void jd_to_western(int32_t jd);
+
+// Lunar day d of the prepared month as a whole: tib_day = d, then
+// calc_true_day and calc_spyi_zhag.
+void calc_lunar_day(int32_t d);

@@ -63,13 +63,6 @@ void restore_day(const DayState& s) {
     cs.weekday_index = s.weekday_index;
 }
 
-// The whole state for lunar day d of the prepared month.
-void compute_day(int32_t d) {
-    cs.tib_day = d;
-    calc_true_day(d);
-    calc_spyi_zhag();
-}
-
 // Where the lunar day before ends.
 struct PrevDay {
     int32_t julian_day;
@@ -203,11 +196,11 @@ void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& p
 // d, d - 1 and d again for every entry.
 void write_literal(int32_t m, bool delayed) {
     for (int32_t d = 1; d <= days_in_month; ++d) {
-        compute_day(d);
+        calc_lunar_day(d);
         const int32_t j = cs.julian_day;
-        compute_day(d - 1);
+        calc_lunar_day(d - 1);
         const PrevDay prev = {cs.julian_day, cs.nyi_dag, cs.gza_dag};
-        compute_day(d);
+        calc_lunar_day(d);
         write_entry(m, delayed, d, j, prev);
     }
 }
@@ -217,7 +210,7 @@ bool write_reusing(int32_t m, bool delayed) {
     std::array<DayState, days_in_month + 1> days;
     con_mute(true);
     for (int32_t d = 0; d <= days_in_month; ++d) {
-        compute_day(d);
+        calc_lunar_day(d);
         days[static_cast<size_t>(d)] = take_day();
     }
     const bool quiet = con_dropped() == 0;

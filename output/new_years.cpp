@@ -13,21 +13,15 @@
 
 namespace {
 
-void compute_day(int32_t d) {
-    cs.tib_day = d;
-    calc_true_day(d);
-    calc_spyi_zhag();
-}
-
 // The civil day of lunar day 1 of the month just prepared: the day on which
 // it ends, or the next one when it ends on the day the month's lunar day 0
 // ends (then it has no civil day of its own).
 void find_new_year_day() {
-    compute_day(1);
+    calc_lunar_day(1);
     const int32_t j1 = cs.julian_day;
-    compute_day(0);
+    calc_lunar_day(0);
     const int32_t j0 = cs.julian_day;
-    compute_day(1);
+    calc_lunar_day(1);
     if (j1 == j0) {
         ++cs.julian_day;
         jd_to_western(cs.julian_day);

@@ -14,6 +14,10 @@
 
 inline constexpr int text_line_size = 120;  // out_line and report_line
 
+// The radices of the last places that every epoch uses (gza_frac, nyi_frac).
+inline constexpr int32_t epoch_gza_frac = 44;
+inline constexpr int32_t epoch_nyi_frac = 38;
+
 struct CalcState {
     // --- epoch constants (written only by set_epoch / set_epoch_common) ---
     int32_t epoch_index = 0;       // index into epoch_names; 1 = Tsurphu 1852

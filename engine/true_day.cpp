@@ -11,6 +11,7 @@
 #include "arith/lists.h"
 #include "arith/residue.h"
 #include "arith/scaled.h"
+#include "arith/units.h"
 #include "engine/mean.h"
 #include "engine/state.h"
 #include "engine/true_day_trace.h"
@@ -73,12 +74,118 @@ constexpr int32_t moon_half = static_cast<int32_t>(moon_equation.size());  // 14
 constexpr int32_t moon_step_parts = 126 * 30;  // 3780: 126ths of a step x lunar days
 static_assert(half_circle == 13 * 60 + 30);
 
-// The sun's apogee and half the circle, in mansions.
+// The sun's apogee, in mansions.
 constexpr List5 sun_apogee = {6, 45, 0, 0, 0, 0};
-constexpr List5 half_circle_list = {13, 30, 0, 0, 0, 0};
 
-int32_t magnitude_of(int32_t v) {  // |v|, with |INT32_MIN| taken modulo 2^32
-    return static_cast<int32_t>(v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v));
+uint32_t magnitude_of(int32_t v) {  // |v|, exact for every int
+    return v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+}
+
+}  // namespace
+
+namespace {
+
+// calc_nyi_dag with the radix of the sun's last place as a type.
+template <class Nf>
+void sun_with(const List5& mean_sun, SunTrace* trace, Nf nf) {
+    const auto r4 = static_cast<int32_t>(nf.value());
+    const int64_t circle = mansions * units::per_whole(nf);
+    const int64_t sixtieth = units::per_sixtieth(nf);
+    const int64_t sun = units::within(units::of(mean_sun, nf), circle);
+
+    // The sun's anomaly, within its half circle.
+    int64_t anomaly = units::wrap(sun - units::of(sun_apogee, nf), circle);
+    if (trace) {
+        units::to_list(trace->anomaly, anomaly, nf);
+        trace->anomaly_x = static_cast<int32_t>(anomaly / sixtieth);
+    }
+    cs.nyi_corr_add = anomaly >= half_circle * sixtieth ? 1 : 0;
+    if (cs.nyi_corr_add == 1) anomaly -= half_circle * sixtieth;
+    List5 w{};
+    units::to_list(w, anomaly, nf);
+    const int32_t x = w[0] * 60 + w[1];  // sixtieths: 0..809
+    const auto q = static_cast<std::size_t>(x / sun_step);
+    const int32_t r = x % sun_step;  // sixtieths already run in step q
+    const EquationStep step = sun_equation[q];
+    const int32_t c = step.change < 0 ? -step.change : step.change;
+
+    // |C| x the part of the step already run, place 2 oversized before the
+    // division and carried into place 1 by the normalisation.
+    clear_tmp();
+    cs.tmp_a[2] = (r * 60 + w[2]) * c;
+    cs.tmp_a[3] = w[3] * c;
+    cs.tmp_a[4] = w[4] * c;
+    if (trace) trace->fraction_raw = cs.tmp_a;
+    div_g6(cs.tmp_a, sun_step, r4, 1);
+    if (trace) trace->fraction_divided = cs.tmp_a;
+    clear_gen(cs.zero_list);
+    const int64_t fraction = units::of(cs.tmp_a, nf);  // places all non-negative
+    units::to_list(cs.tmp_a, fraction, nf);
+
+    cs.tmp_b[1] = step.start;
+    const int64_t start = step.start * sixtieth;
+    // the falling half of the table subtracts
+    const int64_t correction = units::wrap(q >= 3 ? start - fraction : start + fraction, circle);
+    units::to_list(cs.tmp_c, correction, nf);
+    if (trace) {
+        trace->half = w;
+        trace->x = x;
+        trace->q = static_cast<int32_t>(q);
+        trace->r = r;
+        trace->fraction = cs.tmp_a;
+        trace->correction = cs.tmp_c;
+    }
+    units::to_list(cs.nyi_dag,
+                   units::wrap(cs.nyi_corr_add == 0 ? sun - correction : sun + correction, circle),
+                   nf);
+}
+
+// calc_gza_dag with the radices of the weekday's and the sun's last places
+// as types.
+template <class Gf, class Nf>
+void moon_with(const List5& mean_weekday, MoonTrace* trace, Gf gf, Nf nf) {
+    const auto g4 = static_cast<int32_t>(gf.value());
+    const auto n4 = static_cast<int32_t>(nf.value());
+    const int64_t week_units = week * units::per_whole(gf);
+    clear_gen(cs.zero_list);
+
+    const int64_t a = int64_t{cs.ril_cha[0]} + cs.tib_day;
+    const int64_t half = floor_div(a, moon_half);                   // even: first half of the cycle
+    const auto q = static_cast<std::size_t>(a - half * moon_half);  // 0..13
+    const EquationStep step = moon_equation[q];
+
+    // v / 3780 sixtieths of a day have run in step q; e is that in smallest
+    // weekday units (one sixtieth of a day is 360 x gza_frac of them).
+    const int64_t run = int64_t{cs.ril_cha[1]} * 30 + cs.tib_day;  // of 3780 per step
+    const auto v = static_cast<int32_t>(run * step.change);
+    const int32_t e = bcd_scale(v, g4 * 360, moon_step_parts);
+
+    // |e| within the week, and the moon's correction.
+    const int64_t spread = units::within(magnitude_of(e), week_units);
+    const int64_t start = step.start * units::per_sixtieth(gf);
+    const int64_t moon = units::wrap(e < 0 ? start - spread : start + spread, week_units);
+
+    const int64_t mean = units::within(units::of(mean_weekday, gf), week_units);
+    const int64_t t = units::wrap(half % 2 == 0 ? mean + moon : mean - moon, week_units);
+
+    // The sun's correction is in mansion units with a last place of 38ths:
+    // apply it with place 4 converted, then convert back.
+    const auto t_whole = gf.template divide<uint64_t>(static_cast<uint64_t>(t));
+    const auto t4 = static_cast<int32_t>(static_cast<uint64_t>(t) - t_whole * g4);
+    const int64_t t38 = static_cast<int64_t>(t_whole) * n4 + bcd_scale(t4, n4, g4);
+    const int64_t week38 = week * units::per_whole(nf);
+    const int64_t sun = units::of(cs.tmp_c, nf);  // under one mansion
+    units::to_list(cs.gza_dag, units::wrap(cs.nyi_corr_add == 0 ? t38 - sun : t38 + sun, week38),
+                   nf);
+    if (trace) {
+        List5 l1{}, l3{}, tl{}, tl38{};
+        units::to_list(l1, spread, gf);
+        units::to_list(l3, moon, gf);
+        units::to_list(tl, t, gf);
+        units::to_list(tl38, t38, nf);
+        *trace = {a, static_cast<int32_t>(q), half % 2 == 0, v, e, l1, l3, tl, tl38, cs.gza_dag};
+    }
+    cs.gza_dag[4] = bcd_scale(cs.gza_dag[4], g4, n4);
 }
 
 }  // namespace
@@ -87,120 +194,42 @@ int32_t magnitude_of(int32_t v) {  // |v|, with |INT32_MIN| taken modulo 2^32
 // nyi_dag = S -/+ correction, the correction in tmp_c (places 0..4) and
 // nyi_corr_add (1 when the anomaly is in its second half and the correction
 // is added).  Uses tmp_a, tmp_b and zero_list.
+//
+// Every list on the way is normalised, so the differences and sums run on
+// counts of the last place (arith/units.h); the division by 135 goes
+// through div_g6 and moves highest_figure as ever.
 void calc_nyi_dag(const List5& mean_sun) {
     calc_nyi_dag_traced(mean_sun, nullptr);
 }
 
 void calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace) {
-    const int32_t nf = cs.nyi_frac;
-    List5 w{};
-    sub_gen(w, mean_sun, sun_apogee, mansions, nf);  // the sun's anomaly
-    int64_t x = int64_t{w[0]} * 60 + w[1];           // in sixtieths: 0..1619
-    if (trace) {
-        trace->anomaly = w;
-        trace->anomaly_x = static_cast<int32_t>(x);
-    }
-    if (x >= half_circle) {
-        sub_gen(w, w, half_circle_list, mansions, nf);
-        cs.nyi_corr_add = 1;
-        x = int64_t{w[0]} * 60 + w[1];  // 0..809
-    } else {
-        cs.nyi_corr_add = 0;
-    }
-    // A normalised S keeps x in 0..809; the residues only keep a list
-    // outside its radices (which no step produces) inside the table.
-    const auto q = static_cast<std::size_t>(residue(floor_div(x, sun_step), sun_equation.size()));
-    const int64_t r = residue(x, sun_step);  // sixtieths already run in step q
-    const EquationStep step = sun_equation[q];
-    const int64_t c = step.change < 0 ? -step.change : step.change;
-
-    // |C| x the part of the step already run, place 2 oversized before the
-    // division and carried into place 1 by the addition.
-    clear_tmp();
-    cs.tmp_a[2] = static_cast<int32_t>((r * 60 + w[2]) * c);
-    cs.tmp_a[3] = static_cast<int32_t>(w[3] * c);
-    cs.tmp_a[4] = static_cast<int32_t>(w[4] * c);
-    if (trace) trace->fraction_raw = cs.tmp_a;
-    div_g6(cs.tmp_a, sun_step, nf, 1);
-    if (trace) trace->fraction_divided = cs.tmp_a;
-    clear_gen(cs.zero_list);
-    add_gen(cs.tmp_a, cs.zero_list, cs.tmp_a, mansions, nf);
-
-    cs.tmp_b[1] = step.start;
-    if (q >= 3)  // the falling half of the table
-        sub_gen(cs.tmp_c, cs.tmp_b, cs.tmp_a, mansions, nf);
+    if (cs.nyi_frac == epoch_nyi_frac)
+        sun_with(mean_sun, trace, units::Radix<epoch_nyi_frac>{});
     else
-        add_gen(cs.tmp_c, cs.tmp_b, cs.tmp_a, mansions, nf);
-    if (trace) {
-        trace->half = w;
-        trace->x = static_cast<int32_t>(x);
-        trace->q = static_cast<int32_t>(q);
-        trace->r = static_cast<int32_t>(r);
-        trace->fraction = cs.tmp_a;
-        trace->correction = cs.tmp_c;
-    }
-
-    if (cs.nyi_corr_add == 0)
-        sub_gen(cs.nyi_dag, mean_sun, cs.tmp_c, mansions, nf);
-    else
-        add_gen(cs.nyi_dag, mean_sun, cs.tmp_c, mansions, nf);
+        sun_with(mean_sun, trace, units::AnyRadix{cs.nyi_frac});
 }
 
-// Reads the mean weekday G (modulo 7, last place 44ths), ril_cha, tib_day,
-// and the sun's correction left by calc_nyi_dag (tmp_c, nyi_corr_add).
-// Writes gza_dag: [0] the weekday on which the lunar day ends, [1..4] the
-// time of that day, last place in 44ths.  Uses zero_list.
+// Reads the mean weekday G (normalised, modulo 7, last place 44ths),
+// ril_cha, tib_day, and the sun's correction left by calc_nyi_dag (tmp_c,
+// nyi_corr_add).  Writes gza_dag: [0] the weekday on which the lunar day
+// ends, [1..4] the time of that day, last place in 44ths.  Uses zero_list.
 //
 // The anomaly a = ril_cha[0] + tib_day is split into the step q (its
 // residue modulo 14) and the half of the cycle (the rounded-down quotient),
 // so a negative lunar day stays inside the table; sums and the product v
 // are formed in 64 bits and narrowed modulo 2^32 (only a wild lunar day
-// leaves the 32-bit range).
+// leaves the 32-bit range).  The corrections are applied to counts of the
+// last place, as in calc_nyi_dag.
 void calc_gza_dag(const List5& mean_weekday) {
     calc_gza_dag_traced(mean_weekday, nullptr);
 }
 
 void calc_gza_dag_traced(const List5& mean_weekday, MoonTrace* trace) {
-    const int32_t gf = cs.gza_frac;
-    const int32_t nf = cs.nyi_frac;
-    List5 l1{}, l2{}, l3{}, t{};
-    clear_gen(cs.zero_list);
-
-    const int64_t a = int64_t{cs.ril_cha[0]} + cs.tib_day;
-    const int64_t half = floor_div(a, moon_half);                   // even: first half of the cycle
-    const auto q = static_cast<std::size_t>(a - half * moon_half);  // 0..13
-    const EquationStep step = moon_equation[q];
-    l2[1] = step.start;
-
-    // v / 3780 sixtieths of a day have run in step q; e is that in smallest
-    // weekday units (one sixtieth of a day is 360 x gza_frac of them).
-    const int64_t run = int64_t{cs.ril_cha[1]} * 30 + cs.tib_day;  // of 3780 per step
-    const auto v = static_cast<int32_t>(run * step.change);
-    const int32_t e = bcd_scale(v, gf * 360, moon_step_parts);
-
-    l1[4] = magnitude_of(e);
-    add_gen(l1, l1, cs.zero_list, week, gf);  // spread over places 1..4
-    if (e < 0)
-        sub_gen(l3, l2, l1, week, gf);
+    if (cs.gza_frac == epoch_gza_frac && cs.nyi_frac == epoch_nyi_frac)
+        moon_with(mean_weekday, trace, units::Radix<epoch_gza_frac>{},
+                  units::Radix<epoch_nyi_frac>{});
     else
-        add_gen(l3, l2, l1, week, gf);  // the moon's correction
-
-    if (half % 2 == 0)
-        add_gen(t, mean_weekday, l3, week, gf);
-    else
-        sub_gen(t, mean_weekday, l3, week, gf);
-
-    // The sun's correction is in mansion units with a last place of 38ths:
-    // apply it with place 4 converted, then convert back.
-    List5 t38 = t;
-    t38[4] = bcd_scale(t[4], nf, gf);
-    if (cs.nyi_corr_add == 0)
-        sub_gen(cs.gza_dag, t38, cs.tmp_c, week, nf);
-    else
-        add_gen(cs.gza_dag, t38, cs.tmp_c, week, nf);
-    if (trace)
-        *trace = {a, static_cast<int32_t>(q), half % 2 == 0, v, e, l1, l3, t, t38, cs.gza_dag};
-    cs.gza_dag[4] = bcd_scale(cs.gza_dag[4], gf, nf);
+        moon_with(mean_weekday, trace, units::AnyRadix{cs.gza_frac}, units::AnyRadix{cs.nyi_frac});
 }
 
 // The lunar day d (tib_day == d) after prepare_month: the mean weekday and

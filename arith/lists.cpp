@@ -207,31 +207,6 @@ bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, i
     return true;
 }
 
-// Recent products of mul_gen with their widths: the calendar multiplies the
-// same daily gains by the same lunar days month after month.  A hit gives
-// the stored places and notes the stored width, as computing again would.
-struct MulMemo {
-    List5 source{};
-    int32_t factor = -1;  // no product is stored with a negative factor
-    int32_t m = 0, r4 = 0;
-    List5 result{};
-    uint64_t widest = 0;
-};
-std::array<MulMemo, 256> mul_memo;
-
-MulMemo& memo_slot(const List5& source, int32_t factor, int32_t m, int32_t r4) {
-    // The factor (a lunar day, a month count) spreads the calendar's
-    // products well; two places of the source tell its lists apart.
-    const auto h = static_cast<uint32_t>(factor) + 31u * static_cast<uint32_t>(source[1]) +
-                   7u * static_cast<uint32_t>(source[4]) + static_cast<uint32_t>(m) +
-                   static_cast<uint32_t>(r4);
-    return mul_memo[h & (mul_memo.size() - 1)];
-}
-
-bool same_places(const List5& a, const List5& b) {
-    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4];
-}
-
 }  // namespace
 
 namespace list_sums {
@@ -261,7 +236,10 @@ void report_add_g6(const Places& a2, const Places& a3) {
 
 }  // namespace list_sums
 
-void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
+std::array<list_products::MulMemo, list_products::memo_slots> list_products::mul_memo;
+
+void list_products::mul_gen_computed(List5& result, const List5& source, int32_t factor, int32_t m,
+                                     int32_t r4) {
     assert(factor != INT32_MIN);
     if (factor < 0) {
         // The complement within the cycle: 0 - (source x |factor|).
@@ -270,15 +248,10 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
         sub_gen(result, cs.zero_list, result, m, r4);
         return;
     }
-    MulMemo& memo = memo_slot(source, factor, m, r4);
-    if (memo.factor == factor && memo.m == m && memo.r4 == r4 && same_places(memo.source, source)) {
-        if (memo.widest != 0) note_figures(memo.widest);
-        for (int k = 0; k < 5; ++k) result[k] = memo.result[k];
-        return;
-    }
     const List5 src = source;  // result may be the source
     uint64_t widest = 0;
     if (mul5_plain(result, src, factor, m, r4, widest)) {
+        MulMemo& memo = memo_slot(src, factor, m, r4);
         memo.source = src;
         memo.factor = factor;
         memo.m = m;

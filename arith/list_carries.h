@@ -115,32 +115,55 @@ inline bool mul6_plain(List6& list, int32_t factor, int32_t r4, int32_t r5) {
 
 // The long division with the divisor as a type: Divide::by(x) is x / d.
 // The calendar's divisors (135 sixtieths to a step of the sun and of the
-// slow correction, 60 to a fast step) get a constant divisor.
-template <class Divide>
-inline void div6_plain_with(List6& list, uint64_t d, uint64_t r4, uint64_t r5) {
-    uint64_t p[6];
+// slow correction, 60 to a fast step) get a constant divisor.  With Track
+// the widths are gathered; without, the steps are the same, unbranched.
+template <class Divide, bool Track>
+inline uint64_t long_division(uint64_t (&p)[6], uint64_t d, const uint64_t (&next_radix)[5]) {
     uint64_t w = 0;
-#pragma GCC unroll 6
-    for (int k = 0; k < 6; ++k) {
-        p[k] = static_cast<uint64_t>(list[k]);
-        w = widest_of(w, p[k]);
+    if constexpr (Track) {
+        for (uint64_t x : p) w = widest_of(w, x);
     }
-    const uint64_t next_radix[5] = {60, 60, 6, r4, r5};
 #pragma GCC unroll 5
     for (int k = 0; k < 5; ++k) {
         const uint64_t x = p[k];
-        if (x == 0) continue;
+        if constexpr (Track) {
+            if (x == 0) continue;
+        }
         const uint64_t q = Divide::by(x, d);
         const uint64_t carry = (x - q * d) * next_radix[k];
-        w = widest_of(w, widest_of(d, widest_of(q * d, carry)));
+        if constexpr (Track) w = widest_of(w, widest_of(d, widest_of(q * d, carry)));
         p[k] = q;
         p[k + 1] += carry;
     }
-    if (p[5] != 0) {
-        w = widest_of(w, d);
-        p[5] = Divide::by(p[5], d);
+    if constexpr (Track) {
+        if (p[5] != 0) w = widest_of(w, d);
     }
-    if (w != 0) note_figures(w);
+    p[5] = Divide::by(p[5], d);
+    return w;
+}
+
+template <class Divide>
+inline void div6_plain_with(List6& list, uint64_t d, uint64_t r4, uint64_t r5) {
+    uint64_t p[6];
+    uint64_t top = 0;
+#pragma GCC unroll 6
+    for (int k = 0; k < 6; ++k) {
+        p[k] = static_cast<uint64_t>(list[k]);
+        top |= p[k];
+    }
+    const uint64_t next_radix[5] = {60, 60, 6, r4, r5};
+    // Every value of the division (a place with the carry it takes, a
+    // quotient times d, a remainder times its radix) stays below the widest
+    // place plus d times the widest radix, and the widest place is at most
+    // the places' bitwise or.  While that bound cannot widen highest_figure
+    // the widths need not be gathered.
+    const uint64_t radix = widest_of(60, widest_of(r4, r5));
+    if (top + d * radix < magnitude::pow10[20 - highest_figure]) {
+        long_division<Divide, false>(p, d, next_radix);
+    } else {
+        const uint64_t w = long_division<Divide, true>(p, d, next_radix);
+        if (w != 0) note_figures(w);
+    }
 #pragma GCC unroll 6
     for (int k = 0; k < 6; ++k) list[k] = static_cast<int32_t>(p[k]);
 }

@@ -242,13 +242,20 @@ TEST_F(Lists, ProductsAndQuotientsMatchTheBigNumberSequences) {
         const int32_t r4 = radices[i % std::size(radices)];
         const int32_t r5 = radices[(i / 12) % std::size(radices)];
         const int32_t m = moduli[i % std::size(moduli)];
+        // Runs start from every width already seen, so that a value that
+        // cannot widen highest_figure is covered as well as one that does.
+        const int first_figure = 20 - i % 20;
+        auto start = [&] {
+            reset_state();
+            highest_figure = first_figure;
+        };
 
         if (factor >= 0) {
-            reset_state();
+            start();
             List want = filled();
             reference_mul_gen(want, src, factor, m, r4);
             const int want_figure = highest_figure;
-            reset_state();
+            start();
             List got = filled();
             mul_gen(got, src, factor, m, r4);
             ASSERT_EQ(show(got), show(want))
@@ -256,22 +263,22 @@ TEST_F(Lists, ProductsAndQuotientsMatchTheBigNumberSequences) {
             ASSERT_EQ(highest_figure, want_figure) << show(src) << " x " << factor;
         }
 
-        reset_state();
+        start();
         List want6 = src;
         reference_mul_g6(want6, factor, r4, r5);
         const int want6_figure = highest_figure;
-        reset_state();
+        start();
         List got6 = src;
         mul_g6(got6, factor, r4, r5);
         ASSERT_EQ(show(got6, 6), show(want6, 6)) << show(src, 6) << " x " << factor;
         ASSERT_EQ(highest_figure, want6_figure);
 
         const int32_t divisor = factor == 0 ? 135 : (factor % 214748364);
-        reset_state();
+        start();
         List wantd = src;
         reference_div_g6(wantd, divisor, r4, r5);
         const int wantd_figure = highest_figure;
-        reset_state();
+        start();
         List gotd = src;
         div_g6(gotd, divisor, r4, r5);
         ASSERT_EQ(show(gotd, 6), show(wantd, 6))

@@ -57,7 +57,7 @@ void BM_calc_mean_list(benchmark::State& st) {
     start();
     int32_t count = 0;
     for (auto _ : st) {
-        calc_mean_list(cs.saturn_mean, count, 10766, 5383);
+        calc_mean_list(cs.saturn_mean, count, Planet::saturn);
         benchmark::DoNotOptimize(cs.saturn_mean);
         count = count == 10765 ? 0 : count + 1;
     }
@@ -68,7 +68,7 @@ void BM_calc_dal_dag(benchmark::State& st) {
     start();
     cs.saturn_mean = {14, 1, 23, 3, 1317, 0};
     for (auto _ : st) {
-        calc_dal_dag(cs.saturn_dal, cs.saturn_mean, Planet::saturn, 5383);
+        calc_dal_dag(cs.saturn_dal, cs.saturn_mean, Planet::saturn);
         benchmark::DoNotOptimize(cs.saturn_dal);
     }
 }

@@ -21,7 +21,8 @@
 
 #include "arith/lists.h"
 #include "arith/residue.h"
-#include "planets/corrections.h"
+
+enum class Planet { mars, jupiter, saturn, mercury, venus };
 
 // Modulus of place 0 of every planet and Rahu list: the lunar mansions.
 inline constexpr int32_t mansions = 27;

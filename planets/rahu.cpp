@@ -4,8 +4,11 @@
 
 #include "arith/lists.h"
 #include "engine/state.h"
+#include "output/file_line.h"
 #include "output/position_text.h"
+#include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
+#include "planets/position_units.h"
 
 namespace {
 
@@ -15,22 +18,32 @@ constexpr int32_t days_per_month = 30;               // lunar days
 constexpr List5 rahu_motion = {0, 0, 14, 0, 12, 0};  // per lunar day
 
 // One circle in the smallest unit (1/23 of a sixth of a second sixtieth).
-constexpr int64_t circle_units = int64_t{mansions} * sixths_per_mansion * rahu_frac;
-constexpr int64_t motion_units =
-    ((int64_t{rahu_motion[0]} * 60 + rahu_motion[1]) * 60 + rahu_motion[2]) * 6 * rahu_frac +
-    int64_t{rahu_motion[3]} * rahu_frac + rahu_motion[4];
+constexpr uint64_t circle_units = uint64_t{mansions} * sixths_per_mansion * rahu_frac;
+constexpr auto motion_units = static_cast<uint64_t>(units_of(rahu_motion, rahu_frac));
 static_assert(motion_units * rahu_cycle * days_per_month == circle_units,
               "230 months of motion make exactly one circle");
 
-// Head at the end of lunar day `count` of the cycle: 27;0,0,0,0 minus the
-// arc travelled, not reduced (a whole circle gives 27;0,0,0,0).
-void head_after(List5& head, int32_t count) {
-    List5& arc = cs.tmp_a;
-    List5& circle = cs.tmp_b;
+// The widest value mul_gen notes for a count up to the circle's 6900 lunar
+// days: its products 12 x count and 14 x count, carried down, are widest
+// in the second sixtieths' place, at count x motion / (6 x 23) at most
+// (the arc counted in that place's units); the carries above it and the
+// reduction modulo 27 stay below.
+constexpr uint64_t rahu_widest = motion_units * rahu_cycle * days_per_month / (6 * rahu_frac);
+static_assert(rahu_widest == 97200 && rahu_widest < magnitude::pow10[5]);
+
+// mul_gen of the motion by count (modulus 27, radix 23), for its widths.
+[[gnu::cold]] void note_arc_widths(int32_t count) {
+    List5 arc{};
     mul_gen(arc, rahu_motion, count, mansions, rahu_frac);
-    clear_gen(circle);
-    circle[0] = mansions;
-    sub_gen(head, circle, arc, mansions, rahu_frac);
+}
+
+// Head at the end of lunar day `count` (1..6900) of the cycle: 27;0,0,0,0
+// minus the arc travelled, the arc reduced modulo the circle first and the
+// difference not reduced (a whole circle gives 27;0,0,0,0).
+void head_after(List5& head, int32_t count, bool note) {
+    if (note) note_arc_widths(count);
+    const uint64_t arc = motion_units * static_cast<uint32_t>(count) % circle_units;
+    set_places(head, circle_units - arc, rahu_frac);
 }
 
 }  // namespace
@@ -40,16 +53,17 @@ void head_after(List5& head, int32_t count) {
 // it lies in 0..229 and the day counts in 15..6900 for every input.
 void calc_rahu(int32_t month, int32_t day) {
     const int32_t rahu_month = residue(int64_t{month} + cs.rahu_epoch, rahu_cycle);  // [0, 229]
-    head_after(cs.rahu_gdong_15, days_per_month * rahu_month + 15);
-    head_after(cs.rahu_gdong_30, days_per_month * rahu_month + days_per_month);
+    const bool note = could_note(rahu_widest);
+    head_after(cs.rahu_gdong_15, days_per_month * rahu_month + 15, note);
+    head_after(cs.rahu_gdong_30, days_per_month * rahu_month + days_per_month, note);
 
     if (day == 15 || day == 30) {
         const List5& g = day == 15 ? cs.rahu_gdong_15 : cs.rahu_gdong_30;
         LineBuilder line(cs.out_line);
         put_position(line.text("Rahu, gdong: "), g);
         if (cs.printing_calendar) {
-            out_file.write(line.view());
-            out_file.write("\n\n");
+            file_line([&](LineBuilder& l) { l.text(line.view()); });
+            file_line([](LineBuilder&) {});
         }
     }
 

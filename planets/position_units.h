@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "arith/lists.h"
+#include "planets/planet_tables.h"
 
 // Smallest units in one sixtieth of a mansion.
 constexpr uint64_t units_per_sixtieth(int32_t r4, int32_t r5) {
@@ -43,23 +44,35 @@ constexpr uint64_t units_per_sixtieth(int32_t r4, int32_t r5) {
     return a >= b ? a - b : a + circle - b;
 }
 
-// Places 0..4 of u smallest units of a five-place list (place 5 untouched);
-// place 0 takes all whole units.
+// The sixths of a second sixtieth u / (r4 x r5) and the last places below
+// them: one 64-bit division, the rest on values below 2^32.
+[[gnu::always_inline]] inline void set_places(List& dest, uint64_t u, int32_t r4, int32_t r5,
+                                              bool six) {
+    const uint64_t per_sixth = uint64_t{static_cast<uint32_t>(r4)} * static_cast<uint32_t>(r5);
+    const uint64_t sixths = u / per_sixth;
+    const auto low = static_cast<uint32_t>(u - sixths * per_sixth);  // below r4 x r5
+    if (six) {
+        dest[5] = static_cast<int32_t>(low % static_cast<uint32_t>(r5));
+        dest[4] = static_cast<int32_t>(low / static_cast<uint32_t>(r5));
+    } else {
+        dest[4] = static_cast<int32_t>(low);
+    }
+    // Place 0 takes all whole units.
+    const uint64_t whole = sixths / sixths_per_mansion;
+    auto s = static_cast<uint32_t>(sixths - whole * sixths_per_mansion);  // below 21600
+    dest[3] = static_cast<int32_t>(s % 6);
+    s /= 6;
+    dest[2] = static_cast<int32_t>(s % 60);
+    dest[1] = static_cast<int32_t>(s / 60);
+    dest[0] = static_cast<int32_t>(whole);
+}
+
+// Places 0..4 of u smallest units of a five-place list (place 5 untouched).
 [[gnu::always_inline]] inline void set_places(List& dest, uint64_t u, int32_t r4) {
-    const auto q4 = static_cast<uint64_t>(r4);
-    dest[4] = static_cast<int32_t>(u % q4);
-    u /= q4;
-    dest[3] = static_cast<int32_t>(u % 6);
-    u /= 6;
-    dest[2] = static_cast<int32_t>(u % 60);
-    u /= 60;
-    dest[1] = static_cast<int32_t>(u % 60);
-    dest[0] = static_cast<int32_t>(u / 60);
+    set_places(dest, u, r4, 1, false);
 }
 
 // All six places of u smallest units (sixth radix r5; 1 leaves it 0).
 [[gnu::always_inline]] inline void set_places(List& dest, uint64_t u, int32_t r4, int32_t r5) {
-    const auto q5 = static_cast<uint64_t>(r5);
-    dest[5] = static_cast<int32_t>(u % q5);
-    set_places(dest, u / q5, r4);
+    set_places(dest, u, r4, r5, true);
 }

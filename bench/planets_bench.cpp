@@ -2,6 +2,7 @@
 // both on lunar days 15 and 30 of every month.
 #include <benchmark/benchmark.h>
 
+#include "arith/bcd.h"
 #include "engine/state.h"
 #include "planets/corrections.h"
 #include "planets/planets.h"
@@ -9,10 +10,14 @@
 
 namespace {
 
+// A calendar run's state: by its first planets the engine's products have
+// made highest_figure nine figures wide, so the planets' own widths (eight
+// figures at most) no longer need tracing.
 void start() {
     reset_state();
     set_epoch();
     cs.nyi_bar = {22, 7, 53, 0, 0, 0};
+    highest_figure = 11;
 }
 
 void BM_calc_planets(benchmark::State& st) {

@@ -35,11 +35,6 @@ void calc_myur_dag(Planet planet, const List6& base, const List6& source, List6&
 [[gnu::cold]] void note_fast_widths(const List6& fraction, int32_t diff, bool doubled,
                                     int32_t radix);
 
-// The radix of the fifth place of the list the slow correction works on.
-constexpr int32_t slow_radix(const PlanetTable& t) {
-    return t.base_in_13ths ? nyi13_frac : t.radix;
-}
-
 // The slow correction on smallest units (21600 x slow radix to a mansion):
 // mean in [0, circle) gives the corrected position in [0, circle).  With
 // `note` set the list operations run for their widths.

@@ -52,7 +52,7 @@ constexpr uint64_t widest_diff(const FastHalf& a, const FastHalf& b) {
 constexpr uint64_t planet_widest(const PlanetTable& t) {
     const uint64_t big_r = static_cast<uint64_t>(t.radix);
     const uint64_t p = static_cast<uint64_t>(t.period);
-    const uint64_t slow_r = t.base_in_13ths ? nyi13_frac : big_r;
+    const auto slow_r = static_cast<uint64_t>(slow_radix(t));
     const uint64_t ns = widest_diff(t.slow.diff);
     const uint64_t nf = widest_diff(t.first_half, t.second_half);
     const uint64_t mean = max_of({27 * p, p * std::max<uint64_t>(60, big_r)});

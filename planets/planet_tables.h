@@ -81,6 +81,12 @@ struct PlanetTable {
     FastHalf second_half;  // anomaly from 13;30
 };
 
+// The radix of the fifth place of the list the slow correction works on:
+// the mean sun's 13 for Mercury and Venus, the planet's own otherwise.
+constexpr int32_t slow_radix(const PlanetTable& t) {
+    return t.base_in_13ths ? nyi13_frac : t.radix;
+}
+
 constexpr bool subtracts(const FastHalf& half, int step) {
     return step >= half.subtract_first && step <= half.subtract_last;
 }

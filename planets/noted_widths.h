@@ -9,7 +9,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "arith/magnitude.h"
 #include "planets/planet_tables.h"
@@ -37,18 +39,20 @@ constexpr uint64_t widest_diff(const FastHalf& a, const FastHalf& b) {
 // the products, the divisors and radices, every quotient times its divisor
 // (never above the value divided) and every remainder times the next
 // radix.  A place value x_k of a carry sequence is its own product plus
-// the carry from below, so with normalised operands:
+// the carry from below, so with normalised operands, r the slow radix and
+// n a table difference:
 //  - mean, 27 x count;0,0,0,0,0 / P: 27 x count below 27 P, then remainders
 //    below P times 60, 60, 6, R and 1;
-//  - slow product, 0;rest,M2,M3,M4 x n (rest up to 134): x_4 < R n,
+//  - slow product, 0;rest,M2,M3,M4 x n (rest up to 134): x_4 < r n,
 //    x_3 <= 6 n, x_2 <= 60 n, x_1 <= 135 n;
 //  - slow quotient by 135: remainders up to 134 times 60, 60, 6, r, and each
 //    x_k below 135 times its radix;
 //  - conversion of a 13ths place p < 13: p, 13 and p x R;
 //  - fast product, 0;f,A2,A3,A4,A5 x n (f up to 59): x_5 <= 12 n,
-//    x_4 < R n + n, x_3 <= 6 n, x_2, x_1 <= 60 n; the doubling then sees
+//    x_4 <= R n, x_3 <= 6 n, x_2, x_1 <= 60 n; the doubling then sees
 //    places up to n, 59, 5, R - 1 and 12, and values up to 2 R;
-//  - fast quotient by 60: remainders up to 59 times 60, 60, 6, R, 13.
+//  - fast quotient by 60: remainders up to 59 times 60, 60, 6, R, 13, and
+//    each x_k below 60 times its radix.
 constexpr uint64_t planet_widest(const PlanetTable& t) {
     const uint64_t big_r = static_cast<uint64_t>(t.radix);
     const uint64_t p = static_cast<uint64_t>(t.period);

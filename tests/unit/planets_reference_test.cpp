@@ -6,8 +6,10 @@
 #include <random>
 
 #include "arith/bcd.h"
+#include "arith/magnitude.h"
 #include "arith/scaled.h"
 #include "planets/corrections.h"
+#include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
@@ -219,6 +221,25 @@ TEST_F(Reference, CorrectionsAndMeanListsMatchTheListSteps) {
                          },
                          "mean"))
             << "count " << count;
+    }
+}
+
+// The mean positions note the planets' widest values: every count of every
+// planet, from the width at which the planets stop tracing theirs.
+TEST_F(Reference, EveryMeanListWithinTheBound) {
+    const int settled = 20 - magnitude::figures(planets_widest);
+    ASSERT_EQ(settled, 12) << "eight figures";
+    for (size_t i = 0; i < planet_tables.size(); ++i) {
+        const PlanetTable& t = planet_tables[i];
+        for (int32_t count = 0; count < t.period; ++count) {
+            highest_figure = settled;
+            const List6 want = ref_mean(count, t);
+            ASSERT_EQ(highest_figure, settled) << "planet " << i << ", count " << count;
+            List6 got = filled();
+            calc_mean_list(got, count, static_cast<Planet>(i));
+            ASSERT_EQ(got, want) << "planet " << i << ", count " << count;
+            ASSERT_EQ(highest_figure, settled);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // both on lunar days 15 and 30 of every month.
 #include <benchmark/benchmark.h>
 
+#include "arith/bcd.h"
 #include "engine/state.h"
 #include "planets/corrections.h"
 #include "planets/planets.h"
@@ -9,10 +10,14 @@
 
 namespace {
 
+// A calendar run's state: by its first planets the engine's products have
+// made highest_figure nine figures wide, so the planets' own widths (eight
+// figures at most) no longer need tracing.
 void start() {
     reset_state();
     set_epoch();
     cs.nyi_bar = {22, 7, 53, 0, 0, 0};
+    highest_figure = 11;
 }
 
 void BM_calc_planets(benchmark::State& st) {
@@ -57,7 +62,7 @@ void BM_calc_mean_list(benchmark::State& st) {
     start();
     int32_t count = 0;
     for (auto _ : st) {
-        calc_mean_list(cs.saturn_mean, count, 10766, 5383);
+        calc_mean_list(cs.saturn_mean, count, Planet::saturn);
         benchmark::DoNotOptimize(cs.saturn_mean);
         count = count == 10765 ? 0 : count + 1;
     }
@@ -68,7 +73,7 @@ void BM_calc_dal_dag(benchmark::State& st) {
     start();
     cs.saturn_mean = {14, 1, 23, 3, 1317, 0};
     for (auto _ : st) {
-        calc_dal_dag(cs.saturn_dal, cs.saturn_mean, Planet::saturn, 5383);
+        calc_dal_dag(cs.saturn_dal, cs.saturn_mean, Planet::saturn);
         benchmark::DoNotOptimize(cs.saturn_dal);
     }
 }

@@ -21,7 +21,8 @@
 
 #include "arith/lists.h"
 #include "arith/residue.h"
-#include "planets/corrections.h"
+
+enum class Planet { mars, jupiter, saturn, mercury, venus };
 
 // Modulus of place 0 of every planet and Rahu list: the lunar mansions.
 inline constexpr int32_t mansions = 27;
@@ -79,6 +80,12 @@ struct PlanetTable {
     FastHalf first_half;   // anomaly below 13;30
     FastHalf second_half;  // anomaly from 13;30
 };
+
+// The radix of the fifth place of the list the slow correction works on:
+// the mean sun's 13 for Mercury and Venus, the planet's own otherwise.
+constexpr int32_t slow_radix(const PlanetTable& t) {
+    return t.base_in_13ths ? nyi13_frac : t.radix;
+}
 
 constexpr bool subtracts(const FastHalf& half, int step) {
     return step >= half.subtract_first && step <= half.subtract_last;

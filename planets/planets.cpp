@@ -2,26 +2,32 @@
 //
 // Every planet runs through the same steps, driven by its PlanetTable and
 // by the state values it owns (PlanetSlots): particular day count, mean
-// position, slow correction, fast correction.  The outer planets correct
-// their own mean position slowly and take the mean sun as the fast
-// anomaly's source; Mercury and Venus correct the mean sun slowly with
-// their own tables and take their mean position as the source.
+// position, slow correction, fast correction.  The steps work on counts of
+// smallest units (planets/position_units.h), split into the state lists as
+// they come.  The outer planets correct their own mean position slowly and
+// take the mean sun as the fast anomaly's source; Mercury and Venus correct
+// the mean sun slowly with their own tables and take their mean position as
+// the source.
 #include "planets/planets.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/state.h"
+#include "output/file_line.h"
 #include "output/position_text.h"
 #include "planets/corrections.h"
+#include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
+#include "planets/position_units.h"
 
 namespace {
 
 // The state values of one planet, and its names in the output lines.
 struct PlanetSlots {
-    const char* file_lead;  // text before the calendar line ("\n" opens the block)
-    const char* name;       // in the calendar and "myur dag" lines
-    const char* name_caps;  // in the "sgos zhag" report lines
+    PaddedText<16> calendar_lead;  // "Mars, dal: "
+    const char* name;              // in the "myur dag" lines
+    const char* name_caps;         // in the "sgos zhag" report lines
     int32_t CalcState::*epoch;
     int32_t CalcState::*sgos_zhag;
     List6 CalcState::*mean;
@@ -32,18 +38,25 @@ struct PlanetSlots {
 
 // Indexed by Planet, like planet_tables.
 constexpr std::array<PlanetSlots, 5> planet_slots = {{
-    {"\n", "Mars", "MARS", &CalcState::mars_epoch, &CalcState::mars_sgos_zhag,
-     &CalcState::mars_mean, &CalcState::mars_dal, &CalcState::mars_myur},
-    {"", "Jupiter", "JUPITER", &CalcState::jupiter_epoch, &CalcState::jupiter_sgos_zhag,
-     &CalcState::jupiter_mean, &CalcState::jupiter_dal, &CalcState::jupiter_myur},
-    {"", "Saturn", "SATURN", &CalcState::saturn_epoch, &CalcState::saturn_sgos_zhag,
-     &CalcState::saturn_mean, &CalcState::saturn_dal, &CalcState::saturn_myur},
-    {"", "Mercury", "MERCURY", &CalcState::mercury_epoch, &CalcState::mercury_sgos_zhag,
-     &CalcState::mercury_mean, &CalcState::mercury_sun_dal, &CalcState::mercury_myur},
-    {"", "Venus", "VENUS", &CalcState::venus_epoch, &CalcState::venus_sgos_zhag,
-     &CalcState::venus_mean, &CalcState::venus_sun_dal, &CalcState::venus_myur},
+    {padded<16>({"Mars", ", dal: "}), "Mars", "MARS", &CalcState::mars_epoch,
+     &CalcState::mars_sgos_zhag, &CalcState::mars_mean, &CalcState::mars_dal,
+     &CalcState::mars_myur},
+    {padded<16>({"Jupiter", ", dal: "}), "Jupiter", "JUPITER", &CalcState::jupiter_epoch,
+     &CalcState::jupiter_sgos_zhag, &CalcState::jupiter_mean, &CalcState::jupiter_dal,
+     &CalcState::jupiter_myur},
+    {padded<16>({"Saturn", ", dal: "}), "Saturn", "SATURN", &CalcState::saturn_epoch,
+     &CalcState::saturn_sgos_zhag, &CalcState::saturn_mean, &CalcState::saturn_dal,
+     &CalcState::saturn_myur},
+    {padded<16>({"Mercury", ", dal: "}), "Mercury", "MERCURY", &CalcState::mercury_epoch,
+     &CalcState::mercury_sgos_zhag, &CalcState::mercury_mean, &CalcState::mercury_sun_dal,
+     &CalcState::mercury_myur},
+    {padded<16>({"Venus", ", dal: "}), "Venus", "VENUS", &CalcState::venus_epoch,
+     &CalcState::venus_sgos_zhag, &CalcState::venus_mean, &CalcState::venus_sun_dal,
+     &CalcState::venus_myur},
 }};
 static_assert(planet_slots.size() == planet_tables.size());
+
+constexpr auto myur_lead = padded<16>({" - myur: "});
 
 // The list shown after "dal:" and in the "sgos zhag" line: the outer
 // planets' slowly corrected position, the inner planets' mean position.
@@ -51,18 +64,21 @@ const List6& shown_dal(const PlanetTable& t, const PlanetSlots& s) {
     return t.base_in_13ths ? cs.*s.mean : cs.*s.dal;
 }
 
+// "Mars, dal: w;a,b,c,d - myur: w;a,b,c,d" and the same for the others,
+// after an empty line, each built straight in the file's buffer; out_line
+// is left holding the last one with its line end, as if each had been
+// formatted there.
 void write_calendar_lines() {
+    file_line([](LineBuilder&) {});
     for (size_t i = 0; i < planet_slots.size(); ++i) {
         const PlanetSlots& s = planet_slots[i];
-        const List6& d = shown_dal(planet_tables[i], s);
-        const List6& m = cs.*s.myur;
-        LineBuilder line(cs.out_line);
-        line.text(s.file_lead).text(s.name).text(", dal: ");
-        put_position(line, d);
-        line.text(" - myur: ");
-        put_position(line, m);
-        line.text("\n");
-        out_file.write(line.view());
+        file_line([&](LineBuilder& line) {
+            line.text(s.calendar_lead);
+            put_position(line, shown_dal(planet_tables[i], s));
+            line.text(myur_lead);
+            put_position(line, cs.*s.myur);
+            if (i + 1 == planet_slots.size()) LineBuilder(cs.out_line).text(line.view()).text("\n");
+        });
     }
 }
 
@@ -86,17 +102,88 @@ void write_report_lines() {
     write_report_line(cs.report_line);
 }
 
+// 27 x count;0,0,0,0,0 / P with div_g6, fifth radix R, sixth 1.
+[[gnu::cold]] void note_mean_widths(int32_t count, int32_t period, int32_t radix) {
+    List6 mean = {mansions * count, 0, 0, 0, 0, 0};
+    div_g6(mean, period, radix, 1);
+}
+
+// count x 27 / P mansions in smallest units (21600 x R to a mansion), for
+// count in 0..INT32_MAX / 27: exact, as 21600 x R is a multiple of P.
+template <Planet P>
+[[gnu::always_inline]] inline uint64_t mean_units(int32_t count, bool note) {
+    constexpr const PlanetTable& t = planet_table(P);
+    constexpr uint64_t per_count =
+        mansions * (uint64_t{sixths_per_mansion} * static_cast<uint32_t>(t.radix) /
+                    static_cast<uint32_t>(t.period));
+    if (note) note_mean_widths(count, t.period, t.radix);
+    return static_cast<uint32_t>(count) * per_count;
+}
+
+// One planet: particular day count, mean position, slow and fast
+// correction.  `sun` is nyi_bar13 in smallest units (21600 x 13 to a
+// mansion), within the circle.  The outer planets correct their own mean
+// position slowly and take the sun as the fast anomaly's source; Mercury
+// and Venus correct the sun slowly and take their mean position as the
+// source.  The operand in 13ths is converted to the planet's radices.
+template <size_t I>
+[[gnu::always_inline]] inline void planet_positions(int32_t day, uint64_t sun, bool note) {
+    constexpr auto planet = static_cast<Planet>(I);
+    constexpr const PlanetTable& t = planet_tables[I];
+    constexpr const PlanetSlots& s = planet_slots[I];
+
+    const int32_t count = residue(int64_t{t.day_factor} * day + cs.*s.epoch, t.period);
+    cs.*s.sgos_zhag = count;
+    const uint64_t mean = mean_units<planet>(count, note);
+    set_places(cs.*s.mean, mean, t.radix, 1);
+
+    uint64_t base, source;
+    if constexpr (t.base_in_13ths) {
+        const uint64_t sun_dal = slow_corrected<planet>(sun, note);
+        set_places(cs.*s.dal, sun_dal, nyi13_frac, 1);
+        base = converted_13ths<planet>(sun_dal, note);
+        source = mean * nyi13_frac;
+    } else {
+        const uint64_t dal = slow_corrected<planet>(mean, note);
+        set_places(cs.*s.dal, dal, t.radix, 1);
+        base = dal * nyi13_frac;
+        source = converted_13ths<planet>(sun, note);
+    }
+    set_places(cs.*s.myur, fast_corrected<planet>(base, source, note), t.radix, nyi13_frac);
+}
+
+template <size_t... I>
+void all_planets(int32_t day, uint64_t sun, bool note, std::index_sequence<I...>) {
+    (planet_positions<I>(day, sun, note), ...);
+}
+
+template <Planet P>
+void mean_list(List6& dest, int32_t count) {
+    constexpr const PlanetTable& t = planet_table(P);
+    constexpr int32_t max_count = INT32_MAX / mansions;
+    if (count < 0 || count > max_count) count = residue(count, t.period);
+    // Counts of a circle or more note wider values than the bound.
+    const bool note = count >= t.period || could_note(planets_widest);
+    set_places(dest, mean_units<P>(count, note), t.radix, 1);
+}
+
 }  // namespace
 
-// 27 x count;0,0,0,0,0 / period with div_g6 (fifth radix r, sixth radix 1):
-// count x 27 / period mansions, place 0 not reduced.  period and r must be
-// positive.  A count whose 27-fold leaves the int range is first taken
-// modulo the period, which changes the result by whole circles only.
-void calc_mean_list(List6& dest, int32_t count, int32_t period, int32_t r) {
-    constexpr int32_t max_count = INT32_MAX / mansions;
-    if (count < 0 || count > max_count) count = residue(count, period);
-    dest = {mansions * count, 0, 0, 0, 0, 0};
-    div_g6(dest, period, r, 1);
+// A count whose 27-fold leaves the int range is first taken modulo the
+// period, which changes the result by whole circles only.
+void calc_mean_list(List6& dest, int32_t count, Planet planet) {
+    switch (planet) {
+        case Planet::mars:
+            return mean_list<Planet::mars>(dest, count);
+        case Planet::jupiter:
+            return mean_list<Planet::jupiter>(dest, count);
+        case Planet::saturn:
+            return mean_list<Planet::saturn>(dest, count);
+        case Planet::mercury:
+            return mean_list<Planet::mercury>(dest, count);
+        case Planet::venus:
+            return mean_list<Planet::venus>(dest, count);
+    }
 }
 
 // Reads day (any int), nyi_bar, nyi_frac and the five epoch offsets;
@@ -113,26 +200,13 @@ void calc_planets(int32_t day) {
                     sun[3],
                     static_cast<int32_t>(int64_t{sun[4]} * nyi13_frac / cs.nyi_frac),
                     0};
+    constexpr uint64_t circle13 = sixtieths_per_circle * units_per_sixtieth(nyi13_frac, 1);
+    const uint64_t sun13 = within_circle(units_of(cs.nyi_bar13, nyi13_frac), circle13);
 
-    for (size_t i = 0; i < planet_tables.size(); ++i) {
-        const auto planet = static_cast<Planet>(i);
-        const PlanetTable& t = planet_tables[i];
-        const PlanetSlots& s = planet_slots[i];
-
-        const int32_t count = residue(int64_t{t.day_factor} * day + cs.*s.epoch, t.period);
-        cs.*s.sgos_zhag = count;
-        List6& mean = cs.*s.mean;
-        calc_mean_list(mean, count, t.period, t.radix);
-
-        // The slow correction works on the fast base; the other list is the
-        // fast anomaly's source.
-        const List6& slow_input = t.base_in_13ths ? cs.nyi_bar13 : mean;
-        const List6& fast_source = t.base_in_13ths ? mean : cs.nyi_bar13;
-        const int32_t slow_radix = t.base_in_13ths ? nyi13_frac : t.radix;
-        List6& fast_base = cs.*s.dal;
-        calc_dal_dag(fast_base, slow_input, planet, slow_radix);
-        calc_myur_dag(planet, fast_base, fast_source, cs.*s.myur);
-    }
+    // Once highest_figure is as wide as the planets' widest value, none of
+    // their products or quotients can move it.
+    all_planets(day, sun13, could_note(planets_widest),
+                std::make_index_sequence<planet_tables.size()>());
 
     if (cs.printing_calendar) write_calendar_lines();
     if (cs.reporting) write_report_lines();

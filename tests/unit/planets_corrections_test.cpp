@@ -12,39 +12,38 @@ using Corrections = PlanetsTest;
 TEST_F(Corrections, Slow) {
     struct Case {
         Planet planet;
-        int32_t r;
         const char* mean;
         const char* want;
     };
     const Case cases[] = {
         // second half, step 1, rest 105: E = 0;14, T = 0;39 added
-        {Planet::mars, 229, "0;0,0,0,0", "0;39,0,0,0"},
-        {Planet::mercury, 13, "0;0,0,0,0", "26;47,40,0,0"},
-        {Planet::venus, 13, "0;0,0,0,0", "0;9,40,0,0"},
+        {Planet::mars, "0;0,0,0,0", "0;39,0,0,0"},
+        {Planet::mercury, "0;0,0,0,0", "26;47,40,0,0"},
+        {Planet::venus, "0;0,0,0,0", "0;9,40,0,0"},
         // the mean positions of general day 0
-        {Planet::mars, 229, "10;17,48,5,223", "10;8,57,4,46"},
-        {Planet::jupiter, 361, "16;5,56,3,21", "15;47,32,4,164"},
-        {Planet::saturn, 5383, "1;5,45,2,2824", "0;36,3,4,4334"},
+        {Planet::mars, "10;17,48,5,223", "10;8,57,4,46"},
+        {Planet::jupiter, "16;5,56,3,21", "15;47,32,4,164"},
+        {Planet::saturn, "1;5,45,2,2824", "0;36,3,4,4334"},
         // the mean sun 10;20,30,4,19 in 13ths, with the inner planets' sets
-        {Planet::mercury, 13, "10;20,30,4,6", "10;39,43,2,5"},
-        {Planet::venus, 13, "10;20,30,4,6", "10;11,47,3,9"},
+        {Planet::mercury, "10;20,30,4,6", "10;39,43,2,5"},
+        {Planet::venus, "10;20,30,4,6", "10;11,47,3,9"},
         // anomaly exactly 0 and exactly 13;30: no correction
-        {Planet::mars, 229, "9;30,0,0,0", "9;30,0,0,0"},
-        {Planet::jupiter, 361, "12;0,0,0,0", "12;0,0,0,0"},
-        {Planet::saturn, 5383, "18;0,0,0,0", "18;0,0,0,0"},
-        {Planet::mercury, 13, "16;30,0,0,0", "16;30,0,0,0"},
-        {Planet::venus, 13, "6;0,0,0,0", "6;0,0,0,0"},
-        {Planet::mars, 229, "23;0,0,0,0", "23;0,0,0,0"},
-        {Planet::venus, 13, "19;30,0,0,0", "19;30,0,0,0"},
+        {Planet::mars, "9;30,0,0,0", "9;30,0,0,0"},
+        {Planet::jupiter, "12;0,0,0,0", "12;0,0,0,0"},
+        {Planet::saturn, "18;0,0,0,0", "18;0,0,0,0"},
+        {Planet::mercury, "16;30,0,0,0", "16;30,0,0,0"},
+        {Planet::venus, "6;0,0,0,0", "6;0,0,0,0"},
+        {Planet::mars, "23;0,0,0,0", "23;0,0,0,0"},
+        {Planet::venus, "19;30,0,0,0", "19;30,0,0,0"},
         // whole circles too far either way: the anomaly is taken within the
         // circle, as for a mean position of 0;0,0,0,0
-        {Planet::mars, 229, "54;0,0,0,0", "0;39,0,0,0"},
-        {Planet::mars, 229, "-27;0,0,0,0", "0;39,0,0,0"},
+        {Planet::mars, "54;0,0,0,0", "0;39,0,0,0"},
+        {Planet::mars, "-27;0,0,0,0", "0;39,0,0,0"},
     };
     for (const auto& c : cases) {
         const List6 mean = parse(c.mean);
         List6 dest = filled();
-        calc_dal_dag(dest, mean, c.planet, c.r);
+        calc_dal_dag(dest, mean, c.planet);
         EXPECT_EQ(show(dest), c.want) << "planet " << static_cast<int>(c.planet) << ", " << c.mean;
         EXPECT_EQ(dest[5], 0);
     }

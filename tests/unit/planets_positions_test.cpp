@@ -13,6 +13,7 @@ namespace {
 using Planets = PlanetsTest;
 
 struct PlanetView {
+    Planet planet;
     const char* name;
     int32_t period;
     int32_t radix;
@@ -22,15 +23,15 @@ struct PlanetView {
     List6 CalcState::*myur;
 };
 const std::array<PlanetView, 5> views = {{
-    {"Mars", 687, 229, &CalcState::mars_sgos_zhag, &CalcState::mars_mean, &CalcState::mars_dal,
-     &CalcState::mars_myur},
-    {"Jupiter", 4332, 361, &CalcState::jupiter_sgos_zhag, &CalcState::jupiter_mean,
+    {Planet::mars, "Mars", 687, 229, &CalcState::mars_sgos_zhag, &CalcState::mars_mean,
+     &CalcState::mars_dal, &CalcState::mars_myur},
+    {Planet::jupiter, "Jupiter", 4332, 361, &CalcState::jupiter_sgos_zhag, &CalcState::jupiter_mean,
      &CalcState::jupiter_dal, &CalcState::jupiter_myur},
-    {"Saturn", 10766, 5383, &CalcState::saturn_sgos_zhag, &CalcState::saturn_mean,
+    {Planet::saturn, "Saturn", 10766, 5383, &CalcState::saturn_sgos_zhag, &CalcState::saturn_mean,
      &CalcState::saturn_dal, &CalcState::saturn_myur},
-    {"Mercury", 8797, 8797, &CalcState::mercury_sgos_zhag, &CalcState::mercury_mean,
-     &CalcState::mercury_sun_dal, &CalcState::mercury_myur},
-    {"Venus", 2247, 749, &CalcState::venus_sgos_zhag, &CalcState::venus_mean,
+    {Planet::mercury, "Mercury", 8797, 8797, &CalcState::mercury_sgos_zhag,
+     &CalcState::mercury_mean, &CalcState::mercury_sun_dal, &CalcState::mercury_myur},
+    {Planet::venus, "Venus", 2247, 749, &CalcState::venus_sgos_zhag, &CalcState::venus_mean,
      &CalcState::venus_sun_dal, &CalcState::venus_myur},
 }};
 
@@ -144,7 +145,7 @@ TEST_F(Planets, MeanListIsExact) {
                                 static_cast<int32_t>(n % v.radix),
                                 0};
             List6 got = filled();
-            calc_mean_list(got, count, v.period, v.radix);
+            calc_mean_list(got, count, v.planet);
             ASSERT_EQ(got, want) << v.name << " count " << count;
         }
     }
@@ -154,14 +155,14 @@ TEST_F(Planets, MeanListIsExact) {
 // first: the same position, whole circles apart.
 TEST_F(Planets, MeanListOfHugeCounts) {
     List6 huge, small;
-    calc_mean_list(huge, INT32_MAX, 687, 229);
-    calc_mean_list(small, INT32_MAX % 687, 687, 229);
+    calc_mean_list(huge, INT32_MAX, Planet::mars);
+    calc_mean_list(small, INT32_MAX % 687, Planet::mars);
     EXPECT_EQ(huge, small);
-    calc_mean_list(huge, INT32_MIN, 10766, 5383);
-    calc_mean_list(small, static_cast<int32_t>(INT32_MIN % 10766 + 10766), 10766, 5383);
+    calc_mean_list(huge, INT32_MIN, Planet::saturn);
+    calc_mean_list(small, static_cast<int32_t>(INT32_MIN % 10766 + 10766), Planet::saturn);
     EXPECT_EQ(huge, small);
-    calc_mean_list(huge, -1, 8797, 8797);
-    calc_mean_list(small, 8796, 8797, 8797);
+    calc_mean_list(huge, -1, Planet::mercury);
+    calc_mean_list(small, 8796, Planet::mercury);
     EXPECT_EQ(huge, small);
 }
 

@@ -85,16 +85,16 @@ uint32_t magnitude_of(int32_t v) {  // |v|, exact for every int
 
 namespace {
 
-// calc_nyi_dag with the radix of the sun's last place as a type.
-template <class Nf>
-void sun_with(const List5& mean_sun, SunTrace* trace, Nf nf) {
-    const auto r4 = static_cast<int32_t>(nf.value());
-    const int64_t circle = mansions * units::per_whole(nf);
-    const int64_t sixtieth = units::per_sixtieth(nf);
-    const int64_t sun = units::within(units::of(mean_sun, nf), circle);
+// calc_nyi_dag for a sun list whose last place has radix nf (inlined with
+// the epoch's constant).
+[[gnu::always_inline]] inline void sun_with(const List5& mean_sun, SunTrace* trace, int32_t nf) {
+    const uint64_t circle = mansions * units::per_whole(nf);
+    const uint64_t sixtieth = units::per_sixtieth(nf);
+    const uint64_t sun = units::within(units::of(mean_sun, nf), circle);
 
     // The sun's anomaly, within its half circle.
-    int64_t anomaly = units::wrap(sun - units::of(sun_apogee, nf), circle);
+    const auto apogee = static_cast<uint64_t>(units::of(sun_apogee, nf));
+    uint64_t anomaly = units::difference(sun, apogee, circle);
     if (trace) {
         units::to_list(trace->anomaly, anomaly, nf);
         trace->anomaly_x = static_cast<int32_t>(anomaly / sixtieth);
@@ -116,16 +116,17 @@ void sun_with(const List5& mean_sun, SunTrace* trace, Nf nf) {
     cs.tmp_a[3] = w[3] * c;
     cs.tmp_a[4] = w[4] * c;
     if (trace) trace->fraction_raw = cs.tmp_a;
-    div_g6(cs.tmp_a, sun_step, r4, 1);
+    div_g6(cs.tmp_a, sun_step, nf, 1);
     if (trace) trace->fraction_divided = cs.tmp_a;
     clear_gen(cs.zero_list);
-    const int64_t fraction = units::of(cs.tmp_a, nf);  // places all non-negative
+    const uint64_t fraction = units::within(units::of(cs.tmp_a, nf), circle);
     units::to_list(cs.tmp_a, fraction, nf);
 
     cs.tmp_b[1] = step.start;
-    const int64_t start = step.start * sixtieth;
+    const uint64_t start = static_cast<uint64_t>(step.start) * sixtieth;
     // the falling half of the table subtracts
-    const int64_t correction = units::wrap(q >= 3 ? start - fraction : start + fraction, circle);
+    const uint64_t correction =
+        q >= 3 ? units::difference(start, fraction, circle) : units::sum(start, fraction, circle);
     units::to_list(cs.tmp_c, correction, nf);
     if (trace) {
         trace->half = w;
@@ -136,17 +137,16 @@ void sun_with(const List5& mean_sun, SunTrace* trace, Nf nf) {
         trace->correction = cs.tmp_c;
     }
     units::to_list(cs.nyi_dag,
-                   units::wrap(cs.nyi_corr_add == 0 ? sun - correction : sun + correction, circle),
+                   cs.nyi_corr_add == 0 ? units::difference(sun, correction, circle)
+                                        : units::sum(sun, correction, circle),
                    nf);
 }
 
-// calc_gza_dag with the radices of the weekday's and the sun's last places
-// as types.
-template <class Gf, class Nf>
-void moon_with(const List5& mean_weekday, MoonTrace* trace, Gf gf, Nf nf) {
-    const auto g4 = static_cast<int32_t>(gf.value());
-    const auto n4 = static_cast<int32_t>(nf.value());
-    const int64_t week_units = week * units::per_whole(gf);
+// calc_gza_dag for weekday lists whose last place has radix gf and sun
+// lists whose last place has radix nf (inlined with the epoch's constants).
+[[gnu::always_inline]] inline void moon_with(const List5& mean_weekday, MoonTrace* trace,
+                                             int32_t gf, int32_t nf) {
+    const uint64_t week_units = week * units::per_whole(gf);
     clear_gen(cs.zero_list);
 
     const int64_t a = int64_t{cs.ril_cha[0]} + cs.tib_day;
@@ -158,25 +158,30 @@ void moon_with(const List5& mean_weekday, MoonTrace* trace, Gf gf, Nf nf) {
     // weekday units (one sixtieth of a day is 360 x gza_frac of them).
     const int64_t run = int64_t{cs.ril_cha[1]} * 30 + cs.tib_day;  // of 3780 per step
     const auto v = static_cast<int32_t>(run * step.change);
-    const int32_t e = bcd_scale(v, g4 * 360, moon_step_parts);
+    const int32_t e = bcd_scale(v, gf * 360, moon_step_parts);
 
     // |e| within the week, and the moon's correction.
-    const int64_t spread = units::within(magnitude_of(e), week_units);
-    const int64_t start = step.start * units::per_sixtieth(gf);
-    const int64_t moon = units::wrap(e < 0 ? start - spread : start + spread, week_units);
+    const uint64_t spread = units::within(magnitude_of(e), week_units);
+    const uint64_t start = static_cast<uint64_t>(step.start) * units::per_sixtieth(gf);
+    const uint64_t moon = e < 0 ? units::difference(start, spread, week_units)
+                                : units::sum(start, spread, week_units);
 
-    const int64_t mean = units::within(units::of(mean_weekday, gf), week_units);
-    const int64_t t = units::wrap(half % 2 == 0 ? mean + moon : mean - moon, week_units);
+    const uint64_t mean = units::within(units::of(mean_weekday, gf), week_units);
+    const uint64_t t = half % 2 == 0 ? units::sum(mean, moon, week_units)
+                                     : units::difference(mean, moon, week_units);
 
     // The sun's correction is in mansion units with a last place of 38ths:
     // apply it with place 4 converted, then convert back.
-    const auto t_whole = gf.template divide<uint64_t>(static_cast<uint64_t>(t));
-    const auto t4 = static_cast<int32_t>(static_cast<uint64_t>(t) - t_whole * g4);
-    const int64_t t38 = static_cast<int64_t>(t_whole) * n4 + bcd_scale(t4, n4, g4);
-    const int64_t week38 = week * units::per_whole(nf);
-    const int64_t sun = units::of(cs.tmp_c, nf);  // under one mansion
-    units::to_list(cs.gza_dag, units::wrap(cs.nyi_corr_add == 0 ? t38 - sun : t38 + sun, week38),
-                   nf);
+    const uint64_t t_whole = t / static_cast<uint32_t>(gf);
+    const auto t4 = static_cast<int32_t>(t - t_whole * static_cast<uint32_t>(gf));
+    const uint64_t t38 =
+        t_whole * static_cast<uint32_t>(nf) + static_cast<uint32_t>(bcd_scale(t4, nf, gf));
+    const uint64_t week38 = week * units::per_whole(nf);
+    const uint64_t sun = units::within(units::of(cs.tmp_c, nf), week38);  // under one mansion
+    units::to_list(
+        cs.gza_dag,
+        cs.nyi_corr_add == 0 ? units::difference(t38, sun, week38) : units::sum(t38, sun, week38),
+        nf);
     if (trace) {
         List5 l1{}, l3{}, tl{}, tl38{};
         units::to_list(l1, spread, gf);
@@ -185,7 +190,13 @@ void moon_with(const List5& mean_weekday, MoonTrace* trace, Gf gf, Nf nf) {
         units::to_list(tl38, t38, nf);
         *trace = {a, static_cast<int32_t>(q), half % 2 == 0, v, e, l1, l3, tl, tl38, cs.gza_dag};
     }
-    cs.gza_dag[4] = bcd_scale(cs.gza_dag[4], g4, n4);
+    cs.gza_dag[4] = bcd_scale(cs.gza_dag[4], gf, nf);
+}
+
+// A radix from the state; one that is not positive (no epoch sets one)
+// counts as 1, so nothing divides by 0.
+int32_t positive(int32_t radix) {
+    return radix > 0 ? radix : 1;
 }
 
 }  // namespace
@@ -204,9 +215,9 @@ void calc_nyi_dag(const List5& mean_sun) {
 
 void calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace) {
     if (cs.nyi_frac == epoch_nyi_frac)
-        sun_with(mean_sun, trace, units::Radix<epoch_nyi_frac>{});
+        sun_with(mean_sun, trace, epoch_nyi_frac);
     else
-        sun_with(mean_sun, trace, units::AnyRadix{cs.nyi_frac});
+        sun_with(mean_sun, trace, positive(cs.nyi_frac));
 }
 
 // Reads the mean weekday G (normalised, modulo 7, last place 44ths),
@@ -226,10 +237,9 @@ void calc_gza_dag(const List5& mean_weekday) {
 
 void calc_gza_dag_traced(const List5& mean_weekday, MoonTrace* trace) {
     if (cs.gza_frac == epoch_gza_frac && cs.nyi_frac == epoch_nyi_frac)
-        moon_with(mean_weekday, trace, units::Radix<epoch_gza_frac>{},
-                  units::Radix<epoch_nyi_frac>{});
+        moon_with(mean_weekday, trace, epoch_gza_frac, epoch_nyi_frac);
     else
-        moon_with(mean_weekday, trace, units::AnyRadix{cs.gza_frac}, units::AnyRadix{cs.nyi_frac});
+        moon_with(mean_weekday, trace, positive(cs.gza_frac), positive(cs.nyi_frac));
 }
 
 // The lunar day d (tib_day == d) after prepare_month: the mean weekday and

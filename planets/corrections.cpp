@@ -11,30 +11,30 @@ namespace {
 template <Planet P>
 void slow_list(List6& dest, const List6& mean) {
     constexpr int32_t r = slow_radix(planet_table(P));
-    constexpr uint64_t circle = sixtieths_per_circle * units_per_sixtieth(r, 1);
-    const uint64_t m = within_circle(units_of(mean, r), circle);
-    set_places(dest, slow_corrected<P>(m, could_note(planets_widest)), r, 1);
+    constexpr uint64_t circle = sixtieths_per_circle * units::per_sixtieth(r, 1);
+    const uint64_t m = units::within(units::of(mean, r), circle);
+    units::to_list(dest, slow_corrected<P>(m, could_note(planets_widest)), r, 1);
 }
 
 template <Planet P>
 void fast_list(const List6& base, const List6& source, List6& dest) {
     constexpr const PlanetTable& t = planet_table(P);
-    constexpr uint64_t circle13 = sixtieths_per_circle * units_per_sixtieth(nyi13_frac, 1);
-    constexpr uint64_t circle = sixtieths_per_circle * units_per_sixtieth(t.radix, nyi13_frac);
+    constexpr uint64_t circle13 = sixtieths_per_circle * units::per_sixtieth(nyi13_frac, 1);
+    constexpr uint64_t circle = sixtieths_per_circle * units::per_sixtieth(t.radix, nyi13_frac);
     const bool note = could_note(planets_widest);
     // The operand in 13ths has no sixth place of its own; the other one
     // has all six.
     const List6& in_13ths = t.base_in_13ths ? base : source;
     const List6& in_radix = t.base_in_13ths ? source : base;
     const uint64_t c =
-        converted_13ths<P>(within_circle(units_of(in_13ths, nyi13_frac), circle13), note);
-    const uint64_t o = within_circle(
-        int64_t(within_circle(units_of(in_radix, t.radix), circle / nyi13_frac) * nyi13_frac) +
+        converted_13ths<P>(units::within(units::of(in_13ths, nyi13_frac), circle13), note);
+    const uint64_t o = units::within(
+        int64_t(units::within(units::of(in_radix, t.radix), circle / nyi13_frac) * nyi13_frac) +
             in_radix[5],
         circle);
     const uint64_t b = t.base_in_13ths ? c : o;
     const uint64_t s = t.base_in_13ths ? o : c;
-    set_places(dest, fast_corrected<P>(b, s, note), t.radix, nyi13_frac);
+    units::to_list(dest, fast_corrected<P>(b, s, note), t.radix, nyi13_frac);
 }
 
 }  // namespace

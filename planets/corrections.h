@@ -3,7 +3,7 @@
 // Both split the anomaly circle of 27 mansions into two halves of 13;30,
 // find the step of the half that the anomaly falls in, and interpolate the
 // equation linearly inside the step.  They work on positions as counts of
-// smallest units (planets/position_units.h), which is exactly the list
+// smallest units (arith/units.h), which is exactly the list
 // arithmetic of the steps: the interpolated change is the list product and
 // truncated quotient of the fraction into the step.  Every planet runs the
 // same code, driven by its PlanetTable.
@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "arith/lists.h"
+#include "arith/units.h"
 #include "planets/planet_tables.h"
-#include "planets/position_units.h"
 
 // Slow correction of `mean` with `planet`'s six-step set, in the planet's
 // slow radix (its own for the outer planets, 13 for Mercury and Venus):
@@ -43,13 +43,13 @@ template <Planet P>
     constexpr const PlanetTable& t = planet_table(P);
     constexpr const SlowSet& set = t.slow;
     constexpr int32_t r = slow_radix(t);
-    constexpr uint64_t sixtieth = units_per_sixtieth(r, 1);
+    constexpr uint64_t sixtieth = units::per_sixtieth(r, 1);
     constexpr uint64_t circle = sixtieths_per_circle * sixtieth;
     constexpr uint64_t origin = uint64_t(set.origin[0] * 60 + set.origin[1]) * sixtieth;
 
     // The anomaly and its step; the origin has no places below the
     // sixtieths, so the anomaly's lower places are the mean's.
-    const uint64_t anomaly = sub_within(mean, origin, circle);
+    const uint64_t anomaly = units::difference(mean, origin, circle);
     auto v = static_cast<uint32_t>(anomaly / sixtieth);  // [0, 1619]
     const bool second_half = v >= sixtieths_per_half;
     if (second_half) v -= sixtieths_per_half;       // [0, 809]
@@ -65,7 +65,7 @@ template <Planet P>
     const auto diff = static_cast<uint32_t>(set.diff[e]);
     if (note) {
         List6 f{};
-        set_places(f, below, r);
+        units::to_list(f, below, r);
         f[1] = static_cast<int32_t>(rest);
         note_slow_widths(f, set.diff[e], r);
     }
@@ -73,7 +73,8 @@ template <Planet P>
     const uint64_t start = static_cast<uint64_t>(set.sum[e]) * sixtieth;
     const uint64_t equation =
         q >= static_cast<uint32_t>(slow_first_subtract) ? start - change : start + change;
-    return second_half ? add_within(mean, equation, circle) : sub_within(mean, equation, circle);
+    return second_half ? units::sum(mean, equation, circle)
+                       : units::difference(mean, equation, circle);
 }
 
 // The fast correction on smallest units (21600 x R x 13 to a mansion), for
@@ -83,7 +84,7 @@ template <Planet P>
 [[gnu::always_inline]] inline uint64_t fast_corrected(uint64_t base, uint64_t source, bool note) {
     constexpr const PlanetTable& t = planet_table(P);
     constexpr int32_t radix = t.radix;
-    constexpr uint64_t sixtieth = units_per_sixtieth(radix, nyi13_frac);
+    constexpr uint64_t sixtieth = units::per_sixtieth(radix, nyi13_frac);
     constexpr uint64_t circle = sixtieths_per_circle * sixtieth;
 
     // Step and sixtieths into the step.  In the first half the steps are
@@ -91,7 +92,7 @@ template <Planet P>
     // half (anomaly reduced by 13;30) they are shifted by half a mansion, so
     // step 0 (0;00..0;30) is the half-long one.  A half-long step doubles
     // its fraction.
-    const uint64_t anomaly = sub_within(source, base, circle);
+    const uint64_t anomaly = units::difference(source, base, circle);
     const auto v = static_cast<uint32_t>(anomaly / sixtieth);  // [0, 1619]
     const bool second_half = v >= sixtieths_per_half;
     uint32_t k;  // [0, 13]
@@ -118,7 +119,7 @@ template <Planet P>
     const auto diff = static_cast<uint32_t>(half.diff[e]);
     if (note) {
         List6 fl{};
-        set_places(fl, below, radix, nyi13_frac);
+        units::to_list(fl, below, radix, nyi13_frac);
         fl[1] = static_cast<int32_t>(f);
         note_fast_widths(fl, half.diff[e], doubled, radix);
     }
@@ -126,7 +127,8 @@ template <Planet P>
     const uint64_t start = static_cast<uint64_t>(half.sum[e]) * sixtieth;
     const uint64_t equation =
         subtracts(half, static_cast<int>(k)) ? start - change : start + change;
-    return second_half ? sub_within(base, equation, circle) : add_within(base, equation, circle);
+    return second_half ? units::difference(base, equation, circle)
+                       : units::sum(base, equation, circle);
 }
 
 // The operand in 13ths, u smallest units of a list with fifth radix 13,

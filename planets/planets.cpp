@@ -3,7 +3,7 @@
 // Every planet runs through the same steps, driven by its PlanetTable and
 // by the state values it owns (PlanetSlots): particular day count, mean
 // position, slow correction, fast correction.  The steps work on counts of
-// smallest units (planets/position_units.h), split into the state lists as
+// smallest units (arith/units.h), split into the state lists as
 // they come.  The outer planets correct their own mean position slowly and
 // take the mean sun as the fast anomaly's source; Mercury and Venus correct
 // the mean sun slowly with their own tables and take their mean position as
@@ -13,13 +13,13 @@
 #include <array>
 #include <utility>
 
+#include "arith/units.h"
 #include "engine/state.h"
 #include "output/file_line.h"
 #include "output/position_text.h"
 #include "planets/corrections.h"
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
-#include "planets/position_units.h"
 
 namespace {
 
@@ -135,21 +135,21 @@ template <size_t I>
     const int32_t count = residue(int64_t{t.day_factor} * day + cs.*s.epoch, t.period);
     cs.*s.sgos_zhag = count;
     const uint64_t mean = mean_units<planet>(count, note);
-    set_places(cs.*s.mean, mean, t.radix, 1);
+    units::to_list(cs.*s.mean, mean, t.radix, 1);
 
     uint64_t base, source;
     if constexpr (t.base_in_13ths) {
         const uint64_t sun_dal = slow_corrected<planet>(sun, note);
-        set_places(cs.*s.dal, sun_dal, nyi13_frac, 1);
+        units::to_list(cs.*s.dal, sun_dal, nyi13_frac, 1);
         base = converted_13ths<planet>(sun_dal, note);
         source = mean * nyi13_frac;
     } else {
         const uint64_t dal = slow_corrected<planet>(mean, note);
-        set_places(cs.*s.dal, dal, t.radix, 1);
+        units::to_list(cs.*s.dal, dal, t.radix, 1);
         base = dal * nyi13_frac;
         source = converted_13ths<planet>(sun, note);
     }
-    set_places(cs.*s.myur, fast_corrected<planet>(base, source, note), t.radix, nyi13_frac);
+    units::to_list(cs.*s.myur, fast_corrected<planet>(base, source, note), t.radix, nyi13_frac);
 }
 
 template <size_t... I>
@@ -164,7 +164,7 @@ void mean_list(List6& dest, int32_t count) {
     if (count < 0 || count > max_count) count = residue(count, t.period);
     // Counts of a circle or more note wider values than the bound.
     const bool note = count >= t.period || could_note(planets_widest);
-    set_places(dest, mean_units<P>(count, note), t.radix, 1);
+    units::to_list(dest, mean_units<P>(count, note), t.radix, 1);
 }
 
 }  // namespace
@@ -200,8 +200,8 @@ void calc_planets(int32_t day) {
                     sun[3],
                     static_cast<int32_t>(int64_t{sun[4]} * nyi13_frac / cs.nyi_frac),
                     0};
-    constexpr uint64_t circle13 = sixtieths_per_circle * units_per_sixtieth(nyi13_frac, 1);
-    const uint64_t sun13 = within_circle(units_of(cs.nyi_bar13, nyi13_frac), circle13);
+    constexpr uint64_t circle13 = sixtieths_per_circle * units::per_sixtieth(nyi13_frac, 1);
+    const uint64_t sun13 = units::within(units::of(cs.nyi_bar13, nyi13_frac), circle13);
 
     // Once highest_figure is as wide as the planets' widest value, none of
     // their products or quotients can move it.

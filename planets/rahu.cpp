@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "arith/lists.h"
+#include "arith/units.h"
 #include "engine/state.h"
 #include "output/file_line.h"
 #include "output/position_text.h"
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
-#include "planets/position_units.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr List5 rahu_motion = {0, 0, 14, 0, 12, 0};  // per lunar day
 
 // One circle in the smallest unit (1/23 of a sixth of a second sixtieth).
 constexpr uint64_t circle_units = uint64_t{mansions} * sixths_per_mansion * rahu_frac;
-constexpr auto motion_units = static_cast<uint64_t>(units_of(rahu_motion, rahu_frac));
+constexpr auto motion_units = static_cast<uint64_t>(units::of(rahu_motion, rahu_frac));
 static_assert(motion_units * rahu_cycle * days_per_month == circle_units,
               "230 months of motion make exactly one circle");
 
@@ -46,7 +46,7 @@ static_assert(rahu_widest == 97200 && rahu_widest < magnitude::pow10[5]);
 // difference not reduced (a whole circle gives 27;0,0,0,0).
 void set_head(List5& head, int32_t count) {
     const uint64_t arc = motion_units * static_cast<uint32_t>(count) % circle_units;
-    set_places(head, circle_units - arc, rahu_frac);
+    units::to_list(head, circle_units - arc, rahu_frac);
 }
 
 // A line kept with its terminator, as LineBuilder leaves it in a buffer of

@@ -1,6 +1,6 @@
 // Counts of the last place: a normalised list and its count stand for each
 // other, and sums and differences of counts give exactly the lists of
-// add_gen and sub_gen, for radices known at compile time and at run time.
+// add_gen and sub_gen, and six-place lists split from their counts.
 #include "arith/units.h"
 
 #include <gtest/gtest.h>
@@ -29,63 +29,61 @@ class Units : public ::testing::Test {
         return l;
     }
 
-    template <class R>
-    void check_sums(int32_t m, R r4) {
-        const auto r = static_cast<int32_t>(r4.value());
-        const int64_t cycle = m * units::per_whole(r4);
+    void check_sums(int32_t m, int32_t r) {
+        const uint64_t cycle = m * units::per_whole(r);
         for (int i = 0; i < 4000; ++i) {
             const List a = normalised(m, r);
             const List b = normalised(m, r);
-            const int64_t ua = units::of(a, r4);
-            const int64_t ub = units::of(b, r4);
+            const int64_t ua = units::of(a, r);
+            const int64_t ub = units::of(b, r);
             ASSERT_GE(ua, 0);
-            ASSERT_LT(ua, cycle);
+            ASSERT_LT(static_cast<uint64_t>(ua), cycle);
+            ASSERT_EQ(units::within(ua, cycle), static_cast<uint64_t>(ua));
 
             List back = filled();
-            units::to_list(back, ua, r4);
+            units::to_list(back, static_cast<uint64_t>(ua), r);
             ASSERT_EQ(show(back), show(a));
             ASSERT_EQ(back[5], sentinel) << "place 5 is left alone";
 
+            const auto a_units = static_cast<uint64_t>(ua);
+            const auto b_units = static_cast<uint64_t>(ub);
             List want{};
             List got{};
             add_gen(want, a, b, m, r);
-            units::to_list(got, units::wrap(ua + ub, cycle), r4);
+            units::to_list(got, units::sum(a_units, b_units, cycle), r);
             ASSERT_EQ(show(got), show(want)) << show(a) << " + " << show(b);
             sub_gen(want, a, b, m, r);
-            units::to_list(got, units::wrap(ua - ub, cycle), r4);
+            units::to_list(got, units::difference(a_units, b_units, cycle), r);
             ASSERT_EQ(show(got), show(want)) << show(a) << " - " << show(b);
         }
     }
 };
 
 TEST_F(Units, SumsAndDifferencesAreThoseOfTheLists) {
-    check_sums(7, units::Radix<44>{});
-    check_sums(27, units::Radix<38>{});
-    check_sums(27, units::AnyRadix{38});
-    check_sums(7, units::AnyRadix{707});
-    check_sums(12, units::AnyRadix{1});
+    check_sums(7, 44);
+    check_sums(27, 38);
+    check_sums(27, 8797);
+    check_sums(7, 707);
+    check_sums(12, 1);
 }
 
-TEST_F(Units, ResiduesAndWideCounts) {
-    constexpr int64_t cycle = 7 * 21600 * 44;
+TEST_F(Units, ResiduesAndSixPlaces) {
+    constexpr uint64_t cycle = 7 * 21600 * 44;
+    constexpr auto c = static_cast<int64_t>(cycle);
     EXPECT_EQ(units::within(-1, cycle), cycle - 1);
-    EXPECT_EQ(units::within(3 * cycle + 5, cycle), 5);
-    EXPECT_EQ(units::within(-3 * cycle, cycle), 0);
-    EXPECT_EQ(units::wrap(cycle, cycle), 0);
-    EXPECT_EQ(units::wrap(-cycle, cycle), 0);
+    EXPECT_EQ(units::within(3 * c + 5, cycle), 5u);
+    EXPECT_EQ(units::within(-3 * c, cycle), 0u);
+    EXPECT_EQ(units::sum(cycle - 1, 1, cycle), 0u);
+    EXPECT_EQ(units::difference(0, 1, cycle), cycle - 1);
 
-    // A count beyond 32 bits still gives its places (place 0 not reduced).
-    List l{};
-    const int64_t wide = int64_t{1} << 40;
-    units::to_list(l, wide, units::AnyRadix{38});
-    EXPECT_EQ(units::of(l, units::AnyRadix{38}), wide);
-    EXPECT_EQ(l[0], wide / (21600 * 38));
-
-    // A radix that is not positive counts as 1, so nothing divides by 0.
-    const units::AnyRadix none{0};
-    EXPECT_EQ(none.value(), 1);
-    units::to_list(l, 21601, none);
-    EXPECT_EQ(show(l), "1;0,0,1,0");  // a last place of radix 1 is always 0
+    // Six places, fifth radix 23 and sixth 13: 1;2,3,4,5,6 is
+    // ((((1 x 60 + 2) x 60 + 3) x 6 + 4) x 23 + 5) x 13 + 6 units.
+    const uint64_t u = ((((uint64_t{1} * 60 + 2) * 60 + 3) * 6 + 4) * 23 + 5) * 13 + 6;
+    List l = filled();
+    units::to_list(l, u, 23, 13);
+    EXPECT_EQ(show(l, 6), "1;2,3,4,5,6");
+    units::to_list(l, u + 27 * units::per_whole(23, 13), 23, 13);
+    EXPECT_EQ(show(l, 6), "28;2,3,4,5,6") << "place 0 takes all whole units";
 }
 
 }  // namespace

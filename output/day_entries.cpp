@@ -11,6 +11,7 @@
 #include "output/day_entries.h"
 
 #include <array>
+#include <string_view>
 
 #include "app/console.h"
 #include "arith/lists.h"
@@ -35,16 +36,26 @@ constexpr int32_t mansions = 27;                          // modulus of the moon
 constexpr List5 moon_gain_per_day = {0, 54, 0, 0, 0, 0};  // moon over sun, one lunar day
 constexpr List5 one_mansion = {1, 0, 0, 0, 0, 0};
 
+// The civil day in the state: its Julian day number, western date and
+// weekday.
+struct CivilDate {
+    int32_t julian_day, west_day, west_month, west_year, weekday_index;
+};
+
+CivilDate date_in_state() {
+    return {cs.julian_day, cs.west_day, cs.west_month, cs.west_year, cs.weekday_index};
+}
+
 // Everything one lunar day's computation leaves in the state.
 struct DayState {
     List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar, nyi_dag, gza_dag;
-    int32_t nyi_corr_add, spyi_zhag, julian_day, west_day, west_month, west_year, weekday_index;
+    int32_t nyi_corr_add, spyi_zhag;
+    CivilDate date;
 };
 
 DayState take_day() {
-    return {cs.tshes_gza,  cs.tshes_nyi,    cs.gza_bar,      cs.nyi_bar,    cs.nyi_dag,
-            cs.gza_dag,    cs.nyi_corr_add, cs.spyi_zhag,    cs.julian_day, cs.west_day,
-            cs.west_month, cs.west_year,    cs.weekday_index};
+    return {cs.tshes_gza, cs.tshes_nyi,    cs.gza_bar,   cs.nyi_bar,     cs.nyi_dag,
+            cs.gza_dag,   cs.nyi_corr_add, cs.spyi_zhag, date_in_state()};
 }
 
 void restore_day(const DayState& s) {
@@ -56,19 +67,19 @@ void restore_day(const DayState& s) {
     cs.gza_dag = s.gza_dag;
     cs.nyi_corr_add = s.nyi_corr_add;
     cs.spyi_zhag = s.spyi_zhag;
-    cs.julian_day = s.julian_day;
-    cs.west_day = s.west_day;
-    cs.west_month = s.west_month;
-    cs.west_year = s.west_year;
-    cs.weekday_index = s.weekday_index;
+    cs.julian_day = s.date.julian_day;
+    cs.west_day = s.date.west_day;
+    cs.west_month = s.date.west_month;
+    cs.west_year = s.date.west_year;
+    cs.weekday_index = s.date.weekday_index;
 }
 
-// Where the lunar day before ends.
-struct PrevDay {
-    int32_t julian_day;
-    List6 nyi_dag;
-    List6 gza_dag;
-};
+// Karana index by half lunar day 0..59.
+constexpr auto karana_of_half_day = [] {
+    std::array<uint8_t, 60> t{};
+    for (size_t n = 0; n < t.size(); ++n) t[n] = static_cast<uint8_t>(karana_index(int32_t(n)));
+    return t;
+}();
 
 // Karana of the half lunar day that the elongation moon - sun has reached.
 int32_t karana_of(const List5& moon, const List5& sun) {
@@ -76,7 +87,7 @@ int32_t karana_of(const List5& moon, const List5& sun) {
     sub_gen(elongation, moon, sun, mansions, cs.nyi_frac);
     const int64_t sixtieths = int64_t{elongation[0]} * 60 + elongation[1];  // [0, 1620)
     const int32_t half_day = residue(sixtieths / 27, 60);                   // [0, 59]
-    return karana_index(half_day);
+    return karana_of_half_day[static_cast<size_t>(half_day)];
 }
 
 // The moon's gain over the sun in d lunar days, d = 0..30: the products
@@ -100,95 +111,120 @@ const List5& moon_gain(int32_t d) {
     return gains[i];
 }
 
-// The four lines of one civil day of a lunar day.  The date, weekday and
-// Julian day are those in the state; `head` is the weekday and time of the
-// end of the lunar day that the positions line starts with.
-void write_block(int32_t d, int32_t b, const std::array<int32_t, 3>& head, const List5& moon,
-                 const List5& yoga, int32_t karana) {
-    const int32_t weekday = residue(cs.weekday_index, 7);
+// The most bytes a name of a table takes.
+template <size_t N>
+constexpr size_t longest(const std::array<std::string_view, N>& names) {
+    size_t n = 0;
+    for (std::string_view name : names) n = name.size() > n ? name.size() : n;
+    return n;
+}
+
+// The most bytes the four lines of a block take, line ends included (the
+// working tables hold mansion_names, yoga_names and karana_names).
+namespace block_room {
+namespace et = entry_texts;
+constexpr size_t num = LineWriter::num_room;
+constexpr size_t main_line = num + LineWriter::room(et::weekday_lead[0]) + longest(mansion_names) +
+                             2 + LineWriter::room(et::element_pair[0][0]) + num +
+                             LineWriter::room(et::month_piece[0]) + num + 2;
+constexpr size_t names_line = 2 + longest(yoga_names) + 2 + longest(karana_names) + 2 +
+                              LineWriter::room(et::day_names[0]) + 2;
+constexpr size_t positions_line = 2 + 12 * num + 11 + 2;
+constexpr size_t solar_line = LineWriter::room(et::solar_lines[0]) + 2;
+constexpr size_t all = main_line + names_line + positions_line + solar_line;
+}  // namespace block_room
+
+// The four lines of one civil day of a lunar day, on `date`; `head` is the
+// weekday and time of the end of the lunar day that the positions line
+// starts with, `sun` the true sun at the end of the lunar day.
+void write_block(int32_t d, int32_t b, const CivilDate& date, const std::array<int32_t, 3>& head,
+                 const List5& moon, const List5& sun, const List5& yoga, int32_t karana) {
+    const int32_t weekday = residue(date.weekday_index, 7);
     const int32_t mansion = residue(moon[0], mansions);
-    const int32_t j = cs.julian_day;
+    const int32_t j = date.julian_day;
     namespace et = entry_texts;
-    file_line([&](LineBuilder& l) {
+    file_lines<block_room::all>([&](LineWriter& l) {
         l.num(d).text(et::weekday_lead[weekday]).text(mansion_table[mansion]).text(". ");
         l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
-        l.num(cs.west_day).text(et::month_piece[residue(cs.west_month - 1, 12)]);
-        l.num(cs.west_year);
-    });
-    file_line([&](LineBuilder& l) {
+        l.num(date.west_day).text(et::month_piece[residue(date.west_month - 1, 12)]);
+        l.num(date.west_year).end_line();
+
         l.text("  ").text(yoga_table[residue(yoga[0], mansions)]).text(", ");
         l.text(karana_table[karana]).text(", ");
-        l.text(et::day_names[residue(b, et::day_cycle)]);
-    });
-    file_line([&](LineBuilder& l) {
+        l.text(et::day_names[residue(b, et::day_cycle)]).end_line();
+
         // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
-        const std::array<int32_t, 12> places = {
-            head[0],       head[1],       head[2],       moon[0], moon[1], moon[2],
-            cs.nyi_dag[0], cs.nyi_dag[1], cs.nyi_dag[2], yoga[0], yoga[1], yoga[2]};
-        l.text("  ").nums(places, ";, ;, ;, ;,");
-    });
-    file_line([&](LineBuilder& l) {
+        l.text("  ").num(head[0], ';').num(head[1], ',').num(head[2], ' ');
+        l.num(moon[0], ';').num(moon[1], ',').num(moon[2], ' ');
+        l.num(sun[0], ';').num(sun[1], ',').num(sun[2], ' ');
+        l.num(yoga[0], ';').num(yoga[1], ',').num(yoga[2]).end_line();
+
         if (j >= et::solar_cycle_from_day) {
             l.text(et::solar_lines[static_cast<size_t>(
                 residue(int64_t{j} - et::solar_cycle_start, et::solar_cycle))]);
         } else {
             l.text(et::solar_line_of(j));
         }
+        l.end_line();
     });
 }
 
-// The entry of lunar day d, which ends on civil day j; the state describes
-// lunar day d.
-void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& prev) {
+// The entry of lunar day d, described by `day`; `before` describes lunar
+// day d - 1.  On days 15 and 30 the state must describe lunar day d.
+void write_entry(int32_t m, bool delayed, int32_t d, const DayState& day, const DayState& before) {
     const int32_t r4 = cs.nyi_frac;
     const int32_t b = lunar_day_count(m, d);
+    const int32_t j = day.date.julian_day;
+    const List5& gza_dag = day.gza_dag;
+    const List5& nyi_dag = day.nyi_dag;
 
     // The moon at the end of the lunar day, taken back to daybreak by the
     // part of the civil day already run (place 4 from 44ths to 38ths).
     List5 day_moon{};
-    add_gen(day_moon, moon_gain(d), cs.nyi_dag, mansions, r4);
-    const List5 day_part = {
-        0, cs.gza_dag[1], cs.gza_dag[2], cs.gza_dag[3], cs.gza_dag[4] * cs.nyi_frac / cs.gza_frac,
-        0};
+    add_gen(day_moon, moon_gain(d), nyi_dag, mansions, r4);
+    const List5 day_part = {0, gza_dag[1], gza_dag[2], gza_dag[3], gza_dag[4] * r4 / cs.gza_frac,
+                            0};
     sub_gen(day_moon, day_moon, day_part, mansions, r4);
     List5 day_yoga{};
-    add_gen(day_yoga, day_moon, cs.nyi_dag, mansions, r4);
-    const int32_t karana = karana_of(day_moon, cs.nyi_dag);
+    add_gen(day_yoga, day_moon, nyi_dag, mansions, r4);
+    const int32_t karana = karana_of(day_moon, nyi_dag);
 
-    if (j == prev.julian_day) {
+    if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
         file_line([&](LineBuilder& l) {
             l.num(d).text(". Omitted: ");
             l.text(entry_texts::omitted_day_names[residue(b, entry_texts::day_cycle)]);
         });
     } else {
-        if (j == prev.julian_day + 2) {
+        if (j == before.date.julian_day + 2) {
             // Doubled: first the civil day before j, on which the lunar day
             // does not end; its moon is the end-of-day moon less one mansion.
             List5 extra_moon{};
-            add_gen(extra_moon, moon_gain(d), cs.nyi_dag, mansions, r4);
+            add_gen(extra_moon, moon_gain(d), nyi_dag, mansions, r4);
             sub_gen(extra_moon, extra_moon, one_mansion, mansions, r4);
             List5 extra_yoga{};
-            add_gen(extra_yoga, extra_moon, cs.nyi_dag, mansions, r4);
-            const int32_t extra_karana = karana_of(extra_moon, prev.nyi_dag);
+            add_gen(extra_yoga, extra_moon, nyi_dag, mansions, r4);
+            const int32_t extra_karana = karana_of(extra_moon, before.nyi_dag);
             cs.julian_day = j - 1;
             jd_to_western(cs.julian_day);
-            write_block(d, b, {residue(int64_t{prev.gza_dag[0]} + 1, 7), 60, 0}, extra_moon,
-                        extra_yoga, extra_karana);
+            write_block(d, b, date_in_state(), {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0},
+                        extra_moon, nyi_dag, extra_yoga, extra_karana);
             cs.julian_day = j;
             jd_to_western(cs.julian_day);
         }
-        write_block(d, b, {cs.gza_dag[0], cs.gza_dag[1], cs.gza_dag[2]}, day_moon, day_yoga,
-                    karana);
-        // day_notes and festival_note fill note_line and out_line as ever;
-        // the lines are copied from the texts' tables, already measured.
-        if (day_notes(m, d))
-            file_line([&](LineBuilder& l) { l.text("    ").text(day_note_text(m, d)); });
-        if (!delayed && festival_note(m, d))
-            file_line([&](LineBuilder& l) { l.text("  ").text(festival_text(m, d)); });
+        write_block(d, b, day.date, {gza_dag[0], gza_dag[1], gza_dag[2]}, day_moon, nyi_dag,
+                    day_yoga, karana);
+        // The texts day_notes and festival_note would copy out, taken from
+        // their tables.
+        const std::string_view note = day_note_text(m, d);
+        if (!note.empty()) file_line([&](LineBuilder& l) { l.text("    ").text(note); });
+        if (!delayed) {
+            const std::string_view festival = festival_text(m, d);
+            if (!festival.empty()) file_line([&](LineBuilder& l) { l.text("  ").text(festival); });
+        }
     }
     if (d == 15 || d == days_in_month) {
-        calc_planets(cs.spyi_zhag);
+        calc_planets(day.spyi_zhag);
         calc_rahu(cs.month_count, d);
     }
 }
@@ -197,15 +233,17 @@ void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& p
 void write_literal(int32_t m, bool delayed) {
     for (int32_t d = 1; d <= days_in_month; ++d) {
         calc_lunar_day(d);
-        const int32_t j = cs.julian_day;
         calc_lunar_day(d - 1);
-        const PrevDay prev = {cs.julian_day, cs.nyi_dag, cs.gza_dag};
+        const DayState before = take_day();
         calc_lunar_day(d);
-        write_entry(m, delayed, d, j, prev);
+        const DayState day = take_day();
+        write_entry(m, delayed, d, day, before);
     }
 }
 
-// Each lunar day once; false (nothing written) if the engine printed.
+// Each lunar day once; false (nothing written) if the engine printed.  The
+// state is put back to a lunar day only where the planets read it, on days
+// 15 and 30; after day 30 it describes day 30 as after the literal way.
 bool write_reusing(int32_t m, bool delayed) {
     std::array<DayState, days_in_month + 1> days;
     con_mute(true);
@@ -218,11 +256,9 @@ bool write_reusing(int32_t m, bool delayed) {
     if (!quiet) return false;
     for (int32_t d = 1; d <= days_in_month; ++d) {
         const DayState& day = days[static_cast<size_t>(d)];
-        const DayState& before = days[static_cast<size_t>(d - 1)];
-        restore_day(day);
+        if (d == 15 || d == days_in_month) restore_day(day);
         cs.tib_day = d;
-        write_entry(m, delayed, d, day.julian_day,
-                    {before.julian_day, before.nyi_dag, before.gza_dag});
+        write_entry(m, delayed, d, day, days[static_cast<size_t>(d - 1)]);
     }
     return true;
 }

@@ -48,6 +48,9 @@ class TextFile {
         std::memcpy(buf_ + used_ + len, "\r\n", 2);
         used_ += len + 2;
     }
+    // Whole lines at once: after begin_line, the caller wrote `len` bytes
+    // there (len <= size + 2), their own CR LF line ends included.
+    void end_lines(size_t len) { used_ += len; }
     // printf-style formatting, then write().
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Hands buffered bytes to the system; false if any write so far failed.

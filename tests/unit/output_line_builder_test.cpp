@@ -110,4 +110,32 @@ TEST(OutputLineBuilder, NumberRowsAsSingleNumbers) {
     }
 }
 
+// The unchecked writer gives the same bytes as the builder, and no piece
+// writes more than its room: the bytes past that are left alone.
+TEST(OutputLineBuilder, UncheckedWriterAsTheBuilder) {
+    constexpr auto padded_piece = padded<8>({"ab", "cd"});
+    const std::vector<int32_t> values = {0,     7,       10,        99,         100,   4321,
+                                         9999,  10000,   2397598,   INT32_MAX,  -1,    -100,
+                                         -9999, -123456, INT32_MIN, 1000000000, 65535, 59};
+    for (int32_t v : values) {
+        for (char sep : {';', ' '}) {
+            char built[64];
+            LineBuilder l(built);
+            l.text("x").num(v, sep).text(padded_piece).num(v).text("y").text("");
+            const std::string want = std::string(l.view()) + "\r\n";
+
+            const size_t room = 1 + (LineWriter::num_room + 1) + LineWriter::room(padded_piece) +
+                                LineWriter::num_room + 1 + 2;
+            char out[128];
+            std::memset(out, '#', sizeof out);
+            LineWriter w(out);
+            w.text("x").num(v, sep).text(padded_piece).num(v).text("y").text("").end_line();
+            ASSERT_EQ(std::string(out, static_cast<size_t>(w.end() - out)), want) << v;
+            ASSERT_EQ(std::string(out + room, sizeof out - room),
+                      std::string(sizeof out - room, '#'))
+                << "written past the room: " << v;
+        }
+    }
+}
+
 }  // namespace

@@ -81,5 +81,7 @@ class TextFile {
     std::string final_path_;
     std::string temp_path_;
     size_t used_ = 0;
-    char buf_[1 << 16];
+    // Room for a whole calendar file (at most some 66 KB), so that one goes out in
+    // one write.
+    char buf_[1 << 17];
 };

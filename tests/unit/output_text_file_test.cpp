@@ -57,7 +57,7 @@ TEST_F(OutputTextFile, LineEndsBecomeCarriageReturnLineFeed) {
 }
 
 TEST_F(OutputTextFile, LongerThanTheBuffer) {
-    // Lines of every length around the 64 KiB block, so that line ends fall
+    // Lines of every length past the 128 KiB block, so that line ends fall
     // on both sides of each block boundary.
     std::string want;
     TextFile f;

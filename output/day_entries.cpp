@@ -134,19 +134,33 @@ constexpr size_t solar_line = LineWriter::room(et::solar_lines[0]) + 2;
 constexpr size_t all = main_line + names_line + positions_line + solar_line;
 }  // namespace block_room
 
+// The most bytes one entry takes: two blocks, the note and the festival.
+constexpr size_t entry_room =
+    2 * block_room::all + (4 + note_room + 2) + (2 + size_t{text_line_size} + 2);
+
 // The four lines of one civil day of a lunar day, on `date`; `head` is the
 // weekday and time of the end of the lunar day that the positions line
-// starts with, `sun` the true sun at the end of the lunar day.
-void write_block(int32_t d, int32_t b, const CivilDate& date, const std::array<int32_t, 3>& head,
-                 const List5& moon, const List5& sun, const List5& yoga, int32_t karana) {
+// starts with, `sun` the true sun at the end of the lunar day.  Writes at
+// l and gives the writer past the lines.
+LineWriter write_block(LineWriter l, int32_t d, int32_t b, const CivilDate& date,
+                       const std::array<int32_t, 3>& head, const List5& moon, const List5& sun,
+                       const List5& yoga, int32_t karana) {
     const int32_t weekday = residue(date.weekday_index, 7);
     const int32_t mansion = residue(moon[0], mansions);
     const int32_t j = date.julian_day;
     namespace et = entry_texts;
-    file_lines<block_room::all>([&](LineWriter& l) {
-        l.num(d).text(et::weekday_lead[weekday]).text(mansion_table[mansion]).text(". ");
+    {
+        if (static_cast<uint32_t>(d) < et::lead_days)
+            l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)]);
+        else
+            l.num(d).text(et::weekday_lead[weekday]);
+        l.text(mansion_table[mansion]).text(". ");
         l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
-        l.num(date.west_day).text(et::month_piece[residue(date.west_month - 1, 12)]);
+        const auto month = static_cast<size_t>(residue(date.west_month - 1, 12));
+        if (static_cast<uint32_t>(date.west_day) < et::date_days)
+            l.text(et::date_piece[static_cast<size_t>(date.west_day)][month]);
+        else
+            l.num(date.west_day).text(et::month_piece[month]);
         l.num(date.west_year).end_line();
 
         l.text("  ").text(yoga_table[residue(yoga[0], mansions)]).text(", ");
@@ -154,10 +168,10 @@ void write_block(int32_t d, int32_t b, const CivilDate& date, const std::array<i
         l.text(et::day_names[residue(b, et::day_cycle)]).end_line();
 
         // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
-        l.text("  ").num(head[0], ';').num(head[1], ',').num(head[2], ' ');
-        l.num(moon[0], ';').num(moon[1], ',').num(moon[2], ' ');
-        l.num(sun[0], ';').num(sun[1], ',').num(sun[2], ' ');
-        l.num(yoga[0], ';').num(yoga[1], ',').num(yoga[2]).end_line();
+        l.text("  ").num(head[0], ';').sixtieths(head[1], head[2]).text(" ");
+        l.num(moon[0], ';').sixtieths(moon[1], moon[2]).text(" ");
+        l.num(sun[0], ';').sixtieths(sun[1], sun[2]).text(" ");
+        l.num(yoga[0], ';').sixtieths(yoga[1], yoga[2]).end_line();
 
         if (j >= et::solar_cycle_from_day) {
             l.text(et::solar_lines[static_cast<size_t>(
@@ -166,7 +180,8 @@ void write_block(int32_t d, int32_t b, const CivilDate& date, const std::array<i
             l.text(et::solar_line_of(j));
         }
         l.end_line();
-    });
+    }
+    return l;
 }
 
 // The entry of lunar day d, described by `day`; `before` describes lunar
@@ -196,32 +211,38 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayState& day, const 
             l.text(entry_texts::omitted_day_names[residue(b, entry_texts::day_cycle)]);
         });
     } else {
-        if (j == before.date.julian_day + 2) {
+        const bool doubled = j == before.date.julian_day + 2;
+        List5 extra_moon{};
+        List5 extra_yoga{};
+        int32_t extra_karana = 0;
+        CivilDate extra_date{};
+        if (doubled) {
             // Doubled: first the civil day before j, on which the lunar day
             // does not end; its moon is the end-of-day moon less one mansion.
-            List5 extra_moon{};
             add_gen(extra_moon, moon_gain(d), nyi_dag, mansions, r4);
             sub_gen(extra_moon, extra_moon, one_mansion, mansions, r4);
-            List5 extra_yoga{};
             add_gen(extra_yoga, extra_moon, nyi_dag, mansions, r4);
-            const int32_t extra_karana = karana_of(extra_moon, before.nyi_dag);
+            extra_karana = karana_of(extra_moon, before.nyi_dag);
             cs.julian_day = j - 1;
             jd_to_western(cs.julian_day);
-            write_block(d, b, date_in_state(), {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0},
-                        extra_moon, nyi_dag, extra_yoga, extra_karana);
+            extra_date = date_in_state();
             cs.julian_day = j;
             jd_to_western(cs.julian_day);
         }
-        write_block(d, b, day.date, {gza_dag[0], gza_dag[1], gza_dag[2]}, day_moon, nyi_dag,
-                    day_yoga, karana);
         // The texts day_notes and festival_note would copy out, taken from
         // their tables.
         const std::string_view note = day_note_text(m, d);
-        if (!note.empty()) file_line([&](LineBuilder& l) { l.text("    ").text(note); });
-        if (!delayed) {
-            const std::string_view festival = festival_text(m, d);
-            if (!festival.empty()) file_line([&](LineBuilder& l) { l.text("  ").text(festival); });
-        }
+        const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
+        file_lines<entry_room>([&](LineWriter& l) {
+            if (doubled)
+                l = write_block(l, d, b, extra_date,
+                                {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0}, extra_moon,
+                                nyi_dag, extra_yoga, extra_karana);
+            l = write_block(l, d, b, day.date, {gza_dag[0], gza_dag[1], gza_dag[2]}, day_moon,
+                            nyi_dag, day_yoga, karana);
+            if (!note.empty()) l.text("    ").text(note).end_line();
+            if (!festival.empty()) l.text("  ").text(festival).end_line();
+        });
     }
     if (d == 15 || d == days_in_month) {
         calc_planets(day.spyi_zhag);

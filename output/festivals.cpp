@@ -31,23 +31,15 @@ constexpr bool texts_fit() {
 }
 static_assert(texts_fit());
 
-// by_day[m][d]: 1 + the index of the festival of month m, lunar day d; 0
-// when there is none.
-constexpr auto by_day = [] {
-    std::array<std::array<uint8_t, 31>, 13> t{};
-    for (size_t i = 0; i < festivals.size(); ++i)
-        t.at(static_cast<size_t>(festivals[i].month)).at(static_cast<size_t>(festivals[i].day)) =
-            static_cast<uint8_t>(i + 1);
-    return t;
-}();
-
 }  // namespace
 
-std::string_view festival_text(int32_t m, int32_t d) {
-    if (m < 1 || m > 12 || d < 1 || d > 30) return {};
-    const size_t i = by_day[static_cast<size_t>(m)][static_cast<size_t>(d)];
-    return i == 0 ? std::string_view() : festivals[i - 1].text;
-}
+// Festival texts by month and lunar day.
+constexpr std::array<std::array<std::string_view, 31>, 13> festival_by_day = [] {
+    std::array<std::array<std::string_view, 31>, 13> t{};
+    for (const Festival& f : festivals)
+        t.at(static_cast<size_t>(f.month)).at(static_cast<size_t>(f.day)) = f.text;
+    return t;
+}();
 
 int festival_note(int32_t m, int32_t d) {
     const std::string_view text = festival_text(m, d);

@@ -37,22 +37,45 @@ constexpr PaddedText<N> padded(std::initializer_list<std::string_view> pieces) {
 
 namespace line_pieces {
 
-// The digits of 0..99 and their count, looked up in one step.
+// The digits of 0..99 and their count, looked up in one step (four bytes,
+// so that an entry is one aligned load).
 struct SmallNumber {
     std::array<char, 2> digits;
     uint8_t width;
+    uint8_t unused;
 };
 inline constexpr std::array<SmallNumber, 100> small_numbers = [] {
     std::array<SmallNumber, 100> t{};
     for (uint32_t u = 0; u < 100; ++u) {
         if (u < 10)
-            t[u] = {{static_cast<char>('0' + u), 0}, 1};
+            t[u] = {{static_cast<char>('0' + u), 0}, 1, 0};
         else
-            t[u] = {{static_cast<char>('0' + u / 10), static_cast<char>('0' + u % 10)}, 2};
+            t[u] = {{static_cast<char>('0' + u / 10), static_cast<char>('0' + u % 10)}, 2, 0};
     }
     return t;
 }();
-static_assert(sizeof(SmallNumber) == 3);
+static_assert(sizeof(SmallNumber) == 4);
+
+// "a,b" for a and b in 0..59 (two sixtieth places of a position), in
+// eight bytes with its length last.
+struct SixtiethPair {
+    std::array<char, 7> text;
+    uint8_t size;
+};
+inline constexpr std::array<SixtiethPair, 3600> sixtieth_pairs = [] {
+    std::array<SixtiethPair, 3600> t{};
+    for (uint32_t i = 0; i < t.size(); ++i) {
+        uint8_t n = 0;
+        for (uint32_t v : {i / 60, i % 60}) {
+            if (n > 0) t[i].text[n++] = ',';
+            if (v >= 10) t[i].text[n++] = static_cast<char>('0' + v / 10);
+            t[i].text[n++] = static_cast<char>('0' + v % 10);
+        }
+        t[i].size = n;
+    }
+    return t;
+}();
+static_assert(sizeof(SixtiethPair) == 8);
 
 inline constexpr std::array<char, 200> digit_pairs = [] {
     std::array<char, 200> t{};
@@ -247,7 +270,7 @@ class LineBuilder {
 // be free (a file buffer's room for a whole block of lines): no check per
 // piece and no terminator.  The most each piece writes is its `room`:
 // text(s) s.size() bytes, text(PaddedText<N>) N, num num_room, num with
-// a separator num_room + 1, end_line 2.
+// a separator num_room + 1, sixtieths 2 * num_room + 1, end_line 2.
 class LineWriter {
   public:
     static constexpr size_t num_room = 11;  // "-2147483648"
@@ -286,6 +309,17 @@ class LineWriter {
         num(v);
         *at_++ = sep;
         return *this;
+    }
+    // num(a, ',').num(b); one lookup when both lie in 0..59.
+    LineWriter& sixtieths(int32_t a, int32_t b) {
+        const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
+        if (ua < 60 && ub < 60) {
+            const line_pieces::SixtiethPair& p = line_pieces::sixtieth_pairs[ua * 60 + ub];
+            std::memcpy(at_, p.text.data(), 8);
+            at_ += p.size;
+            return *this;
+        }
+        return num(a, ',').num(b);
     }
     LineWriter& end_line() {
         std::memcpy(at_, "\r\n", 2);

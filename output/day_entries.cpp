@@ -46,16 +46,26 @@ CivilDate date_in_state() {
     return {cs.julian_day, cs.west_day, cs.west_month, cs.west_year, cs.weekday_index};
 }
 
-// Everything one lunar day's computation leaves in the state.
-struct DayState {
-    List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar, nyi_dag, gza_dag;
-    int32_t nyi_corr_add, spyi_zhag;
+// What the entries read of one lunar day: where it ends.
+struct DayEnd {
+    List5 nyi_dag, gza_dag;
     CivilDate date;
 };
 
+DayEnd end_in_state() {
+    return {cs.nyi_dag, cs.gza_dag, date_in_state()};
+}
+
+// Everything one lunar day's computation leaves in the state.
+struct DayState {
+    DayEnd end;
+    List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar;
+    int32_t nyi_corr_add, spyi_zhag;
+};
+
 DayState take_day() {
-    return {cs.tshes_gza, cs.tshes_nyi,    cs.gza_bar,   cs.nyi_bar,     cs.nyi_dag,
-            cs.gza_dag,   cs.nyi_corr_add, cs.spyi_zhag, date_in_state()};
+    return {end_in_state(), cs.tshes_gza,    cs.tshes_nyi, cs.gza_bar,
+            cs.nyi_bar,     cs.nyi_corr_add, cs.spyi_zhag};
 }
 
 void restore_day(const DayState& s) {
@@ -63,15 +73,15 @@ void restore_day(const DayState& s) {
     cs.tshes_nyi = s.tshes_nyi;
     cs.gza_bar = s.gza_bar;
     cs.nyi_bar = s.nyi_bar;
-    cs.nyi_dag = s.nyi_dag;
-    cs.gza_dag = s.gza_dag;
+    cs.nyi_dag = s.end.nyi_dag;
+    cs.gza_dag = s.end.gza_dag;
     cs.nyi_corr_add = s.nyi_corr_add;
     cs.spyi_zhag = s.spyi_zhag;
-    cs.julian_day = s.date.julian_day;
-    cs.west_day = s.date.west_day;
-    cs.west_month = s.date.west_month;
-    cs.west_year = s.date.west_year;
-    cs.weekday_index = s.date.weekday_index;
+    cs.julian_day = s.end.date.julian_day;
+    cs.west_day = s.end.date.west_day;
+    cs.west_month = s.end.date.west_month;
+    cs.west_year = s.end.date.west_year;
+    cs.weekday_index = s.end.date.weekday_index;
 }
 
 // Karana index by half lunar day 0..59.
@@ -184,9 +194,9 @@ LineWriter write_block(LineWriter l, int32_t d, int32_t b, const CivilDate& date
     return l;
 }
 
-// The entry of lunar day d, described by `day`; `before` describes lunar
-// day d - 1.  On days 15 and 30 the state must describe lunar day d.
-void write_entry(int32_t m, bool delayed, int32_t d, const DayState& day, const DayState& before) {
+// The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
+// `before`.  On days 15 and 30 the state must describe lunar day d.
+void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const DayEnd& before) {
     const int32_t r4 = cs.nyi_frac;
     const int32_t b = lunar_day_count(m, d);
     const int32_t j = day.date.julian_day;
@@ -245,7 +255,7 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayState& day, const 
         });
     }
     if (d == 15 || d == days_in_month) {
-        calc_planets(day.spyi_zhag);
+        calc_planets(cs.spyi_zhag);
         calc_rahu(cs.month_count, d);
     }
 }
@@ -255,31 +265,34 @@ void write_literal(int32_t m, bool delayed) {
     for (int32_t d = 1; d <= days_in_month; ++d) {
         calc_lunar_day(d);
         calc_lunar_day(d - 1);
-        const DayState before = take_day();
+        const DayEnd before = end_in_state();
         calc_lunar_day(d);
-        const DayState day = take_day();
-        write_entry(m, delayed, d, day, before);
+        write_entry(m, delayed, d, end_in_state(), before);
     }
 }
 
 // Each lunar day once; false (nothing written) if the engine printed.  The
-// state is put back to a lunar day only where the planets read it, on days
-// 15 and 30; after day 30 it describes day 30 as after the literal way.
+// whole state of a lunar day is put back only where the planets read it,
+// on days 15 and 30; after day 30 it describes day 30 as after the
+// literal way.
 bool write_reusing(int32_t m, bool delayed) {
-    std::array<DayState, days_in_month + 1> days;
+    std::array<DayEnd, days_in_month + 1> ends;
+    DayState day_15, day_30;
     con_mute(true);
     for (int32_t d = 0; d <= days_in_month; ++d) {
         calc_lunar_day(d);
-        days[static_cast<size_t>(d)] = take_day();
+        ends[static_cast<size_t>(d)] = end_in_state();
+        if (d == 15) day_15 = take_day();
     }
+    day_30 = take_day();
     const bool quiet = con_dropped() == 0;
     con_mute(false);
     if (!quiet) return false;
     for (int32_t d = 1; d <= days_in_month; ++d) {
-        const DayState& day = days[static_cast<size_t>(d)];
-        if (d == 15 || d == days_in_month) restore_day(day);
+        if (d == 15) restore_day(day_15);
+        if (d == days_in_month) restore_day(day_30);
         cs.tib_day = d;
-        write_entry(m, delayed, d, day, days[static_cast<size_t>(d - 1)]);
+        write_entry(m, delayed, d, ends[static_cast<size_t>(d)], ends[static_cast<size_t>(d - 1)]);
     }
     return true;
 }

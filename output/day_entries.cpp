@@ -148,108 +148,142 @@ constexpr size_t all = main_line + names_line + positions_line + solar_line;
 constexpr size_t entry_room =
     2 * block_room::all + (4 + note_room + 2) + (2 + size_t{text_line_size} + 2);
 
-// The four lines of one civil day of a lunar day, on `date`; `head` is the
-// weekday and time of the end of the lunar day that the positions line
-// starts with, `sun` the true sun at the end of the lunar day.  Writes at
-// l and gives the writer past the lines.
-LineWriter write_block(LineWriter l, int32_t d, int32_t b, const CivilDate& date,
-                       const std::array<int32_t, 3>& head, const List5& moon, const List5& sun,
-                       const List5& yoga, int32_t karana) {
-    const int32_t weekday = residue(date.weekday_index, 7);
-    const int32_t mansion = residue(moon[0], mansions);
-    const int32_t j = date.julian_day;
-    namespace et = entry_texts;
-    {
-        if (static_cast<uint32_t>(d) < et::lead_days)
-            l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)]);
-        else
-            l.num(d).text(et::weekday_lead[weekday]);
-        l.text(mansion_table[mansion]).text(". ");
-        l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
-        const auto month = static_cast<size_t>(residue(date.west_month - 1, 12));
-        if (static_cast<uint32_t>(date.west_day) < et::date_days)
-            l.text(et::date_piece[static_cast<size_t>(date.west_day)][month]);
-        else
-            l.num(date.west_day).text(et::month_piece[month]);
-        l.num(date.west_year).end_line();
-
-        l.text("  ").text(yoga_table[residue(yoga[0], mansions)]).text(", ");
-        l.text(karana_table[karana]).text(", ");
-        l.text(et::day_names[residue(b, et::day_cycle)]).end_line();
-
-        // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
-        l.text("  ").num(head[0], ';').sixtieths(head[1], head[2]).text(" ");
-        l.num(moon[0], ';').sixtieths(moon[1], moon[2]).text(" ");
-        l.num(sun[0], ';').sixtieths(sun[1], sun[2]).text(" ");
-        l.num(yoga[0], ';').sixtieths(yoga[1], yoga[2]).end_line();
-
-        if (j >= et::solar_cycle_from_day) {
-            l.text(et::solar_lines[static_cast<size_t>(
-                residue(int64_t{j} - et::solar_cycle_start, et::solar_cycle))]);
+// residue(x, N) for an x that mostly moves on by less than N from one call
+// to the next (the civil day, the lunar-day count): an addition instead of
+// a division.
+template <int32_t N>
+class SteppingResidue {
+  public:
+    int32_t of(int64_t x) {
+        const int64_t step = x - x_;
+        if (step >= 0 && step < N) {
+            r_ += static_cast<int32_t>(step);
+            if (r_ >= N) r_ -= N;
         } else {
-            l.text(et::solar_line_of(j));
+            r_ = residue(x, N);
         }
-        l.end_line();
+        x_ = x;
+        return r_;
     }
-    return l;
+
+  private:
+    int64_t x_ = 0;  // residue(x_, N) == r_
+    int32_t r_ = 0;
+};
+
+SteppingResidue<entry_texts::solar_cycle> solar_cycle_place;
+SteppingResidue<static_cast<int32_t>(entry_texts::day_cycle)> day_cycle_place;
+
+// Index into solar_lines of civil day j; -1 before day 3, where the line is
+// built from its names.
+int32_t solar_index(int32_t j) {
+    if (j < entry_texts::solar_cycle_from_day) return -1;
+    return solar_cycle_place.of(int64_t{j} - entry_texts::solar_cycle_start);
+}
+
+// One civil day's block of a lunar day: its date; the weekday and time of
+// the end of the lunar day that the positions line starts with; the moon,
+// yoga and karana of the day; its solar_index.
+struct Block {
+    CivilDate date;
+    std::array<int32_t, 3> head;
+    List5 moon, yoga;
+    int32_t karana, solar;
+};
+
+// The four lines of block k of lunar day d, whose day names are
+// day_names[names]; `sun` is the true sun at the end of the lunar day.
+// Writes at l and gives the writer past the lines.
+LineWriter write_block(LineWriter l, int32_t d, size_t names, const List5& sun, const Block& k) {
+    const int32_t weekday = residue(k.date.weekday_index, 7);
+    const int32_t mansion = residue(k.moon[0], mansions);
+    namespace et = entry_texts;
+    if (static_cast<uint32_t>(d) < et::lead_days)
+        l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)]);
+    else
+        l.num(d).text(et::weekday_lead[weekday]);
+    l.text(mansion_table[mansion]).text(". ");
+    l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
+    const auto month = static_cast<size_t>(residue(k.date.west_month - 1, 12));
+    if (static_cast<uint32_t>(k.date.west_day) < et::date_days)
+        l.text(et::date_piece[static_cast<size_t>(k.date.west_day)][month]);
+    else
+        l.num(k.date.west_day).text(et::month_piece[month]);
+    l.num(k.date.west_year).end_line();
+
+    l.text("  ").text(yoga_table[residue(k.yoga[0], mansions)]).text(", ");
+    l.text(karana_table[k.karana]).text(", ");
+    l.text(et::day_names[names]).end_line();
+
+    // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
+    l.text("  ").num(k.head[0], ';').sixtieths(k.head[1], k.head[2]).text(" ");
+    l.num(k.moon[0], ';').sixtieths(k.moon[1], k.moon[2]).text(" ");
+    l.num(sun[0], ';').sixtieths(sun[1], sun[2]).text(" ");
+    l.num(k.yoga[0], ';').sixtieths(k.yoga[1], k.yoga[2]).end_line();
+
+    if (k.solar >= 0)
+        l.text(et::solar_lines[static_cast<size_t>(k.solar)]);
+    else
+        l.text(et::solar_line_of(k.date.julian_day));
+    return l.end_line();
 }
 
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
 // `before`.  On days 15 and 30 the state must describe lunar day d.
 void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const DayEnd& before) {
     const int32_t r4 = cs.nyi_frac;
-    const int32_t b = lunar_day_count(m, d);
+    const auto names = static_cast<size_t>(day_cycle_place.of(lunar_day_count(m, d)));
     const int32_t j = day.date.julian_day;
     const List5& gza_dag = day.gza_dag;
     const List5& nyi_dag = day.nyi_dag;
 
     // The moon at the end of the lunar day, taken back to daybreak by the
     // part of the civil day already run (place 4 from 44ths to 38ths).
-    List5 day_moon{};
-    add_gen(day_moon, moon_gain(d), nyi_dag, mansions, r4);
+    Block main;
+    main.moon = List5{};
+    add_gen(main.moon, moon_gain(d), nyi_dag, mansions, r4);
     const List5 day_part = {0, gza_dag[1], gza_dag[2], gza_dag[3], gza_dag[4] * r4 / cs.gza_frac,
                             0};
-    sub_gen(day_moon, day_moon, day_part, mansions, r4);
-    List5 day_yoga{};
-    add_gen(day_yoga, day_moon, nyi_dag, mansions, r4);
-    const int32_t karana = karana_of(day_moon, nyi_dag);
+    sub_gen(main.moon, main.moon, day_part, mansions, r4);
+    main.yoga = List5{};
+    add_gen(main.yoga, main.moon, nyi_dag, mansions, r4);
+    main.karana = karana_of(main.moon, nyi_dag);
 
     if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
         file_line([&](LineBuilder& l) {
-            l.num(d).text(". Omitted: ");
-            l.text(entry_texts::omitted_day_names[residue(b, entry_texts::day_cycle)]);
+            l.num(d).text(". Omitted: ").text(entry_texts::omitted_day_names[names]);
         });
     } else {
         const bool doubled = j == before.date.julian_day + 2;
-        List5 extra_moon{};
-        List5 extra_yoga{};
-        int32_t extra_karana = 0;
-        CivilDate extra_date{};
+        Block extra;
         if (doubled) {
             // Doubled: first the civil day before j, on which the lunar day
             // does not end; its moon is the end-of-day moon less one mansion.
-            add_gen(extra_moon, moon_gain(d), nyi_dag, mansions, r4);
-            sub_gen(extra_moon, extra_moon, one_mansion, mansions, r4);
-            add_gen(extra_yoga, extra_moon, nyi_dag, mansions, r4);
-            extra_karana = karana_of(extra_moon, before.nyi_dag);
+            extra.moon = List5{};
+            add_gen(extra.moon, moon_gain(d), nyi_dag, mansions, r4);
+            sub_gen(extra.moon, extra.moon, one_mansion, mansions, r4);
+            extra.yoga = List5{};
+            add_gen(extra.yoga, extra.moon, nyi_dag, mansions, r4);
+            extra.karana = karana_of(extra.moon, before.nyi_dag);
             cs.julian_day = j - 1;
             jd_to_western(cs.julian_day);
-            extra_date = date_in_state();
+            extra.date = date_in_state();
             cs.julian_day = j;
             jd_to_western(cs.julian_day);
+            extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
+            extra.solar = solar_index(j - 1);
         }
+        main.date = day.date;
+        main.head = {gza_dag[0], gza_dag[1], gza_dag[2]};
+        main.solar = solar_index(j);
         // The texts day_notes and festival_note would copy out, taken from
         // their tables.
         const std::string_view note = day_note_text(m, d);
         const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
         file_lines<entry_room>([&](LineWriter& l) {
-            if (doubled)
-                l = write_block(l, d, b, extra_date,
-                                {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0}, extra_moon,
-                                nyi_dag, extra_yoga, extra_karana);
-            l = write_block(l, d, b, day.date, {gza_dag[0], gza_dag[1], gza_dag[2]}, day_moon,
-                            nyi_dag, day_yoga, karana);
+            if (doubled) l = write_block(l, d, names, nyi_dag, extra);
+            l = write_block(l, d, names, nyi_dag, main);
             if (!note.empty()) l.text("    ").text(note).end_line();
             if (!festival.empty()) l.text("  ").text(festival).end_line();
         });

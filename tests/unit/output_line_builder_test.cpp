@@ -110,27 +110,29 @@ TEST(OutputLineBuilder, NumberRowsAsSingleNumbers) {
     }
 }
 
-// The unchecked writer gives the same bytes as the builder, and no piece
-// writes more than its room: the bytes past that are left alone.
-TEST(OutputLineBuilder, UncheckedWriterAsTheBuilder) {
+// The unchecked writer gives numbers as printf does and pieces in order,
+// and no piece writes more than its room: the bytes past that are left
+// alone.
+TEST(OutputLineBuilder, UncheckedWriterPiecesInOrder) {
     constexpr auto padded_piece = padded<8>({"ab", "cd"});
     const std::vector<int32_t> values = {0,     7,       10,        99,         100,   4321,
                                          9999,  10000,   2397598,   INT32_MAX,  -1,    -100,
                                          -9999, -123456, INT32_MIN, 1000000000, 65535, 59};
     for (int32_t v : values) {
-        for (char sep : {';', ' '}) {
-            char built[64];
-            LineBuilder l(built);
-            l.text("x").num(v, sep).text(padded_piece).num(v).text("y").text("");
-            const std::string want = std::string(l.view()) + "\r\n";
-
+        for (int32_t w : {0, 5, 59, 60, -1, 123}) {
+            std::string want = "x";
+            for (const std::string& piece :
+                 {printed(v), std::string(";abcd"), printed(v), std::string("y"), printed(v),
+                  std::string(","), printed(w), std::string("\r\n")})
+                want += piece;
             const size_t room = 1 + (LineWriter::num_room + 1) + LineWriter::room(padded_piece) +
-                                LineWriter::num_room + 1 + 2;
+                                LineWriter::num_room + 1 + (2 * LineWriter::num_room + 1) + 2;
             char out[128];
             std::memset(out, '#', sizeof out);
-            LineWriter w(out);
-            w.text("x").num(v, sep).text(padded_piece).num(v).text("y").text("").end_line();
-            ASSERT_EQ(std::string(out, static_cast<size_t>(w.end() - out)), want) << v;
+            LineWriter l(out);
+            l.text("x").num(v, ';').text(padded_piece).num(v).text("y").text("");
+            l.sixtieths(v, w).end_line();
+            ASSERT_EQ(std::string(out, static_cast<size_t>(l.end() - out)), want) << v << " " << w;
             ASSERT_EQ(std::string(out + room, sizeof out - room),
                       std::string(sizeof out - room, '#'))
                 << "written past the room: " << v;

@@ -173,6 +173,72 @@ inline void copy_short(char* dst, const char* src, size_t n) {
 
 }  // namespace line_pieces
 
+// Writes pieces one after another where room for all of them is known to
+// be free (a file buffer's room for a whole block of lines): no check per
+// piece and no terminator.  The most each piece writes is its `room`:
+// text(s) s.size() bytes, text(PaddedText<N>) N, num num_room, num with
+// a separator num_room + 1, sixtieths 2 * num_room + 1, end_line 2.
+class LineWriter {
+  public:
+    static constexpr size_t num_room = 11;  // "-2147483648"
+    template <size_t N>
+    static constexpr size_t room(const PaddedText<N>&) {
+        return N;
+    }
+
+    explicit LineWriter(char* at) : at_(at) {}
+
+    LineWriter& text(std::string_view s) {
+        line_pieces::copy_short(at_, s.data(), s.size());
+        at_ += s.size();
+        return *this;
+    }
+    // All N bytes in one copy; what lies past the text is overwritten by
+    // what follows.
+    template <size_t N>
+    LineWriter& text(const PaddedText<N>& t) {
+        std::memcpy(at_, t.bytes.data(), N);
+        at_ += t.size;
+        return *this;
+    }
+    LineWriter& num(int32_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        if (u < 100) {
+            at_ += line_pieces::put_below_100(at_, u);
+        } else if (u < 10000) {
+            at_ += line_pieces::put_below_10000(at_, u);
+        } else {
+            at_ += line_pieces::put_wide(at_, num_room, v);
+        }
+        return *this;
+    }
+    LineWriter& num(int32_t v, char sep) {
+        num(v);
+        *at_++ = sep;
+        return *this;
+    }
+    // num(a, ',').num(b); one lookup when both lie in 0..59.
+    LineWriter& sixtieths(int32_t a, int32_t b) {
+        const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
+        if (ua < 60 && ub < 60) {
+            const line_pieces::SixtiethPair& p = line_pieces::sixtieth_pairs[ua * 60 + ub];
+            std::memcpy(at_, p.text.data(), 8);
+            at_ += p.size;
+            return *this;
+        }
+        return num(a, ',').num(b);
+    }
+    LineWriter& end_line() {
+        std::memcpy(at_, "\r\n", 2);
+        at_ += 2;
+        return *this;
+    }
+    char* end() const { return at_; }
+
+  private:
+    char* at_;
+};
+
 class LineBuilder {
   public:
     template <size_t N>
@@ -257,6 +323,18 @@ class LineBuilder {
         return num(v[N - 1]);
     }
 
+    // Pieces written by write(LineWriter&), at most `room` bytes, when that
+    // much is left; false, and nothing written, when it is not.
+    template <size_t room, class Write>
+    bool unchecked(Write&& write) {
+        if (cap_ - len_ < room) return false;
+        LineWriter w(buf_ + len_);
+        write(w);
+        len_ = static_cast<size_t>(w.end() - buf_);
+        buf_[len_] = 0;
+        return true;
+    }
+
     std::string_view view() const { return {buf_, len_}; }
     const char* c_str() const { return buf_; }
 
@@ -264,70 +342,4 @@ class LineBuilder {
     char* buf_;
     size_t cap_;
     size_t len_ = 0;
-};
-
-// Writes pieces one after another where room for all of them is known to
-// be free (a file buffer's room for a whole block of lines): no check per
-// piece and no terminator.  The most each piece writes is its `room`:
-// text(s) s.size() bytes, text(PaddedText<N>) N, num num_room, num with
-// a separator num_room + 1, sixtieths 2 * num_room + 1, end_line 2.
-class LineWriter {
-  public:
-    static constexpr size_t num_room = 11;  // "-2147483648"
-    template <size_t N>
-    static constexpr size_t room(const PaddedText<N>&) {
-        return N;
-    }
-
-    explicit LineWriter(char* at) : at_(at) {}
-
-    LineWriter& text(std::string_view s) {
-        line_pieces::copy_short(at_, s.data(), s.size());
-        at_ += s.size();
-        return *this;
-    }
-    // All N bytes in one copy; what lies past the text is overwritten by
-    // what follows.
-    template <size_t N>
-    LineWriter& text(const PaddedText<N>& t) {
-        std::memcpy(at_, t.bytes.data(), N);
-        at_ += t.size;
-        return *this;
-    }
-    LineWriter& num(int32_t v) {
-        const auto u = static_cast<uint32_t>(v);
-        if (u < 100) {
-            at_ += line_pieces::put_below_100(at_, u);
-        } else if (u < 10000) {
-            at_ += line_pieces::put_below_10000(at_, u);
-        } else {
-            at_ += line_pieces::put_wide(at_, num_room, v);
-        }
-        return *this;
-    }
-    LineWriter& num(int32_t v, char sep) {
-        num(v);
-        *at_++ = sep;
-        return *this;
-    }
-    // num(a, ',').num(b); one lookup when both lie in 0..59.
-    LineWriter& sixtieths(int32_t a, int32_t b) {
-        const auto ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
-        if (ua < 60 && ub < 60) {
-            const line_pieces::SixtiethPair& p = line_pieces::sixtieth_pairs[ua * 60 + ub];
-            std::memcpy(at_, p.text.data(), 8);
-            at_ += p.size;
-            return *this;
-        }
-        return num(a, ',').num(b);
-    }
-    LineWriter& end_line() {
-        std::memcpy(at_, "\r\n", 2);
-        at_ += 2;
-        return *this;
-    }
-    char* end() const { return at_; }
-
-  private:
-    char* at_;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output/line_builder.h"
+#include "output/position_text.h"
 
 namespace {
 
@@ -136,6 +137,35 @@ TEST(OutputLineBuilder, UncheckedWriterPiecesInOrder) {
             ASSERT_EQ(std::string(out + room, sizeof out - room),
                       std::string(sizeof out - room, '#'))
                 << "written past the room: " << v;
+        }
+    }
+}
+
+// A position "w;a,b,c,d" as printf gives it, for places inside and outside
+// their ranges, and cut at the buffer's end like any other piece.
+TEST(OutputLineBuilder, PositionsAsPrintf) {
+    const std::vector<List> lists = {
+        {0, 0, 0, 0, 0, 0},   {26, 59, 59, 5, 37, 0},    {6, 60, 0, 3, 43, 0},
+        {13, 7, 9, 0, 12, 0}, {-1, 100, -60, 6, 707, 0}, {INT32_MIN, INT32_MAX, 0, -5, 99, 0}};
+    for (const List& p : lists) {
+        char full[64];
+        std::snprintf(full, sizeof full, "%ld;%ld,%ld,%ld,%ld", static_cast<long>(p[0]),
+                      static_cast<long>(p[1]), static_cast<long>(p[2]), static_cast<long>(p[3]),
+                      static_cast<long>(p[4]));
+        for (size_t head = 0; head < 110; ++head) {
+            struct Guarded {
+                char line[120];
+                char guard[8];
+            };
+            Guarded g;
+            std::memset(&g, '#', sizeof g);
+            LineBuilder l(g.line);
+            l.text(std::string(head, 'a'));
+            put_position(l, p);
+            const std::string whole = (std::string(head, 'a') + full).substr(0, sizeof g.line - 1);
+            ASSERT_EQ(l.view(), whole) << head << " " << full;
+            ASSERT_STREQ(g.line, whole.c_str()) << head;
+            ASSERT_EQ(std::string(g.guard, 8), std::string(8, '#')) << "written past the buffer";
         }
     }
 }

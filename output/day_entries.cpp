@@ -84,20 +84,24 @@ void restore_day(const DayState& s) {
     cs.weekday_index = s.end.date.weekday_index;
 }
 
-// Karana index by half lunar day 0..59.
-constexpr auto karana_of_half_day = [] {
-    std::array<uint8_t, 60> t{};
-    for (size_t n = 0; n < t.size(); ++n) t[n] = static_cast<uint8_t>(karana_index(int32_t(n)));
+// Karana index by the elongation's whole sixtieths, 0..1619 (27 of them
+// to a half lunar day).
+constexpr size_t elongation_sixtieths = 27 * 60;
+constexpr auto karana_by_sixtieths = [] {
+    std::array<uint8_t, elongation_sixtieths> t{};
+    for (size_t s = 0; s < t.size(); ++s)
+        t[s] = static_cast<uint8_t>(karana_index(static_cast<int32_t>(s / 27)));
     return t;
 }();
 
 // Karana of the half lunar day that the elongation moon - sun has reached.
-int32_t karana_of(const List5& moon, const List5& sun) {
+[[gnu::always_inline]] inline int32_t karana_of(const List5& moon, const List5& sun) {
     List5 elongation{};
     sub_gen(elongation, moon, sun, mansions, cs.nyi_frac);
-    const int64_t sixtieths = int64_t{elongation[0]} * 60 + elongation[1];  // [0, 1620)
-    const int32_t half_day = residue(sixtieths / 27, 60);                   // [0, 59]
-    return karana_of_half_day[static_cast<size_t>(half_day)];
+    const int64_t sixtieths = int64_t{elongation[0]} * 60 + elongation[1];
+    if (sixtieths >= 0 && sixtieths < int64_t{elongation_sixtieths})
+        return karana_by_sixtieths[static_cast<size_t>(sixtieths)];
+    return karana_index(residue(sixtieths / 27, 60));  // places out of their ranges
 }
 
 // The moon's gain over the sun in d lunar days, d = 0..30: the products

@@ -52,8 +52,11 @@ struct DayEnd {
     CivilDate date;
 };
 
-DayEnd end_in_state() {
-    return {cs.nyi_dag, cs.gza_dag, date_in_state()};
+// Filled in place, which spares a copy per lunar day.
+void take_end(DayEnd& end) {
+    end.nyi_dag = cs.nyi_dag;
+    end.gza_dag = cs.gza_dag;
+    end.date = date_in_state();
 }
 
 // Everything one lunar day's computation leaves in the state.
@@ -63,9 +66,14 @@ struct DayState {
     int32_t nyi_corr_add, spyi_zhag;
 };
 
-DayState take_day() {
-    return {end_in_state(), cs.tshes_gza,    cs.tshes_nyi, cs.gza_bar,
-            cs.nyi_bar,     cs.nyi_corr_add, cs.spyi_zhag};
+void take_day(DayState& s) {
+    take_end(s.end);
+    s.tshes_gza = cs.tshes_gza;
+    s.tshes_nyi = cs.tshes_nyi;
+    s.gza_bar = cs.gza_bar;
+    s.nyi_bar = cs.nyi_bar;
+    s.nyi_corr_add = cs.nyi_corr_add;
+    s.spyi_zhag = cs.spyi_zhag;
 }
 
 void restore_day(const DayState& s) {
@@ -303,9 +311,11 @@ void write_literal(int32_t m, bool delayed) {
     for (int32_t d = 1; d <= days_in_month; ++d) {
         calc_lunar_day(d);
         calc_lunar_day(d - 1);
-        const DayEnd before = end_in_state();
+        DayEnd before, day;
+        take_end(before);
         calc_lunar_day(d);
-        write_entry(m, delayed, d, end_in_state(), before);
+        take_end(day);
+        write_entry(m, delayed, d, day, before);
     }
 }
 
@@ -319,10 +329,10 @@ bool write_reusing(int32_t m, bool delayed) {
     con_mute(true);
     for (int32_t d = 0; d <= days_in_month; ++d) {
         calc_lunar_day(d);
-        ends[static_cast<size_t>(d)] = end_in_state();
-        if (d == 15) day_15 = take_day();
+        take_end(ends[static_cast<size_t>(d)]);
+        if (d == 15) take_day(day_15);
     }
-    day_30 = take_day();
+    take_day(day_30);
     const bool quiet = con_dropped() == 0;
     con_mute(false);
     if (!quiet) return false;

@@ -146,12 +146,17 @@ constexpr size_t longest(const std::array<std::string_view, N>& names) {
 namespace block_room {
 namespace et = entry_texts;
 constexpr size_t num = LineWriter::num_room;
+// The day and date pieces take no more than the number and text they stand for.
+static_assert(LineWriter::room(et::day_lead[0][0]) <= num + LineWriter::room(et::weekday_lead[0]));
+static_assert(LineWriter::room(et::date_piece[0][0]) <= num + LineWriter::room(et::month_piece[0]));
 constexpr size_t main_line = num + LineWriter::room(et::weekday_lead[0]) + longest(mansion_names) +
                              2 + LineWriter::room(et::element_pair[0][0]) + num +
                              LineWriter::room(et::month_piece[0]) + num + 2;
 constexpr size_t names_line = 2 + longest(yoga_names) + 2 + longest(karana_names) + 2 +
                               LineWriter::room(et::day_names[0]) + 2;
-constexpr size_t positions_line = 2 + 12 * num + 11 + 2;
+// "  ", then four "w;a,b" (a sixtieths pair takes two numbers and a comma)
+// with a separator after each, the last being the line end.
+constexpr size_t positions_line = 2 + 4 * ((num + 1) + (2 * num + 1)) + 3 * 1 + 2;
 constexpr size_t solar_line = LineWriter::room(et::solar_lines[0]) + 2;
 constexpr size_t all = main_line + names_line + positions_line + solar_line;
 }  // namespace block_room

@@ -211,7 +211,8 @@ struct Block {
 // The four lines of block k of lunar day d, whose day names are
 // day_names[names]; `sun` is the true sun at the end of the lunar day.
 // Writes at l and gives the writer past the lines.
-LineWriter write_block(LineWriter l, int32_t d, size_t names, const List5& sun, const Block& k) {
+[[gnu::always_inline]] inline LineWriter write_block(LineWriter l, int32_t d, size_t names,
+                                                     const List5& sun, const Block& k) {
     const int32_t weekday = residue(k.date.weekday_index, 7);
     const int32_t mansion = residue(k.moon[0], mansions);
     namespace et = entry_texts;
@@ -243,6 +244,12 @@ LineWriter write_block(LineWriter l, int32_t d, size_t names, const List5& sun, 
     else
         l.text(et::solar_line_of(k.date.julian_day));
     return l.end_line();
+}
+
+// write_block out of line, for the rare first block of a doubled day.
+[[gnu::noinline]] LineWriter write_first_block(LineWriter l, int32_t d, size_t names,
+                                               const List5& sun, const Block& k) {
+    return write_block(l, d, names, sun, k);
 }
 
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
@@ -299,7 +306,7 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         const std::string_view note = day_note_text(m, d);
         const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
         file_lines<entry_room>([&](LineWriter& l) {
-            if (doubled) l = write_block(l, d, names, nyi_dag, extra);
+            if (doubled) l = write_first_block(l, d, names, nyi_dag, extra);
             l = write_block(l, d, names, nyi_dag, main);
             if (!note.empty()) l.text("    ").text(note).end_line();
             if (!festival.empty()) l.text("  ").text(festival).end_line();

@@ -263,15 +263,15 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
 
     // The moon at the end of the lunar day, taken back to daybreak by the
     // part of the civil day already run (place 4 from 44ths to 38ths).
-    Block main;
-    main.moon = List5{};
-    add_gen(main.moon, moon_gain(d), nyi_dag, mansions, r4);
+    Block own;  // the civil day on which the lunar day ends
+    own.moon = List5{};
+    add_gen(own.moon, moon_gain(d), nyi_dag, mansions, r4);
     const List5 day_part = {0, gza_dag[1], gza_dag[2], gza_dag[3], gza_dag[4] * r4 / cs.gza_frac,
                             0};
-    sub_gen(main.moon, main.moon, day_part, mansions, r4);
-    main.yoga = List5{};
-    add_gen(main.yoga, main.moon, nyi_dag, mansions, r4);
-    main.karana = karana_of(main.moon, nyi_dag);
+    sub_gen(own.moon, own.moon, day_part, mansions, r4);
+    own.yoga = List5{};
+    add_gen(own.yoga, own.moon, nyi_dag, mansions, r4);
+    own.karana = karana_of(own.moon, nyi_dag);
 
     if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
@@ -298,16 +298,16 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
             extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
             extra.solar = solar_index(j - 1);
         }
-        main.date = day.date;
-        main.head = {gza_dag[0], gza_dag[1], gza_dag[2]};
-        main.solar = solar_index(j);
+        own.date = day.date;
+        own.head = {gza_dag[0], gza_dag[1], gza_dag[2]};
+        own.solar = solar_index(j);
         // The texts day_notes and festival_note would copy out, taken from
         // their tables.
         const std::string_view note = day_note_text(m, d);
         const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
         file_lines<entry_room>([&](LineWriter& l) {
             if (doubled) l = write_first_block(l, d, names, nyi_dag, extra);
-            l = write_block(l, d, names, nyi_dag, main);
+            l = write_block(l, d, names, nyi_dag, own);
             if (!note.empty()) l.text("    ").text(note).end_line();
             if (!festival.empty()) l.text("  ").text(festival).end_line();
         });

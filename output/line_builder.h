@@ -125,8 +125,8 @@ inline void put_digits(char* end, uint32_t mag) {
 }
 
 // Numbers outside 0..9999, or with little room left: v in at most `room`
-// bytes at `at`; the bytes written.  Out of line, so that
-// the builder itself never leaves the registers of an inlined line.
+// bytes at `at`; the bytes written.  Out of line, so that the builder
+// itself never leaves the registers of an inlined line.
 __attribute__((noinline)) inline size_t put_wide(char* at, size_t room, int32_t v) {
     // The magnitude in 32 unsigned bits, so that INT32_MIN is no special case.
     const uint32_t mag = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);

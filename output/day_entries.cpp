@@ -11,6 +11,7 @@
 #include "output/day_entries.h"
 
 #include <array>
+#include <string_view>
 
 #include "app/console.h"
 #include "arith/lists.h"
@@ -35,16 +36,44 @@ constexpr int32_t mansions = 27;                          // modulus of the moon
 constexpr List5 moon_gain_per_day = {0, 54, 0, 0, 0, 0};  // moon over sun, one lunar day
 constexpr List5 one_mansion = {1, 0, 0, 0, 0, 0};
 
-// Everything one lunar day's computation leaves in the state.
-struct DayState {
-    List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar, nyi_dag, gza_dag;
-    int32_t nyi_corr_add, spyi_zhag, julian_day, west_day, west_month, west_year, weekday_index;
+// The civil day in the state: its Julian day number, western date and
+// weekday.
+struct CivilDate {
+    int32_t julian_day, west_day, west_month, west_year, weekday_index;
 };
 
-DayState take_day() {
-    return {cs.tshes_gza,  cs.tshes_nyi,    cs.gza_bar,      cs.nyi_bar,    cs.nyi_dag,
-            cs.gza_dag,    cs.nyi_corr_add, cs.spyi_zhag,    cs.julian_day, cs.west_day,
-            cs.west_month, cs.west_year,    cs.weekday_index};
+CivilDate date_in_state() {
+    return {cs.julian_day, cs.west_day, cs.west_month, cs.west_year, cs.weekday_index};
+}
+
+// What the entries read of one lunar day: where it ends.
+struct DayEnd {
+    List5 nyi_dag, gza_dag;
+    CivilDate date;
+};
+
+// Filled in place, which spares a copy per lunar day.
+void take_end(DayEnd& end) {
+    end.nyi_dag = cs.nyi_dag;
+    end.gza_dag = cs.gza_dag;
+    end.date = date_in_state();
+}
+
+// Everything one lunar day's computation leaves in the state.
+struct DayState {
+    DayEnd end;
+    List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar;
+    int32_t nyi_corr_add, spyi_zhag;
+};
+
+void take_day(DayState& s) {
+    take_end(s.end);
+    s.tshes_gza = cs.tshes_gza;
+    s.tshes_nyi = cs.tshes_nyi;
+    s.gza_bar = cs.gza_bar;
+    s.nyi_bar = cs.nyi_bar;
+    s.nyi_corr_add = cs.nyi_corr_add;
+    s.spyi_zhag = cs.spyi_zhag;
 }
 
 void restore_day(const DayState& s) {
@@ -52,31 +81,35 @@ void restore_day(const DayState& s) {
     cs.tshes_nyi = s.tshes_nyi;
     cs.gza_bar = s.gza_bar;
     cs.nyi_bar = s.nyi_bar;
-    cs.nyi_dag = s.nyi_dag;
-    cs.gza_dag = s.gza_dag;
+    cs.nyi_dag = s.end.nyi_dag;
+    cs.gza_dag = s.end.gza_dag;
     cs.nyi_corr_add = s.nyi_corr_add;
     cs.spyi_zhag = s.spyi_zhag;
-    cs.julian_day = s.julian_day;
-    cs.west_day = s.west_day;
-    cs.west_month = s.west_month;
-    cs.west_year = s.west_year;
-    cs.weekday_index = s.weekday_index;
+    cs.julian_day = s.end.date.julian_day;
+    cs.west_day = s.end.date.west_day;
+    cs.west_month = s.end.date.west_month;
+    cs.west_year = s.end.date.west_year;
+    cs.weekday_index = s.end.date.weekday_index;
 }
 
-// Where the lunar day before ends.
-struct PrevDay {
-    int32_t julian_day;
-    List6 nyi_dag;
-    List6 gza_dag;
-};
+// Karana index by the elongation's whole sixtieths, 0..1619 (27 of them
+// to a half lunar day).
+constexpr size_t elongation_sixtieths = 27 * 60;
+constexpr auto karana_by_sixtieths = [] {
+    std::array<uint8_t, elongation_sixtieths> t{};
+    for (size_t s = 0; s < t.size(); ++s)
+        t[s] = static_cast<uint8_t>(karana_index(static_cast<int32_t>(s / 27)));
+    return t;
+}();
 
 // Karana of the half lunar day that the elongation moon - sun has reached.
-int32_t karana_of(const List5& moon, const List5& sun) {
+[[gnu::always_inline]] inline int32_t karana_of(const List5& moon, const List5& sun) {
     List5 elongation{};
     sub_gen(elongation, moon, sun, mansions, cs.nyi_frac);
-    const int64_t sixtieths = int64_t{elongation[0]} * 60 + elongation[1];  // [0, 1620)
-    const int32_t half_day = residue(sixtieths / 27, 60);                   // [0, 59]
-    return karana_index(half_day);
+    const int64_t sixtieths = int64_t{elongation[0]} * 60 + elongation[1];
+    if (sixtieths >= 0 && sixtieths < int64_t{elongation_sixtieths})
+        return karana_by_sixtieths[static_cast<size_t>(sixtieths)];
+    return karana_index(residue(sixtieths / 27, 60));  // places out of their ranges
 }
 
 // The moon's gain over the sun in d lunar days, d = 0..30: the products
@@ -100,92 +133,184 @@ const List5& moon_gain(int32_t d) {
     return gains[i];
 }
 
-// The four lines of one civil day of a lunar day.  The date, weekday and
-// Julian day are those in the state; `head` is the weekday and time of the
-// end of the lunar day that the positions line starts with.
-void write_block(int32_t d, int32_t b, const std::array<int32_t, 3>& head, const List5& moon,
-                 const List5& yoga, int32_t karana) {
-    const int32_t weekday = residue(cs.weekday_index, 7);
-    const int32_t mansion = residue(moon[0], mansions);
-    const int32_t j = cs.julian_day;
-    namespace et = entry_texts;
-    file_line([&](LineBuilder& l) {
-        l.num(d).text(et::weekday_lead[weekday]).text(mansion_table[mansion]).text(". ");
-        l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
-        l.num(cs.west_day).text(et::month_piece[residue(cs.west_month - 1, 12)]);
-        l.num(cs.west_year);
-    });
-    file_line([&](LineBuilder& l) {
-        l.text("  ").text(yoga_table[residue(yoga[0], mansions)]).text(", ");
-        l.text(karana_table[karana]).text(", ");
-        l.text(et::day_names[residue(b, et::day_cycle)]);
-    });
-    file_line([&](LineBuilder& l) {
-        // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
-        const std::array<int32_t, 12> places = {
-            head[0],       head[1],       head[2],       moon[0], moon[1], moon[2],
-            cs.nyi_dag[0], cs.nyi_dag[1], cs.nyi_dag[2], yoga[0], yoga[1], yoga[2]};
-        l.text("  ").nums(places, ";, ;, ;, ;,");
-    });
-    file_line([&](LineBuilder& l) {
-        if (j >= et::solar_cycle_from_day) {
-            l.text(et::solar_lines[static_cast<size_t>(
-                residue(int64_t{j} - et::solar_cycle_start, et::solar_cycle))]);
-        } else {
-            l.text(et::solar_line_of(j));
-        }
-    });
+// The most bytes a name of a table takes.
+template <size_t N>
+constexpr size_t longest(const std::array<std::string_view, N>& names) {
+    size_t n = 0;
+    for (std::string_view name : names) n = name.size() > n ? name.size() : n;
+    return n;
 }
 
-// The entry of lunar day d, which ends on civil day j; the state describes
-// lunar day d.
-void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& prev) {
+// The most bytes the four lines of a block take, line ends included (the
+// working tables hold mansion_names, yoga_names and karana_names).
+namespace block_room {
+namespace et = entry_texts;
+constexpr size_t num = LineWriter::num_room;
+// The day and date pieces take no more than the number and text they stand for.
+static_assert(LineWriter::room(et::day_lead[0][0]) <= num + LineWriter::room(et::weekday_lead[0]));
+static_assert(LineWriter::room(et::date_piece[0][0]) <= num + LineWriter::room(et::month_piece[0]));
+constexpr size_t main_line = num + LineWriter::room(et::weekday_lead[0]) + longest(mansion_names) +
+                             2 + LineWriter::room(et::element_pair[0][0]) + num +
+                             LineWriter::room(et::month_piece[0]) + num + 2;
+constexpr size_t names_line = 2 + longest(yoga_names) + 2 + longest(karana_names) + 2 +
+                              LineWriter::room(et::day_names[0]) + 2;
+// "  ", then four "w;a,b" (a sixtieths pair takes two numbers and a comma)
+// with a separator after each, the last being the line end.
+constexpr size_t positions_line = 2 + 4 * ((num + 1) + (2 * num + 1)) + 3 * 1 + 2;
+constexpr size_t solar_line = LineWriter::room(et::solar_lines[0]) + 2;
+constexpr size_t all = main_line + names_line + positions_line + solar_line;
+}  // namespace block_room
+
+// The most bytes one entry takes: two blocks, the note and the festival.
+constexpr size_t entry_room =
+    2 * block_room::all + (4 + note_room + 2) + (2 + size_t{text_line_size} + 2);
+
+// residue(x, N) for an x that mostly moves on by less than N from one call
+// to the next (the civil day, the lunar-day count): an addition instead of
+// a division.
+template <int32_t N>
+class SteppingResidue {
+  public:
+    int32_t of(int64_t x) {
+        const int64_t step = x - x_;
+        if (step >= 0 && step < N) {
+            r_ += static_cast<int32_t>(step);
+            if (r_ >= N) r_ -= N;
+        } else {
+            r_ = residue(x, N);
+        }
+        x_ = x;
+        return r_;
+    }
+
+  private:
+    int64_t x_ = 0;  // residue(x_, N) == r_
+    int32_t r_ = 0;
+};
+
+SteppingResidue<entry_texts::solar_cycle> solar_cycle_place;
+SteppingResidue<static_cast<int32_t>(entry_texts::day_cycle)> day_cycle_place;
+
+// Index into solar_lines of civil day j; -1 before day 3, where the line is
+// built from its names.
+int32_t solar_index(int32_t j) {
+    if (j < entry_texts::solar_cycle_from_day) return -1;
+    return solar_cycle_place.of(int64_t{j} - entry_texts::solar_cycle_start);
+}
+
+// One civil day's block of a lunar day: its date; the weekday and time of
+// the end of the lunar day that the positions line starts with; the moon,
+// yoga and karana of the day; its solar_index.
+struct Block {
+    CivilDate date;
+    std::array<int32_t, 3> head;
+    List5 moon, yoga;
+    int32_t karana, solar;
+};
+
+// The four lines of block k of lunar day d, whose day names are
+// day_names[names]; `sun` is the true sun at the end of the lunar day.
+// Writes at l and gives the writer past the lines.
+[[gnu::always_inline]] inline LineWriter write_block(LineWriter l, int32_t d, size_t names,
+                                                     const List5& sun, const Block& k) {
+    const int32_t weekday = residue(k.date.weekday_index, 7);
+    const int32_t mansion = residue(k.moon[0], mansions);
+    namespace et = entry_texts;
+    if (static_cast<uint32_t>(d) < et::lead_days)
+        l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)]);
+    else
+        l.num(d).text(et::weekday_lead[weekday]);
+    l.text(mansion_table[mansion]).text(". ");
+    l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
+    const auto month = static_cast<size_t>(residue(k.date.west_month - 1, 12));
+    if (static_cast<uint32_t>(k.date.west_day) < et::date_days)
+        l.text(et::date_piece[static_cast<size_t>(k.date.west_day)][month]);
+    else
+        l.num(k.date.west_day).text(et::month_piece[month]);
+    l.num(k.date.west_year).end_line();
+
+    l.text("  ").text(yoga_table[residue(k.yoga[0], mansions)]).text(", ");
+    l.text(karana_table[k.karana]).text(", ");
+    l.text(et::day_names[names]).end_line();
+
+    // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
+    l.text("  ").num(k.head[0], ';').sixtieths(k.head[1], k.head[2]).text(" ");
+    l.num(k.moon[0], ';').sixtieths(k.moon[1], k.moon[2]).text(" ");
+    l.num(sun[0], ';').sixtieths(sun[1], sun[2]).text(" ");
+    l.num(k.yoga[0], ';').sixtieths(k.yoga[1], k.yoga[2]).end_line();
+
+    if (k.solar >= 0)
+        l.text(et::solar_lines[static_cast<size_t>(k.solar)]);
+    else
+        l.text(et::solar_line_of(k.date.julian_day));
+    return l.end_line();
+}
+
+// write_block out of line, for the rare first block of a doubled day.
+[[gnu::noinline]] LineWriter write_first_block(LineWriter l, int32_t d, size_t names,
+                                               const List5& sun, const Block& k) {
+    return write_block(l, d, names, sun, k);
+}
+
+// The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
+// `before`.  On days 15 and 30 the state must describe lunar day d.
+void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const DayEnd& before) {
     const int32_t r4 = cs.nyi_frac;
-    const int32_t b = lunar_day_count(m, d);
+    const auto names = static_cast<size_t>(day_cycle_place.of(lunar_day_count(m, d)));
+    const int32_t j = day.date.julian_day;
+    const List5& gza_dag = day.gza_dag;
+    const List5& nyi_dag = day.nyi_dag;
 
     // The moon at the end of the lunar day, taken back to daybreak by the
     // part of the civil day already run (place 4 from 44ths to 38ths).
-    List5 day_moon{};
-    add_gen(day_moon, moon_gain(d), cs.nyi_dag, mansions, r4);
-    const List5 day_part = {
-        0, cs.gza_dag[1], cs.gza_dag[2], cs.gza_dag[3], cs.gza_dag[4] * cs.nyi_frac / cs.gza_frac,
-        0};
-    sub_gen(day_moon, day_moon, day_part, mansions, r4);
-    List5 day_yoga{};
-    add_gen(day_yoga, day_moon, cs.nyi_dag, mansions, r4);
-    const int32_t karana = karana_of(day_moon, cs.nyi_dag);
+    Block own;  // the civil day on which the lunar day ends
+    own.moon = List5{};
+    add_gen(own.moon, moon_gain(d), nyi_dag, mansions, r4);
+    const List5 day_part = {0, gza_dag[1], gza_dag[2], gza_dag[3], gza_dag[4] * r4 / cs.gza_frac,
+                            0};
+    sub_gen(own.moon, own.moon, day_part, mansions, r4);
+    own.yoga = List5{};
+    add_gen(own.yoga, own.moon, nyi_dag, mansions, r4);
+    own.karana = karana_of(own.moon, nyi_dag);
 
-    if (j == prev.julian_day) {
+    if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
         file_line([&](LineBuilder& l) {
-            l.num(d).text(". Omitted: ");
-            l.text(entry_texts::omitted_day_names[residue(b, entry_texts::day_cycle)]);
+            l.num(d).text(". Omitted: ").text(entry_texts::omitted_day_names[names]);
         });
     } else {
-        if (j == prev.julian_day + 2) {
+        const bool doubled = j == before.date.julian_day + 2;
+        Block extra;
+        if (doubled) {
             // Doubled: first the civil day before j, on which the lunar day
             // does not end; its moon is the end-of-day moon less one mansion.
-            List5 extra_moon{};
-            add_gen(extra_moon, moon_gain(d), cs.nyi_dag, mansions, r4);
-            sub_gen(extra_moon, extra_moon, one_mansion, mansions, r4);
-            List5 extra_yoga{};
-            add_gen(extra_yoga, extra_moon, cs.nyi_dag, mansions, r4);
-            const int32_t extra_karana = karana_of(extra_moon, prev.nyi_dag);
+            extra.moon = List5{};
+            add_gen(extra.moon, moon_gain(d), nyi_dag, mansions, r4);
+            sub_gen(extra.moon, extra.moon, one_mansion, mansions, r4);
+            extra.yoga = List5{};
+            add_gen(extra.yoga, extra.moon, nyi_dag, mansions, r4);
+            extra.karana = karana_of(extra.moon, before.nyi_dag);
             cs.julian_day = j - 1;
             jd_to_western(cs.julian_day);
-            write_block(d, b, {residue(int64_t{prev.gza_dag[0]} + 1, 7), 60, 0}, extra_moon,
-                        extra_yoga, extra_karana);
+            extra.date = date_in_state();
             cs.julian_day = j;
             jd_to_western(cs.julian_day);
+            extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
+            extra.solar = solar_index(j - 1);
         }
-        write_block(d, b, {cs.gza_dag[0], cs.gza_dag[1], cs.gza_dag[2]}, day_moon, day_yoga,
-                    karana);
-        // day_notes and festival_note fill note_line and out_line as ever;
-        // the lines are copied from the texts' tables, already measured.
-        if (day_notes(m, d))
-            file_line([&](LineBuilder& l) { l.text("    ").text(day_note_text(m, d)); });
-        if (!delayed && festival_note(m, d))
-            file_line([&](LineBuilder& l) { l.text("  ").text(festival_text(m, d)); });
+        own.date = day.date;
+        own.head = {gza_dag[0], gza_dag[1], gza_dag[2]};
+        own.solar = solar_index(j);
+        // The texts day_notes and festival_note would copy out, taken from
+        // their tables.
+        const std::string_view note = day_note_text(m, d);
+        const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
+        file_lines<entry_room>([&](LineWriter& l) {
+            if (doubled) l = write_first_block(l, d, names, nyi_dag, extra);
+            l = write_block(l, d, names, nyi_dag, own);
+            if (!note.empty()) l.text("    ").text(note).end_line();
+            if (!festival.empty()) l.text("  ").text(festival).end_line();
+        });
     }
     if (d == 15 || d == days_in_month) {
         calc_planets(cs.spyi_zhag);
@@ -197,32 +322,37 @@ void write_entry(int32_t m, bool delayed, int32_t d, int32_t j, const PrevDay& p
 void write_literal(int32_t m, bool delayed) {
     for (int32_t d = 1; d <= days_in_month; ++d) {
         calc_lunar_day(d);
-        const int32_t j = cs.julian_day;
         calc_lunar_day(d - 1);
-        const PrevDay prev = {cs.julian_day, cs.nyi_dag, cs.gza_dag};
+        DayEnd before, day;
+        take_end(before);
         calc_lunar_day(d);
-        write_entry(m, delayed, d, j, prev);
+        take_end(day);
+        write_entry(m, delayed, d, day, before);
     }
 }
 
-// Each lunar day once; false (nothing written) if the engine printed.
+// Each lunar day once; false (nothing written) if the engine printed.  The
+// whole state of a lunar day is put back only where the planets read it,
+// on days 15 and 30; after day 30 it describes day 30 as after the
+// literal way.
 bool write_reusing(int32_t m, bool delayed) {
-    std::array<DayState, days_in_month + 1> days;
+    std::array<DayEnd, days_in_month + 1> ends;
+    DayState day_15, day_30;
     con_mute(true);
     for (int32_t d = 0; d <= days_in_month; ++d) {
         calc_lunar_day(d);
-        days[static_cast<size_t>(d)] = take_day();
+        take_end(ends[static_cast<size_t>(d)]);
+        if (d == 15) take_day(day_15);
     }
+    take_day(day_30);
     const bool quiet = con_dropped() == 0;
     con_mute(false);
     if (!quiet) return false;
     for (int32_t d = 1; d <= days_in_month; ++d) {
-        const DayState& day = days[static_cast<size_t>(d)];
-        const DayState& before = days[static_cast<size_t>(d - 1)];
-        restore_day(day);
+        if (d == 15) restore_day(day_15);
+        if (d == days_in_month) restore_day(day_30);
         cs.tib_day = d;
-        write_entry(m, delayed, d, day.julian_day,
-                    {before.julian_day, before.nyi_dag, before.gza_dag});
+        write_entry(m, delayed, d, ends[static_cast<size_t>(d)], ends[static_cast<size_t>(d - 1)]);
     }
     return true;
 }

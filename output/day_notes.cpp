@@ -49,10 +49,6 @@ constexpr std::array<std::array<uint32_t, marking_count>, 12> marking_days = {{
     {days({19}), days({}), days({}), days({4, 10, 16, 22, 28}), days({30})},
 }};
 
-// The note of every day, joined at compile time: notes[m - 1][d], empty
-// when no marking falls on the day (and for the unused day 0).
-constexpr size_t note_room = 40;
-using NoteText = PaddedText<note_room>;
 constexpr NoteText note_of(int month, int day) {
     NoteText t;
     for (int k = 0; k < marking_count; ++k) {
@@ -62,7 +58,9 @@ constexpr NoteText note_of(int month, int day) {
     }
     return t;
 }
-constexpr auto notes = [] {
+}  // namespace
+
+constexpr std::array<std::array<NoteText, 31>, 12> day_note_table = [] {
     std::array<std::array<NoteText, 31>, 12> t{};
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 30; ++d)
@@ -70,10 +68,11 @@ constexpr auto notes = [] {
     return t;
 }();
 
+namespace {
 // The longest note any day can have must fit in note_line.
 constexpr size_t longest_note() {
     size_t longest = 0;
-    for (const auto& month : notes)
+    for (const auto& month : day_note_table)
         for (const NoteText& note : month)
             if (note.size > longest) longest = note.size;
     return longest;
@@ -82,11 +81,6 @@ static_assert(longest_note() == 36);
 static_assert(longest_note() < note_line_size && longest_note() <= note_room);
 
 }  // namespace
-
-std::string_view day_note_text(int32_t m, int32_t d) {
-    if (m < 1 || m > 12 || d < 1 || d > 30) return {};
-    return notes[static_cast<size_t>(m - 1)][static_cast<size_t>(d)].view();
-}
 
 int day_notes(int32_t m, int32_t d) {
     const std::string_view note = day_note_text(m, d);

@@ -38,6 +38,38 @@ inline constexpr auto month_piece = [] {
     return t;
 }();
 
+// The decimal digits of v (0..99).
+inline constexpr PaddedText<2> two_digits(size_t v) {
+    PaddedText<2> t;
+    if (v >= 10) t.bytes[t.size++] = static_cast<char>('0' + v / 10);
+    t.bytes[t.size++] = static_cast<char>('0' + v % 10);
+    return t;
+}
+
+// Main line "12: Www. ", by lunar day 0..30 and weekday index.
+inline constexpr size_t lead_days = 31;
+inline constexpr auto day_lead = [] {
+    std::array<std::array<PaddedText<16>, 7>, lead_days> t{};
+    for (size_t d = 0; d < t.size(); ++d) {
+        const PaddedText<2> number = two_digits(d);
+        for (size_t w = 0; w < 7; ++w)
+            t[d][w] = padded<16>({number.view(), weekday_lead[w].view()});
+    }
+    return t;
+}();
+
+// Main line "11 Feb " of a western date, by day 0..31 and month index 0..11.
+inline constexpr size_t date_days = 32;
+inline constexpr auto date_piece = [] {
+    std::array<std::array<PaddedText<8>, 12>, date_days> t{};
+    for (size_t d = 0; d < t.size(); ++d) {
+        const PaddedText<2> number = two_digits(d);
+        for (size_t m = 0; m < 12; ++m)
+            t[d][m] = padded<8>({number.view(), " ", western_months[m], " "});
+    }
+    return t;
+}();
+
 // The lunar-day cycles repeat every 72 days (12 animals, 8 trigrams, 9
 // numbers): the end of the names line, "Tiger, li 1", and of the omitted
 // line, "Tiger li 1", by b mod 72.

@@ -33,11 +33,13 @@ static_assert(texts_fit());
 
 }  // namespace
 
-std::string_view festival_text(int32_t m, int32_t d) {
+// Festival texts by month and lunar day.
+constexpr std::array<std::array<std::string_view, 31>, 13> festival_by_day = [] {
+    std::array<std::array<std::string_view, 31>, 13> t{};
     for (const Festival& f : festivals)
-        if (f.month == m && f.day == d) return f.text;
-    return {};
-}
+        t.at(static_cast<size_t>(f.month)).at(static_cast<size_t>(f.day)) = f.text;
+    return t;
+}();
 
 int festival_note(int32_t m, int32_t d) {
     const std::string_view text = festival_text(m, d);

@@ -1,4 +1,4 @@
-// One line of out_file built in place, straight in the file's buffer.
+// Lines of out_file built in place, straight in the file's buffer.
 #pragma once
 
 #include "engine/state.h"
@@ -14,4 +14,15 @@ void file_line(Build&& build) {
     LineBuilder line(at, room);
     build(line);
     out_file.end_line(line.view().size());
+}
+
+// Calls build(LineWriter&) to write whole lines, their line ends included,
+// at most `room` bytes in all.  Once a write has failed nothing is built.
+template <size_t room, class Build>
+void file_lines(Build&& build) {
+    char* const at = out_file.begin_line(room);
+    if (at == nullptr) return;
+    LineWriter lines(at);
+    build(lines);
+    out_file.end_lines(static_cast<size_t>(lines.end() - at));
 }

@@ -5,14 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
-long long fail_budget = -1;  // test hook: bytes left before writes fail; -1 = off
-}
+long long fail_budget = -1;       // test hook: bytes left before writes fail; -1 = off
+unsigned long temp_count = 0;     // temporary names made by this process
+constexpr int temp_tries = 1000;  // names tried before a create gives up
+}  // namespace
 
 void TextFile::fail_writes_after(long long bytes) {
     fail_budget = bytes < 0 ? -1 : bytes;
@@ -25,19 +27,26 @@ TextFile::~TextFile() {
 bool TextFile::create_replacing(const char* path) {
     discard();
     final_path_ = path;
-    temp_path_ = final_path_ + ".tmp-XXXXXX";
     // The temporary file could be made even where the final name is taken
     // by something that cannot be replaced by a file (a folder): refuse at
     // once rather than fail at the rename.
     struct stat st;
     if (::stat(path, &st) == 0 && S_ISDIR(st.st_mode)) return false;
-    fd_ = ::mkstemp(temp_path_.data());
+    // "PATH.tmp-PID-N", a name no other process makes; one left by an
+    // earlier process of the same number is skipped.  The file gets the
+    // mode a plain create would.
+    const std::string stem = final_path_ + ".tmp-";
+    char pid[24];
+    const auto pid_end = std::to_chars(pid, pid + sizeof pid, static_cast<long>(::getpid())).ptr;
+    for (int i = 0; i < temp_tries && fd_ < 0; ++i) {
+        char count[24];
+        const auto count_end = std::to_chars(count, count + sizeof count, temp_count++).ptr;
+        temp_path_ = stem;
+        temp_path_.append(pid, pid_end).append(1, '-').append(count, count_end);
+        fd_ = ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) return false;
+    }
     if (fd_ < 0) return false;
-    // mkstemp makes the file private (0600); give it the mode a plain
-    // create would.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
     replacing_ = true;
     failed_ = false;
     used_ = 0;
@@ -97,6 +106,26 @@ void TextFile::append(const char* data, size_t len) {
 }
 
 void TextFile::write(std::string_view text) {
+    if (fd_ < 0 || failed_) return;
+    if (text.size() <= (sizeof buf_ - used_) / 2) {
+        // Room even if every byte is a line end: no flush can come between.
+        char* out = buf_ + used_;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p != end) {
+            const char* nl =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            const char* const stop = nl == nullptr ? end : nl;
+            std::memcpy(out, p, static_cast<size_t>(stop - p));
+            out += stop - p;
+            if (nl == nullptr) break;
+            std::memcpy(out, "\r\n", 2);
+            out += 2;
+            p = nl + 1;
+        }
+        used_ = static_cast<size_t>(out - buf_);
+        return;
+    }
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0 && fd_ >= 0 && !failed_) {

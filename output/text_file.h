@@ -48,6 +48,9 @@ class TextFile {
         std::memcpy(buf_ + used_ + len, "\r\n", 2);
         used_ += len + 2;
     }
+    // Whole lines at once: after begin_line, the caller wrote `len` bytes
+    // there (len <= size + 2), their own CR LF line ends included.
+    void end_lines(size_t len) { used_ += len; }
     // printf-style formatting, then write().
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Hands buffered bytes to the system; false if any write so far failed.
@@ -78,5 +81,7 @@ class TextFile {
     std::string final_path_;
     std::string temp_path_;
     size_t used_ = 0;
-    char buf_[1 << 16];
+    // Room for a whole calendar file (at most some 66 KB), so that one goes out in
+    // one write.
+    char buf_[1 << 17];
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output/line_builder.h"
+#include "output/position_text.h"
 
 namespace {
 
@@ -104,6 +105,65 @@ TEST(OutputLineBuilder, NumberRowsAsSingleNumbers) {
             l.text(lead).nums(row, ";, ");
             const std::string whole = (lead + want).substr(0, sizeof g.line - 1);
             ASSERT_EQ(l.view(), whole) << head;
+            ASSERT_STREQ(g.line, whole.c_str()) << head;
+            ASSERT_EQ(std::string(g.guard, 8), std::string(8, '#')) << "written past the buffer";
+        }
+    }
+}
+
+// The unchecked writer gives numbers as printf does and pieces in order,
+// and no piece writes more than its room: the bytes past that are left
+// alone.
+TEST(OutputLineBuilder, UncheckedWriterPiecesInOrder) {
+    constexpr auto padded_piece = padded<8>({"ab", "cd"});
+    const std::vector<int32_t> values = {0,     7,       10,        99,         100,   4321,
+                                         9999,  10000,   2397598,   INT32_MAX,  -1,    -100,
+                                         -9999, -123456, INT32_MIN, 1000000000, 65535, 59};
+    for (int32_t v : values) {
+        for (int32_t w : {0, 5, 59, 60, -1, 123}) {
+            std::string want = "x";
+            for (const std::string& piece :
+                 {printed(v), std::string(";abcd"), printed(v), std::string("y"), printed(v),
+                  std::string(","), printed(w), std::string("\r\n")})
+                want += piece;
+            const size_t room = 1 + (LineWriter::num_room + 1) + LineWriter::room(padded_piece) +
+                                LineWriter::num_room + 1 + (2 * LineWriter::num_room + 1) + 2;
+            char out[128];
+            std::memset(out, '#', sizeof out);
+            LineWriter l(out);
+            l.text("x").num(v, ';').text(padded_piece).num(v).text("y").text("");
+            l.sixtieths(v, w).end_line();
+            ASSERT_EQ(std::string(out, static_cast<size_t>(l.end() - out)), want) << v << " " << w;
+            ASSERT_EQ(std::string(out + room, sizeof out - room),
+                      std::string(sizeof out - room, '#'))
+                << "written past the room: " << v;
+        }
+    }
+}
+
+// A position "w;a,b,c,d" as printf gives it, for places inside and outside
+// their ranges, and cut at the buffer's end like any other piece.
+TEST(OutputLineBuilder, PositionsAsPrintf) {
+    const std::vector<List> lists = {
+        {0, 0, 0, 0, 0, 0},   {26, 59, 59, 5, 37, 0},    {6, 60, 0, 3, 43, 0},
+        {13, 7, 9, 0, 12, 0}, {-1, 100, -60, 6, 707, 0}, {INT32_MIN, INT32_MAX, 0, -5, 99, 0}};
+    for (const List& p : lists) {
+        char full[64];
+        std::snprintf(full, sizeof full, "%ld;%ld,%ld,%ld,%ld", static_cast<long>(p[0]),
+                      static_cast<long>(p[1]), static_cast<long>(p[2]), static_cast<long>(p[3]),
+                      static_cast<long>(p[4]));
+        for (size_t head = 0; head < 110; ++head) {
+            struct Guarded {
+                char line[120];
+                char guard[8];
+            };
+            Guarded g;
+            std::memset(&g, '#', sizeof g);
+            LineBuilder l(g.line);
+            l.text(std::string(head, 'a'));
+            put_position(l, p);
+            const std::string whole = (std::string(head, 'a') + full).substr(0, sizeof g.line - 1);
+            ASSERT_EQ(l.view(), whole) << head << " " << full;
             ASSERT_STREQ(g.line, whole.c_str()) << head;
             ASSERT_EQ(std::string(g.guard, 8), std::string(8, '#')) << "written past the buffer";
         }

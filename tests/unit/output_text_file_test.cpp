@@ -57,7 +57,7 @@ TEST_F(OutputTextFile, LineEndsBecomeCarriageReturnLineFeed) {
 }
 
 TEST_F(OutputTextFile, LongerThanTheBuffer) {
-    // Lines of every length around the 64 KiB block, so that line ends fall
+    // Lines of every length past the 128 KiB block, so that line ends fall
     // on both sides of each block boundary.
     std::string want;
     TextFile f;
@@ -168,6 +168,47 @@ TEST_F(OutputTextFile, DirectFilesAreWrittenInPlace) {
     EXPECT_EQ(read_all(dir_ / "report.dat"), "line\r\n");
     EXPECT_TRUE(f.commit());
     EXPECT_EQ(listing(), "report.dat ");
+}
+
+// Two files of the same name at once get temporary names of their own;
+// the one committed last is the one that stays.
+TEST_F(OutputTextFile, TwoTemporaryFilesOfOneName) {
+    TextFile first, second;
+    ASSERT_TRUE(first.create_replacing(path("ts_1990.txt").c_str()));
+    ASSERT_TRUE(second.create_replacing(path("ts_1990.txt").c_str()));
+    first.write("first\n");
+    second.write("second\n");
+    ASSERT_TRUE(first.flush());
+    ASSERT_TRUE(second.flush());
+    const std::string temps = listing();
+    EXPECT_EQ(temps.find("ts_1990.txt.tmp-"), 0u) << temps;
+    EXPECT_NE(temps.find(" ts_1990.txt.tmp-"), std::string::npos) << "two names: " << temps;
+    ASSERT_TRUE(first.commit());
+    ASSERT_TRUE(second.commit());
+    EXPECT_EQ(listing(), "ts_1990.txt ");
+    EXPECT_EQ(read_all(dir_ / "ts_1990.txt"), "second\r\n");
+}
+
+// A temporary name that is taken (left by an earlier process of the same
+// number) is passed over, and the file there is left alone.
+TEST_F(OutputTextFile, ATakenTemporaryNameIsPassedOver) {
+    TextFile f;
+    ASSERT_TRUE(f.create_replacing(path("years.dat").c_str()));
+    const std::string temp = listing();  // "years.dat.tmp-PID-N "
+    f.discard();
+    const size_t dash = temp.rfind('-');
+    ASSERT_NE(dash, std::string::npos) << temp;
+    const std::string next =
+        temp.substr(0, dash + 1) + std::to_string(std::stoul(temp.substr(dash + 1)) + 1);
+    {
+        std::ofstream taken(dir_ / next, std::ios::binary);
+        taken << "someone else's";
+    }
+    ASSERT_TRUE(f.create_replacing(path("years.dat").c_str()));
+    f.write("list\n");
+    ASSERT_TRUE(f.commit());
+    EXPECT_EQ(read_all(dir_ / "years.dat"), "list\r\n");
+    EXPECT_EQ(read_all(dir_ / next), "someone else's");
 }
 
 }  // namespace

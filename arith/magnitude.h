@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "arith/bcd.h"
@@ -35,6 +36,12 @@ inline int figures(uint64_t v) {
 // value is no wider than the widest one seen so far.
 inline void note_figures(uint64_t mag) {
     if (mag >= pow10[20 - highest_figure]) highest_figure = 20 - figures(mag);
+}
+
+// True when some value up to `widest` would still lower highest_figure: a
+// step whose values are all at most `widest` may skip noting them otherwise.
+inline bool could_note(uint64_t widest) {
+    return widest >= pow10[static_cast<std::size_t>(20 - highest_figure)];
 }
 
 // |v| without overflow for every 64-bit value.

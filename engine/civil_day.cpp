@@ -93,3 +93,11 @@ void calc_lunar_day(int32_t d) {
     calc_true_day(d);
     calc_spyi_zhag();
 }
+
+void calc_lunar_day_end(int32_t d) {
+    if (!calc_true_day_end(d)) {
+        calc_lunar_day(d);
+        return;
+    }
+    calc_spyi_zhag();
+}

@@ -13,3 +13,7 @@ void jd_to_western(int32_t jd);
 // Lunar day d of the prepared month as a whole: tib_day = d, then
 // calc_true_day and calc_spyi_zhag.
 void calc_lunar_day(int32_t d);
+// Where lunar day d of the prepared month ends: calc_true_day_end, then
+// calc_spyi_zhag; the whole calc_lunar_day where the shortcut does not
+// apply.  For runs of days whose other state is not read.
+void calc_lunar_day_end(int32_t d);

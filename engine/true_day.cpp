@@ -5,10 +5,13 @@
 // mansion or of a day is the unit of both tables.
 #include "engine/true_day.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "arith/lists.h"
+#include "arith/magnitude.h"
 #include "arith/residue.h"
 #include "arith/scaled.h"
 #include "arith/units.h"
@@ -81,116 +84,204 @@ uint32_t magnitude_of(int32_t v) {  // |v|, exact for every int
     return v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
 }
 
-}  // namespace
+// Widest value of the sun's division by 135 (see sun_with): a place below
+// 6 x 8100 or 6 x nf, or the sixth place it finds, plus 135 times a radix.
+uint64_t sun_division_widest(int32_t nf) {
+    const uint64_t top = std::max<uint64_t>(
+        {6 * 8100, 6 * uint64_t{static_cast<uint32_t>(nf)}, magnitude_of(cs.tmp_a[5])});
+    return top + sun_step * std::max<uint64_t>(60, static_cast<uint32_t>(nf));
+}
 
-namespace {
+// The true sun of a lunar day on counts of the sun's smallest unit (21600 x
+// nf to a mansion), from the mean sun in the circle.
+struct TrueSun {
+    uint64_t anomaly;     // mean sun - apogee
+    bool second_half;     // of the anomaly: the correction is added
+    uint64_t half;        // the anomaly within its half circle
+    int32_t x;            // its sixtieths, 0..809
+    std::size_t q;        // step of the table, 0..5
+    int32_t r;            // sixtieths run in the step, 0..134
+    uint64_t fraction;    // |change| x the part of the step run, / 135 truncated
+    uint64_t correction;  // the step's start -/+ fraction
+    uint64_t true_sun;    // mean sun -/+ correction
+};
 
-// calc_nyi_dag for a sun list whose last place has radix nf (inlined with
-// the epoch's constant).
-[[gnu::always_inline]] inline void sun_with(const List5& mean_sun, SunTrace* trace, int32_t nf) {
+[[gnu::always_inline]] inline TrueSun true_sun(uint64_t sun, int32_t nf) {
     const uint64_t circle = mansions * units::per_whole(nf);
     const uint64_t sixtieth = units::per_sixtieth(nf);
-    const uint64_t sun = units::within(units::of(mean_sun, nf), circle);
+    TrueSun t{};
+    t.anomaly = units::difference(sun, static_cast<uint64_t>(units::of(sun_apogee, nf)), circle);
+    t.second_half = t.anomaly >= half_circle * sixtieth;
+    t.half = t.second_half ? t.anomaly - half_circle * sixtieth : t.anomaly;
+    t.x = static_cast<int32_t>(t.half / sixtieth);
+    t.q = static_cast<std::size_t>(t.x / sun_step);
+    t.r = t.x % sun_step;
+    const EquationStep step = sun_equation[t.q];
+    const uint64_t c = static_cast<uint32_t>(step.change < 0 ? -step.change : step.change);
+    // The part of the step run: r sixtieths and what lies below them.  The
+    // long division of the list |C| x 0;0,(60 r + w2),w3,w4 by 135 is the
+    // truncated quotient of its count.
+    const uint64_t run = static_cast<uint64_t>(t.r) * sixtieth + t.half % sixtieth;
+    t.fraction = c * run / sun_step;
+    const uint64_t start = static_cast<uint64_t>(step.start) * sixtieth;
+    // the falling half of the table subtracts
+    t.correction = t.q >= 3 ? units::difference(start, t.fraction, circle)
+                            : units::sum(start, t.fraction, circle);
+    t.true_sun = t.second_half ? units::sum(sun, t.correction, circle)
+                               : units::difference(sun, t.correction, circle);
+    return t;
+}
 
-    // The sun's anomaly, within its half circle.
-    const auto apogee = static_cast<uint64_t>(units::of(sun_apogee, nf));
-    uint64_t anomaly = units::difference(sun, apogee, circle);
-    if (trace) {
-        units::to_list(trace->anomaly, anomaly, nf);
-        trace->anomaly_x = static_cast<int32_t>(anomaly / sixtieth);
-    }
-    cs.nyi_corr_add = anomaly >= half_circle * sixtieth ? 1 : 0;
-    if (cs.nyi_corr_add == 1) anomaly -= half_circle * sixtieth;
+// calc_nyi_dag for a sun list whose last place has radix nf (inlined with
+// the epoch's constant): the true sun, and the lists it leaves.  The list
+// division by 135 runs as the sequence gives it, for its widths, tmp_a's
+// sixth place and the trace; its normalised quotient is the fraction.
+[[gnu::always_inline]] inline void sun_with(const List5& mean_sun, SunTrace* trace, int32_t nf) {
+    const uint64_t circle = mansions * units::per_whole(nf);
+    const TrueSun t = true_sun(units::within(units::of(mean_sun, nf), circle), nf);
+    cs.nyi_corr_add = t.second_half ? 1 : 0;
     List5 w{};
-    units::to_list(w, anomaly, nf);
-    const int32_t x = w[0] * 60 + w[1];  // sixtieths: 0..809
-    const auto q = static_cast<std::size_t>(x / sun_step);
-    const int32_t r = x % sun_step;  // sixtieths already run in step q
-    const EquationStep step = sun_equation[q];
+    units::to_list(w, t.half, nf);
+    const EquationStep step = sun_equation[t.q];
     const int32_t c = step.change < 0 ? -step.change : step.change;
 
-    // |C| x the part of the step already run, place 2 oversized before the
-    // division and carried into place 1 by the normalisation.
     clear_tmp();
-    cs.tmp_a[2] = (r * 60 + w[2]) * c;
+    cs.tmp_a[2] = (t.r * 60 + w[2]) * c;  // place 2 oversized before the division
     cs.tmp_a[3] = w[3] * c;
     cs.tmp_a[4] = w[4] * c;
     if (trace) trace->fraction_raw = cs.tmp_a;
     div_g6(cs.tmp_a, sun_step, nf, 1);
     if (trace) trace->fraction_divided = cs.tmp_a;
     clear_gen(cs.zero_list);
-    const uint64_t fraction = units::within(units::of(cs.tmp_a, nf), circle);
-    units::to_list(cs.tmp_a, fraction, nf);
-
+    units::to_list(cs.tmp_a, t.fraction, nf);
     cs.tmp_b[1] = step.start;
-    const uint64_t start = static_cast<uint64_t>(step.start) * sixtieth;
-    // the falling half of the table subtracts
-    const uint64_t correction =
-        q >= 3 ? units::difference(start, fraction, circle) : units::sum(start, fraction, circle);
-    units::to_list(cs.tmp_c, correction, nf);
+    units::to_list(cs.tmp_c, t.correction, nf);
     if (trace) {
+        units::to_list(trace->anomaly, t.anomaly, nf);
+        trace->anomaly_x = static_cast<int32_t>(t.anomaly / units::per_sixtieth(nf));
         trace->half = w;
-        trace->x = x;
-        trace->q = static_cast<int32_t>(q);
-        trace->r = r;
+        trace->x = t.x;
+        trace->q = static_cast<int32_t>(t.q);
+        trace->r = t.r;
         trace->fraction = cs.tmp_a;
         trace->correction = cs.tmp_c;
     }
-    units::to_list(cs.nyi_dag,
-                   cs.nyi_corr_add == 0 ? units::difference(sun, correction, circle)
-                                        : units::sum(sun, correction, circle),
-                   nf);
+    units::to_list(cs.nyi_dag, t.true_sun, nf);
+}
+// The true weekday of a lunar day on counts of the weekday's smallest unit
+// (21600 x gf to a day), from the mean weekday in the week, the moon's
+// anomaly a = ril_cha[0] + tib_day and its run ril_cha[1] x 30 + tib_day,
+// and the sun's correction (smallest units of the sun, added or not).
+struct TrueWeekday {
+    int64_t a;            // the anomaly
+    std::size_t q;        // step of the table, 0..13
+    bool first_half;      // a / 14 (rounded down) even
+    int32_t v;            // run x change
+    int32_t e;            // v x 360 gf / 3780, smallest weekday units
+    uint64_t spread;      // |e| within the week
+    uint64_t moon;        // the moon's correction
+    uint64_t t;           // mean weekday -/+ the moon's correction
+    uint64_t t38;         // t with its last place converted to the sun's radix
+    uint64_t true_day38;  // t38 -/+ the sun's correction
+};
+
+// The anomaly is split into the step q (its residue modulo 14) and the
+// half of the cycle (the rounded-down quotient), so a negative lunar day
+// stays inside the table; the sums and the product v are formed in 64 bits
+// and narrowed modulo 2^32 (only a wild lunar day leaves the 32-bit range).
+// The big-number products of e and of the conversion move highest_figure.
+[[gnu::always_inline]] inline TrueWeekday true_weekday(uint64_t mean, int64_t a, int64_t run,
+                                                       uint64_t sun, bool sun_added, int32_t gf,
+                                                       int32_t nf) {
+    const uint64_t week_units = week * units::per_whole(gf);
+    TrueWeekday w{};
+    w.a = a;
+    const int64_t half = floor_div(a, moon_half);
+    w.q = static_cast<std::size_t>(a - half * moon_half);
+    w.first_half = half % 2 == 0;
+    const EquationStep step = moon_equation[w.q];
+    // v / 3780 sixtieths of a day have run in step q; e is that in smallest
+    // weekday units (one sixtieth of a day is 360 x gza_frac of them).
+    w.v = static_cast<int32_t>(run * step.change);
+    w.e = bcd_scale(w.v, gf * 360, moon_step_parts);
+    w.spread = units::within(magnitude_of(w.e), week_units);
+    const uint64_t start = static_cast<uint64_t>(step.start) * units::per_sixtieth(gf);
+    w.moon = w.e < 0 ? units::difference(start, w.spread, week_units)
+                     : units::sum(start, w.spread, week_units);
+    w.t = w.first_half ? units::sum(mean, w.moon, week_units)
+                       : units::difference(mean, w.moon, week_units);
+
+    // The sun's correction is in mansion units with a last place of 38ths:
+    // apply it with the last place converted.
+    const uint64_t whole = w.t / static_cast<uint32_t>(gf);
+    const auto last = static_cast<int32_t>(w.t - whole * static_cast<uint32_t>(gf));
+    w.t38 = whole * static_cast<uint32_t>(nf) + static_cast<uint32_t>(bcd_scale(last, nf, gf));
+    const uint64_t week38 = week * units::per_whole(nf);
+    w.true_day38 =
+        sun_added ? units::sum(w.t38, sun, week38) : units::difference(w.t38, sun, week38);
+    return w;
+}
+
+// gza_dag from the true weekday: places of the count in the sun's radix,
+// the last place converted back.
+[[gnu::always_inline]] inline void put_gza_dag(const TrueWeekday& w, int32_t gf, int32_t nf) {
+    units::to_list(cs.gza_dag, w.true_day38, nf);
+    cs.gza_dag[4] = bcd_scale(cs.gza_dag[4], gf, nf);
 }
 
 // calc_gza_dag for weekday lists whose last place has radix gf and sun
 // lists whose last place has radix nf (inlined with the epoch's constants).
 [[gnu::always_inline]] inline void moon_with(const List5& mean_weekday, MoonTrace* trace,
                                              int32_t gf, int32_t nf) {
-    const uint64_t week_units = week * units::per_whole(gf);
     clear_gen(cs.zero_list);
-
-    const int64_t a = int64_t{cs.ril_cha[0]} + cs.tib_day;
-    const int64_t half = floor_div(a, moon_half);                   // even: first half of the cycle
-    const auto q = static_cast<std::size_t>(a - half * moon_half);  // 0..13
-    const EquationStep step = moon_equation[q];
-
-    // v / 3780 sixtieths of a day have run in step q; e is that in smallest
-    // weekday units (one sixtieth of a day is 360 x gza_frac of them).
-    const int64_t run = int64_t{cs.ril_cha[1]} * 30 + cs.tib_day;  // of 3780 per step
-    const auto v = static_cast<int32_t>(run * step.change);
-    const int32_t e = bcd_scale(v, gf * 360, moon_step_parts);
-
-    // |e| within the week, and the moon's correction.
-    const uint64_t spread = units::within(magnitude_of(e), week_units);
-    const uint64_t start = static_cast<uint64_t>(step.start) * units::per_sixtieth(gf);
-    const uint64_t moon = e < 0 ? units::difference(start, spread, week_units)
-                                : units::sum(start, spread, week_units);
-
-    const uint64_t mean = units::within(units::of(mean_weekday, gf), week_units);
-    const uint64_t t = half % 2 == 0 ? units::sum(mean, moon, week_units)
-                                     : units::difference(mean, moon, week_units);
-
-    // The sun's correction is in mansion units with a last place of 38ths:
-    // apply it with place 4 converted, then convert back.
-    const uint64_t t_whole = t / static_cast<uint32_t>(gf);
-    const auto t4 = static_cast<int32_t>(t - t_whole * static_cast<uint32_t>(gf));
-    const uint64_t t38 =
-        t_whole * static_cast<uint32_t>(nf) + static_cast<uint32_t>(bcd_scale(t4, nf, gf));
-    const uint64_t week38 = week * units::per_whole(nf);
-    const uint64_t sun = units::within(units::of(cs.tmp_c, nf), week38);  // under one mansion
-    units::to_list(
-        cs.gza_dag,
-        cs.nyi_corr_add == 0 ? units::difference(t38, sun, week38) : units::sum(t38, sun, week38),
-        nf);
+    const uint64_t mean = units::within(units::of(mean_weekday, gf), week * units::per_whole(gf));
+    const uint64_t sun = units::within(units::of(cs.tmp_c, nf), week * units::per_whole(nf));
+    const TrueWeekday w =
+        true_weekday(mean, int64_t{cs.ril_cha[0]} + cs.tib_day,
+                     int64_t{cs.ril_cha[1]} * 30 + cs.tib_day, sun, cs.nyi_corr_add != 0, gf, nf);
+    put_gza_dag(w, gf, nf);
     if (trace) {
-        List5 l1{}, l3{}, tl{}, tl38{};
-        units::to_list(l1, spread, gf);
-        units::to_list(l3, moon, gf);
-        units::to_list(tl, t, gf);
-        units::to_list(tl38, t38, nf);
-        *trace = {a, static_cast<int32_t>(q), half % 2 == 0, v, e, l1, l3, tl, tl38, cs.gza_dag};
+        List5 l1{}, l3{}, t{}, t38{}, t_sun{};
+        units::to_list(l1, w.spread, gf);
+        units::to_list(l3, w.moon, gf);
+        units::to_list(t, w.t, gf);
+        units::to_list(t38, w.t38, nf);
+        units::to_list(t_sun, w.true_day38, nf);
+        *trace = {w.a, static_cast<int32_t>(w.q), w.first_half, w.v, w.e, l1, l3, t, t38, t_sun};
     }
-    cs.gza_dag[4] = bcd_scale(cs.gza_dag[4], gf, nf);
+}
+
+// Widest value a lunar day's products and quotients note besides those of
+// the moon's equation and the civil day: the mean day products d x
+// tshes_gza_add and d x tshes_nyi_add (each place below twice its product
+// with d, with the carries, then the radices) and the sun's division.
+uint64_t lunar_day_widest(int32_t d, int32_t gf, int32_t nf) {
+    uint64_t place = 0;
+    for (int k = 0; k < 5; ++k)
+        place = std::max<uint64_t>(
+            {place, magnitude_of(cs.tshes_gza_add[k]), magnitude_of(cs.tshes_nyi_add[k])});
+    const uint64_t products =
+        2 * place * (uint64_t{magnitude_of(d)} + 1) +
+        std::max<uint64_t>({60, mansions, static_cast<uint32_t>(gf), static_cast<uint32_t>(nf)});
+    return std::max(products, sun_division_widest(nf));
+}
+
+// calc_true_day_end with the radices as constants where they are the
+// epoch's.
+[[gnu::always_inline]] inline void day_end_with(int32_t d, int32_t gf, int32_t nf) {
+    const uint64_t week_units = week * units::per_whole(gf);
+    const uint64_t circle = mansions * units::per_whole(nf);
+    const uint64_t mean_weekday = units::within(
+        units::of(cs.gza_dru, gf) + int64_t{d} * units::of(cs.tshes_gza_add, gf), week_units);
+    const uint64_t mean_sun = units::within(
+        units::of(cs.nyi_dru, nf) + int64_t{d} * units::of(cs.tshes_nyi_add, nf), circle);
+    const TrueSun sun = true_sun(mean_sun, nf);
+    cs.nyi_corr_add = sun.second_half ? 1 : 0;
+    units::to_list(cs.nyi_dag, sun.true_sun, nf);
+    put_gza_dag(
+        true_weekday(mean_weekday, int64_t{cs.ril_cha[0]} + d, int64_t{cs.ril_cha[1]} * 30 + d,
+                     sun.correction, sun.second_half, gf, nf),
+        gf, nf);
 }
 
 // A radix from the state; one that is not positive (no epoch sets one)
@@ -224,13 +315,8 @@ void calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace) {
 // ril_cha, tib_day, and the sun's correction left by calc_nyi_dag (tmp_c,
 // nyi_corr_add).  Writes gza_dag: [0] the weekday on which the lunar day
 // ends, [1..4] the time of that day, last place in 44ths.  Uses zero_list.
-//
-// The anomaly a = ril_cha[0] + tib_day is split into the step q (its
-// residue modulo 14) and the half of the cycle (the rounded-down quotient),
-// so a negative lunar day stays inside the table; sums and the product v
-// are formed in 64 bits and narrowed modulo 2^32 (only a wild lunar day
-// leaves the 32-bit range).  The corrections are applied to counts of the
-// last place, as in calc_nyi_dag.
+// The corrections are applied to counts of the last place, as in
+// calc_nyi_dag.
 void calc_gza_dag(const List5& mean_weekday) {
     calc_gza_dag_traced(mean_weekday, nullptr);
 }
@@ -251,4 +337,16 @@ void calc_true_day(int32_t d) {
     add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, mansions, cs.nyi_frac);
     calc_nyi_dag(cs.nyi_bar);
     calc_gza_dag(cs.gza_bar);
+}
+
+bool calc_true_day_end(int32_t d) {
+    const int32_t gf = positive(cs.gza_frac);
+    const int32_t nf = positive(cs.nyi_frac);
+    if (magnitude::could_note(lunar_day_widest(d, gf, nf))) return false;
+    cs.tib_day = d;
+    if (gf == epoch_gza_frac && nf == epoch_nyi_frac)
+        day_end_with(d, epoch_gza_frac, epoch_nyi_frac);
+    else
+        day_end_with(d, gf, nf);
+    return true;
 }

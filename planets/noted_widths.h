@@ -16,10 +16,7 @@
 #include "arith/magnitude.h"
 #include "planets/planet_tables.h"
 
-// True when some value up to `widest` would still lower highest_figure.
-inline bool could_note(uint64_t widest) {
-    return widest >= magnitude::pow10[static_cast<size_t>(20 - highest_figure)];
-}
+using magnitude::could_note;
 
 namespace noted_widths {
 

@@ -15,6 +15,7 @@
 
 #include "app/console.h"
 #include "arith/lists.h"
+#include "arith/units.h"
 #include "engine/civil_day.h"
 #include "engine/state.h"
 #include "engine/true_day.h"
@@ -34,7 +35,6 @@ bool reuse_days = true;
 constexpr int32_t days_in_month = 30;
 constexpr int32_t mansions = 27;                          // modulus of the moon, sun and yoga lists
 constexpr List5 moon_gain_per_day = {0, 54, 0, 0, 0, 0};  // moon over sun, one lunar day
-constexpr List5 one_mansion = {1, 0, 0, 0, 0, 0};
 
 // The civil day in the state: its Julian day number, western date and
 // weekday.
@@ -102,14 +102,38 @@ constexpr auto karana_by_sixtieths = [] {
     return t;
 }();
 
-// Karana of the half lunar day that the elongation moon - sun has reached.
-[[gnu::always_inline]] inline int32_t karana_of(const List5& moon, const List5& sun) {
-    List5 elongation{};
-    sub_gen(elongation, moon, sun, mansions, cs.nyi_frac);
-    const int64_t sixtieths = int64_t{elongation[0]} * 60 + elongation[1];
-    if (sixtieths >= 0 && sixtieths < int64_t{elongation_sixtieths})
-        return karana_by_sixtieths[static_cast<size_t>(sixtieths)];
-    return karana_index(residue(sixtieths / 27, 60));  // places out of their ranges
+// One civil day's block of a lunar day: its date; the weekday and time of
+// the end of the lunar day that the positions line starts with; the moon,
+// yoga and karana of the day; its solar_index.
+struct Block {
+    CivilDate date;
+    std::array<int32_t, 3> head;
+    List5 moon, yoga;
+    int32_t karana, solar;
+};
+
+// The moon, yoga and karana of block k, on counts of the sun's smallest
+// unit (21600 x nf to a mansion): the moon, the true sun the yoga adds to
+// it, and the sun the karana's elongation is taken from.  The lists are
+// normalised, so these sums and differences give exactly the places of
+// add_gen and sub_gen.
+[[gnu::always_inline]] inline void place_block(Block& k, uint64_t moon, uint64_t sun,
+                                               uint64_t karana_sun, int32_t nf) {
+    const uint64_t circle = mansions * units::per_whole(nf);
+    k.moon = List5{};
+    units::to_list(k.moon, moon, nf);
+    k.yoga = List5{};
+    units::to_list(k.yoga, units::sum(moon, sun, circle), nf);
+    // The half lunar day that the elongation moon - sun has reached.
+    const uint64_t sixtieths =
+        units::difference(moon, karana_sun, circle) / units::per_sixtieth(nf);
+    k.karana = karana_by_sixtieths[static_cast<size_t>(sixtieths)];
+}
+
+// A radix from the state; one that is not positive (no epoch sets one)
+// counts as 1, so nothing divides by 0.
+int32_t positive(int32_t radix) {
+    return radix > 0 ? radix : 1;
 }
 
 // The moon's gain over the sun in d lunar days, d = 0..30: the products
@@ -131,6 +155,32 @@ const List5& moon_gain(int32_t d) {
         made[i] = true;
     }
     return gains[i];
+}
+
+// The positions of the blocks of lunar day d (ending at `day`, the lunar
+// day before at `before`), for sun lists with last place radix nf and
+// weekday lists with gf: the day's own block, and for a doubled day the
+// civil day before it too.
+[[gnu::always_inline]] inline void place_blocks(Block& own, Block* extra, int32_t d,
+                                                const DayEnd& day, const DayEnd& before, int32_t nf,
+                                                int32_t gf) {
+    const uint64_t circle = mansions * units::per_whole(nf);
+    const uint64_t sun = units::within(units::of(day.nyi_dag, nf), circle);
+    // The moon at the end of the lunar day.
+    const uint64_t moon_end =
+        units::sum(units::within(units::of(moon_gain(d), nf), circle), sun, circle);
+    // Taken back to daybreak by the part of the civil day already run
+    // (place 4 from the weekday's radix to the sun's).
+    const List& g = day.gza_dag;
+    const List5 day_part = {0, g[1], g[2], g[3], g[4] * nf / gf, 0};
+    place_block(own,
+                units::difference(moon_end, units::within(units::of(day_part, nf), circle), circle),
+                sun, sun, nf);
+    // A doubled day's first civil day, on which the lunar day does not end:
+    // its moon is the end-of-day moon less one mansion.
+    if (extra != nullptr)
+        place_block(*extra, units::difference(moon_end, units::per_whole(nf), circle), sun,
+                    units::within(units::of(before.nyi_dag, nf), circle), nf);
 }
 
 // The most bytes a name of a table takes.
@@ -198,16 +248,6 @@ int32_t solar_index(int32_t j) {
     return solar_cycle_place.of(int64_t{j} - entry_texts::solar_cycle_start);
 }
 
-// One civil day's block of a lunar day: its date; the weekday and time of
-// the end of the lunar day that the positions line starts with; the moon,
-// yoga and karana of the day; its solar_index.
-struct Block {
-    CivilDate date;
-    std::array<int32_t, 3> head;
-    List5 moon, yoga;
-    int32_t karana, solar;
-};
-
 // The four lines of block k of lunar day d, whose day names are
 // day_names[names]; `sun` is the true sun at the end of the lunar day.
 // Writes at l and gives the writer past the lines.
@@ -255,23 +295,20 @@ struct Block {
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
 // `before`.  On days 15 and 30 the state must describe lunar day d.
 void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const DayEnd& before) {
-    const int32_t r4 = cs.nyi_frac;
     const auto names = static_cast<size_t>(day_cycle_place.of(lunar_day_count(m, d)));
     const int32_t j = day.date.julian_day;
     const List5& gza_dag = day.gza_dag;
     const List5& nyi_dag = day.nyi_dag;
 
-    // The moon at the end of the lunar day, taken back to daybreak by the
-    // part of the civil day already run (place 4 from 44ths to 38ths).
-    Block own;  // the civil day on which the lunar day ends
-    own.moon = List5{};
-    add_gen(own.moon, moon_gain(d), nyi_dag, mansions, r4);
-    const List5 day_part = {0, gza_dag[1], gza_dag[2], gza_dag[3], gza_dag[4] * r4 / cs.gza_frac,
-                            0};
-    sub_gen(own.moon, own.moon, day_part, mansions, r4);
-    own.yoga = List5{};
-    add_gen(own.yoga, own.moon, nyi_dag, mansions, r4);
-    own.karana = karana_of(own.moon, nyi_dag);
+    const bool doubled = j == before.date.julian_day + 2;
+    Block own;    // the civil day on which the lunar day ends
+    Block extra;  // a doubled day's first civil day
+    if (cs.nyi_frac == epoch_nyi_frac && cs.gza_frac == epoch_gza_frac)
+        place_blocks(own, doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac,
+                     epoch_gza_frac);
+    else
+        place_blocks(own, doubled ? &extra : nullptr, d, day, before, positive(cs.nyi_frac),
+                     positive(cs.gza_frac));
 
     if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
@@ -279,17 +316,9 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
             l.num(d).text(". Omitted: ").text(entry_texts::omitted_day_names[names]);
         });
     } else {
-        const bool doubled = j == before.date.julian_day + 2;
-        Block extra;
         if (doubled) {
             // Doubled: first the civil day before j, on which the lunar day
-            // does not end; its moon is the end-of-day moon less one mansion.
-            extra.moon = List5{};
-            add_gen(extra.moon, moon_gain(d), nyi_dag, mansions, r4);
-            sub_gen(extra.moon, extra.moon, one_mansion, mansions, r4);
-            extra.yoga = List5{};
-            add_gen(extra.yoga, extra.moon, nyi_dag, mansions, r4);
-            extra.karana = karana_of(extra.moon, before.nyi_dag);
+            // does not end.
             cs.julian_day = j - 1;
             jd_to_western(cs.julian_day);
             extra.date = date_in_state();

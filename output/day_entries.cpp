@@ -2,8 +2,10 @@
 //
 // Each entry compares the civil day on which lunar day d ends with that of
 // lunar day d - 1.  Every lunar day 0..30 of the month is computed once and
-// its results kept, which gives the same entries, the same state and the
-// same highest_figure as computing d, d - 1 and d again for every entry.
+// where it ends kept (its whole state only on days 15 and 30, where the
+// planets read it), which gives the same entries, the same state after the
+// month and the same highest_figure as computing d, d - 1 and d again for
+// every entry.
 // The engine may print consistency messages; those must come out as often
 // and in the order of the d, d - 1, d sequence, so the month's days are
 // first computed with the console muted, and a month in which anything was

@@ -94,8 +94,8 @@ void calc_lunar_day(int32_t d) {
     calc_spyi_zhag();
 }
 
-void calc_lunar_day_end(int32_t d) {
-    if (!calc_true_day_end(d)) {
+void calc_lunar_day_end(const MonthMeans& month, int32_t d) {
+    if (!calc_true_day_end(month, d)) {
         calc_lunar_day(d);
         return;
     }

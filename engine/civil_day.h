@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/true_day.h"
+
 // spyi_zhag and julian_day from month_count, tib_day and gza_dag[0]; then
 // jd_to_western(julian_day).
 void calc_spyi_zhag();
@@ -16,4 +18,4 @@ void calc_lunar_day(int32_t d);
 // Where lunar day d of the prepared month ends: calc_true_day_end, then
 // calc_spyi_zhag; the whole calc_lunar_day where the shortcut does not
 // apply.  For runs of days whose other state is not read.
-void calc_lunar_day_end(int32_t d);
+void calc_lunar_day_end(const MonthMeans& month, int32_t d);

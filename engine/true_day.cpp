@@ -255,26 +255,24 @@ struct TrueWeekday {
 // the moon's equation and the civil day: the mean day products d x
 // tshes_gza_add and d x tshes_nyi_add (each place below twice its product
 // with d, with the carries, then the radices) and the sun's division.
-uint64_t lunar_day_widest(int32_t d, int32_t gf, int32_t nf) {
-    uint64_t place = 0;
-    for (int k = 0; k < 5; ++k)
-        place = std::max<uint64_t>(
-            {place, magnitude_of(cs.tshes_gza_add[k]), magnitude_of(cs.tshes_nyi_add[k])});
+uint64_t lunar_day_widest(const MonthMeans& month, int32_t d) {
     const uint64_t products =
-        2 * place * (uint64_t{magnitude_of(d)} + 1) +
-        std::max<uint64_t>({60, mansions, static_cast<uint32_t>(gf), static_cast<uint32_t>(nf)});
-    return std::max(products, sun_division_widest(nf));
+        2 * month.gain_place * (uint64_t{magnitude_of(d)} + 1) +
+        std::max<uint64_t>({60, mansions, static_cast<uint32_t>(month.gza_frac),
+                            static_cast<uint32_t>(month.nyi_frac)});
+    return std::max(products, sun_division_widest(month.nyi_frac));
 }
 
 // calc_true_day_end with the radices as constants where they are the
 // epoch's.
-[[gnu::always_inline]] inline void day_end_with(int32_t d, int32_t gf, int32_t nf) {
-    const uint64_t week_units = week * units::per_whole(gf);
-    const uint64_t circle = mansions * units::per_whole(nf);
+[[gnu::always_inline]] inline void day_end_with(const MonthMeans& month, int32_t d, int32_t gf,
+                                                int32_t nf) {
     const uint64_t mean_weekday = units::within(
-        units::of(cs.gza_dru, gf) + int64_t{d} * units::of(cs.tshes_gza_add, gf), week_units);
+        static_cast<int64_t>(month.weekday) + int64_t{d} * static_cast<int64_t>(month.weekday_gain),
+        week * units::per_whole(gf));
     const uint64_t mean_sun = units::within(
-        units::of(cs.nyi_dru, nf) + int64_t{d} * units::of(cs.tshes_nyi_add, nf), circle);
+        static_cast<int64_t>(month.sun) + int64_t{d} * static_cast<int64_t>(month.sun_gain),
+        mansions * units::per_whole(nf));
     const TrueSun sun = true_sun(mean_sun, nf);
     cs.nyi_corr_add = sun.second_half ? 1 : 0;
     units::to_list(cs.nyi_dag, sun.true_sun, nf);
@@ -339,14 +337,28 @@ void calc_true_day(int32_t d) {
     calc_gza_dag(cs.gza_bar);
 }
 
-bool calc_true_day_end(int32_t d) {
-    const int32_t gf = positive(cs.gza_frac);
-    const int32_t nf = positive(cs.nyi_frac);
-    if (magnitude::could_note(lunar_day_widest(d, gf, nf))) return false;
+MonthMeans month_means() {
+    MonthMeans month{};
+    month.gza_frac = positive(cs.gza_frac);
+    month.nyi_frac = positive(cs.nyi_frac);
+    const uint64_t week_units = week * units::per_whole(month.gza_frac);
+    const uint64_t circle = mansions * units::per_whole(month.nyi_frac);
+    month.weekday = units::within(units::of(cs.gza_dru, month.gza_frac), week_units);
+    month.sun = units::within(units::of(cs.nyi_dru, month.nyi_frac), circle);
+    month.weekday_gain = units::within(units::of(cs.tshes_gza_add, month.gza_frac), week_units);
+    month.sun_gain = units::within(units::of(cs.tshes_nyi_add, month.nyi_frac), circle);
+    for (int k = 0; k < 5; ++k)
+        month.gain_place = std::max<uint64_t>({month.gain_place, magnitude_of(cs.tshes_gza_add[k]),
+                                               magnitude_of(cs.tshes_nyi_add[k])});
+    return month;
+}
+
+bool calc_true_day_end(const MonthMeans& month, int32_t d) {
+    if (magnitude::could_note(lunar_day_widest(month, d))) return false;
     cs.tib_day = d;
-    if (gf == epoch_gza_frac && nf == epoch_nyi_frac)
-        day_end_with(d, epoch_gza_frac, epoch_nyi_frac);
+    if (month.gza_frac == epoch_gza_frac && month.nyi_frac == epoch_nyi_frac)
+        day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
     else
-        day_end_with(d, gf, nf);
+        day_end_with(month, d, month.gza_frac, month.nyi_frac);
     return true;
 }

@@ -14,10 +14,22 @@ void calc_gza_dag(const List5& mean_weekday);
 // The whole lunar day d (tib_day must already be d): tshes_gza, tshes_nyi,
 // gza_bar, nyi_bar, then calc_nyi_dag and calc_gza_dag.
 void calc_true_day(int32_t d);
-// Where lunar day d of the prepared month ends, without the rest of its
-// state: tib_day, nyi_corr_add, nyi_dag and gza_dag as calc_true_day writes
-// them, from the month's mean lists and d; tshes_gza, tshes_nyi, gza_bar,
-// nyi_bar and the scratch lists keep what they held.  False, with nothing
-// written, while the products this leaves out could still widen
-// highest_figure (the caller then computes the whole day).
-bool calc_true_day_end(int32_t d);
+// The prepared month's mean weekday and sun as counts of their smallest
+// units: at lunar day 0 and gained in one lunar day, with the radices and
+// the widest place of the daily gains.  Made once per month for
+// calc_true_day_end.
+struct MonthMeans {
+    int32_t gza_frac, nyi_frac;  // the state's, a radix that is not positive as 1
+    uint64_t weekday, sun;
+    uint64_t weekday_gain, sun_gain;
+    uint64_t gain_place;
+};
+MonthMeans month_means();
+
+// Where lunar day d of the month ends, without the rest of its state:
+// tib_day, nyi_corr_add, nyi_dag and gza_dag as calc_true_day writes them;
+// tshes_gza, tshes_nyi, gza_bar, nyi_bar and the scratch lists keep what
+// they held.  False, with nothing written, while the products this leaves
+// out could still widen highest_figure (the caller then computes the whole
+// day).
+bool calc_true_day_end(const MonthMeans& month, int32_t d);

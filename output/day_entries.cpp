@@ -370,13 +370,14 @@ bool write_reusing(int32_t m, bool delayed) {
     std::array<DayEnd, days_in_month + 1> ends;
     DayState day_15, day_30;
     con_mute(true);
+    const MonthMeans month = month_means();
     for (int32_t d = 0; d <= days_in_month; ++d) {
         // Days 15 and 30 leave their whole state; of the others only where
         // they end is read.
         if (d == 15 || d == days_in_month)
             calc_lunar_day(d);
         else
-            calc_lunar_day_end(d);
+            calc_lunar_day_end(month, d);
         take_end(ends[static_cast<size_t>(d)]);
         if (d == 15) take_day(day_15);
     }

@@ -32,6 +32,7 @@ TEST_F(DayEnd, SameEndAsTheWholeLunarDay) {
     for (int32_t year = 1853; year <= 9999; year += 37) {
         for (int32_t m = 1; m <= 12; m += 5) {
             month(year, m);
+            const MonthMeans means = month_means();
             for (int32_t d = 0; d <= 30; ++d) {
                 calc_lunar_day(d);
                 const CalcState whole = cs;
@@ -44,7 +45,7 @@ TEST_F(DayEnd, SameEndAsTheWholeLunarDay) {
                 cs.weekday_index = cs.tib_day = -1;
                 cs.gza_bar = filled();
                 cs.tmp_c = filled();
-                ASSERT_TRUE(calc_true_day_end(d)) << "the whole day has noted its widths";
+                ASSERT_TRUE(calc_true_day_end(means, d)) << "the whole day has noted its widths";
                 calc_spyi_zhag();
                 const auto at = [&] { return testing::Message() << year << "/" << m << "/" << d; };
                 EXPECT_EQ(show(cs.nyi_dag), show(whole.nyi_dag)) << at();
@@ -70,11 +71,12 @@ TEST_F(DayEnd, WholeDayWhileWidthsCouldMove) {
     month(2013, 1);
     highest_figure = 20;  // nothing noted yet
     cs.nyi_dag = filled();
-    EXPECT_FALSE(calc_true_day_end(5));
+    const MonthMeans means = month_means();
+    EXPECT_FALSE(calc_true_day_end(means, 5));
     EXPECT_EQ(cs.nyi_dag, filled()) << "nothing written";
 
     // calc_lunar_day_end then computes the whole day, noting its widths.
-    calc_lunar_day_end(5);
+    calc_lunar_day_end(means, 5);
     const CalcState end = cs;
     const int figure = highest_figure;
     EXPECT_LT(figure, 20);

@@ -51,7 +51,7 @@ void BM_lunar_day(benchmark::State& st) {
 }
 BENCHMARK(BM_lunar_day);
 
-// A whole month as the calendar writer computes it: set-up and 30 days.
+// A whole month with every lunar day's whole state: set-up and 30 days.
 void BM_month_of_days(benchmark::State& st) {
     start_2013();
     for (auto _ : st) {
@@ -66,6 +66,25 @@ void BM_month_of_days(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_month_of_days);
+
+// A month as the calendar writer computes it: set-up, the whole of days 15
+// and 30, and only where the other days end.
+void BM_month_of_day_ends(benchmark::State& st) {
+    start_2013();
+    for (auto _ : st) {
+        next_month();
+        prepare_month();
+        const MonthMeans month = month_means();
+        for (int32_t d = 0; d <= 30; ++d) {
+            if (d == 15 || d == 30)
+                calc_lunar_day(d);
+            else
+                calc_lunar_day_end(month, d);
+        }
+        benchmark::DoNotOptimize(cs.west_day);
+    }
+}
+BENCHMARK(BM_month_of_day_ends);
 
 // The parts of a lunar day.
 void BM_true_day(benchmark::State& st) {

@@ -22,6 +22,12 @@ namespace units {
 
 inline constexpr uint32_t sixths_per_whole = 60 * 60 * 6;
 
+// A radix read from the state; one that is not positive (no epoch sets one)
+// counts as 1, so nothing divides by 0.
+constexpr int32_t positive(int32_t radix) {
+    return radix > 0 ? radix : 1;
+}
+
 // Smallest units in one sixtieth (place 1) and in one whole (place 0).
 constexpr uint64_t per_sixtieth(int32_t r4, int32_t r5 = 1) {
     return uint64_t{360} * static_cast<uint32_t>(r4) * static_cast<uint32_t>(r5);

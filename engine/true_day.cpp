@@ -282,12 +282,6 @@ uint64_t lunar_day_widest(const MonthMeans& month, int32_t d) {
         gf, nf);
 }
 
-// A radix from the state; one that is not positive (no epoch sets one)
-// counts as 1, so nothing divides by 0.
-int32_t positive(int32_t radix) {
-    return radix > 0 ? radix : 1;
-}
-
 }  // namespace
 
 // Reads the mean sun S (normalised, modulo 27, last place 38ths).  Writes
@@ -306,7 +300,7 @@ void calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace) {
     if (cs.nyi_frac == epoch_nyi_frac)
         sun_with(mean_sun, trace, epoch_nyi_frac);
     else
-        sun_with(mean_sun, trace, positive(cs.nyi_frac));
+        sun_with(mean_sun, trace, units::positive(cs.nyi_frac));
 }
 
 // Reads the mean weekday G (normalised, modulo 7, last place 44ths),
@@ -323,7 +317,7 @@ void calc_gza_dag_traced(const List5& mean_weekday, MoonTrace* trace) {
     if (cs.gza_frac == epoch_gza_frac && cs.nyi_frac == epoch_nyi_frac)
         moon_with(mean_weekday, trace, epoch_gza_frac, epoch_nyi_frac);
     else
-        moon_with(mean_weekday, trace, positive(cs.gza_frac), positive(cs.nyi_frac));
+        moon_with(mean_weekday, trace, units::positive(cs.gza_frac), units::positive(cs.nyi_frac));
 }
 
 // The lunar day d (tib_day == d) after prepare_month: the mean weekday and
@@ -339,8 +333,8 @@ void calc_true_day(int32_t d) {
 
 MonthMeans month_means() {
     MonthMeans month{};
-    month.gza_frac = positive(cs.gza_frac);
-    month.nyi_frac = positive(cs.nyi_frac);
+    month.gza_frac = units::positive(cs.gza_frac);
+    month.nyi_frac = units::positive(cs.nyi_frac);
     const uint64_t week_units = week * units::per_whole(month.gza_frac);
     const uint64_t circle = mansions * units::per_whole(month.nyi_frac);
     month.weekday = units::within(units::of(cs.gza_dru, month.gza_frac), week_units);

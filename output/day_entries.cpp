@@ -132,12 +132,6 @@ struct Block {
     k.karana = karana_by_sixtieths[static_cast<size_t>(sixtieths)];
 }
 
-// A radix from the state; one that is not positive (no epoch sets one)
-// counts as 1, so nothing divides by 0.
-int32_t positive(int32_t radix) {
-    return radix > 0 ? radix : 1;
-}
-
 // The moon's gain over the sun in d lunar days, d = 0..30: the products
 // of mul_gen, computed once per run of the program (a repeated product with
 // the same operands gives the same list and moves highest_figure no
@@ -309,8 +303,8 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         place_blocks(own, doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac,
                      epoch_gza_frac);
     else
-        place_blocks(own, doubled ? &extra : nullptr, d, day, before, positive(cs.nyi_frac),
-                     positive(cs.gza_frac));
+        place_blocks(own, doubled ? &extra : nullptr, d, day, before, units::positive(cs.nyi_frac),
+                     units::positive(cs.gza_frac));
 
     if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.

@@ -80,15 +80,13 @@ static_assert(half_circle == 13 * 60 + 30);
 // The sun's apogee, in mansions.
 constexpr List5 sun_apogee = {6, 45, 0, 0, 0, 0};
 
-uint32_t magnitude_of(int32_t v) {  // |v|, exact for every int
-    return v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
-}
+using magnitude::abs_u64;  // |v|, exact for every int
 
 // Widest value of the sun's division by 135 (see sun_with): a place below
 // 6 x 8100 or 6 x nf, or the sixth place it finds, plus 135 times a radix.
 uint64_t sun_division_widest(int32_t nf) {
     const uint64_t top = std::max<uint64_t>(
-        {6 * 8100, 6 * uint64_t{static_cast<uint32_t>(nf)}, magnitude_of(cs.tmp_a[5])});
+        {6 * 8100, 6 * uint64_t{static_cast<uint32_t>(nf)}, abs_u64(cs.tmp_a[5])});
     return top + sun_step * std::max<uint64_t>(60, static_cast<uint32_t>(nf));
 }
 
@@ -204,7 +202,7 @@ struct TrueWeekday {
     // weekday units (one sixtieth of a day is 360 x gza_frac of them).
     w.v = static_cast<int32_t>(run * step.change);
     w.e = bcd_scale(w.v, gf * 360, moon_step_parts);
-    w.spread = units::within(magnitude_of(w.e), week_units);
+    w.spread = units::within(abs_u64(w.e), week_units);
     const uint64_t start = static_cast<uint64_t>(step.start) * units::per_sixtieth(gf);
     w.moon = w.e < 0 ? units::difference(start, w.spread, week_units)
                      : units::sum(start, w.spread, week_units);
@@ -257,7 +255,7 @@ struct TrueWeekday {
 // with d, with the carries, then the radices) and the sun's division.
 uint64_t lunar_day_widest(const MonthMeans& month, int32_t d) {
     const uint64_t products =
-        2 * month.gain_place * (uint64_t{magnitude_of(d)} + 1) +
+        2 * month.gain_place * (abs_u64(d) + 1) +
         std::max<uint64_t>({60, mansions, static_cast<uint32_t>(month.gza_frac),
                             static_cast<uint32_t>(month.nyi_frac)});
     return std::max(products, sun_division_widest(month.nyi_frac));
@@ -342,8 +340,8 @@ MonthMeans month_means() {
     month.weekday_gain = units::within(units::of(cs.tshes_gza_add, month.gza_frac), week_units);
     month.sun_gain = units::within(units::of(cs.tshes_nyi_add, month.nyi_frac), circle);
     for (int k = 0; k < 5; ++k)
-        month.gain_place = std::max<uint64_t>({month.gain_place, magnitude_of(cs.tshes_gza_add[k]),
-                                               magnitude_of(cs.tshes_nyi_add[k])});
+        month.gain_place = std::max<uint64_t>(
+            {month.gain_place, abs_u64(cs.tshes_gza_add[k]), abs_u64(cs.tshes_nyi_add[k])});
     return month;
 }
 

@@ -40,33 +40,11 @@ void fast_list(const List6& base, const List6& source, List6& dest) {
 }  // namespace
 
 void calc_dal_dag(List6& dest, const List6& mean, Planet planet) {
-    switch (planet) {
-        case Planet::mars:
-            return slow_list<Planet::mars>(dest, mean);
-        case Planet::jupiter:
-            return slow_list<Planet::jupiter>(dest, mean);
-        case Planet::saturn:
-            return slow_list<Planet::saturn>(dest, mean);
-        case Planet::mercury:
-            return slow_list<Planet::mercury>(dest, mean);
-        case Planet::venus:
-            return slow_list<Planet::venus>(dest, mean);
-    }
+    for_planet(planet, [&](auto p) { slow_list<p()>(dest, mean); });
 }
 
 void calc_myur_dag(Planet planet, const List6& base, const List6& source, List6& dest) {
-    switch (planet) {
-        case Planet::mars:
-            return fast_list<Planet::mars>(base, source, dest);
-        case Planet::jupiter:
-            return fast_list<Planet::jupiter>(base, source, dest);
-        case Planet::saturn:
-            return fast_list<Planet::saturn>(base, source, dest);
-        case Planet::mercury:
-            return fast_list<Planet::mercury>(base, source, dest);
-        case Planet::venus:
-            return fast_list<Planet::venus>(base, source, dest);
-    }
+    for_planet(planet, [&](auto p) { fast_list<p()>(base, source, dest); });
 }
 
 // E = F x diff with mul_g6, then E / 135 with div_g6 (radices r and 1).

@@ -172,18 +172,7 @@ void mean_list(List6& dest, int32_t count) {
 // A count whose 27-fold leaves the int range is first taken modulo the
 // period, which changes the result by whole circles only.
 void calc_mean_list(List6& dest, int32_t count, Planet planet) {
-    switch (planet) {
-        case Planet::mars:
-            return mean_list<Planet::mars>(dest, count);
-        case Planet::jupiter:
-            return mean_list<Planet::jupiter>(dest, count);
-        case Planet::saturn:
-            return mean_list<Planet::saturn>(dest, count);
-        case Planet::mercury:
-            return mean_list<Planet::mercury>(dest, count);
-        case Planet::venus:
-            return mean_list<Planet::venus>(dest, count);
-    }
+    for_planet(planet, [&](auto p) { mean_list<p()>(dest, count); });
 }
 
 // Reads day (any int), nyi_bar, nyi_frac and the five epoch offsets;

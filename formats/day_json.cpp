@@ -1,0 +1,80 @@
+#include "formats/day_json.h"
+
+#include <array>
+#include <cstdio>
+
+namespace formats {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> weekday_full = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> weekday_short = {"Sun", "Mon", "Tue", "Wed",
+                                                           "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 12> month_short = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// A text the tradition gives, or null where it gives none.
+nlohmann::ordered_json text_or_null(std::string_view text) {
+    if (text.empty()) return nullptr;
+    return std::string(text);
+}
+
+}  // namespace
+
+std::string_view weekday_name(std::chrono::weekday w) {
+    return weekday_full[w.c_encoding() % 7];
+}
+
+std::string_view weekday_abbrev(std::chrono::weekday w) {
+    return weekday_short[w.c_encoding() % 7];
+}
+
+std::string_view month_abbrev(std::chrono::month m) {
+    const unsigned i = static_cast<unsigned>(m);
+    return i >= 1 && i <= 12 ? month_short[i - 1] : std::string_view("???");
+}
+
+std::string iso_date(std::chrono::year_month_day date) {
+    char buf[24];
+    const int n = std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                                static_cast<unsigned>(date.month()),
+                                static_cast<unsigned>(date.day()));
+    return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+nlohmann::ordered_json day_json(const tsurphu::Day& day) {
+    nlohmann::ordered_json j;
+    j["western"] = iso_date(day.western);
+    j["weekday"] = std::string(weekday_name(day.weekday));
+    j["julian_day"] = day.julian_day;
+    j["tibetan_year"] = day.tibetan_year;
+    j["year_name"] = std::string(day.year_name);
+    j["rabjung"] = day.rabjung;
+    j["rabjung_year"] = day.rabjung_year;
+    j["month"] = day.month;
+    j["month_kind"] = std::string(tsurphu::name(day.month_kind));
+    j["lunar_day"] = day.lunar_day;
+    j["day_kind"] = std::string(tsurphu::name(day.day_kind));
+    j["omitted"] = day.omitted;
+    j["mansion"] = text_or_null(day.mansion);
+    j["yoga"] = text_or_null(day.yoga);
+    j["karana"] = text_or_null(day.karana);
+    j["festival"] = text_or_null(day.festival);
+    auto notes = nlohmann::ordered_json::array();
+    for (std::string_view n : tsurphu::note_list(day)) notes.push_back(std::string(n));
+    j["notes"] = std::move(notes);
+    j["losar"] = day.losar;
+    j["month_name"] = std::string(day.month_name);
+    j["element_pair"] = text_or_null(day.element_pair);
+    j["day_animal"] = std::string(day.day_animal);
+    j["trigram"] = std::string(day.trigram);
+    j["nine_number"] = day.nine_number;
+    j["solar_element"] = std::string(day.solar_element);
+    j["solar_animal"] = std::string(day.solar_animal);
+    j["chinese_mansion"] = std::string(day.chinese_mansion);
+    j["tradition"] = std::string(tsurphu::name(day.tradition));
+    return j;
+}
+
+}  // namespace formats

@@ -1,0 +1,31 @@
+// The day object as JSON, the one form every command and export writes.
+//
+// Keys, in this order: western, weekday, julian_day, tibetan_year,
+// year_name, rabjung, rabjung_year, month, month_kind, lunar_day, day_kind,
+// omitted, mansion, yoga, karana, festival, notes, losar; then the further
+// names of the day: month_name, element_pair, day_animal, trigram,
+// nine_number, solar_element, solar_animal, chinese_mansion, tradition.
+// Names a tradition does not give (the mansion, yoga, karana and element
+// pair of Phugpa) are null; so is a missing festival.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include <tsurphu/calendar.h>
+
+namespace formats {
+
+nlohmann::ordered_json day_json(const tsurphu::Day& day);
+
+// "YYYY-MM-DD", with a five-digit year where the range reaches it.
+std::string iso_date(std::chrono::year_month_day date);
+
+// "Wednesday".
+std::string_view weekday_name(std::chrono::weekday w);
+// "Wed".
+std::string_view weekday_abbrev(std::chrono::weekday w);
+// "Feb".
+std::string_view month_abbrev(std::chrono::month m);
+
+}  // namespace formats

@@ -12,6 +12,8 @@
 #include "arith/residue.h"
 #include "arith/scaled.h"
 #include "engine/state.h"
+#include "engine/mean.h"
+#include "engine/month.h"
 #include "engine/true_day.h"
 
 namespace {
@@ -100,4 +102,20 @@ void calc_lunar_day_end(const MonthMeans& month, int32_t d) {
         return;
     }
     calc_spyi_zhag();
+}
+
+void calc_day_before_month() {
+    const int32_t count = cs.month_count;
+    const List5 gza_dru = cs.gza_dru;
+    const List5 nyi_dru = cs.nyi_dru;
+    const std::array<int32_t, 2> ril_cha = cs.ril_cha;
+    cs.month_count = static_cast<int32_t>(int64_t{count} - 1);
+    calc_gza_dru(cs.month_count);
+    calc_nyi_dru(cs.month_count);
+    calc_ril_cha(cs.month_count);
+    calc_lunar_day(30);
+    cs.month_count = count;
+    cs.gza_dru = gza_dru;
+    cs.nyi_dru = nyi_dru;
+    cs.ril_cha = ril_cha;
 }

@@ -1,7 +1,11 @@
 // Daily entries of a calendar month.
 //
 // Each entry compares the civil day on which lunar day d ends with that of
-// lunar day d - 1.  Every lunar day 0..30 of the month is computed once and
+// the lunar day before: d - 1, or for day 1 the last lunar day of the month
+// before (day 30 of the month count one less, computed with that month's
+// own mean values; the month's own lunar day 0 ends a few minutes later and
+// could make both day 30 and day 1 look omitted, losing the civil day
+// between them).  Every lunar day of the month is computed once and
 // where it ends kept (its whole state only on days 15 and 30, where the
 // planets read it), which gives the same entries, the same state after the
 // month and the same highest_figure as computing d, d - 1 and d again for
@@ -347,7 +351,10 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
 void write_literal(int32_t m, bool delayed) {
     for (int32_t d = 1; d <= days_in_month; ++d) {
         calc_lunar_day(d);
-        calc_lunar_day(d - 1);
+        if (d == 1)
+            calc_day_before_month();
+        else
+            calc_lunar_day(d - 1);
         DayEnd before, day;
         take_end(before);
         calc_lunar_day(d);
@@ -365,7 +372,9 @@ bool write_reusing(int32_t m, bool delayed) {
     DayState day_15, day_30;
     con_mute(true);
     const MonthMeans month = month_means();
-    for (int32_t d = 0; d <= days_in_month; ++d) {
+    calc_day_before_month();
+    take_end(ends[0]);
+    for (int32_t d = 1; d <= days_in_month; ++d) {
         // Days 15 and 30 leave their whole state; of the others only where
         // they end is read.
         if (d == 15 || d == days_in_month)

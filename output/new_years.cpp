@@ -14,12 +14,12 @@
 namespace {
 
 // The civil day of lunar day 1 of the month just prepared: the day on which
-// it ends, or the next one when it ends on the day the month's lunar day 0
-// ends (then it has no civil day of its own).
+// it ends, or the next one when it ends on the day the last lunar day of
+// the month before ends (then it has no civil day of its own).
 void find_new_year_day() {
     calc_lunar_day(1);
     const int32_t j1 = cs.julian_day;
-    calc_lunar_day(0);
+    calc_day_before_month();
     const int32_t j0 = cs.julian_day;
     calc_lunar_day(1);
     if (j1 == j0) {

@@ -8,12 +8,12 @@
 
 #include <cstdint>
 
-#include "app/console.h"
+#include "arith/diagnostics.h"
 #include "arith/residue.h"
 #include "arith/scaled.h"
-#include "engine/state.h"
 #include "engine/mean.h"
 #include "engine/month.h"
+#include "engine/state.h"
 #include "engine/true_day.h"
 
 namespace {
@@ -45,7 +45,7 @@ void calc_spyi_zhag() {
             r += week;
     }
     cs.spyi_zhag = static_cast<int32_t>(mean_day + g - r);
-    if (g - r > 2) con_printf("\nERROR IN GENERAL DAY ROUTINE: %d\n", static_cast<int32_t>(g - r));
+    if (g - r > 2) diag_printf("\nERROR IN GENERAL DAY ROUTINE: %d\n", static_cast<int32_t>(g - r));
     cs.julian_day = static_cast<int32_t>(int64_t{cs.spyi_zhag} + cs.jd_offset);
     jd_to_western(cs.julian_day);
 }

@@ -3,16 +3,14 @@
 //
 // Each file is written under a temporary name and renamed into place only
 // when complete, so a failed run leaves an earlier file of that name as it
-// was.  A file that cannot be created or written ends the run after one key.
+// was.
 #include "output/calendar_file.h"
 
-#include "app/console.h"
 #include "engine/mean.h"
 #include "engine/state.h"
 #include "output/day_entries.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
-#include "output/year_range.h"
 
 namespace {
 
@@ -26,7 +24,8 @@ void write_new_year_line(int32_t y) {
 
 // Heading and the month's own lines, for the month just prepared.
 // e and g: the year's element and gender.
-void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g) {
+void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g,
+                         const HeadingSink& on_heading) {
     {
         LineBuilder l(cs.out_line);
         l.text("Tibetan Lunar Month: ");
@@ -38,8 +37,7 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g) {
             l.num(cs.cor_month);
         l.text(" - ").text(five_elements[month_element(m, e, g)]).text("-");
         l.text(gender_names[month_gender(m)]).text("-").text(animal_names[month_animal(m)]);
-        con_write(l.view());
-        con_write("\n");
+        if (on_heading) on_heading(l.view());
         out_file.write("\n");
         out_file.write_line(l.view());
         out_file.write("\n");
@@ -71,18 +69,22 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g) {
     }
 }
 
-// The file of year y; false when it could not be created or written (the
-// message has been shown and the run ends).
-bool write_year(int32_t y) {
+}  // namespace
+
+std::string calendar_file_path(const std::string& dir, int32_t y) {
+    char name[24];
+    LineBuilder(name).text("ts_").num(y).text(".txt");
+    if (dir.empty()) return name;
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading) {
+    setup_name_tables();
     cs.tib_year = y;
     cs.tib_month = 1;
     cs.leap_pending = 0;
-    char name[24];
-    LineBuilder(name).text("ts_").num(y).text(".txt");
-    if (!out_file.create_replacing(name)) {
-        report_open_failure();
-        return false;
-    }
+    if (!out_file.create_replacing(calendar_file_path(dir, y).c_str()))
+        return WriteResult::open_failed;
     const int32_t e = year_element(y);
     const int32_t g = year_gender(y);
     bool first_month = true;
@@ -95,12 +97,11 @@ bool write_year(int32_t y) {
         const int32_t cor_month = cs.cor_month;
         const int32_t m = cor_month < 0 ? -cor_month : cor_month;  // [1, 12]
         const bool delayed = cor_month > 0 && cs.zla_dag[1] <= 1;
-        write_month_heading(m, delayed, e, g);
+        write_month_heading(m, delayed, e, g, on_heading);
         write_day_entries(m, delayed);
         if (!out_file.ok()) {
             out_file.discard();
-            report_write_failure();
-            return false;
+            return WriteResult::write_failed;
         }
         if (cs.leap_pending == 0 && ++cs.tib_month > 12) {
             cs.tib_month = 1;
@@ -108,23 +109,5 @@ bool write_year(int32_t y) {
         }
         if (cor_month == 12) break;
     }
-    if (!out_file.commit()) {
-        report_write_failure();
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-void print_calendar() {
-    setup_name_tables();
-    new_screen();
-    con_write(epoch_names[static_cast<size_t>(residue(cs.epoch_index, epoch_names.size()))]);
-    con_write("\n");
-    int32_t finish = 0;
-    if (!read_year_range(finish)) return;
-    for (int32_t y = cs.tib_year;; ++y) {
-        if (!write_year(y) || y >= finish) return;
-    }
+    return out_file.commit() ? WriteResult::ok : WriteResult::write_failed;
 }

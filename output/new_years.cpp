@@ -2,14 +2,12 @@
 // day of lunar day 1 of its first month.
 #include "output/new_years.h"
 
-#include "app/console.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"
 #include "engine/true_day.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
-#include "output/year_range.h"
 
 namespace {
 
@@ -36,28 +34,17 @@ void build_year_line(int32_t y) {
     l.text(" ").num(cs.west_year).text(".");
 }
 
-void show_progress() {
-    char line[48];
-    LineBuilder l(line);
-    l.text("Month = ").num(cs.tib_month).text(", Year = ").num(cs.tib_year).text("\n");
-    con_write(l.view());
-}
-
 }  // namespace
 
-void calc_new_years() {
-    new_screen();
-    int32_t finish = 0;
-    if (!read_year_range(finish)) return;
-    if (!out_file.create_replacing("years.dat")) {
-        report_open_failure();
-        return;
-    }
+WriteResult write_new_year_list(int32_t first, int32_t finish, const std::string& path,
+                                const MonthProgress& on_month) {
+    if (!out_file.create_replacing(path.c_str())) return WriteResult::open_failed;
+    cs.tib_year = first;
     cs.tib_month = 1;
     cs.leap_pending = 0;
     for (;;) {
         prepare_month();
-        show_progress();
+        if (on_month) on_month(cs.tib_month, cs.tib_year);
         if (cs.cor_month == 1 || cs.cor_month == -1) {
             find_new_year_day();
             build_year_line(cs.tib_year);
@@ -72,5 +59,5 @@ void calc_new_years() {
         }
         if (cs.tib_year >= finish) break;
     }
-    if (!out_file.commit()) report_write_failure();
+    return out_file.commit() ? WriteResult::ok : WriteResult::write_failed;
 }

@@ -85,8 +85,8 @@ struct DayWalk {
 
 TEST(CalendarDays, EveryCivilDayOfTheRangeIsNamedOnceInOrder) {
     const e2e::fs::path dir = e2e::fresh_dir();
-    const std::string cmd = "cd '" + dir.string() + "' && printf '2\\n1853\\n9999\\n9\\n' | '" TSURPHU_BIN
-                            "' > /dev/null";
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && printf '2\\n1853\\n9999\\n9\\n' | '" TSURPHU_BIN "' > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     DayWalk walk;
     for (int y = 1853; y <= 9999; ++y) {
@@ -108,7 +108,8 @@ TEST(CalendarDays, EveryCivilDayOfTheRangeIsNamedOnceInOrder) {
 // day 1 look omitted, and the civil day between them went unnamed.
 TEST(CalendarDays, TheDayBetweenTwoMonthsKeepsItsName) {
     const e2e::fs::path dir = e2e::fresh_dir();
-    const std::string cmd = "cd '" + dir.string() + "' && printf '2\\n1864\\n1864\\n2\\n2004\\n2004\\n9\\n' | '" TSURPHU_BIN
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && printf '2\\n1864\\n1864\\n2\\n2004\\n2004\\n9\\n' | '" TSURPHU_BIN
                             "' > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string y1864 = e2e::read_file(dir / "ts_1864.txt");

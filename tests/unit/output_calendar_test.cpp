@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/console.h"
+#include "app/file_dialogues.h"
 #include "arith/bcd.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"

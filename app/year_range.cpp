@@ -1,4 +1,4 @@
-#include "output/year_range.h"
+#include "app/year_range.h"
 
 #include "app/console.h"
 #include "app/run_limits.h"

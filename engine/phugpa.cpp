@@ -77,11 +77,12 @@ constexpr int64_t sixtieths = 60;         // equations are in sixtieths of a day
 static_assert(day_units % mean_den == 0 && day_units % (moon_steps * sixtieths) == 0 &&
               day_units % (sun_steps * sixtieths) == 0);
 
-// The mean date in day units: at lunation 0, day 0; per lunation; per lunar day.
+// The mean date in day units: at lunation 0, day 0 (2015501 + 4783/5656
+// days); per lunation (167025/5656 days); per lunar day (a 30th of that).
 constexpr int64_t mean_scale = day_units / mean_den;
-constexpr int64_t mean_origin = (2015501 * mean_den + 4783 * 30) * mean_scale;
-constexpr int64_t mean_lunation = 167025 * 30 * mean_scale;
-constexpr int64_t mean_day = 167025 * mean_scale;
+constexpr int64_t mean_origin = (2015501 * mean_den + int64_t{4783} * 30) * mean_scale;
+constexpr int64_t mean_lunation = int64_t{167025} * 30 * mean_scale;
+constexpr int64_t mean_day = int64_t{167025} * mean_scale;
 static_assert(mean_lunation == 30 * mean_day);
 
 // The moon's argument 28 A = (475 + 253 n + 126 d) / 126 steps, of a cycle of

@@ -47,7 +47,9 @@ CallContext::CallContext(const Options& options) : saved_(nullptr) {
     saved_->figure = highest_figure;
     saved_->previous_sink = set_diagnostic_sink(&saved_->sink);
     cs = CalcState{};
-    highest_figure = 20;
+    // The library keeps no width statistic: taken as widest already, no
+    // step spends time noting widths (the values are the same either way).
+    highest_figure = 1;
     set_epoch();
 }
 

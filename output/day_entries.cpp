@@ -331,11 +331,8 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         if (doubled) {
             // Doubled: first the civil day before j, on which the lunar day
             // does not end.
-            cs.julian_day = j - 1;
-            jd_to_western(cs.julian_day);
-            extra.date = date_in_state();
-            cs.julian_day = j;
-            jd_to_western(cs.julian_day);
+            const WesternDate w = western_date(j - 1);
+            extra.date = {j - 1, w.day, w.month, w.year, w.weekday_index};
             extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
             extra.solar = solar_index(j - 1);
         }

@@ -1,18 +1,22 @@
 // Output text files: CR LF line ends, whole files that appear only when
-// complete, and failures that leave an earlier file as it was.  Replacing files are
+// complete, failures that leave an earlier file as it was, and no
+// temporary file left by a run that a signal ends.  Replacing files are
 // tried both ways they can be written: unnamed until committed (where the
 // system allows) and under a temporary name.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "app/signals.h"
 #include "output/text_file.h"
 #include "test_support.h"
 
@@ -308,6 +312,41 @@ TEST_F(OutputTextFile, ATakenTemporaryNameIsPassedOver) {
         EXPECT_EQ(read_all(dir_ / "years.dat"), "list\r\n");
         EXPECT_EQ(read_all(dir_ / next), "someone else's");
         EXPECT_EQ(listing(), "years.dat " + next + " ");
+    });
+}
+
+// A signal that ends the program while a file is written leaves the
+// folder as it was: a handler removes a temporary name; an unnamed file
+// goes with the process even on SIGKILL, which nothing can catch.
+TEST_F(OutputTextFile, ASignalWhileWritingLeavesTheFolderAsItWas) {
+    each_way([&](bool unnamed) {
+        for (const int sig : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+            SCOPED_TRACE("signal " + std::to_string(sig));
+            if (sig == SIGKILL && !unnamed) continue;  // its temporary name stays
+            {
+                TextFile earlier;
+                ASSERT_TRUE(earlier.create_replacing(path("years.dat").c_str()));
+                earlier.write("earlier\n");
+                ASSERT_TRUE(earlier.commit());
+            }
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::signal(sig, SIG_DFL);
+                watch_ending_signals();
+                TextFile f;
+                if (!f.create_replacing(path("years.dat").c_str())) ::_exit(3);
+                for (int i = 0; i < 20000; ++i) f.write("a line of the new list\n");
+                if (!f.flush()) ::_exit(4);
+                ::raise(sig);
+                ::_exit(5);
+            }
+            ASSERT_GT(pid, 0);
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+            EXPECT_EQ(listing(), "years.dat ");
+            EXPECT_EQ(read_all(dir_ / "years.dat"), "earlier\r\n");
+        }
     });
 }
 

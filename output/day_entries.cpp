@@ -286,6 +286,17 @@ int32_t solar_index(int32_t j) {
     return l.end_line();
 }
 
+// Block k of civil day julian_day as values.
+EntryDay entry_day(const Block& k, int32_t julian_day) {
+    EntryDay e;
+    e.julian_day = julian_day;
+    e.weekday_index = residue(int64_t{julian_day} + 2, 7);
+    e.mansion = residue(k.moon[0], mansions);
+    e.yoga = residue(k.yoga[0], mansions);
+    e.karana = k.karana;
+    return e;
+}
+
 // write_block out of line, for the rare first block of a doubled day.
 [[gnu::noinline]] LineWriter write_first_block(LineWriter l, int32_t d, size_t names,
                                                const List5& sun, const Block& k) {
@@ -400,6 +411,34 @@ bool write_reusing(int32_t m, bool delayed) {
 }
 
 }  // namespace
+
+void month_entry_values(std::array<EntryValues, 31>& out) {
+    std::array<DayEnd, days_in_month + 1> ends;
+    const MonthMeans month = month_means();
+    calc_day_before_month();
+    take_end(ends[0]);
+    for (int32_t d = 1; d <= days_in_month; ++d) {
+        calc_lunar_day_end(month, d);
+        take_end(ends[static_cast<size_t>(d)]);
+    }
+    out[0] = EntryValues{};
+    out[0].own.julian_day = ends[0].date.julian_day;
+    const bool epoch_radices = cs.nyi_frac == epoch_nyi_frac && cs.gza_frac == epoch_gza_frac;
+    const int32_t nf = epoch_radices ? epoch_nyi_frac : units::positive(cs.nyi_frac);
+    const int32_t gf = epoch_radices ? epoch_gza_frac : units::positive(cs.gza_frac);
+    for (int32_t d = 1; d <= days_in_month; ++d) {
+        const DayEnd& day = ends[static_cast<size_t>(d)];
+        const DayEnd& before = ends[static_cast<size_t>(d - 1)];
+        const int32_t j = day.date.julian_day;
+        EntryValues& e = out[static_cast<size_t>(d)];
+        e.omitted = j == before.date.julian_day;
+        e.doubled = j == before.date.julian_day + 2;
+        Block own, extra;
+        place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, nf, gf);
+        e.own = entry_day(own, j);
+        e.first = e.doubled ? entry_day(extra, j - 1) : EntryDay();
+    }
+}
 
 void set_day_reuse(bool on) {
     reuse_days = on;

@@ -141,13 +141,13 @@ void add_tradition_option(CLI::App& cmd, CommandContext& ctx) {
            "--tradition",
            [&ctx](const std::string& text) { ctx.tradition = *tsurphu::parse_tradition(text); },
            "Reckoning: tsurphu (the default) or phugpa")
-        ->type_name("NAME")
+        ->type_name("tsurphu|phugpa")
         ->check(
             [](const std::string& text) -> std::string {
                 if (tsurphu::parse_tradition(text)) return {};
                 return "unknown tradition '" + text + "' (use tsurphu or phugpa)";
             },
-            "tsurphu|phugpa");
+            "");
 }
 
 void add_output_option(CLI::App& cmd, CommandContext& ctx) {

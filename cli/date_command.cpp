@@ -29,7 +29,8 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     auto date = std::make_shared<std::string>();
     CLI::App* cmd =
         app.add_subcommand("date", "Show the Tibetan date of a civil day (default: today)");
-    cmd->add_option("DATE", *date, "Western date YYYY-MM-DD (default: today in the local time zone)");
+    cmd->add_option("DATE", *date, "Western date (default: today in the local time zone)")
+        ->type_name("YYYY-MM-DD");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);

@@ -55,8 +55,8 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
     CLI::App* cmd = app.add_subcommand(
         "losar", "Show the New Year day of Tibetan years FROM to TO (default: this year)");
-    cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)");
-    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)");
+    cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")->type_name("YEAR");
+    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")->type_name("YEAR");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);

@@ -147,7 +147,7 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto month = std::make_shared<std::string>();
     CLI::App* cmd = app.add_subcommand(
         "month", "Show a western month as a grid of its civil and lunar days (default: this month)");
-    cmd->add_option("MONTH", *month, "Western month YYYY-MM (default: this month)");
+    cmd->add_option("MONTH", *month, "Western month (default: this month)")->type_name("YYYY-MM");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);

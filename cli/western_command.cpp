@@ -60,9 +60,9 @@ nlohmann::ordered_json western_json(const std::vector<tsurphu::LunarDay>& lunar_
 void add_western_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<WesternArgs>();
     CLI::App* cmd = app.add_subcommand("western", "Show the civil day or days of a Tibetan lunar day");
-    cmd->add_option("YEAR", args->year, "Tibetan year (1853 to 9999)")->required();
-    cmd->add_option("MONTH", args->month, "Tibetan month (1 to 12)")->required();
-    cmd->add_option("DAY", args->day, "Lunar day (1 to 30)")->required();
+    cmd->add_option("YEAR", args->year, "Tibetan year (1853 to 9999)")->required()->type_name("");
+    cmd->add_option("MONTH", args->month, "Tibetan month (1 to 12)")->required()->type_name("");
+    cmd->add_option("DAY", args->day, "Lunar day (1 to 30)")->required()->type_name("");
     CLI::Option* intercalary = cmd->add_flag(
         "--intercalary", args->intercalary, "Of a doubled month, the first (intercalary) half");
     cmd->add_flag("--delayed", args->delayed, "Of a doubled month, the second (delayed) half")

@@ -4,16 +4,13 @@ highlight of today on a terminal."""
 import datetime
 import json
 import os
-import pty
 import re
-import select
-import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from calendar_file import assert_same_day, read_days  # noqa: E402
-from cli_support import BIN, FIXTURES, CommandTest  # noqa: E402
+from cli_support import FIXTURES, CommandTest, run_on_pty  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CELL = re.compile(r"(\d+) +(\d+)([*^=-]*)")
@@ -136,29 +133,9 @@ class MonthGrid(CommandTest):
 
 class MonthOnATerminal(unittest.TestCase):
     def run_on_pty(self, env):
-        master, slave = pty.openpty()
-        e = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
-        e.update(env)
-        p = subprocess.Popen([BIN, "month"], stdin=subprocess.DEVNULL, stdout=slave,
-                             stderr=subprocess.PIPE, env=e)
-        os.close(slave)
-        out = b""
-        while True:
-            ready, _, _ = select.select([master], [], [], 30)
-            if not ready:
-                break
-            try:
-                chunk = os.read(master, 4096)
-            except OSError:  # the program has ended and closed the terminal
-                break
-            if not chunk:
-                break
-            out += chunk
-        os.close(master)
-        self.assertEqual(p.wait(timeout=30), 0)
-        self.assertEqual(p.stderr.read(), b"")
-        p.stderr.close()
-        return out.decode("utf-8").replace("\r\n", "\n")
+        status, out, err = run_on_pty(["month"], env=env)
+        self.assertEqual((status, err), (0, ""))
+        return out
 
     def test_today_is_highlighted_only_in_colour(self):
         today = datetime.datetime.now(datetime.timezone.utc).date()

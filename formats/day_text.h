@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <tsurphu/calendar.h>
 
@@ -17,8 +19,22 @@ std::string western_text(const tsurphu::Day& day);
 // " (second of two days)".
 std::string tibetan_text(const tsurphu::Day& day);
 
+// "Fire-male-Horse year 2026, month 5, lunar day 10" for a lunar date of
+// the year named year_name; as tibetan_text without the doubled day's note.
+std::string lunar_date_text(const tsurphu::LunarDate& date, std::string_view year_name);
+
 // The first line of `tsurphu date`: western_text, ": ", tibetan_text, and
 // " (New Year)" on a New Year day.
 std::string headline(const tsurphu::Day& day);
+
+// The day's particulars, one labelled line each, in this order: the
+// lunar day omitted within it, the doubled lunar day it is half of, the
+// mansion, yoga, karana, notes and festival.  Lines without a text (the
+// mansion of a Phugpa day, a day without festival) are left out.
+struct Detail {
+    std::string_view label;  // "omitted", "doubled", "mansion", ...
+    std::string text;
+};
+std::vector<Detail> details(const tsurphu::Day& day);
 
 }  // namespace formats

@@ -108,17 +108,20 @@ class MonthGrid(CommandTest):
                 with self.subTest(day=e["western"]):
                     assert_same_day(self, got[e["western"]], e)
 
-    @unittest.expectedFailure  # the library gives them to both halves
-    def test_a_doubled_days_notes_stand_on_its_second_day(self):
-        # As the calendar files write them: 25 and 26 Nov 2013 carry lunar
-        # day 23 of month 10, whose "yan kwong" stands under the second
-        # only; so does the Birth of the Buddha under 5 May 1873, the second
-        # of the two days of lunar day 8 of the intercalary month 4.
+    def test_a_doubled_days_notes_stand_on_both_its_days(self):
+        # The calendar files write the notes and festival of a lunar day once,
+        # after the blocks of both civil days it spans; each of the two days
+        # carries that lunar day, and with it its notes and festival.  25 and
+        # 26 Nov 2013 carry lunar day 23 of month 10 ("yan kwong"); 4 and 5
+        # May 1873 lunar day 8 of the intercalary month 4 (Birth of the Buddha).
         nov = {d["western"]: d for d in self.month_json("2013-11")}
         may = {d["western"]: d for d in self.month_json("1873-05")}
+        self.assertEqual((nov["2013-11-25"]["day_kind"], nov["2013-11-26"]["day_kind"]),
+                         ("first", "second"))
         self.assertEqual((nov["2013-11-25"]["notes"], nov["2013-11-26"]["notes"],
                           may["1873-05-04"]["festival"], may["1873-05-05"]["festival"]),
-                         ([], ["yan kwong"], None, "Birth of the Buddha."))
+                         (["yan kwong"], ["yan kwong"], "Birth of the Buddha.",
+                          "Birth of the Buddha."))
 
     def test_errors(self):
         self.assert_usage_error(["month", "2026-13"],

@@ -48,8 +48,9 @@ std::string headline(const tsurphu::Day& day) {
 std::vector<Detail> details(const tsurphu::Day& day) {
     std::vector<Detail> lines;
     for (const int32_t n : day.omitted)
-        lines.push_back({"omitted", "lunar day " + std::to_string(n) +
-                                        " begins and ends within this day: it has no day of its own"});
+        lines.push_back(
+            {"omitted", "lunar day " + std::to_string(n) +
+                            " begins and ends within this day: it has no day of its own"});
     if (day.day_kind != tsurphu::DayKind::normal)
         lines.push_back({"doubled", "lunar day " + std::to_string(day.lunar_day) +
                                         " spans two days; this is the " +
@@ -63,6 +64,12 @@ std::vector<Detail> details(const tsurphu::Day& day) {
     add("notes", day.notes);
     add("festival", day.festival);
     return lines;
+}
+
+bool same_tibetan_date(const tsurphu::Day& a, const tsurphu::Day& b) {
+    return a.tibetan_year == b.tibetan_year && a.month == b.month && a.month_kind == b.month_kind &&
+           a.lunar_day == b.lunar_day && a.day_kind == b.day_kind && a.omitted == b.omitted &&
+           a.losar == b.losar;
 }
 
 }  // namespace formats

@@ -2,11 +2,11 @@
 // descriptions of the iCalendar events and the printable pages share it.
 #pragma once
 
+#include <tsurphu/calendar.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <tsurphu/calendar.h>
 
 namespace formats {
 
@@ -31,6 +31,11 @@ std::string headline(const tsurphu::Day& day);
 // lunar day omitted within it, the doubled lunar day it is half of, the
 // mansion, yoga, karana, notes and festival.  Lines without a text (the
 // mansion of a Phugpa day, a day without festival) are left out.
+// True when the two days carry the same Tibetan date: year, month and its
+// kind, lunar day and its kind, the lunar days omitted within, New Year.
+// Comparing a day in both traditions tells where they name it differently.
+bool same_tibetan_date(const tsurphu::Day& a, const tsurphu::Day& b);
+
 struct Detail {
     std::string_view label;  // "omitted", "doubled", "mansion", ...
     std::string text;

@@ -93,7 +93,8 @@ bool is_first_month(const MonthRef& ref) {
 
 }  // namespace
 
-void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out) {
+void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out, int64_t from,
+                 int64_t to) {
     const size_t start = out.size();
     const int64_t losar = is_first_month(plan.ref) ? losar_jd(t, plan) : 0;
     for (int32_t d = 1; d <= 30; ++d) {
@@ -102,10 +103,12 @@ void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out) {
         if (step == 0) {
             // Omitted: it falls within the civil day named last; day 1 within
             // the last day of the month before, which names it itself.
-            if (out.size() > start) out.back().omitted.push_back(d);
+            if (out.size() > start && out.back().julian_day == plan.ends[i])
+                out.back().omitted.push_back(d);
             continue;
         }
         for (int64_t k = step == 2 ? 1 : 0; k >= 0; --k) {
+            if (plan.ends[i] - k < from || plan.ends[i] - k > to) continue;
             Day& day = out.emplace_back();
             name_lunar_day(day, t, plan.ref, d);
             name_civil_day(day, plan.ends[i] - k);
@@ -117,7 +120,8 @@ void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out) {
     }
     // Lunar day 1 of the next month omitted: it falls within this month's
     // last civil day, which is then the New Year day where Tsurphu keeps it.
-    if (plan.next_day_1 == plan.ends[30] && out.size() > start) {
+    if (plan.next_day_1 == plan.ends[30] && out.size() > start &&
+        out.back().julian_day == plan.ends[30]) {
         out.back().omitted.push_back(1);
         if (t == Tradition::tsurphu && is_first_month(plan.next)) out.back().losar = true;
     }

@@ -15,6 +15,7 @@
 #include "calendar_file_reader.h"
 #include "engine/state.h"
 #include "output/calendar_file.h"
+#include "sample_years.h"
 
 namespace {
 
@@ -23,18 +24,10 @@ using namespace std::chrono;
 using libtest::CalendarFile;
 using libtest::FileDay;
 
-// The years whose files are compared: all of them, or under the sanitizers
-// (where a year costs some fifty times more) both ends and every 97th year,
-// each with the year after it so that a New Year omitted at its start has
-// the day before it in hand too.
 std::vector<int32_t> years_to_compare() {
     std::vector<int32_t> years;
-#ifdef TSURPHU_LIB_SAMPLE_YEARS
     for (int32_t y = tsurphu::first_year; y <= tsurphu::last_year; ++y)
-        if ((y - tsurphu::first_year) % 97 <= 1 || y >= tsurphu::last_year - 1) years.push_back(y);
-#else
-    for (int32_t y = tsurphu::first_year; y <= tsurphu::last_year; ++y) years.push_back(y);
-#endif
+        if (libtest::walks_year(y)) years.push_back(y);
     return years;
 }
 
@@ -136,17 +129,21 @@ class Comparison {
                                   ++i;
                               });
         EXPECT_EQ(i, days.size()) << "civil days from " << text(days.front()->western);
+        for (const FileDay* f : days) {
+            seen.doubled += f->day_kind == tsurphu::DayKind::second;
+            seen.omitted += !f->omitted.empty();
+            seen.intercalary += f->month_kind == tsurphu::MonthKind::intercalary;
+            seen.delayed += f->month_kind == tsurphu::MonthKind::delayed;
+            seen.notes += !f->notes.empty();
+            seen.festivals += !f->festival.empty();
+            seen.new_years_on_day_30 += f->losar && f->lunar_day == 30;
+            // Every 61st day by itself too, which finds its month another way.
+            if (++looked_up_ % 61 == 0) one(*f, tsurphu::day_of(f->western));
+        }
         compared_ += static_cast<long>(days.size());
     }
 
     void one(const FileDay& f, const tsurphu::Day& d) {
-        seen.doubled += f.day_kind == tsurphu::DayKind::second;
-        seen.omitted += !f.omitted.empty();
-        seen.intercalary += f.month_kind == tsurphu::MonthKind::intercalary;
-        seen.delayed += f.month_kind == tsurphu::MonthKind::delayed;
-        seen.notes += !f.notes.empty();
-        seen.festivals += !f.festival.empty();
-        seen.new_years_on_day_30 += f.losar && f.lunar_day == 30;
         const std::string diff = differences(f, d);
         if (diff.empty()) return;
         if (++failures_ <= 20) ADD_FAILURE() << text(f.western) << diff;
@@ -163,7 +160,7 @@ class Comparison {
     long failures() const { return failures_; }
 
   private:
-    long compared_ = 0, failures_ = 0;
+    long compared_ = 0, failures_ = 0, looked_up_ = 0;
 };
 
 TEST(FileAgreement, EveryCivilDayIsNamedAsTheCalendarFilesNameIt) {
@@ -225,10 +222,10 @@ TEST(FileAgreement, EveryCivilDayIsNamedAsTheCalendarFilesNameIt) {
     EXPECT_GT(compare.seen.delayed, 0);
     EXPECT_GT(compare.seen.notes, 0);
     EXPECT_GT(compare.seen.festivals, 0);
-#ifndef TSURPHU_LIB_SAMPLE_YEARS
-    EXPECT_GT(compare.seen.new_years_on_day_30, 0);
-    EXPECT_EQ(compare.compared(), (tsurphu::last_day() - tsurphu::first_day()).count() + 1);
-#endif
+    if (libtest::every_year) {
+        EXPECT_GT(compare.seen.new_years_on_day_30, 0);
+        EXPECT_EQ(compare.compared(), (tsurphu::last_day() - tsurphu::first_day()).count() + 1);
+    }
 }
 
 }  // namespace

@@ -22,9 +22,8 @@ tsurphu::Options options_of(tsurphu::Tradition t) {
 
 std::vector<year_month_day> random_dates(tsurphu::Tradition t) {
     std::mt19937 rng(1852);
-    std::uniform_int_distribution<int64_t> pick(
-        tsurphu::first_day(t).time_since_epoch().count(),
-        tsurphu::last_day(t).time_since_epoch().count());
+    std::uniform_int_distribution<int64_t> pick(tsurphu::first_day(t).time_since_epoch().count(),
+                                                tsurphu::last_day(t).time_since_epoch().count());
     std::vector<year_month_day> dates(4096);
     for (auto& d : dates) d = year_month_day{sys_days{days{pick(rng)}}};
     return dates;
@@ -53,9 +52,9 @@ void BM_library_for_each_day(benchmark::State& st, tsurphu::Tradition t) {
             from, to, [](const tsurphu::Day& d) { benchmark::DoNotOptimize(d.lunar_day); }, o);
         days_walked += (to - from).count() + 1;
     }
-    st.counters["per_day"] = benchmark::Counter(static_cast<double>(days_walked),
-                                                benchmark::Counter::kIsRate |
-                                                    benchmark::Counter::kInvert);
+    st.counters["per_day"] =
+        benchmark::Counter(static_cast<double>(days_walked),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK_CAPTURE(BM_library_for_each_day, tsurphu, tsurphu::Tradition::tsurphu)
     ->Unit(benchmark::kMicrosecond);

@@ -40,7 +40,8 @@ class Scan {
     Scan& num(int32_t& v) {
         size_t n = 0;
         v = 0;
-        while (n < s_.size() && n < 10 && s_[n] >= '0' && s_[n] <= '9') v = v * 10 + (s_[n++] - '0');
+        while (n < s_.size() && n < 10 && s_[n] >= '0' && s_[n] <= '9')
+            v = v * 10 + (s_[n++] - '0');
         if (!ok_ || n == 0 || n > 9) ok_ = false;
         if (ok_) s_.remove_prefix(n);
         return *this;
@@ -140,8 +141,7 @@ class Reader {
         if (text.starts_with("New Year: ")) return new_year(text);
         if (text.starts_with("Tibetan Lunar Month: ")) return heading(text);
         if (text.starts_with("Month: ")) return month_value(text, At::heading, At::month_line, 2);
-        if (text.starts_with("Anomaly: "))
-            return month_value(text, At::month_line, At::anomaly, 2);
+        if (text.starts_with("Anomaly: ")) return month_value(text, At::month_line, At::anomaly, 2);
         if (text.starts_with("Mean Weekday: "))
             return month_value(text, At::anomaly, At::mean_weekday, 5);
         if (text.starts_with("Mean Sun: "))
@@ -152,7 +152,8 @@ class Reader {
     std::string end() {
         if (at_ == At::start) return "empty file";
         if (next_day_ != 31 || planet_lines_ != 6) return "the file ends within a month";
-        if (month_ != 12 || month_kind_ == MonthKind::intercalary) return "the year does not end with month 12";
+        if (month_ != 12 || month_kind_ == MonthKind::intercalary)
+            return "the year does not end with month 12";
         return between_entries() ? "" : "the file ends within an entry";
     }
 
@@ -250,7 +251,8 @@ class Reader {
         // The mansion may hold no ". ", the pair and date none.
         s.until("; ", day.element_pair).rest(date);
         if (!s.done() || day.weekday.size() != 3 || day.element_pair.find('-') == 0 ||
-            day.element_pair.find('-') == std::string_view::npos || !read_western(date, day.western))
+            day.element_pair.find('-') == std::string_view::npos ||
+            !read_western(date, day.western))
             return "bad main line";
         day.month = month_;
         day.month_kind = month_kind_;
@@ -364,10 +366,10 @@ class Reader {
     MonthKind month_kind_ = MonthKind::normal;
     std::string_view month_name_, month_name_scratch_;
     bool first_month_ = false;
-    int32_t next_day_ = 1;     // the lunar day the next entry must have
+    int32_t next_day_ = 1;      // the lunar day the next entry must have
     int32_t planet_lines_ = 0;  // planet lines after lunar day 15 or 30
-    int32_t block_day_ = 0;    // lunar day of the last block
-    size_t entry_start_ = 0;   // first civil day of the current entry
+    int32_t block_day_ = 0;     // lunar day of the last block
+    size_t entry_start_ = 0;    // first civil day of the current entry
 };
 
 }  // namespace

@@ -86,7 +86,8 @@ std::string text(tsurphu::MonthKind k) {
 std::string differences(const FileDay& f, const tsurphu::Day& d) {
     std::string out;
     const auto field = [&out](const char* name, const auto& file, const auto& lib) {
-        if (!(file == lib)) out += std::string("\n  ") + name + ": file " + text(file) + ", library " + text(lib);
+        if (!(file == lib))
+            out += std::string("\n  ") + name + ": file " + text(file) + ", library " + text(lib);
     };
     field("western", f.western, d.western);
     field("weekday", f.weekday, libtest::weekday_abbrev(d.weekday));
@@ -112,7 +113,8 @@ std::string differences(const FileDay& f, const tsurphu::Day& d) {
     field("notes", f.notes, d.notes);
     field("festival", f.festival, d.festival);
     // Julian day 2440588 is 1 Jan 1970.
-    field("julian_day", static_cast<int32_t>(sys_days{f.western}.time_since_epoch().count() + 2440588),
+    field("julian_day",
+          static_cast<int32_t>(sys_days{f.western}.time_since_epoch().count() + 2440588),
           d.julian_day);
     return out;
 }
@@ -163,6 +165,27 @@ class Comparison {
     long compared_ = 0, failures_ = 0, looked_up_ = 0;
 };
 
+// Writes the file of year y in `dir`, reads it into `file` and deletes it;
+// an error message, or "".
+std::string write_and_read(int32_t y, const fs::path& dir, CalendarFile& file) {
+    if (write_calendar_year(y, dir.string(), nullptr) != WriteResult::ok)
+        return "cannot write the file of " + std::to_string(y);
+    const std::string path = calendar_file_path(dir.string(), y);
+    const std::optional<std::string> error = libtest::read_calendar_file(path, y, file);
+    fs::remove(path);
+    if (error) return *error;
+    if (file.days.size() < 300) return "too few days in the file of " + std::to_string(y);
+    return "";
+}
+
+// The last civil day of a year gets the lunar day 1 that the next year's
+// file lists as omitted before its first civil day; that is then the New
+// Year day.
+void take_lead(FileDay& last, const CalendarFile& next) {
+    last.omitted.insert(last.omitted.end(), next.lead_omitted.begin(), next.lead_omitted.end());
+    if (!next.lead_omitted.empty()) last.losar = true;
+}
+
 TEST(FileAgreement, EveryCivilDayIsNamedAsTheCalendarFilesNameIt) {
     const TempDir dir;
     ASSERT_FALSE(dir.path().empty());
@@ -178,12 +201,7 @@ TEST(FileAgreement, EveryCivilDayIsNamedAsTheCalendarFilesNameIt) {
     for (size_t i = 0; i < years.size(); ++i) {
         const int32_t y = years[i];
         CalendarFile& file = files[i % 2];
-        ASSERT_EQ(write_calendar_year(y, dir.path().string(), nullptr), WriteResult::ok) << y;
-        const std::string path = calendar_file_path(dir.path().string(), y);
-        const std::optional<std::string> error = libtest::read_calendar_file(path, y, file);
-        ASSERT_FALSE(error) << *error;
-        fs::remove(path);
-        ASSERT_GE(file.days.size(), 300u) << y;
+        ASSERT_EQ(write_and_read(y, dir.path(), file), "");
         const sys_days first{file.days.front().western};
         if (i == 0) {
             EXPECT_EQ(first, tsurphu::first_day());
@@ -194,12 +212,17 @@ TEST(FileAgreement, EveryCivilDayIsNamedAsTheCalendarFilesNameIt) {
         if (before != nullptr && before->year + 1 == y) {
             FileDay& last = before->days.back();
             ASSERT_EQ(sys_days{last.western} + days{1}, first) << y;
-            last.omitted.insert(last.omitted.end(), file.lead_omitted.begin(),
-                                file.lead_omitted.end());
-            if (!file.lead_omitted.empty()) last.losar = true;
+            take_lead(last, file);
             span.push_back(&last);
         } else {
-            if (before != nullptr) compare.span({&before->days.back()});
+            if (before != nullptr) {
+                // The year after it is not compared: its file is read for
+                // its lead only.
+                CalendarFile next;
+                ASSERT_EQ(write_and_read(before->year + 1, dir.path(), next), "");
+                take_lead(before->days.back(), next);
+                compare.span({&before->days.back()});
+            }
             if (!file.lead_omitted.empty()) {
                 // The year before was not read: its last day from the library.
                 const tsurphu::Day d = tsurphu::day_of(first - days{1});

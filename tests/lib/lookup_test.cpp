@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,8 @@ class YearRun {
     }
 
     void lunar_day(const LunarDate& date) {
-        const std::string what = std::to_string(date.year) + "/" + std::to_string(date.month) + " " +
-                                 std::string(tsurphu::name(date.kind)) + "/" +
+        const std::string what = std::to_string(date.year) + "/" + std::to_string(date.month) +
+                                 " " + std::string(tsurphu::name(date.kind)) + "/" +
                                  std::to_string(date.day);
         const std::vector<LunarDay> found = tsurphu::civil_days_of(date, options_);
         ASSERT_EQ(found.size(), 1u) << what;
@@ -136,6 +137,10 @@ struct Block {
     Tradition tradition;
     int32_t from, to;
 };
+
+void PrintTo(const Block& b, std::ostream* os) {
+    *os << tsurphu::name(b.tradition) << " " << b.from << ".." << b.to;
+}
 
 std::string block_name(const ::testing::TestParamInfo<Block>& info) {
     return std::string(tsurphu::name(info.param.tradition)) + "_" +
@@ -195,8 +200,8 @@ TEST(InverseLookup, DoubledMonthsAndTheirHalves) {
                 EXPECT_EQ(both[0].date.kind, MonthKind::intercalary);
                 EXPECT_EQ(both[1].date.kind, MonthKind::delayed);
                 // The regular half follows a lunation later.
-                const auto gap = sys_days{both[1].days.front().western} -
-                                 sys_days{both[0].days.front().western};
+                const auto gap =
+                    sys_days{both[1].days.front().western} - sys_days{both[0].days.front().western};
                 EXPECT_TRUE(gap >= days{28} && gap <= days{31}) << y << "/" << m.month;
                 for (size_t i = 0; i < 2; ++i) {
                     const std::vector<LunarDay> half =
@@ -254,15 +259,16 @@ TEST(InverseLookup, OutsideTheRangeAreRangeErrorsNamingTheRange) {
         const std::string before = what([&] { tsurphu::day_of(1853y / February / 8d, o); });
         EXPECT_NE(before.find("8 Feb 1853 is outside"), std::string::npos) << before;
         EXPECT_NE(before.find(range), std::string::npos) << before;
-        const std::string after =
-            what([&] { tsurphu::day_of(year{10000} / September / 23d, o); });
+        const std::string after = what([&] { tsurphu::day_of(year{10000} / September / 23d, o); });
         EXPECT_NE(after.find("23 Sep 10000 is outside"), std::string::npos) << after;
         EXPECT_NE(after.find(range), std::string::npos) << after;
         EXPECT_NE(what([&] { tsurphu::day_of(year{-30000} / January / 1d, o); }).find(range),
                   std::string::npos);
         for (int32_t y : {1852, 10000}) {
             for (const std::string& w :
-                 {what([&] { tsurphu::civil_days_of({y, 1, 1}, o); }),
+                 {what([&] {
+                      tsurphu::civil_days_of({y, 1, 1}, o);
+                  }),
                   what([&] { tsurphu::months_of(y, o); }), what([&] { tsurphu::new_year(y, o); })})
                 EXPECT_NE(w.find(range), std::string::npos) << y << ": " << w;
         }

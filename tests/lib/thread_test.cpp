@@ -48,9 +48,9 @@ void put(std::string& out, const Day& d) {
     put(out, tsurphu::name(d.day_kind));
     for (int32_t o : d.omitted) put(out, o);
     put(out, d.losar ? "losar" : "-");
-    for (std::string_view s : {d.mansion, d.yoga, d.karana, d.element_pair, d.day_animal,
-                               d.trigram, d.solar_element, d.solar_animal, d.chinese_mansion,
-                               d.notes, d.festival})
+    for (std::string_view s :
+         {d.mansion, d.yoga, d.karana, d.element_pair, d.day_animal, d.trigram, d.solar_element,
+          d.solar_animal, d.chinese_mansion, d.notes, d.festival})
         put(out, s);
     put(out, d.nine_number);
     out += '\n';
@@ -86,9 +86,10 @@ std::vector<Question> questions() {
         const sys_days day{days{!outside ? pick(first, last)
                                 : below  ? first - pick(1, 20)
                                          : last + pick(1, 20)}};
-        const auto year = static_cast<int32_t>(!outside ? pick(tsurphu::first_year, tsurphu::last_year)
-                                               : below  ? tsurphu::first_year - 1
-                                                        : tsurphu::last_year + 1);
+        const auto year =
+            static_cast<int32_t>(!outside ? pick(tsurphu::first_year, tsurphu::last_year)
+                                 : below  ? tsurphu::first_year - 1
+                                          : tsurphu::last_year + 1);
         const auto month = static_cast<int32_t>(pick(1, 12));
         const auto lunar_day = static_cast<int32_t>(pick(1, 30));
         // Mostly a date error: the intercalary half of a month not doubled.

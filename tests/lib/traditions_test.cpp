@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,9 @@ int64_t month_place(const Day& d) {
 
 bool same_day(const Day& a, const Day& b) {
     return a.western == b.western && a.tibetan_year == b.tibetan_year && a.month == b.month &&
-           a.month_kind == b.month_kind && a.lunar_day == b.lunar_day &&
-           a.day_kind == b.day_kind && a.omitted == b.omitted && a.losar == b.losar &&
-           a.month_name == b.month_name && a.mansion == b.mansion && a.festival == b.festival;
+           a.month_kind == b.month_kind && a.lunar_day == b.lunar_day && a.day_kind == b.day_kind &&
+           a.omitted == b.omitted && a.losar == b.losar && a.month_name == b.month_name &&
+           a.mansion == b.mansion && a.festival == b.festival;
 }
 
 // Checks each civil day of a walk against the one before it.
@@ -119,7 +120,8 @@ class Sequence {
                                      c.omitted == std::vector<int32_t>{1};
             EXPECT_EQ(c.losar, day_1 || hosts_day_1) << at;
             if (new_year) {
-                EXPECT_TRUE(c.lunar_day == 1 ? c.losar || c.day_kind == DayKind::first : p.losar) << at;
+                EXPECT_TRUE(c.lunar_day == 1 ? c.losar || c.day_kind == DayKind::first : p.losar)
+                    << at;
             }
         }
     }
@@ -130,17 +132,24 @@ class Sequence {
     long days_ = 0, new_years_ = 0, doubled_ = 0, omitted_ = 0;
 };
 
-class BothTraditions : public ::testing::TestWithParam<Tradition> {};
-
-std::string tradition_name(const ::testing::TestParamInfo<Tradition>& info) {
-    return std::string(tsurphu::name(info.param));
+// A test parameter that shows the tradition by name.
+struct InTradition {
+    Tradition tradition;
+};
+void PrintTo(const InTradition& p, std::ostream* os) {
+    *os << tsurphu::name(p.tradition);
 }
+std::string tradition_name(const ::testing::TestParamInfo<InTradition>& info) {
+    return std::string(tsurphu::name(info.param.tradition));
+}
+
+class BothTraditions : public ::testing::TestWithParam<InTradition> {};
 
 // The whole range in one walk (under the sanitizers the sampled years,
 // each a walk of its own); along the way, single days and short spans
 // asked by themselves give the same days.
 TEST_P(BothTraditions, EveryCivilDayIsNamedOnceInOrder) {
-    const Tradition t = GetParam();
+    const Tradition t = GetParam().tradition;
     const Options o = in(t);
     std::vector<std::pair<sys_days, sys_days>> spans;
     if (libtest::every_year) {
@@ -148,8 +157,8 @@ TEST_P(BothTraditions, EveryCivilDayIsNamedOnceInOrder) {
     } else {
         for (int32_t y = tsurphu::first_year; y <= tsurphu::last_year; ++y)
             if (libtest::walks_year(y))
-                spans.push_back({tsurphu::months_of(y, o).front().first,
-                                 tsurphu::months_of(y, o).back().last});
+                spans.push_back(
+                    {tsurphu::months_of(y, o).front().first, tsurphu::months_of(y, o).back().last});
     }
     long walked = 0, new_years = 0, doubled = 0, omitted = 0;
     for (const auto& [from, to] : spans) {
@@ -189,7 +198,9 @@ TEST_P(BothTraditions, EveryCivilDayIsNamedOnceInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Range, BothTraditions,
-                         ::testing::Values(Tradition::tsurphu, Tradition::phugpa), tradition_name);
+                         ::testing::Values(InTradition{Tradition::tsurphu},
+                                           InTradition{Tradition::phugpa}),
+                         tradition_name);
 
 // --- published Phugpa dates --------------------------------------------------
 

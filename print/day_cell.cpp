@@ -1,0 +1,124 @@
+#include "print/day_cell.h"
+
+#include "formats/day_json.h"
+#include "print/html_text.h"
+#include "print/labels.h"
+
+namespace print {
+
+namespace {
+
+void append_attribute(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    append_escaped(out, value);
+    out += '"';
+}
+
+void append_label(std::string& out, std::string_view css_class, std::string_view text) {
+    out += "<li class=\"";
+    out += css_class;
+    out += "\">";
+    append_escaped(out, text);
+    out += "</li>";
+}
+
+std::string omitted_text(const std::vector<int32_t>& omitted) {
+    std::string s;
+    for (const int32_t n : omitted) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(n);
+    }
+    return s;
+}
+
+}  // namespace
+
+bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous) {
+    if (!previous) return day.lunar_day == 1 && day.day_kind != tsurphu::DayKind::second;
+    return previous->tibetan_year != day.tibetan_year || previous->month != day.month ||
+           previous->month_kind != day.month_kind;
+}
+
+NewYear new_year_of(const tsurphu::Day& day, const tsurphu::Day* next) {
+    // On the day itself when lunar day 1 of month 1 has its own civil day;
+    // otherwise the day is the last of the old year, and the next civil day
+    // is the first named by the new one.
+    if (day.month == 1) return {day.tibetan_year, day.year_name};
+    return {day.tibetan_year + 1, next ? next->year_name : std::string_view()};
+}
+
+void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context) {
+    const bool month_start = begins_month(day, context.previous);
+
+    out += "<td class=\"day";
+    if (month_start) out += " month-start";
+    if (day.losar) out += " losar";
+    if (context.today) out += " today";
+    out += '"';
+    append_attribute(out, "data-date", formats::iso_date(day.western));
+    append_attribute(out, "data-lunar-day", std::to_string(day.lunar_day));
+    if (day.month_kind != tsurphu::MonthKind::normal)
+        append_attribute(out, "data-month-kind", tsurphu::name(day.month_kind));
+    if (day.day_kind != tsurphu::DayKind::normal)
+        append_attribute(out, "data-day-kind", tsurphu::name(day.day_kind));
+    if (!day.omitted.empty()) append_attribute(out, "data-omitted", omitted_text(day.omitted));
+    out += '>';
+
+    // The figures: western day, lunar day and its marks.
+    out += "<div class=\"figures\"><span class=\"civil\">";
+    append_number(out, static_cast<unsigned>(day.western.day()));
+    out += "</span><span class=\"moon\">";
+    if (day.day_kind != tsurphu::DayKind::normal) {
+        out += "<span class=\"twice\">";
+        out += day.day_kind == tsurphu::DayKind::first ? "1st" : "2nd";
+        out += "</span>";
+    }
+    out += "<span class=\"lunar";
+    if (day.day_kind != tsurphu::DayKind::normal) out += " doubled";
+    out += "\">";
+    append_number(out, day.lunar_day);
+    out += "</span></span></div>";
+    if (!day.omitted.empty()) {
+        out += "<div class=\"within\"><span class=\"omitted\">";
+        append_escaped(out, omitted_text(day.omitted));
+        out += " omitted</span></div>";
+    }
+
+    // The labels, the most important first.
+    std::string labels;
+    if (context.today) append_label(labels, "today-label", "Today");
+    if (day.losar) {
+        const NewYear ny = new_year_of(day, context.next);
+        std::string text = "New Year " + std::to_string(ny.year);
+        if (!ny.name.empty()) text += std::string(" \u00b7 ") + std::string(ny.name);
+        append_label(labels, "new-year", text);
+    }
+    if (month_start) {
+        labels += "<li class=\"begins\">";
+        append_escaped(labels, month_start_label(day));
+        if (!day.month_name.empty()) {
+            labels += " <span class=\"month-name\">";
+            append_escaped(labels, day.month_name);
+            labels += "</span>";
+        }
+        labels += "</li>";
+    }
+    if (!day.festival.empty()) append_label(labels, "festival", day.festival);
+    for (const std::string& o : context.observances) append_label(labels, "observance", o);
+    if (!labels.empty()) {
+        out += "<ul class=\"labels\">";
+        out += labels;
+        out += "</ul>";
+    }
+    out += "</td>";
+}
+
+void append_filler_cell(std::string& out, std::chrono::year_month_day date) {
+    out += "<td class=\"filler\"><span class=\"civil\">";
+    append_number(out, static_cast<unsigned>(date.day()));
+    out += "</span></td>";
+}
+
+}  // namespace print

@@ -53,13 +53,6 @@ class DayIndex {
     const std::vector<tsurphu::Day>& days_;
 };
 
-// The short labels of the monthly observances of a day.
-// GAP: the observances come with the exports' pure functions; until they
-// are merged, no day has any.
-std::vector<std::string> observances_of(const tsurphu::Day&) {
-    return {};
-}
-
 // "YYYY-MM".
 std::string iso_month(year_month ym) {
     std::string s = formats::iso_date(ym / 1);
@@ -112,7 +105,6 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
             context.previous = index.find(d - days(1));
             context.next = index.find(d + days(1));
             context.today = options.today == d;
-            context.observances = observances_of(day);
             append_day_cell(out, day, context);
         }
         if (weekday(d).c_encoding() == 6) out += "</tr>";

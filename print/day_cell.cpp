@@ -1,5 +1,6 @@
 #include "print/day_cell.h"
 
+#include "export/observances.h"
 #include "formats/day_json.h"
 #include "print/html_text.h"
 #include "print/labels.h"
@@ -41,12 +42,12 @@ bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous) {
            previous->month_kind != day.month_kind;
 }
 
-NewYear new_year_of(const tsurphu::Day& day, const tsurphu::Day* next) {
+std::string_view new_year_name(const tsurphu::Day& day, const tsurphu::Day* next) {
     // On the day itself when lunar day 1 of month 1 has its own civil day;
     // otherwise the day is the last of the old year, and the next civil day
     // is the first named by the new one.
-    if (day.month == 1) return {day.tibetan_year, day.year_name};
-    return {day.tibetan_year + 1, next ? next->year_name : std::string_view()};
+    if (day.month == 1) return day.year_name;
+    return next ? next->year_name : std::string_view();
 }
 
 void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context) {
@@ -89,11 +90,20 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     // The labels, the most important first.
     std::string labels;
     if (context.today) append_label(labels, "today-label", "Today");
-    if (day.losar) {
-        const NewYear ny = new_year_of(day, context.next);
-        std::string text = "New Year " + std::to_string(ny.year);
-        if (!ny.name.empty()) text += std::string(" \u00b7 ") + std::string(ny.name);
-        append_label(labels, "new-year", text);
+    const std::vector<exports::Observance> observances = exports::observances_on(day);
+    for (const exports::Observance& o : observances) {
+        if (o.kind != exports::ObservanceKind::new_year) continue;
+        labels += "<li class=\"new-year\"><span class=\"nowrap\">New Year</span> \u00b7 ";
+        append_escaped(labels, o.label);
+        labels += ' ';
+        append_number(labels, o.new_year);
+        const std::string_view name = new_year_name(day, context.next);
+        if (!name.empty()) {
+            labels += " <span class=\"year-name\">";
+            append_escaped(labels, name);
+            labels += "</span>";
+        }
+        labels += "</li>";
     }
     if (month_start) {
         labels += "<li class=\"begins\">";
@@ -105,8 +115,13 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         }
         labels += "</li>";
     }
-    if (!day.festival.empty()) append_label(labels, "festival", day.festival);
-    for (const std::string& o : context.observances) append_label(labels, "observance", o);
+    for (const exports::Observance& o : observances) {
+        if (o.kind == exports::ObservanceKind::festival) append_label(labels, "festival", o.label);
+        if (o.kind != exports::ObservanceKind::monthly) continue;
+        std::string text(o.label);
+        if (o.omitted) text += " (omitted " + exports::ordinal(o.lunar_day) + ")";
+        append_label(labels, "observance", text);
+    }
     if (!labels.empty()) {
         out += "<ul class=\"labels\">";
         out += labels;

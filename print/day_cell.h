@@ -14,7 +14,6 @@
 #include <chrono>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <tsurphu/calendar.h>
 
@@ -22,25 +21,19 @@ namespace print {
 
 struct CellContext {
     // The civil days before and after, when known: they tell where a
-    // Tibetan month begins and which year a New Year opens.
+    // Tibetan month begins and the name of the year a New Year opens.
     const tsurphu::Day* previous = nullptr;
     const tsurphu::Day* next = nullptr;
     bool today = false;
-    // Short labels of the monthly observances of the day.
-    std::vector<std::string> observances;
 };
 
 // Whether `day` is the first civil day of its Tibetan month.  Without the
 // day before, only a lunar day 1 of its own counts.
 bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous);
 
-// The Tibetan year whose New Year `day` is (see tsurphu::Day::losar), and
-// its name when known.
-struct NewYear {
-    int32_t year = 0;
-    std::string_view name;
-};
-NewYear new_year_of(const tsurphu::Day& day, const tsurphu::Day* next);
+// The name of the Tibetan year whose New Year `day` is (see
+// tsurphu::Day::losar); "" when that is the next day's and it is unknown.
+std::string_view new_year_name(const tsurphu::Day& day, const tsurphu::Day* next);
 
 void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context);
 

@@ -43,6 +43,8 @@ ul.labels { list-style: none; margin: 1mm 0 0; padding: 0; font-size: 8.5pt; lin
 ul.labels li { margin-top: 0.6mm; }
 li.today-label { display: inline-block; padding: 0.2mm 1.2mm; background: #1b1b1b; color: #fff; font-weight: bold; letter-spacing: 0.08em; text-transform: uppercase; }
 li.new-year { padding: 0.4mm 1mm; border: 0.4mm solid #7a1c1c; background: #f3e3b3; color: #5e1010; font-weight: bold; font-size: 9pt; }
+li.new-year .year-name { display: block; font-weight: normal; font-style: italic; }
+.nowrap { white-space: nowrap; }
 li.begins { font-weight: bold; }
 li.begins .month-name { font-weight: normal; font-style: italic; }
 li.festival { color: #7a1c1c; font-style: italic; }

@@ -205,10 +205,33 @@ TEST(CalendarPages, NewYearIsLabelledOnItsDay) {
         EXPECT_EQ(cells[i].inner.find("New Year") != std::string::npos, losar);
         if (losar) {
             ++labelled;
-            EXPECT_NE(cells[i].inner.find("New Year " + std::to_string(test_year)), std::string::npos);
+            EXPECT_NE(cells[i].inner.find("Losar " + std::to_string(test_year)), std::string::npos);
+            EXPECT_NE(cells[i].inner.find(print::escaped(year_days()[i + 1].year_name)), std::string::npos);
         }
     }
     EXPECT_EQ(labelled, 1);
+}
+
+TEST(CalendarPages, MonthlyPracticeDaysAreLabelled) {
+    struct Case {
+        int lunar_day;
+        std::string label;
+    };
+    const std::vector<Case> cases = {{10, "Guru Rinpoche"}, {15, "Full moon"}, {30, "New moon"}};
+    const std::vector<Cell> cells = day_cells(cells_of(year_html()));
+    for (const Case& c : cases) {
+        int carried = 0, omitted = 0;
+        for (const Cell& cell : cells) {
+            const bool own = attribute(cell, "data-lunar-day") == std::to_string(c.lunar_day);
+            const bool within = attribute(cell, "data-omitted") == std::to_string(c.lunar_day);
+            carried += own;
+            omitted += within;
+            EXPECT_EQ(cell.inner.find(">" + c.label + "<") != std::string::npos, own) << cell.inner;
+            EXPECT_EQ(cell.inner.find(">" + c.label + " (omitted") != std::string::npos, within)
+                << cell.inner;
+        }
+        EXPECT_GE(carried, 10) << c.label;
+    }
 }
 
 TEST(CalendarPages, TodayIsHighlightedWhenOnAPage) {
@@ -316,11 +339,9 @@ TEST(DayCell, NewYearOnTheDayOrWithinTheLastDayOfTheOldYear) {
     tsurphu::Day next = own;
     next.lunar_day = 2;
 
-    EXPECT_EQ(print::new_year_of(own, &next).year, 2026);
-    EXPECT_EQ(print::new_year_of(own, &next).name, "Fire-male-Horse");
-    EXPECT_EQ(print::new_year_of(within, &next).year, 2026);
-    EXPECT_EQ(print::new_year_of(within, &next).name, "Fire-male-Horse");
-    EXPECT_EQ(print::new_year_of(within, nullptr).name, "");
+    EXPECT_EQ(print::new_year_name(own, &next), "Fire-male-Horse");
+    EXPECT_EQ(print::new_year_name(within, &next), "Fire-male-Horse");
+    EXPECT_EQ(print::new_year_name(within, nullptr), "");
     // The month that follows begins on lunar day 2; without the day before,
     // only a lunar day 1 of its own begins one.
     EXPECT_TRUE(print::begins_month(next, &within));

@@ -14,6 +14,9 @@ constexpr std::array<std::string_view, 7> weekday_short = {"Sun", "Mon", "Tue", 
                                                            "Thu", "Fri", "Sat"};
 constexpr std::array<std::string_view, 12> month_short = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 12> month_full = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 // A text the tradition gives, or null where it gives none.
 nlohmann::ordered_json text_or_null(std::string_view text) {
@@ -57,6 +60,11 @@ char* iso_date_to(char* out, std::chrono::year_month_day date) {
     two(static_cast<unsigned>(date.month()));
     two(static_cast<unsigned>(date.day()));
     return out;
+}
+
+std::string_view month_name(std::chrono::month m) {
+    const unsigned i = static_cast<unsigned>(m);
+    return i >= 1 && i <= 12 ? month_full[i - 1] : std::string_view("???");
 }
 
 std::string iso_date(std::chrono::year_month_day date) {

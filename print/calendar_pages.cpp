@@ -77,7 +77,7 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += "<section class=\"month\" data-month=\"";
     out += iso_month(ym);
     out += "\">\n<header><h1>";
-    append_escaped(out, month_name(ym.month()));
+    append_escaped(out, formats::month_name(ym.month()));
     out += " <span class=\"year\">";
     append_number(out, static_cast<int>(ym.year()));
     out += "</span></h1><p class=\"tibetan\">";
@@ -89,7 +89,7 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += "\"><thead><tr>";
     for (unsigned w = 0; w < 7; ++w) {
         out += "<th scope=\"col\">";
-        append_escaped(out, weekday_name(weekday(w)));
+        append_escaped(out, formats::weekday_name(weekday(w)));
         out += " <span class=\"tib\">";
         append_escaped(out, tibetan_weekday_name(weekday(w)));
         out += "</span></th>";

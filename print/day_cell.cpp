@@ -38,8 +38,7 @@ std::string omitted_text(const std::vector<int32_t>& omitted) {
 
 bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous) {
     if (!previous) return day.lunar_day == 1 && day.day_kind != tsurphu::DayKind::second;
-    return previous->tibetan_year != day.tibetan_year || previous->month != day.month ||
-           previous->month_kind != day.month_kind;
+    return !same_tibetan_month(*previous, day);
 }
 
 std::string_view new_year_name(const tsurphu::Day& day, const tsurphu::Day* next) {

@@ -6,33 +6,18 @@ namespace print {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> month_names = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 // In the order of std::chrono::weekday's C encoding, Sunday first.
-constexpr std::array<std::string_view, 7> weekday_names = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr std::array<std::string_view, 7> tibetan_weekday_names = {
     "Nyima", "Dawa", "Mingmar", "Lhakpa", "Phurbu", "Pasang", "Penpa"};
 
-bool same_month(const tsurphu::Day& a, const tsurphu::Day& b) {
-    return a.tibetan_year == b.tibetan_year && a.month == b.month && a.month_kind == b.month_kind;
-}
-
 }  // namespace
-
-std::string_view month_name(std::chrono::month m) {
-    const unsigned i = static_cast<unsigned>(m);
-    return i >= 1 && i <= 12 ? month_names[i - 1] : std::string_view("?");
-}
-
-std::string_view weekday_name(std::chrono::weekday w) {
-    return weekday_names[w.c_encoding() % 7];
-}
 
 std::string_view tibetan_weekday_name(std::chrono::weekday w) {
     return tibetan_weekday_names[w.c_encoding() % 7];
+}
+
+bool same_tibetan_month(const tsurphu::Day& a, const tsurphu::Day& b) {
+    return a.tibetan_year == b.tibetan_year && a.month == b.month && a.month_kind == b.month_kind;
 }
 
 std::string tibetan_month(int32_t month, tsurphu::MonthKind kind) {
@@ -50,7 +35,7 @@ std::string tibetan_span(const std::vector<const tsurphu::Day*>& days) {
     std::string s;
     const tsurphu::Day* last = nullptr;
     for (const tsurphu::Day* d : days) {
-        if (last && same_month(*last, *d)) continue;
+        if (last && same_tibetan_month(*last, *d)) continue;
         if (!last || last->tibetan_year != d->tibetan_year) {
             if (last) s += " \u00b7 ";
             s += d->year_name;

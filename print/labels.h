@@ -1,5 +1,5 @@
-// The words on the pages: names of the western months and weekdays, the
-// Tibetan months a page spans, and the labels of a day cell.
+// The words on the pages: the Tibetan weekdays, the Tibetan months a page
+// spans, and the label of a month's first day.
 #pragma once
 
 #include <chrono>
@@ -11,12 +11,13 @@
 
 namespace print {
 
-// "January".
-std::string_view month_name(std::chrono::month m);
-// "Sunday" and the Tibetan name of the weekday, "Nyima"; the week of the
-// pages begins on Sunday, the day of the sun.
-std::string_view weekday_name(std::chrono::weekday w);
+// The Tibetan name of the weekday: "Nyima" for Sunday, the day of the sun,
+// with which the weeks of the pages begin.
 std::string_view tibetan_weekday_name(std::chrono::weekday w);
+
+// Whether two civil days belong to the same Tibetan month (the two halves
+// of a doubled month are two months).
+bool same_tibetan_month(const tsurphu::Day& a, const tsurphu::Day& b);
 
 // "month 1", "intercalary month 6", "delayed month 6".
 std::string tibetan_month(int32_t month, tsurphu::MonthKind kind);

@@ -6,6 +6,8 @@
 // was.  A file that cannot be created or written ends the run after one key.
 #include "output/calendar_file.h"
 
+#include <cerrno>
+
 #include "app/console.h"
 #include "engine/mean.h"
 #include "engine/state.h"
@@ -71,18 +73,21 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g) {
     }
 }
 
-// The file of year y; false when it could not be created or written (the
-// message has been shown and the run ends).
-bool write_year(int32_t y) {
+}  // namespace
+
+std::string calendar_file_name(int32_t y) {
+    char name[24];
+    LineBuilder l(name);
+    l.text("ts_").num(y).text(".txt");
+    return std::string(l.view());
+}
+
+WriteOutcome write_calendar_year(int32_t y, const char* path) {
     cs.tib_year = y;
     cs.tib_month = 1;
     cs.leap_pending = 0;
-    char name[24];
-    LineBuilder(name).text("ts_").num(y).text(".txt");
-    if (!out_file.create_replacing(name)) {
-        report_open_failure();
-        return false;
-    }
+    errno = 0;
+    if (!out_file.create_replacing(path)) return {WriteOutcome::not_created, errno};
     const int32_t e = year_element(y);
     const int32_t g = year_gender(y);
     bool first_month = true;
@@ -98,9 +103,9 @@ bool write_year(int32_t y) {
         write_month_heading(m, delayed, e, g);
         write_day_entries(m, delayed);
         if (!out_file.ok()) {
+            const int error = errno;
             out_file.discard();
-            report_write_failure();
-            return false;
+            return {WriteOutcome::not_written, error};
         }
         if (cs.leap_pending == 0 && ++cs.tib_month > 12) {
             cs.tib_month = 1;
@@ -108,14 +113,10 @@ bool write_year(int32_t y) {
         }
         if (cor_month == 12) break;
     }
-    if (!out_file.commit()) {
-        report_write_failure();
-        return false;
-    }
-    return true;
+    errno = 0;
+    if (!out_file.commit()) return {WriteOutcome::not_written, errno};
+    return {};
 }
-
-}  // namespace
 
 void print_calendar() {
     setup_name_tables();
@@ -125,6 +126,7 @@ void print_calendar() {
     int32_t finish = 0;
     if (!read_year_range(finish)) return;
     for (int32_t y = cs.tib_year;; ++y) {
-        if (!write_year(y) || y >= finish) return;
+        if (!report_outcome(write_calendar_year(y, calendar_file_name(y).c_str())) || y >= finish)
+            return;
     }
 }

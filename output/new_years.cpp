@@ -2,6 +2,8 @@
 // day of lunar day 1 of its first month.
 #include "output/new_years.h"
 
+#include <cerrno>
+
 #include "app/console.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
@@ -45,14 +47,10 @@ void show_progress() {
 
 }  // namespace
 
-void calc_new_years() {
-    new_screen();
-    int32_t finish = 0;
-    if (!read_year_range(finish)) return;
-    if (!out_file.create_replacing("years.dat")) {
-        report_open_failure();
-        return;
-    }
+WriteOutcome write_new_years(int32_t from, int32_t finish, const char* path) {
+    cs.tib_year = from;
+    errno = 0;
+    if (!out_file.create_replacing(path)) return {WriteOutcome::not_created, errno};
     cs.tib_month = 1;
     cs.leap_pending = 0;
     for (;;) {
@@ -72,5 +70,14 @@ void calc_new_years() {
         }
         if (cs.tib_year >= finish) break;
     }
-    if (!out_file.commit()) report_write_failure();
+    errno = 0;
+    if (!out_file.commit()) return {WriteOutcome::not_written, errno};
+    return {};
+}
+
+void calc_new_years() {
+    new_screen();
+    int32_t finish = 0;
+    if (!read_year_range(finish)) return;
+    report_outcome(write_new_years(cs.tib_year, finish, "years.dat"));
 }

@@ -34,6 +34,11 @@ class TextFile {
 
     // Appends text, turning each "\n" into CR LF.  Ignored once a write failed.
     void write(std::string_view text);
+    // Appends bytes as they are, without turning "\n" into CR LF (for
+    // formats whose line ends are LF).  Ignored once a write failed.
+    void write_bytes(std::string_view bytes) {
+        if (fd_ >= 0 && !failed_) append(bytes.data(), bytes.size());
+    }
     // write(text) followed by one line end.
     void write_line(std::string_view text);
     // One line formatted straight into the buffer: begin_line gives room for

@@ -22,6 +22,12 @@ bool read_year_range(int32_t& finish) {
     return true;
 }
 
+bool report_outcome(const WriteOutcome& outcome) {
+    if (outcome.result == WriteOutcome::not_created) report_open_failure();
+    if (outcome.result == WriteOutcome::not_written) report_write_failure();
+    return outcome.ok();
+}
+
 void report_open_failure() {
     con_write("Error opening target file!\n");
     read_key();

@@ -244,6 +244,15 @@ void con_printf(const char* fmt, ...) {
     if (n > 0) con_write(std::string_view(buf, n < int(sizeof buf) ? n : int(sizeof buf) - 1));
 }
 
+DiagnosticSink& console_sink() {
+    struct Console final : DiagnosticSink {
+        void message(std::string_view text) override { con_write(text); }
+        void wait_key() override { read_key(); }
+    };
+    static Console sink;
+    return sink;
+}
+
 void con_mute(bool muted) {
     if (muted) con.dropped = 0;
     con.muted = muted;

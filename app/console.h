@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "arith/diagnostics.h"
+
 inline constexpr int key_end = -1;   // no further key can ever be read
 inline constexpr int key_none = -2;  // poll_key: no key is waiting
 
@@ -30,6 +32,21 @@ void new_screen();
 void con_write(std::string_view text);
 void con_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void con_flush();
+// The sink that shows the calculation's messages on the console and reads
+// the key they wait for; the menu program installs it.
+DiagnosticSink& console_sink();
+// Installs console_sink() on the calling thread for its lifetime.
+class ConsoleDiagnostics {
+  public:
+    ConsoleDiagnostics() noexcept : previous_(set_diagnostic_sink(&console_sink())) {}
+    ~ConsoleDiagnostics() { set_diagnostic_sink(previous_); }
+    ConsoleDiagnostics(const ConsoleDiagnostics&) = delete;
+    ConsoleDiagnostics& operator=(const ConsoleDiagnostics&) = delete;
+
+  private:
+    DiagnosticSink* previous_;
+};
+
 // Console output gate for computations that may be run again: while muted,
 // writes are dropped and only counted.  con_dropped() returns the bytes
 // dropped since the gate was last closed (muted) and resets the count.

@@ -9,6 +9,7 @@
 
 #include "app/console.h"
 #include "app/dialogue.h"
+#include "app/list_display.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"

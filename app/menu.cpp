@@ -2,11 +2,10 @@
 
 #include "app/console.h"
 #include "app/explorer.h"
+#include "app/file_dialogues.h"
 #include "app/search_test.h"
 #include "arith/bcd.h"
 #include "engine/state.h"
-#include "output/calendar_file.h"
-#include "output/new_years.h"
 
 namespace {
 
@@ -28,6 +27,7 @@ void show_menu() {
 }  // namespace
 
 int run_menu() {
+    const ConsoleDiagnostics diagnostics;
     set_epoch();
     for (;;) {
         show_menu();

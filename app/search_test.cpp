@@ -5,6 +5,7 @@
 
 #include "app/console.h"
 #include "app/dialogue.h"
+#include "app/list_display.h"
 #include "app/run_limits.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"

@@ -10,10 +10,10 @@
 
 #include <cstring>
 
-#include "app/console.h"
+#include "arith/diagnostics.h"
 #include "arith/magnitude.h"
 
-int highest_figure = 20;
+constinit thread_local int highest_figure = 20;
 
 namespace {
 
@@ -97,8 +97,8 @@ void l2bcd(BcdNumber& result, int32_t v) {
     note_figures(mag);
     // A digit at position 1 would mean a value of 19 figures.
     if (magnitude::figures(mag) >= bcd_digits) {
-        con_write("OVERFLOW IN L2BCD\n");
-        read_key();
+        diag_write("OVERFLOW IN L2BCD\n");
+        diag_wait_key();
     }
 }
 
@@ -157,8 +157,8 @@ Signed divide(Signed d, int32_t n) {
     const uint64_t below_top = d.mag % pow10[18];
     const int s = below_top == 0 ? 20 : 20 - magnitude::figures(below_top);
     if (s + magnitude::figures(m) - 1 > bcd_digits) {
-        con_write("STRTDIG OVERFLOW\n");
-        read_key();
+        diag_write("STRTDIG OVERFLOW\n");
+        diag_wait_key();
         return {0, 0};  // the division stops with no digit written
     }
     return {n < 0 ? -d.sign : d.sign, d.mag / m};

@@ -26,7 +26,7 @@ inline constexpr uint8_t bcd_positive = 1;
 inline constexpr uint8_t bcd_negative = 0xFF;
 
 // Lowest digit position used so far (starts at 20, only ever decreases).
-extern int highest_figure;
+extern constinit thread_local int highest_figure;
 
 void l2bcd(BcdNumber& result, int32_t v);
 int32_t bcd2l(const BcdNumber& a);

@@ -21,7 +21,7 @@ struct MulMemo {
     uint64_t widest = 0;
 };
 inline constexpr std::size_t memo_slots = 256;
-extern std::array<MulMemo, memo_slots> mul_memo;
+extern constinit thread_local std::array<MulMemo, memo_slots> mul_memo;
 
 inline MulMemo& memo_slot(const List5& source, int32_t factor, int32_t m, int32_t r4) {
     // The factor (a lunar day, a month count) spreads the calendar's

@@ -22,8 +22,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/console.h"
 #include "arith/bcd.h"
+#include "arith/diagnostics.h"
 #include "arith/list_carries.h"
 #include "arith/magnitude.h"
 #include "engine/state.h"
@@ -223,11 +223,11 @@ Split split_wide(int64_t s, int32_t radix) {
 }
 
 void report_add_gen(int32_t a2_4, int32_t a3_4) {
-    con_printf("\n\nERROR IN ADD_GEN:\nA2[4] = %d\nA3[4] = %d\n\n", a2_4, a3_4);
+    diag_printf("\n\nERROR IN ADD_GEN:\nA2[4] = %d\nA3[4] = %d\n\n", a2_4, a3_4);
 }
 
 void report_add_g6(const Places& a2, const Places& a3) {
-    con_printf(
+    diag_printf(
         "\n\nERROR IN ADD_G6:\nList A2: %d;%d,%d,%d,%d,%d\nList A3: %d;%d,%d,%d,%d,%d\n"
         "A2[5] = %d\nA3[5] = %d\n\n",
         a2[0], a2[1], a2[2], a2[3], a2[4], a2[5], a3[0], a3[1], a3[2], a3[3], a3[4], a3[5], a2[5],
@@ -236,7 +236,8 @@ void report_add_g6(const Places& a2, const Places& a3) {
 
 }  // namespace list_sums
 
-std::array<list_products::MulMemo, list_products::memo_slots> list_products::mul_memo;
+constinit thread_local std::array<list_products::MulMemo, list_products::memo_slots>
+    list_products::mul_memo;
 
 void list_products::mul_gen_computed(List5& result, const List5& source, int32_t factor, int32_t m,
                                      int32_t r4) {
@@ -271,22 +272,13 @@ void div_g6_general(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     if (!div6(Fast{}, list, divisor, r4, r5)) div6(Big{}, list, divisor, r4, r5);
 }
 
-void clear_tmp() {
-    clear_gen(cs.tmp_a);
-    clear_gen(cs.tmp_b);
-}
-
-void print_gen(const List5& list) {
-    con_printf("%d; %d, %d, %d, %d\n", list[0], list[1], list[2], list[3], list[4]);
-}
-
 double list_degrees(const List6& list, int32_t r4, int32_t r5) {
     const double x = ((double{1} * list[0] * 60 + list[1]) * 60 + list[2]) * 6 + list[3];
     const double n = (x * r4 + list[4]) * r5 + list[5];
     return n * 360 / (583200.0 * r4 * r5);
 }
 
-void print_list_deg(const List6& list, int32_t r4, int32_t r5) {
-    con_printf("%d; %d, %d, %d, %d, %d - %f\n", list[0], list[1], list[2], list[3], list[4],
-               list[5], list_degrees(list, r4, r5));
+void clear_tmp() {
+    clear_gen(cs.tmp_a);
+    clear_gen(cs.tmp_b);
 }

@@ -38,11 +38,7 @@ using List6 = List;  // places 0..5 in use
 // clear_gen(list): places 0..4 = 0.
 // clear_gen of tmp_a and tmp_b (their place 5 keeps its value)
 void clear_tmp();
-// "%ld; %ld, %ld, %ld, %ld\n" on the console
-void print_gen(const List5& list);
-// "%ld; %ld, %ld, %ld, %ld, %ld - %f\n", the position in degrees
-void print_list_deg(const List6& list, int32_t r4, int32_t r5);
-// The degree value that print_list_deg shows.
+// The position of a list in degrees of its circle (the explorer shows it).
 double list_degrees(const List6& list, int32_t r4, int32_t r5);
 
 #include "arith/list_carries.h"   // IWYU pragma: export

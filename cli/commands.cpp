@@ -172,10 +172,11 @@ int run_commands(int argc, const char* const* argv) {
     } catch (const CLI::CallForVersion& e) {
         return print(std::string(e.what()) + "\n");
     } catch (const CLI::ParseError& e) {
-        // A first word that names no command is taken by the parser for an
-        // argument of the program.
-        if (command_path(app).empty() && argc > 1 && argv[1][0] != '-')
-            return usage(app, "unknown command '" + std::string(argv[1]) + "'");
+        // Before any command, the program takes only --help and --version:
+        // anything else names no command, or no option of the program.
+        if (command_path(app).empty() && argc > 1)
+            return usage(app, std::string(argv[1][0] == '-' ? "unknown option '" : "unknown command '") +
+                                  argv[1] + "'");
         return usage(app, e.what());
     } catch (const usage_error& e) {
         return usage(app, e.what());

@@ -1,21 +1,18 @@
 // `tsurphu calendar` and `tsurphu new-years`: the files of menu items 2 and
 // 5, byte for byte, for a range of Tibetan years given on the command line.
-// The writers' console output (month headings, progress lines) is muted;
-// progress goes to standard error instead, on a terminal only.
-#include <fcntl.h>
+// Progress goes to standard error, on a terminal only.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
-#include "app/console.h"
+#include "arith/diagnostics.h"
 #include "cli/builtin.h"
 #include "engine/state.h"
 #include "output/calendar_file.h"
-#include "output/name_tables.h"
 #include "output/new_years.h"
 
 namespace cli {
@@ -41,14 +38,13 @@ YearSpan year_span(const FileRun& run) {
     return s;
 }
 
-// The folder's prefix for file names: "" for the working folder.
-std::string folder_prefix(const std::string& dir) {
-    if (dir.empty()) return {};
+// --dir names a folder that exists ("" for the working folder).
+void check_folder(const std::string& dir) {
+    if (dir.empty()) return;
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0)
         throw usage_error("--dir " + dir + ": " + std::strerror(errno));
     if (!S_ISDIR(st.st_mode)) throw usage_error("--dir " + dir + ": not a folder");
-    return dir.back() == '/' ? dir : dir + "/";
 }
 
 void check_tradition(const CommandContext& ctx) {
@@ -56,76 +52,71 @@ void check_tradition(const CommandContext& ctx) {
         throw usage_error("the calendar files are written in the Tsurphu tradition only");
 }
 
-// A write that did not succeed, as a failure naming the file.
-void check(const WriteOutcome& outcome, const std::string& path) {
-    if (outcome.ok()) return;
-    int err = outcome.error;
+// A write that did not succeed, as a failure naming the file; `err` is the
+// system's error number right after the write.
+void check(WriteResult result, int err, const std::string& path) {
+    if (result == WriteResult::ok) return;
     struct stat st;
     if (err == 0 && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
     throw system_failure(path, err);
 }
 
-// The engine as the menu sets it up.  The writers show their progress on
-// the console (the month headings, "Month = ..." lines), which is standard
-// output; a command's standard output stays empty, so the console writes
-// to /dev/null while the session lasts.
-class WriterSession {
+// The engine as the menu sets it up.  The messages the calculation may
+// raise (none within the calendar's range) go to standard error, and
+// nothing waits for a key.
+class WriterSession final : public DiagnosticSink {
   public:
-    WriterSession() {
-        set_epoch();
-        setup_name_tables();
-        con_flush();
-        saved_ = ::dup(1);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        const bool redirected = saved_ >= 0 && null >= 0 && ::dup2(null, 1) >= 0;
-        const int err = errno;
-        if (null >= 0) ::close(null);
-        if (!redirected) {
-            if (saved_ >= 0) ::close(saved_);
-            throw system_failure("/dev/null", err);
-        }
-    }
+    WriterSession() : previous_(set_diagnostic_sink(this)) { set_epoch(); }
     WriterSession(const WriterSession&) = delete;
     WriterSession& operator=(const WriterSession&) = delete;
     ~WriterSession() {
         cs.printing_calendar = 0;
-        con_flush();
-        ::dup2(saved_, 1);
-        ::close(saved_);
+        set_diagnostic_sink(previous_);
     }
+    void message(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    }
+    void wait_key() override {}
 
   private:
-    int saved_ = -1;
+    DiagnosticSink* previous_;
 };
 
-void write_calendars(const FileRun& run, const CommandContext& ctx) {
+void run_calendar(const FileRun& run, const CommandContext& ctx) {
     const YearSpan span = year_span(run);
     check_tradition(ctx);
-    const std::string prefix = folder_prefix(run.dir);
+    check_folder(run.dir);
     WriterSession session;
     Progress progress;
     for (int32_t y = span.from; y <= span.to; ++y) {
-        const std::string path = prefix + calendar_file_name(y);
+        const std::string path = calendar_file_path(run.dir, y);
         const std::string line = path + " (" + std::to_string(y - span.from + 1) + " of " +
                                  std::to_string(span.to - span.from + 1) + ")";
         progress.show(line.c_str());
         cs.printing_calendar = 1;
-        check(write_calendar_year(y, path.c_str()), path);
+        errno = 0;
+        const WriteResult result = write_calendar_year(y, run.dir, nullptr);
+        check(result, errno, path);
         cs.printing_calendar = 0;
     }
 }
 
-void write_new_year_list(const FileRun& run, const CommandContext& ctx) {
+void run_new_years(const FileRun& run, const CommandContext& ctx) {
     const YearSpan span = year_span(run);
     check_tradition(ctx);
-    const std::string path = folder_prefix(run.dir) + "years.dat";
+    check_folder(run.dir);
+    const std::string path = run.dir.empty()          ? std::string("years.dat")
+                             : run.dir.back() == '/' ? run.dir + "years.dat"
+                                                     : run.dir + "/years.dat";
     WriterSession session;
     Progress progress;
     const std::string line = path + ": years " + std::to_string(span.from) + " to " +
                              std::to_string(span.to);
     progress.show(line.c_str());
     // The list runs from its first year up to the year before `finish`.
-    check(write_new_years(span.from, span.to + 1, path.c_str()), path);
+    errno = 0;
+    const WriteResult result = write_new_year_list(span.from, span.to + 1, path, nullptr);
+    check(result, errno, path);
 }
 
 CLI::App* add_file_command(CLI::App& app, CommandContext& ctx, const char* name,
@@ -147,11 +138,11 @@ void add_file_commands(CLI::App& app, CommandContext& ctx) {
     add_file_command(app, ctx, "calendar",
                      "Write the calendar files ts_NNNN.txt of Tibetan years FROM to TO, as menu "
                      "item 2 does",
-                     write_calendars);
+                     run_calendar);
     add_file_command(app, ctx, "new-years",
                      "Write years.dat, the New Year days of Tibetan years FROM to TO, as menu "
                      "item 5 does",
-                     write_new_year_list);
+                     run_new_years);
 }
 
 }  // namespace cli

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 
-#include "app/console.h"
+#include "arith/diagnostics.h"
 #include "arith/residue.h"
 #include "arith/scaled.h"
+#include "engine/mean.h"
+#include "engine/month.h"
 #include "engine/state.h"
 #include "engine/true_day.h"
 
@@ -43,7 +45,7 @@ void calc_spyi_zhag() {
             r += week;
     }
     cs.spyi_zhag = static_cast<int32_t>(mean_day + g - r);
-    if (g - r > 2) con_printf("\nERROR IN GENERAL DAY ROUTINE: %d\n", static_cast<int32_t>(g - r));
+    if (g - r > 2) diag_printf("\nERROR IN GENERAL DAY ROUTINE: %d\n", static_cast<int32_t>(g - r));
     cs.julian_day = static_cast<int32_t>(int64_t{cs.spyi_zhag} + cs.jd_offset);
     jd_to_western(cs.julian_day);
 }
@@ -100,4 +102,20 @@ void calc_lunar_day_end(const MonthMeans& month, int32_t d) {
         return;
     }
     calc_spyi_zhag();
+}
+
+void calc_day_before_month() {
+    const int32_t count = cs.month_count;
+    const List5 gza_dru = cs.gza_dru;
+    const List5 nyi_dru = cs.nyi_dru;
+    const std::array<int32_t, 2> ril_cha = cs.ril_cha;
+    cs.month_count = static_cast<int32_t>(int64_t{count} - 1);
+    calc_gza_dru(cs.month_count);
+    calc_nyi_dru(cs.month_count);
+    calc_ril_cha(cs.month_count);
+    calc_lunar_day(30);
+    cs.month_count = count;
+    cs.gza_dru = gza_dru;
+    cs.nyi_dru = nyi_dru;
+    cs.ril_cha = ril_cha;
 }

@@ -19,3 +19,10 @@ void calc_lunar_day(int32_t d);
 // calc_spyi_zhag; the whole calc_lunar_day where the shortcut does not
 // apply.  For runs of days whose other state is not read.
 void calc_lunar_day_end(const MonthMeans& month, int32_t d);
+// The lunar day before day 1 of the prepared month: day 30 of the month
+// whose month count is one less (the month before in the calendar; before
+// a delayed month, its intercalary half), computed as that month computes
+// it, from its own mean weekday, mean sun and anomaly.  Leaves tib_day 30
+// and the lunar-day and civil-day values of that day; month_count, the
+// mean weekday and sun and the anomaly describe the prepared month again.
+void calc_day_before_month();

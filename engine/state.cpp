@@ -1,6 +1,6 @@
 #include "engine/state.h"
 
-CalcState cs;
+constinit thread_local CalcState cs;
 TextFile report_file;
 TextFile out_file;
 

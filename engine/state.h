@@ -104,7 +104,7 @@ struct CalcState {
 };
 
 // The single instance.
-extern CalcState cs;
+extern constinit thread_local CalcState cs;
 // report.dat (open from the first R of the explorer to the end of the run)
 // and the output file being written (a calendar file or years.dat).
 extern TextFile report_file;

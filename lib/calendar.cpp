@@ -1,24 +1,97 @@
-// Placeholder until the lookups land: every lookup reports that it is not
-// available yet.
+// The public lookups: each sets up the calling thread's context, finds the
+// months it needs and makes their civil days.
 #include <tsurphu/calendar.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "lib/months.h"
+
 namespace tsurphu {
+
+namespace {
+
+using namespace std::chrono;
+using detail::CallContext;
+using detail::MonthPlan;
+
+constexpr int64_t unix_epoch_jd = 2440588;  // 1 Jan 1970
+
+int64_t jd_of(sys_days d) {
+    return int64_t{d.time_since_epoch().count()} + unix_epoch_jd;
+}
+sys_days day_of_jd(int64_t jd) {
+    return sys_days{days{jd - unix_epoch_jd}};
+}
+
+constexpr std::array<const char*, 12> month_abbrevs = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// "8 Mar 10000".
+std::string date_text(sys_days d) {
+    const year_month_day ymd{d};
+    return std::to_string(static_cast<unsigned>(ymd.day())) + " " +
+           month_abbrevs[(static_cast<unsigned>(ymd.month()) + 11) % 12] + " " +
+           std::to_string(static_cast<int>(ymd.year()));
+}
+
+std::string range_text(Tradition t) {
+    const detail::Range& r = detail::range(t);
+    return "Tibetan years " + std::to_string(first_year) + " to " + std::to_string(last_year) +
+           " (" + date_text(day_of_jd(r.first_jd)) + " to " + date_text(day_of_jd(r.last_jd)) + ")";
+}
+
+[[noreturn]] void out_of_range(const std::string& what, Tradition t) {
+    throw range_error(what + " is outside the calendar's range, " + range_text(t));
+}
+
+void check_year(int32_t year, Tradition t) {
+    if (year < first_year || year > last_year) out_of_range("year " + std::to_string(year), t);
+}
+
+void check_day(int64_t jd, Tradition t) {
+    const detail::Range& r = detail::range(t);
+    if (jd < r.first_jd || jd > r.last_jd) out_of_range(date_text(day_of_jd(jd)), t);
+}
+
+// The civil days month n names.
+std::vector<Day> month_days(Tradition t, int64_t n) {
+    std::vector<Day> days;
+    days.reserve(32);
+    detail::append_days(t, detail::plan_month(t, n), days);
+    return days;
+}
+
+Day find_day(const std::vector<Day>& days, int64_t jd) {
+    for (const Day& d : days)
+        if (d.julian_day == jd) return d;
+    throw std::logic_error("tsurphu: a civil day missing from its month");
+}
+
+}  // namespace
 
 std::string_view name(Tradition t) noexcept {
     return t == Tradition::phugpa ? "phugpa" : "tsurphu";
 }
 std::string_view name(MonthKind k) noexcept {
     switch (k) {
-        case MonthKind::intercalary: return "intercalary";
-        case MonthKind::delayed: return "delayed";
-        default: return "normal";
+        case MonthKind::intercalary:
+            return "intercalary";
+        case MonthKind::delayed:
+            return "delayed";
+        default:
+            return "normal";
     }
 }
 std::string_view name(DayKind k) noexcept {
     switch (k) {
-        case DayKind::first: return "first";
-        case DayKind::second: return "second";
-        default: return "normal";
+        case DayKind::first:
+            return "first";
+        case DayKind::second:
+            return "second";
+        default:
+            return "normal";
     }
 }
 std::optional<Tradition> parse_tradition(std::string_view text) noexcept {
@@ -37,6 +110,127 @@ std::vector<std::string_view> note_list(const Day& day) {
     }
     return notes;
 }
+sys_days first_day(Tradition t) noexcept {
+    const CallContext context{Options{}};
+    return day_of_jd(detail::range(t).first_jd);
+}
+
+sys_days last_day(Tradition t) noexcept {
+    const CallContext context{Options{}};
+    return day_of_jd(detail::range(t).last_jd);
+}
+
+Day day_of(sys_days date, const Options& options) {
+    const CallContext context(options);
+    const Tradition t = options.tradition;
+    const int64_t jd = jd_of(date);
+    check_day(jd, t);
+    return find_day(month_days(t, detail::lunation_of_jd(t, jd)), jd);
+}
+
+Day day_of(year_month_day date, const Options& options) {
+    if (!date.ok()) throw date_error("not a date of the western calendar");
+    return day_of(sys_days{date}, options);
+}
+
+std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& options) {
+    const CallContext context(options);
+    const Tradition t = options.tradition;
+    if (date.month < 1 || date.month > 12)
+        throw date_error("month " + std::to_string(date.month) + " is not a month 1 to 12");
+    if (date.day < 1 || date.day > 30)
+        throw date_error("lunar day " + std::to_string(date.day) + " is not a lunar day 1 to 30");
+    check_year(date.year, t);
+    std::vector<detail::MonthRef> halves;
+    for (const detail::MonthRef& m : detail::year_months(t, date.year))
+        if (m.month == date.month && (date.kind == MonthKind::normal || m.kind == date.kind))
+            halves.push_back(m);
+    if (halves.empty())
+        throw date_error("month " + std::to_string(date.month) + " of " +
+                         std::to_string(date.year) + " is not doubled: it has no " +
+                         std::string(name(date.kind)) + " half");
+    std::vector<LunarDay> result;
+    for (const detail::MonthRef& m : halves) {
+        LunarDay l;
+        l.date = {m.year, m.month, date.day, m.kind};
+        for (const Day& d : month_days(t, m.lunation))
+            if (d.lunar_day == date.day) l.days.push_back(d);
+        if (l.days.empty()) {
+            // Omitted: it falls within the civil day named by the lunar day
+            // before, in this month, or for day 1 the last of the month before.
+            l.omitted = true;
+            const std::vector<Day> before =
+                date.day == 1 ? month_days(t, m.lunation - 1) : month_days(t, m.lunation);
+            for (const Day& d : before)
+                if (std::find(d.omitted.begin(), d.omitted.end(), date.day) != d.omitted.end())
+                    l.days = {d};
+            if (l.days.empty()) throw std::logic_error("tsurphu: an omitted day not found");
+        }
+        result.push_back(std::move(l));
+    }
+    return result;
+}
+
+std::vector<Month> months_of(int32_t year, const Options& options) {
+    const CallContext context(options);
+    const Tradition t = options.tradition;
+    check_year(year, t);
+    std::vector<Month> months;
+    for (const detail::MonthRef& m : detail::year_months(t, year)) {
+        const std::vector<Day> days = month_days(t, m.lunation);
+        Month month;
+        month.year = m.year;
+        month.month = m.month;
+        month.kind = m.kind;
+        month.name = days.front().month_name;
+        month.first = day_of_jd(days.front().julian_day);
+        month.last = day_of_jd(days.back().julian_day);
+        months.push_back(month);
+    }
+    return months;
+}
+
+Day new_year(int32_t year, const Options& options) {
+    const CallContext context(options);
+    const Tradition t = options.tradition;
+    check_year(year, t);
+    const detail::MonthRef first = detail::year_months(t, year).front();
+    const MonthPlan plan = detail::plan_month(t, first.lunation);
+    const int64_t jd = detail::losar_jd(t, plan);
+    // When Tsurphu's lunar day 1 is omitted, the New Year is the last civil
+    // day of the month before.
+    const int64_t n = jd > plan.ends[0] ? first.lunation : first.lunation - 1;
+    return find_day(month_days(t, n), jd);
+}
+
+void for_each_day(sys_days from, sys_days to, const std::function<void(const Day&)>& visit,
+                  const Options& options) {
+    const CallContext context(options);
+    const Tradition t = options.tradition;
+    const int64_t first = jd_of(from), last = jd_of(to);
+    if (first > last) return;
+    check_day(first, t);
+    check_day(last, t);
+    std::vector<Day> days;
+    days.reserve(32);
+    for (int64_t n = detail::lunation_of_jd(t, first);; ++n) {
+        days.clear();
+        detail::append_days(t, detail::plan_month(t, n), days);
+        for (const Day& d : days) {
+            if (d.julian_day < first) continue;
+            if (d.julian_day > last) return;
+            visit(d);
+        }
+    }
+}
+
+std::vector<Day> days_between(sys_days from, sys_days to, const Options& options) {
+    std::vector<Day> days;
+    for_each_day(
+        from, to, [&](const Day& d) { days.push_back(d); }, options);
+    return days;
+}
+
 std::string_view version() noexcept {
     return TSURPHU_VERSION;
 }

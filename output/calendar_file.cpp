@@ -3,18 +3,14 @@
 //
 // Each file is written under a temporary name and renamed into place only
 // when complete, so a failed run leaves an earlier file of that name as it
-// was.  A file that cannot be created or written ends the run after one key.
+// was.
 #include "output/calendar_file.h"
 
-#include <cerrno>
-
-#include "app/console.h"
 #include "engine/mean.h"
 #include "engine/state.h"
 #include "output/day_entries.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
-#include "output/year_range.h"
 
 namespace {
 
@@ -28,7 +24,8 @@ void write_new_year_line(int32_t y) {
 
 // Heading and the month's own lines, for the month just prepared.
 // e and g: the year's element and gender.
-void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g) {
+void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g,
+                         const HeadingSink& on_heading) {
     {
         LineBuilder l(cs.out_line);
         l.text("Tibetan Lunar Month: ");
@@ -40,8 +37,7 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g) {
             l.num(cs.cor_month);
         l.text(" - ").text(five_elements[month_element(m, e, g)]).text("-");
         l.text(gender_names[month_gender(m)]).text("-").text(animal_names[month_animal(m)]);
-        con_write(l.view());
-        con_write("\n");
+        if (on_heading) on_heading(l.view());
         out_file.write("\n");
         out_file.write_line(l.view());
         out_file.write("\n");
@@ -75,19 +71,20 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g) {
 
 }  // namespace
 
-std::string calendar_file_name(int32_t y) {
+std::string calendar_file_path(const std::string& dir, int32_t y) {
     char name[24];
-    LineBuilder l(name);
-    l.text("ts_").num(y).text(".txt");
-    return std::string(l.view());
+    LineBuilder(name).text("ts_").num(y).text(".txt");
+    if (dir.empty()) return name;
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-WriteOutcome write_calendar_year(int32_t y, const char* path) {
+WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading) {
+    setup_name_tables();
     cs.tib_year = y;
     cs.tib_month = 1;
     cs.leap_pending = 0;
-    errno = 0;
-    if (!out_file.create_replacing(path)) return {WriteOutcome::not_created, errno};
+    if (!out_file.create_replacing(calendar_file_path(dir, y).c_str()))
+        return WriteResult::open_failed;
     const int32_t e = year_element(y);
     const int32_t g = year_gender(y);
     bool first_month = true;
@@ -100,12 +97,11 @@ WriteOutcome write_calendar_year(int32_t y, const char* path) {
         const int32_t cor_month = cs.cor_month;
         const int32_t m = cor_month < 0 ? -cor_month : cor_month;  // [1, 12]
         const bool delayed = cor_month > 0 && cs.zla_dag[1] <= 1;
-        write_month_heading(m, delayed, e, g);
+        write_month_heading(m, delayed, e, g, on_heading);
         write_day_entries(m, delayed);
         if (!out_file.ok()) {
-            const int error = errno;
             out_file.discard();
-            return {WriteOutcome::not_written, error};
+            return WriteResult::write_failed;
         }
         if (cs.leap_pending == 0 && ++cs.tib_month > 12) {
             cs.tib_month = 1;
@@ -113,20 +109,5 @@ WriteOutcome write_calendar_year(int32_t y, const char* path) {
         }
         if (cor_month == 12) break;
     }
-    errno = 0;
-    if (!out_file.commit()) return {WriteOutcome::not_written, errno};
-    return {};
-}
-
-void print_calendar() {
-    setup_name_tables();
-    new_screen();
-    con_write(epoch_names[static_cast<size_t>(residue(cs.epoch_index, epoch_names.size()))]);
-    con_write("\n");
-    int32_t finish = 0;
-    if (!read_year_range(finish)) return;
-    for (int32_t y = cs.tib_year;; ++y) {
-        if (!report_outcome(write_calendar_year(y, calendar_file_name(y).c_str())) || y >= finish)
-            return;
-    }
+    return out_file.commit() ? WriteResult::ok : WriteResult::write_failed;
 }

@@ -1,17 +1,23 @@
-// Menu item 2: one calendar file ts_NNNN.txt per Tibetan year.
+// The calendar writer: one file ts_NNNN.txt per Tibetan year, each month
+// under its heading, followed by its daily entries.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
-#include "output/year_range.h"
+enum class WriteResult { ok, open_failed, write_failed };
 
-void print_calendar();
+// Called with each month heading as it is written (the menu shows them).
+using HeadingSink = std::function<void(std::string_view heading)>;
 
-// "ts_NNNN.txt", the name of the calendar file of Tibetan year y.
-std::string calendar_file_name(int32_t y);
+// Writes the file of Tibetan year y, ts_Y.txt, in folder `dir` ("" for the
+// working folder).  The file is written under a temporary name and renamed
+// into place only when complete: on failure an earlier file of that name is
+// left as it was.  Leaves tib_year, tib_month and the calculation state as
+// the last month left them.
+WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading);
 
-// The calendar file of Tibetan year y (1853..9999) at `path`, replacing an
-// earlier file only once complete; the month headings go to the console.
-// The epoch must be set.
-WriteOutcome write_calendar_year(int32_t y, const char* path);
+// The file name of year y in `dir`: "ts_Y.txt", or "dir/ts_Y.txt".
+std::string calendar_file_path(const std::string& dir, int32_t y);

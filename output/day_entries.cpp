@@ -1,21 +1,25 @@
 // Daily entries of a calendar month.
 //
 // Each entry compares the civil day on which lunar day d ends with that of
-// lunar day d - 1.  Every lunar day 0..30 of the month is computed once and
+// the lunar day before: d - 1, or for day 1 the last lunar day of the month
+// before (day 30 of the month count one less, computed with that month's
+// own mean values; the month's own lunar day 0 ends a few minutes later and
+// could make both day 30 and day 1 look omitted, losing the civil day
+// between them).  Every lunar day of the month is computed once and
 // where it ends kept (its whole state only on days 15 and 30, where the
 // planets read it), which gives the same entries, the same state after the
 // month and the same highest_figure as computing d, d - 1 and d again for
 // every entry.
-// The engine may print consistency messages; those must come out as often
+// The engine may raise consistency messages; those must come out as often
 // and in the order of the d, d - 1, d sequence, so the month's days are
-// first computed with the console muted, and a month in which anything was
-// printed is written again along the literal sequence.
+// first computed with the messages only counted, and a month that raised
+// any is written again along the literal sequence.
 #include "output/day_entries.h"
 
 #include <array>
 #include <string_view>
 
-#include "app/console.h"
+#include "arith/diagnostics.h"
 #include "arith/lists.h"
 #include "arith/units.h"
 #include "engine/civil_day.h"
@@ -137,9 +141,9 @@ struct Block {
 // the same operands gives the same list and moves highest_figure no
 // further).
 const List5& moon_gain(int32_t d) {
-    static std::array<List5, days_in_month + 1> gains;
-    static int32_t gains_radix = 0;  // nyi_frac the table was made for; 0 = none yet
-    static std::array<bool, days_in_month + 1> made{};
+    thread_local std::array<List5, days_in_month + 1> gains;
+    thread_local int32_t gains_radix = 0;  // nyi_frac the table was made for; 0 = none yet
+    thread_local std::array<bool, days_in_month + 1> made{};
     if (gains_radix != cs.nyi_frac) {
         made.fill(false);
         gains_radix = cs.nyi_frac;
@@ -234,8 +238,8 @@ class SteppingResidue {
     int32_t r_ = 0;
 };
 
-SteppingResidue<entry_texts::solar_cycle> solar_cycle_place;
-SteppingResidue<static_cast<int32_t>(entry_texts::day_cycle)> day_cycle_place;
+thread_local SteppingResidue<entry_texts::solar_cycle> solar_cycle_place;
+thread_local SteppingResidue<static_cast<int32_t>(entry_texts::day_cycle)> day_cycle_place;
 
 // Index into solar_lines of civil day j; -1 before day 3, where the line is
 // built from its names.
@@ -280,6 +284,17 @@ int32_t solar_index(int32_t j) {
     else
         l.text(et::solar_line_of(k.date.julian_day));
     return l.end_line();
+}
+
+// Block k of civil day julian_day as values.
+EntryDay entry_day(const Block& k, int32_t julian_day) {
+    EntryDay e;
+    e.julian_day = julian_day;
+    e.weekday_index = residue(int64_t{julian_day} + 2, 7);
+    e.mansion = residue(k.moon[0], mansions);
+    e.yoga = residue(k.yoga[0], mansions);
+    e.karana = k.karana;
+    return e;
 }
 
 // write_block out of line, for the rare first block of a doubled day.
@@ -347,7 +362,10 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
 void write_literal(int32_t m, bool delayed) {
     for (int32_t d = 1; d <= days_in_month; ++d) {
         calc_lunar_day(d);
-        calc_lunar_day(d - 1);
+        if (d == 1)
+            calc_day_before_month();
+        else
+            calc_lunar_day(d - 1);
         DayEnd before, day;
         take_end(before);
         calc_lunar_day(d);
@@ -363,21 +381,25 @@ void write_literal(int32_t m, bool delayed) {
 bool write_reusing(int32_t m, bool delayed) {
     std::array<DayEnd, days_in_month + 1> ends;
     DayState day_15, day_30;
-    con_mute(true);
-    const MonthMeans month = month_means();
-    for (int32_t d = 0; d <= days_in_month; ++d) {
-        // Days 15 and 30 leave their whole state; of the others only where
-        // they end is read.
-        if (d == 15 || d == days_in_month)
-            calc_lunar_day(d);
-        else
-            calc_lunar_day_end(month, d);
-        take_end(ends[static_cast<size_t>(d)]);
-        if (d == 15) take_day(day_15);
+    bool quiet = false;
+    {
+        const CountingSink counting;  // messages counted, not shown
+        const MonthMeans month = month_means();
+        calc_day_before_month();
+        take_end(ends[0]);
+        for (int32_t d = 1; d <= days_in_month; ++d) {
+            // Days 15 and 30 leave their whole state; of the others only where
+            // they end is read.
+            if (d == 15 || d == days_in_month)
+                calc_lunar_day(d);
+            else
+                calc_lunar_day_end(month, d);
+            take_end(ends[static_cast<size_t>(d)]);
+            if (d == 15) take_day(day_15);
+        }
+        take_day(day_30);
+        quiet = counting.count() == 0;
     }
-    take_day(day_30);
-    const bool quiet = con_dropped() == 0;
-    con_mute(false);
     if (!quiet) return false;
     for (int32_t d = 1; d <= days_in_month; ++d) {
         if (d == 15) restore_day(day_15);
@@ -389,6 +411,34 @@ bool write_reusing(int32_t m, bool delayed) {
 }
 
 }  // namespace
+
+void month_entry_values(std::array<EntryValues, 31>& out) {
+    std::array<DayEnd, days_in_month + 1> ends;
+    const MonthMeans month = month_means();
+    calc_day_before_month();
+    take_end(ends[0]);
+    for (int32_t d = 1; d <= days_in_month; ++d) {
+        calc_lunar_day_end(month, d);
+        take_end(ends[static_cast<size_t>(d)]);
+    }
+    out[0] = EntryValues{};
+    out[0].own.julian_day = ends[0].date.julian_day;
+    const bool epoch_radices = cs.nyi_frac == epoch_nyi_frac && cs.gza_frac == epoch_gza_frac;
+    const int32_t nf = epoch_radices ? epoch_nyi_frac : units::positive(cs.nyi_frac);
+    const int32_t gf = epoch_radices ? epoch_gza_frac : units::positive(cs.gza_frac);
+    for (int32_t d = 1; d <= days_in_month; ++d) {
+        const DayEnd& day = ends[static_cast<size_t>(d)];
+        const DayEnd& before = ends[static_cast<size_t>(d - 1)];
+        const int32_t j = day.date.julian_day;
+        EntryValues& e = out[static_cast<size_t>(d)];
+        e.omitted = j == before.date.julian_day;
+        e.doubled = j == before.date.julian_day + 2;
+        Block own, extra;
+        place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, nf, gf);
+        e.own = entry_day(own, j);
+        e.first = e.doubled ? entry_day(extra, j - 1) : EntryDay();
+    }
+}
 
 void set_day_reuse(bool on) {
     reuse_days = on;

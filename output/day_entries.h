@@ -1,6 +1,7 @@
 // The thirty daily entries under one month heading of a calendar file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // m: month number 1..12 without the intercalary sign; delayed: the second
@@ -12,3 +13,31 @@ void write_day_entries(int32_t m, bool delayed);
 // days d, d - 1 and d computed afresh for each entry) instead of computing
 // each lunar day once.  Both give the same bytes and state.
 void set_day_reuse(bool on);
+
+// One civil day of an entry as values: its Julian day number and weekday
+// (0 = Saturday), and the mansion, yoga and karana indices of that day.
+struct EntryDay {
+    int32_t julian_day = 0;
+    int32_t weekday_index = 0;
+    int32_t mansion = 0;  // 0..26, into mansion_names
+    int32_t yoga = 0;     // 0..26, into yoga_names
+    int32_t karana = 0;   // 0..10, into karana_names
+};
+
+// What the entry of one lunar day says.  Omitted: the lunar day ends on the
+// civil day of the lunar day before (own.julian_day), and has no civil day
+// of its own.  Doubled: it spans `first` and then `own`.  Otherwise it
+// names `own`, the civil day on which it ends.
+struct EntryValues {
+    bool omitted = false;
+    bool doubled = false;
+    EntryDay first;
+    EntryDay own;
+};
+
+// The entries of lunar days 1..30 of the prepared month at [1..30], as the
+// calendar file would write them; [0].own.julian_day is the civil day on
+// which the lunar day before day 1 ends.  Messages the engine raises go to
+// the calling thread's diagnostic sink.  Leaves the lunar-day values of
+// the state as the last day computed left them.
+void month_entry_values(std::array<EntryValues, 31>& out);

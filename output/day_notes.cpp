@@ -7,7 +7,7 @@
 
 #include "output/line_builder.h"
 
-char note_line[note_line_size];
+thread_local char note_line[note_line_size];
 
 namespace {
 

@@ -90,13 +90,14 @@ inline constexpr std::array<std::array<uint8_t, 2>, 5> month_element_offset = {{
 
 // --- working tables -----------------------------------------------------------
 
-// The daily entries look mansion, yoga and karana names up through these;
-// setup_name_tables points them at mansion_names, yoga_names and
-// karana_names.
-extern NameTable mansion_table;
-extern NameTable yoga_table;
-extern NameTable karana_table;
-void setup_name_tables();
+// The daily entries look mansion, yoga and karana names up through these:
+// mansion_names, yoga_names and karana_names, fixed from the start (so that
+// any number of threads may read them).  setup_name_tables is the step the
+// calendar writer takes before its first year; the tables need nothing.
+inline constexpr NameTable mansion_table = mansion_names.data();
+inline constexpr NameTable yoga_table = yoga_names.data();
+inline constexpr NameTable karana_table = karana_names.data();
+inline void setup_name_tables() {}
 
 // --- indices ------------------------------------------------------------------
 

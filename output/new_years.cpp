@@ -2,26 +2,22 @@
 // day of lunar day 1 of its first month.
 #include "output/new_years.h"
 
-#include <cerrno>
-
-#include "app/console.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"
 #include "engine/true_day.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
-#include "output/year_range.h"
 
 namespace {
 
 // The civil day of lunar day 1 of the month just prepared: the day on which
-// it ends, or the next one when it ends on the day the month's lunar day 0
-// ends (then it has no civil day of its own).
+// it ends, or the next one when it ends on the day the last lunar day of
+// the month before ends (then it has no civil day of its own).
 void find_new_year_day() {
     calc_lunar_day(1);
     const int32_t j1 = cs.julian_day;
-    calc_lunar_day(0);
+    calc_day_before_month();
     const int32_t j0 = cs.julian_day;
     calc_lunar_day(1);
     if (j1 == j0) {
@@ -38,24 +34,17 @@ void build_year_line(int32_t y) {
     l.text(" ").num(cs.west_year).text(".");
 }
 
-void show_progress() {
-    char line[48];
-    LineBuilder l(line);
-    l.text("Month = ").num(cs.tib_month).text(", Year = ").num(cs.tib_year).text("\n");
-    con_write(l.view());
-}
-
 }  // namespace
 
-WriteOutcome write_new_years(int32_t from, int32_t finish, const char* path) {
-    cs.tib_year = from;
-    errno = 0;
-    if (!out_file.create_replacing(path)) return {WriteOutcome::not_created, errno};
+WriteResult write_new_year_list(int32_t first, int32_t finish, const std::string& path,
+                                const MonthProgress& on_month) {
+    if (!out_file.create_replacing(path.c_str())) return WriteResult::open_failed;
+    cs.tib_year = first;
     cs.tib_month = 1;
     cs.leap_pending = 0;
     for (;;) {
         prepare_month();
-        show_progress();
+        if (on_month) on_month(cs.tib_month, cs.tib_year);
         if (cs.cor_month == 1 || cs.cor_month == -1) {
             find_new_year_day();
             build_year_line(cs.tib_year);
@@ -70,14 +59,5 @@ WriteOutcome write_new_years(int32_t from, int32_t finish, const char* path) {
         }
         if (cs.tib_year >= finish) break;
     }
-    errno = 0;
-    if (!out_file.commit()) return {WriteOutcome::not_written, errno};
-    return {};
-}
-
-void calc_new_years() {
-    new_screen();
-    int32_t finish = 0;
-    if (!read_year_range(finish)) return;
-    report_outcome(write_new_years(cs.tib_year, finish, "years.dat"));
+    return out_file.commit() ? WriteResult::ok : WriteResult::write_failed;
 }

@@ -1,15 +1,20 @@
-// Menu item 5: years.dat, the New Year list.
+// The New Year list: years.dat, one line per Tibetan year with the civil
+// day of lunar day 1 of its first month.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
-#include "output/year_range.h"
+#include "output/calendar_file.h"
 
-void calc_new_years();
+// Called for every month the list visits, with its month and year (the
+// menu shows them as progress lines).
+using MonthProgress = std::function<void(int32_t month, int32_t year)>;
 
-// The New Year list at `path` ("years.dat" in the menu), replacing an
-// earlier file only once complete: the lines of Tibetan years from ..
-// finish - 1, or of `from` alone when finish <= from (1853 <= from <= 9999,
-// finish <= 10000).  The progress lines go to the console.  The epoch must
-// be set.
-WriteOutcome write_new_years(int32_t from, int32_t finish, const char* path);
+// Writes `path` with one line for each Tibetan year from `first` to the
+// year before `finish`, and at least for `first`; the file is written whole
+// or not at all.  Leaves the calculation state as the last visited month
+// left it.
+WriteResult write_new_year_list(int32_t first, int32_t finish, const std::string& path,
+                                const MonthProgress& on_month);

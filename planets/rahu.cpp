@@ -76,7 +76,7 @@ struct RahuMonth {
     KeptLine<32> gdong_15, gdong_30;  // "Rahu, gdong: w;a,b,c,d", at most 26 bytes
     KeptLine<text_line_size> report;
 };
-std::array<RahuMonth, rahu_cycle> rahu_months;
+constinit thread_local std::array<RahuMonth, rahu_cycle> rahu_months;
 
 const RahuMonth& rahu_month_of(int32_t rahu_month) {
     RahuMonth& m = rahu_months[static_cast<size_t>(rahu_month)];

@@ -64,8 +64,8 @@ std::optional<Tradition> parse_tradition(std::string_view text) noexcept;
 // --- errors ------------------------------------------------------------------
 
 // A civil day or Tibetan year outside the supported range.  what() names the
-// range, for example "2 Mar 1853 is outside the calendar's range, Tibetan
-// years 1853 to 9999 (10 Feb 1853 to 8 Mar 10000)".
+// range, for example "2 Feb 1853 is outside the calendar's range, Tibetan
+// years 1853 to 9999 (9 Feb 1853 to 22 Sep 10000)".
 class range_error : public std::out_of_range {
   public:
     using std::out_of_range::out_of_range;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/list_display.h"
 #include "arith/bcd.h"
 #include "engine/state.h"
 #include "test_support.h"

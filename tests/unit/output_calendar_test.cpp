@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/console.h"
+#include "app/file_dialogues.h"
 #include "arith/bcd.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
@@ -159,17 +160,23 @@ TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
     const CalcState start = cs;
     const int start_figure = highest_figure;
 
-    // Which lunar days print, each computed once.
+    // Which lunar days print, each computed once; in place of day 0, the
+    // last lunar day of the month before, computed with its own means.
     std::map<int, std::string> message_of;
     for (int d = 0; d <= 30; ++d) {
         testing::internal::CaptureStdout();
-        cs.tib_day = d;
-        calc_true_day(d);
-        calc_spyi_zhag();
+        if (d == 0) {
+            calc_day_before_month();
+        } else {
+            cs.tib_day = d;
+            calc_true_day(d);
+            calc_spyi_zhag();
+        }
         con_flush();
         message_of[d] = testing::internal::GetCapturedStdout();
     }
-    std::string want;  // d, d - 1, d for every entry
+    cs = start;
+    std::string want;  // d, the lunar day before, d for every entry
     for (int d = 1; d <= 30; ++d) want += message_of[d] + message_of[d - 1] + message_of[d];
     ASSERT_NE(want.find("ERROR IN GENERAL DAY ROUTINE"), std::string::npos);
 

@@ -14,18 +14,6 @@ inline constexpr int32_t last_supported_year = 9999;
 // 9999.
 bool read_year_range(int32_t& finish);
 
-// How the writing of one file ended: written whole, or not created, or
-// not written (then nothing of it is left), with the system's error number.
-struct WriteOutcome {
-    enum Result { written, not_created, not_written } result = written;
-    int error = 0;
-    bool ok() const { return result == written; }
-};
-
-// The menu's message for an outcome that is not ok() (see below); returns
-// outcome.ok().
-bool report_outcome(const WriteOutcome& outcome);
-
 // "Error opening target file!" and a wait for one key.
 void report_open_failure();
 // "Error writing target file!" and a wait for one key.

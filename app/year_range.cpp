@@ -1,4 +1,4 @@
-#include "output/year_range.h"
+#include "app/year_range.h"
 
 #include "app/console.h"
 #include "app/run_limits.h"
@@ -20,12 +20,6 @@ bool read_year_range(int32_t& finish) {
     if (int64_t{finish} - cs.tib_year >= max_years_per_run)
         finish = cs.tib_year + max_years_per_run - 1;
     return true;
-}
-
-bool report_outcome(const WriteOutcome& outcome) {
-    if (outcome.result == WriteOutcome::not_created) report_open_failure();
-    if (outcome.result == WriteOutcome::not_written) report_write_failure();
-    return outcome.ok();
 }
 
 void report_open_failure() {

@@ -1,0 +1,53 @@
+#include "app/file_dialogues.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/console.h"
+#include "app/year_range.h"
+#include "arith/residue.h"
+#include "engine/state.h"
+#include "output/calendar_file.h"
+#include "output/line_builder.h"
+#include "output/new_years.h"
+
+namespace {
+
+// Shows the failure of a write; false when the run must end.
+bool reported(WriteResult r) {
+    if (r == WriteResult::open_failed) report_open_failure();
+    if (r == WriteResult::write_failed) report_write_failure();
+    return r == WriteResult::ok;
+}
+
+void show_heading(std::string_view heading) {
+    con_write(heading);
+    con_write("\n");
+}
+
+void show_progress(int32_t month, int32_t year) {
+    char line[48];
+    LineBuilder l(line);
+    l.text("Month = ").num(month).text(", Year = ").num(year).text("\n");
+    con_write(l.view());
+}
+
+}  // namespace
+
+void print_calendar() {
+    new_screen();
+    con_write(epoch_names[static_cast<size_t>(residue(cs.epoch_index, epoch_names.size()))]);
+    con_write("\n");
+    int32_t finish = 0;
+    if (!read_year_range(finish)) return;
+    for (int32_t y = cs.tib_year;; ++y) {
+        if (!reported(write_calendar_year(y, "", show_heading)) || y >= finish) return;
+    }
+}
+
+void calc_new_years() {
+    new_screen();
+    int32_t finish = 0;
+    if (!read_year_range(finish)) return;
+    reported(write_new_year_list(cs.tib_year, finish, "years.dat", show_progress));
+}

@@ -1,0 +1,9 @@
+// Position lists as the explorer and the search test show them.
+#pragma once
+
+#include "arith/lists.h"
+
+// "%ld; %ld, %ld, %ld, %ld\n" on the console
+void print_gen(const List5& list);
+// "%ld; %ld, %ld, %ld, %ld, %ld - %f\n", the position in degrees
+void print_list_deg(const List6& list, int32_t r4, int32_t r5);

@@ -1,0 +1,51 @@
+// Messages the arithmetic and the engine raise when a value leaves the
+// range their rules were made for ("ERROR IN ADD_GEN", "ERROR IN GENERAL
+// DAY ROUTINE", ...), and the key press some of them wait for.
+//
+// The calculation never writes or reads anything itself: it hands each
+// message to the sink of the calling thread.  The menu program's sink
+// prints it on the console and reads the key; the library's hands it to its
+// caller; with no sink the message is dropped and nothing is waited for.
+#pragma once
+
+#include <string_view>
+
+class DiagnosticSink {
+  public:
+    // One message, exactly as the console would show it.
+    virtual void message(std::string_view text) = 0;
+    // The message just given asks for a key press before going on.
+    virtual void wait_key() = 0;
+
+  protected:
+    ~DiagnosticSink() = default;
+};
+
+// The calling thread's sink (nullptr: none); returns the one it replaces.
+DiagnosticSink* set_diagnostic_sink(DiagnosticSink* sink) noexcept;
+DiagnosticSink* diagnostic_sink() noexcept;
+
+// Hands a message to the calling thread's sink.
+void diag_write(std::string_view text);
+void diag_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Asks the calling thread's sink for the key press a message waits for.
+void diag_wait_key();
+
+// Counts the messages raised while it is installed and drops them; puts the
+// sink before it back when it goes.  For computations that are run again
+// when they raised anything.
+class CountingSink final : public DiagnosticSink {
+  public:
+    CountingSink() noexcept : previous_(set_diagnostic_sink(this)) {}
+    ~CountingSink() { set_diagnostic_sink(previous_); }
+    CountingSink(const CountingSink&) = delete;
+    CountingSink& operator=(const CountingSink&) = delete;
+
+    void message(std::string_view) override { ++count_; }
+    void wait_key() override { ++count_; }
+    unsigned long count() const noexcept { return count_; }
+
+  private:
+    DiagnosticSink* previous_;
+    unsigned long count_ = 0;
+};

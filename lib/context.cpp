@@ -1,0 +1,65 @@
+// The calculation context of a library call: the calling thread's own
+// calculation state, set up for the epoch on first use, and put back as it
+// was when the outermost call ends (so that a program that also drives the
+// engine directly on that thread finds its state untouched).
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "arith/bcd.h"
+#include "arith/diagnostics.h"
+#include "engine/state.h"
+#include "lib/months.h"
+
+namespace tsurphu::detail {
+
+namespace {
+
+thread_local int call_depth = 0;
+
+// Hands the engine's messages to the caller's receiver.
+class ForwardingSink final : public DiagnosticSink {
+  public:
+    explicit ForwardingSink(const std::function<void(std::string_view)>& to) : to_(to) {}
+    void message(std::string_view text) override {
+        if (to_) to_(text);
+    }
+    void wait_key() override {}
+
+  private:
+    const std::function<void(std::string_view)>& to_;
+};
+
+}  // namespace
+
+struct CallContext::Saved {
+    explicit Saved(const Options& o) : sink(o.on_message) {}
+    CalcState state{};
+    int figure = 0;
+    ForwardingSink sink;
+    DiagnosticSink* previous_sink = nullptr;
+};
+
+CallContext::CallContext(const Options& options) : saved_(nullptr) {
+    if (call_depth++ > 0) return;
+    saved_ = new Saved(options);
+    saved_->state = cs;
+    saved_->figure = highest_figure;
+    saved_->previous_sink = set_diagnostic_sink(&saved_->sink);
+    cs = CalcState{};
+    // The library keeps no width statistic: taken as widest already, no
+    // step spends time noting widths (the values are the same either way).
+    highest_figure = 1;
+    set_epoch();
+}
+
+CallContext::~CallContext() {
+    --call_depth;
+    if (saved_ == nullptr) return;
+    cs = saved_->state;
+    highest_figure = saved_->figure;
+    set_diagnostic_sink(saved_->previous_sink);
+    delete saved_;
+}
+
+}  // namespace tsurphu::detail

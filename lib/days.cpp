@@ -1,0 +1,126 @@
+// The civil days one month names, with every name the calendar gives them.
+#include <array>
+#include <string_view>
+
+#include "arith/residue.h"
+#include "lib/months.h"
+#include "output/day_notes.h"
+#include "output/entry_texts.h"
+#include "output/festivals.h"
+#include "output/line_builder.h"
+#include "output/name_tables.h"
+
+namespace tsurphu::detail {
+
+namespace {
+
+using namespace std::chrono;
+
+// Julian day number of 1 Jan 1970.
+constexpr int64_t unix_epoch_jd = 2440588;
+
+// "Element-gender-animal" for every element, gender and animal, the names
+// of years and of months.
+constexpr auto sexagenary_names = [] {
+    std::array<PaddedText<24>, 5 * 2 * 12> t{};
+    for (size_t e = 0; e < 5; ++e)
+        for (size_t g = 0; g < 2; ++g)
+            for (size_t a = 0; a < 12; ++a)
+                t[(e * 2 + g) * 12 + a] =
+                    padded<24>({five_elements[e], "-", gender_names[g], "-", animal_names[a]});
+    return t;
+}();
+
+std::string_view sexagenary(int32_t e, int32_t g, int32_t a) {
+    return sexagenary_names[static_cast<size_t>((residue(e, 5) * 2 + residue(g, 2)) * 12 +
+                                                residue(a, 12))]
+        .view();
+}
+
+// The nine-numbers as text, 1..9.
+constexpr std::array<std::string_view, 10> nine_numbers = {"9", "1", "2", "3", "4",
+                                                           "5", "6", "7", "8", "9"};
+
+// The parts of a day that depend on its month and lunar day only.
+void name_lunar_day(Day& day, Tradition t, const MonthRef& ref, int32_t d) {
+    day.tradition = t;
+    day.tibetan_year = ref.year;
+    const int32_t e = year_element(ref.year), g = year_gender(ref.year);
+    day.year_name = sexagenary(e, g, year_animal(ref.year));
+    day.rabjung = static_cast<int32_t>(floor_div(int64_t{ref.year} - 1027, 60) + 1);
+    day.rabjung_year = static_cast<int32_t>(residue(int64_t{ref.year} - 1027, 60) + 1);
+    day.month = ref.month;
+    day.month_kind = ref.kind;
+    day.month_name = sexagenary(month_element(ref.month, e, g), month_gender(ref.month),
+                                month_animal(ref.month));
+    day.lunar_day = d;
+    const int32_t b = lunar_day_count(ref.month, d);
+    day.day_animal = animal_names[static_cast<size_t>(day_animal(b))];
+    day.trigram = trigram_names[static_cast<size_t>(day_trigram(b))];
+    day.nine_number = day_nine_number(b);
+    if (ref.kind != MonthKind::delayed) day.festival = festival_text(ref.month, d);
+    if (t == Tradition::tsurphu) day.notes = day_note_text(ref.month, d);
+}
+
+// The parts of a day that depend on the civil day.
+void name_civil_day(Day& day, int64_t jd) {
+    const sys_days s{days{jd - unix_epoch_jd}};
+    day.western = year_month_day{s};
+    day.weekday = weekday{s};
+    day.julian_day = static_cast<int32_t>(jd);
+    const auto j = static_cast<int32_t>(jd);
+    day.solar_element = five_elements[static_cast<size_t>(civil_element(j))];
+    day.solar_animal = animal_names[static_cast<size_t>(civil_animal(j))];
+    day.chinese_mansion = chinese_mansions[static_cast<size_t>(civil_chinese_mansion(j))];
+}
+
+// The mansion, yoga and karana of a Tsurphu day, from its entry.
+void name_entry_day(Day& day, const EntryDay& e) {
+    const auto m = static_cast<size_t>(e.mansion);
+    day.mansion = mansion_names[m];
+    day.yoga = yoga_names[static_cast<size_t>(e.yoga)];
+    day.karana = karana_names[static_cast<size_t>(e.karana)];
+    const std::string_view pair =
+        entry_texts::element_pair[weekday_elements[static_cast<size_t>(e.weekday_index)]]
+                                 [mansion_elements[m]]
+                                     .view();
+    day.element_pair = pair.substr(0, pair.size() - 2);  // less "; "
+}
+
+bool is_first_month(const MonthRef& ref) {
+    return ref.month == 1 && ref.kind != MonthKind::delayed;
+}
+
+}  // namespace
+
+void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out) {
+    const size_t start = out.size();
+    const int64_t losar = is_first_month(plan.ref) ? losar_jd(t, plan) : 0;
+    for (int32_t d = 1; d <= 30; ++d) {
+        const auto i = static_cast<size_t>(d);
+        const int64_t step = plan.ends[i] - plan.ends[i - 1];
+        if (step == 0) {
+            // Omitted: it falls within the civil day named last; day 1 within
+            // the last day of the month before, which names it itself.
+            if (out.size() > start) out.back().omitted.push_back(d);
+            continue;
+        }
+        for (int64_t k = step == 2 ? 1 : 0; k >= 0; --k) {
+            Day& day = out.emplace_back();
+            name_lunar_day(day, t, plan.ref, d);
+            name_civil_day(day, plan.ends[i] - k);
+            if (step == 2) day.day_kind = k == 1 ? DayKind::first : DayKind::second;
+            if (plan.has_entries)
+                name_entry_day(day, k == 1 ? plan.entries[i].first : plan.entries[i].own);
+            day.losar = day.julian_day == losar;
+        }
+    }
+    // Lunar day 1 of the next month omitted: it falls within this month's
+    // last civil day, which is then the New Year day where Tsurphu keeps it.
+    if (plan.next_day_1 == plan.ends[30] && out.size() > start) {
+        out.back().omitted.push_back(1);
+        if (t == Tradition::tsurphu && is_first_month(plan.next)) out.back().losar = true;
+    }
+}
+
+}  // namespace tsurphu::detail

@@ -1,0 +1,95 @@
+// The months of both traditions behind one set of functions, and the
+// civil days a month names.
+#include "lib/months.h"
+
+#include <stdexcept>
+
+#include "engine/phugpa.h"
+
+namespace tsurphu::detail {
+
+// The Tsurphu months (tsurphu_months.cpp).
+MonthRef tsurphu_month_of_lunation(int64_t n);
+std::vector<MonthRef> tsurphu_year_months(int32_t y);
+int64_t tsurphu_day_30_end(int64_t n);
+int64_t tsurphu_lunation_of_jd(int64_t jd);
+MonthPlan tsurphu_plan_month(int64_t n);
+
+namespace {
+
+MonthRef phugpa_ref(const phugpa::Month& m) {
+    MonthRef r;
+    r.year = m.year;
+    r.month = m.month;
+    r.kind = !m.doubled                            ? MonthKind::normal
+             : m.half == phugpa::Half::intercalary ? MonthKind::intercalary
+                                                   : MonthKind::delayed;
+    r.lunation = m.lunation;
+    return r;
+}
+
+}  // namespace
+
+MonthRef month_of_lunation(Tradition t, int64_t n) {
+    if (t == Tradition::phugpa) return phugpa_ref(phugpa::month_of_lunation(n));
+    return tsurphu_month_of_lunation(n);
+}
+
+std::vector<MonthRef> year_months(Tradition t, int32_t y) {
+    if (t == Tradition::tsurphu) return tsurphu_year_months(y);
+    std::vector<MonthRef> months;
+    for (const phugpa::Month& m : phugpa::months_of_year(y)) months.push_back(phugpa_ref(m));
+    return months;
+}
+
+int64_t lunation_of_jd(Tradition t, int64_t jd) {
+    if (t == Tradition::phugpa) return phugpa::lunation_of_jd(jd);
+    return tsurphu_lunation_of_jd(jd);
+}
+
+int64_t day_30_end(Tradition t, int64_t n) {
+    if (t == Tradition::phugpa) return phugpa::day_end_jd(n, 30);
+    return tsurphu_day_30_end(n);
+}
+
+MonthPlan plan_month(Tradition t, int64_t n) {
+    if (t == Tradition::tsurphu) return tsurphu_plan_month(n);
+    MonthPlan plan;
+    plan.ref = month_of_lunation(t, n);
+    plan.next = month_of_lunation(t, n + 1);
+    plan.ends = phugpa::month_ends(n);
+    plan.next_day_1 = phugpa::day_end_jd(n + 1, 1);
+    return plan;
+}
+
+int64_t losar_jd(Tradition t, const MonthPlan& first) {
+    // Phugpa: the day after the one on which the old year's last lunar day
+    // ends.  Tsurphu: the civil day of lunar day 1 (the second of a doubled
+    // one), or, when it is omitted, the civil day within which it falls.
+    if (t == Tradition::phugpa) return first.ends[0] + 1;
+    return first.ends[1];
+}
+
+const Range& range(Tradition t) {
+    // Made once per tradition (thread-safe initialisation), in the calling
+    // thread's context.
+    static const Range tsurphu_range = [] {
+        Range r{};
+        r.first_lunation = tsurphu_year_months(first_year).front().lunation;
+        r.last_lunation = tsurphu_year_months(last_year).back().lunation;
+        r.first_jd = tsurphu_day_30_end(r.first_lunation - 1) + 1;
+        r.last_jd = tsurphu_day_30_end(r.last_lunation);
+        return r;
+    }();
+    static const Range phugpa_range = [] {
+        Range r{};
+        r.first_lunation = phugpa::months_of_year(first_year).front().lunation;
+        r.last_lunation = phugpa::months_of_year(last_year).back().lunation;
+        r.first_jd = phugpa::day_end_jd(r.first_lunation - 1, 30) + 1;
+        r.last_jd = phugpa::day_end_jd(r.last_lunation, 30);
+        return r;
+    }();
+    return t == Tradition::phugpa ? phugpa_range : tsurphu_range;
+}
+
+}  // namespace tsurphu::detail

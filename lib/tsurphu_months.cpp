@@ -1,0 +1,117 @@
+// Months of the Tsurphu calendar, computed by the engine exactly as the
+// calendar writer computes them.
+//
+// The month count n of a month follows from b, the months since month 3
+// of the epoch year: n = b + floor((2b + 14) / 65) for a regular month, with
+// index (2b + 14) mod 65.  An index of 0 or 1 doubles the month: its
+// intercalary half has count n - 1, its regular (delayed) half n.  Counts
+// are consecutive, so every count is exactly one month.
+#include <stdexcept>
+
+#include "arith/residue.h"
+#include "engine/civil_day.h"
+#include "engine/mean.h"
+#include "engine/month.h"
+#include "engine/state.h"
+#include "engine/true_day.h"
+#include "lib/months.h"
+
+namespace tsurphu::detail {
+
+namespace {
+
+constexpr int64_t index_cycle = 65;
+
+// The count of the regular month b months after the epoch month, and its
+// intercalation index.
+int64_t regular_count(int64_t b) {
+    return b + floor_div(2 * b + cs.zla_dag_add, index_cycle);
+}
+int64_t index_of(int64_t b) {
+    return residue(2 * b + cs.zla_dag_add, index_cycle);
+}
+
+MonthRef ref_of(int64_t b, MonthKind kind, int64_t n) {
+    MonthRef r;
+    r.year = static_cast<int32_t>(cs.epoch_year + floor_div(b + 2, 12));
+    r.month = static_cast<int32_t>(residue(b + 2, 12) + 1);
+    r.kind = kind;
+    r.lunation = n;
+    return r;
+}
+
+// Prepares month `ref` in the state as the calendar writer does.
+void prepare(const MonthRef& ref) {
+    cs.tib_year = ref.year;
+    cs.tib_month = ref.month;
+    cs.leap_pending = 0;
+    if (ref.kind == MonthKind::delayed) {
+        // The regular half follows its intercalary twin: the count is kept
+        // from it and raised by one.
+        calc_zla_dag(ref.year, ref.month);
+        adjust_month();
+    }
+    prepare_month();
+    if (cs.month_count != ref.lunation) throw std::logic_error("tsurphu: month count out of step");
+}
+
+}  // namespace
+
+MonthRef tsurphu_month_of_lunation(int64_t n) {
+    // b x 67 / 65 grows by about 1.03 a month: the estimate is within one.
+    const int64_t estimate = floor_div(65 * n - cs.zla_dag_add, 67);
+    for (int64_t b = estimate - 2; b <= estimate + 2; ++b) {
+        const int64_t c = regular_count(b);
+        const bool doubled = index_of(b) <= 1;
+        if (c == n) return ref_of(b, doubled ? MonthKind::delayed : MonthKind::normal, n);
+        if (doubled && c - 1 == n) return ref_of(b, MonthKind::intercalary, n);
+    }
+    throw std::logic_error("tsurphu: no month for a month count");
+}
+
+std::vector<MonthRef> tsurphu_year_months(int32_t y) {
+    std::vector<MonthRef> months;
+    const int64_t b1 = (int64_t{y} - cs.epoch_year) * 12 + 1 - 3;  // month 1 of year y
+    for (int64_t b = b1; b < b1 + 12; ++b) {
+        const int64_t c = regular_count(b);
+        if (index_of(b) <= 1) {
+            months.push_back(ref_of(b, MonthKind::intercalary, c - 1));
+            months.push_back(ref_of(b, MonthKind::delayed, c));
+        } else {
+            months.push_back(ref_of(b, MonthKind::normal, c));
+        }
+    }
+    return months;
+}
+
+int64_t tsurphu_day_30_end(int64_t n) {
+    prepare(tsurphu_month_of_lunation(n));
+    calc_lunar_day_end(month_means(), 30);
+    return cs.julian_day;
+}
+
+int64_t tsurphu_lunation_of_jd(int64_t jd) {
+    // Lunar day k (30 to a month) ends near general day k x 2806587 /
+    // 2851200, and general day 0 is Julian day jd_offset.
+    const int64_t lunar_days = floor_div((jd - cs.jd_offset) * 2851200, 2806587);
+    int64_t n = floor_div(lunar_days, 30);
+    while (tsurphu_day_30_end(n) < jd) ++n;
+    while (tsurphu_day_30_end(n - 1) >= jd) --n;
+    return n;
+}
+
+MonthPlan tsurphu_plan_month(int64_t n) {
+    MonthPlan plan;
+    plan.ref = tsurphu_month_of_lunation(n);
+    plan.next = tsurphu_month_of_lunation(n + 1);
+    prepare(plan.next);
+    calc_lunar_day_end(month_means(), 1);
+    plan.next_day_1 = cs.julian_day;
+    prepare(plan.ref);
+    month_entry_values(plan.entries);
+    plan.has_entries = true;
+    for (size_t d = 0; d <= 30; ++d) plan.ends[d] = plan.entries[d].own.julian_day;
+    return plan;
+}
+
+}  // namespace tsurphu::detail

@@ -39,6 +39,11 @@ std::string_view month_abbrev(std::chrono::month m) {
     return i >= 1 && i <= 12 ? month_short[i - 1] : std::string_view("???");
 }
 
+std::string_view month_name(std::chrono::month m) {
+    const unsigned i = static_cast<unsigned>(m);
+    return i >= 1 && i <= 12 ? month_full[i - 1] : std::string_view("???");
+}
+
 char* iso_date_to(char* out, std::chrono::year_month_day date) {
     // The year in at least four characters, as printf's "%04d".
     int year = static_cast<int>(date.year());
@@ -60,11 +65,6 @@ char* iso_date_to(char* out, std::chrono::year_month_day date) {
     two(static_cast<unsigned>(date.month()));
     two(static_cast<unsigned>(date.day()));
     return out;
-}
-
-std::string_view month_name(std::chrono::month m) {
-    const unsigned i = static_cast<unsigned>(m);
-    return i >= 1 && i <= 12 ? month_full[i - 1] : std::string_view("???");
 }
 
 std::string iso_date(std::chrono::year_month_day date) {

@@ -22,9 +22,9 @@ constexpr std::string_view legend =
     "<span class=\"key\"><span class=\"lunar\">1</span> lunar day</span>"
     "<span class=\"key\"><span class=\"twice\">1st</span><span class=\"lunar doubled\">9</span>"
     " <span class=\"twice\">2nd</span><span class=\"lunar doubled\">9</span>"
-    " a lunar day on two civil days</span>"
+    " a lunar day on two days</span>"
     "<span class=\"key\"><span class=\"omitted\">15 omitted</span>"
-    " a lunar day that begins and ends within this day</span>"
+    " a lunar day omitted, within this day</span>"
     "<span class=\"key\"><span class=\"bar\">Month 1 begins</span>"
     " first day of a Tibetan month</span>"
     "</footer>";
@@ -81,35 +81,36 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += " <span class=\"year\">";
     append_number(out, static_cast<int>(ym.year()));
     out += "</span></h1><p class=\"tibetan\">";
-    append_escaped(out, tibetan_span(month_days));
-    out += "<br><span class=\"tradition\">Tibetan calendar, ";
+    for (const std::string& year : tibetan_span(month_days)) {
+        append_escaped(out, year);
+        out += "<br>";
+    }
+    out += "<span class=\"tradition\">Tibetan calendar, ";
     append_escaped(out, tradition_title(options.tradition));
-    out += "</span></p></header>\n<table class=\"weeks w";
+    out += "</span></p></header>\n<div class=\"weeks w";
     append_number(out, ((grid_end - grid_start).count() + 1) / 7);
-    out += "\"><thead><tr>";
+    out += "\">\n";
     for (unsigned w = 0; w < 7; ++w) {
-        out += "<th scope=\"col\">";
+        out += "<div class=\"weekday\">";
         append_escaped(out, formats::weekday_name(weekday(w)));
         out += " <span class=\"tib\">";
         append_escaped(out, tibetan_weekday_name(weekday(w)));
-        out += "</span></th>";
+        out += "</span></div>";
     }
-    out += "</tr></thead>\n<tbody>";
+
     for (sys_days d = grid_start; d <= grid_end; d += days(1)) {
-        if (weekday(d).c_encoding() == 0) out += "\n<tr>";
+        if (weekday(d).c_encoding() == 0) out += '\n';
         if (d < first || d > last) {
             append_filler_cell(out, year_month_day(d));
         } else {
             const tsurphu::Day& day = index.at(d);
             CellContext context;
             context.previous = index.find(d - days(1));
-            context.next = index.find(d + days(1));
             context.today = options.today == d;
             append_day_cell(out, day, context);
         }
-        if (weekday(d).c_encoding() == 6) out += "</tr>";
     }
-    out += "\n</tbody></table>\n";
+    out += "\n</div>\n";
     out += legend;
     out += "\n</section>\n";
 }

@@ -41,18 +41,10 @@ bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous) {
     return !same_tibetan_month(*previous, day);
 }
 
-std::string_view new_year_name(const tsurphu::Day& day, const tsurphu::Day* next) {
-    // On the day itself when lunar day 1 of month 1 has its own civil day;
-    // otherwise the day is the last of the old year, and the next civil day
-    // is the first named by the new one.
-    if (day.month == 1) return day.year_name;
-    return next ? next->year_name : std::string_view();
-}
-
 void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context) {
     const bool month_start = begins_month(day, context.previous);
 
-    out += "<td class=\"day";
+    out += "<div class=\"cell day";
     if (month_start) out += " month-start";
     if (day.losar) out += " losar";
     if (context.today) out += " today";
@@ -67,7 +59,7 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     out += '>';
 
     // The figures: western day, lunar day and its marks.
-    out += "<div class=\"figures\"><span class=\"civil\">";
+    out += "<p class=\"figures\"><span class=\"civil\">";
     append_number(out, static_cast<unsigned>(day.western.day()));
     out += "</span><span class=\"moon\">";
     if (day.day_kind != tsurphu::DayKind::normal) {
@@ -79,31 +71,19 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     if (day.day_kind != tsurphu::DayKind::normal) out += " doubled";
     out += "\">";
     append_number(out, day.lunar_day);
-    out += "</span></span></div>";
+    out += "</span></span></p>";
     if (!day.omitted.empty()) {
-        out += "<div class=\"within\"><span class=\"omitted\">";
+        out += "<p class=\"within\"><span class=\"omitted\">";
         append_escaped(out, omitted_text(day.omitted));
-        out += " omitted</span></div>";
+        out += " omitted</span></p>";
     }
 
     // The labels, the most important first.
     std::string labels;
-    if (context.today) append_label(labels, "today-label", "Today");
     const std::vector<exports::Observance> observances = exports::observances_on(day);
-    for (const exports::Observance& o : observances) {
-        if (o.kind != exports::ObservanceKind::new_year) continue;
-        labels += "<li class=\"new-year\"><span class=\"nowrap\">New Year</span> \u00b7 ";
-        append_escaped(labels, o.label);
-        labels += ' ';
-        append_number(labels, o.new_year);
-        const std::string_view name = new_year_name(day, context.next);
-        if (!name.empty()) {
-            labels += " <span class=\"year-name\">";
-            append_escaped(labels, name);
-            labels += "</span>";
-        }
-        labels += "</li>";
-    }
+    for (const exports::Observance& o : observances)
+        if (o.kind == exports::ObservanceKind::new_year)
+            append_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label));
     if (month_start) {
         labels += "<li class=\"begins\">";
         append_escaped(labels, month_start_label(day));
@@ -126,13 +106,14 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         out += labels;
         out += "</ul>";
     }
-    out += "</td>";
+    if (context.today) out += "<p class=\"today-tag\">Today</p>";
+    out += "</div>";
 }
 
 void append_filler_cell(std::string& out, std::chrono::year_month_day date) {
-    out += "<td class=\"filler\"><span class=\"civil\">";
+    out += "<div class=\"cell filler\"><span class=\"civil\">";
     append_number(out, static_cast<unsigned>(date.day()));
-    out += "</span></td>";
+    out += "</span></div>";
 }
 
 }  // namespace print

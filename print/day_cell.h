@@ -20,20 +20,15 @@
 namespace print {
 
 struct CellContext {
-    // The civil days before and after, when known: they tell where a
-    // Tibetan month begins and the name of the year a New Year opens.
+    // The civil day before, when known: it tells where a Tibetan month
+    // begins.
     const tsurphu::Day* previous = nullptr;
-    const tsurphu::Day* next = nullptr;
     bool today = false;
 };
 
 // Whether `day` is the first civil day of its Tibetan month.  Without the
 // day before, only a lunar day 1 of its own counts.
 bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous);
-
-// The name of the Tibetan year whose New Year `day` is (see
-// tsurphu::Day::losar); "" when that is the next day's and it is unknown.
-std::string_view new_year_name(const tsurphu::Day& day, const tsurphu::Day* next);
 
 void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context);
 

@@ -31,24 +31,21 @@ std::string tibetan_month(int32_t month, tsurphu::MonthKind kind) {
     return s;
 }
 
-std::string tibetan_span(const std::vector<const tsurphu::Day*>& days) {
-    std::string s;
+std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days) {
+    std::vector<std::string> years;
     const tsurphu::Day* last = nullptr;
     for (const tsurphu::Day* d : days) {
         if (last && same_tibetan_month(*last, *d)) continue;
         if (!last || last->tibetan_year != d->tibetan_year) {
-            if (last) s += " \u00b7 ";
-            s += d->year_name;
-            s += " year ";
-            s += std::to_string(d->tibetan_year);
-            s += ": ";
+            years.emplace_back(d->year_name);
+            years.back() += " year " + std::to_string(d->tibetan_year) + ": ";
         } else {
-            s += ", ";
+            years.back() += ", ";
         }
-        s += tibetan_month(d->month, d->month_kind);
+        years.back() += tibetan_month(d->month, d->month_kind);
         last = d;
     }
-    return s;
+    return years;
 }
 
 std::string month_start_label(const tsurphu::Day& day) {

@@ -23,9 +23,9 @@ bool same_tibetan_month(const tsurphu::Day& a, const tsurphu::Day& b);
 std::string tibetan_month(int32_t month, tsurphu::MonthKind kind);
 
 // The Tibetan years and months the civil days `days` (in order) belong to,
-// year by year: "Wood-female-Snake year 2025: month 11, month 12 ·
-// Fire-male-Horse year 2026: month 1".
-std::string tibetan_span(const std::vector<const tsurphu::Day*>& days);
+// one text per year: "Wood-female-Snake year 2025: month 11, month 12",
+// "Fire-male-Horse year 2026: month 1".
+std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days);
 
 // The first civil day of a Tibetan month: "Month 1 begins",
 // "Intercalary month 6 begins".

@@ -25,13 +25,15 @@ constexpr int test_year = 2030;
 
 struct Cell {
     std::map<std::string, std::string> attributes;
-    std::string inner;  // up to the closing </td>
+    std::string inner;  // up to the cell's closing </div>
     std::string month;  // data-month of its section
 };
 
-// The <td> cells of a document, with their section's month.
+// The cells of a document (the days and the fillers), with their
+// section's month.
 std::vector<Cell> cells_of(const std::string& html) {
-    static const std::regex tag(R"re(<section class="month" data-month="([^"]*)">|<td([^>]*)>)re");
+    static const std::regex tag(
+        R"re(<section class="month" data-month="([^"]*)">|<div (class="cell[^"]*"[^>]*)>)re");
     static const std::regex attribute(R"re(([a-z-]+)="([^"]*)")re");
     std::vector<Cell> cells;
     std::string month;
@@ -48,7 +50,7 @@ std::vector<Cell> cells_of(const std::string& html) {
              a != std::sregex_iterator(); ++a)
             c.attributes[(*a)[1]] = (*a)[2];
         const size_t start = static_cast<size_t>(it->position() + it->length());
-        c.inner = html.substr(start, html.find("</td>", start) - start);
+        c.inner = html.substr(start, html.find("</div>", start) - start);
         cells.push_back(c);
     }
     return cells;
@@ -205,8 +207,7 @@ TEST(CalendarPages, NewYearIsLabelledOnItsDay) {
         EXPECT_EQ(cells[i].inner.find("New Year") != std::string::npos, losar);
         if (losar) {
             ++labelled;
-            EXPECT_NE(cells[i].inner.find("Losar " + std::to_string(test_year)), std::string::npos);
-            EXPECT_NE(cells[i].inner.find(print::escaped(year_days()[i + 1].year_name)), std::string::npos);
+            EXPECT_NE(cells[i].inner.find("Losar"), std::string::npos);
         }
     }
     EXPECT_EQ(labelled, 1);
@@ -306,16 +307,17 @@ TEST(Labels, TibetanSpanGroupsMonthsByYear) {
     using K = tsurphu::MonthKind;
     struct Case {
         std::vector<tsurphu::Day> days;
-        std::string expected;
+        std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
         {{day(2025, "Wood-female-Snake", 11, K::normal), day(2025, "Wood-female-Snake", 11, K::normal),
           day(2025, "Wood-female-Snake", 12, K::normal), day(2026, "Fire-male-Horse", 1, K::normal)},
-         "Wood-female-Snake year 2025: month 11, month 12 \u00b7 Fire-male-Horse year 2026: month 1"},
+         {"Wood-female-Snake year 2025: month 11, month 12", "Fire-male-Horse year 2026: month 1"}},
         {{day(2027, "Fire-female-Sheep", 5, K::normal), day(2027, "Fire-female-Sheep", 6, K::intercalary),
           day(2027, "Fire-female-Sheep", 6, K::delayed)},
-         "Fire-female-Sheep year 2027: month 5, intercalary month 6, delayed month 6"},
-        {{day(2030, "X", 3, K::normal)}, "X year 2030: month 3"},
+         {"Fire-female-Sheep year 2027: month 5, intercalary month 6, delayed month 6"}},
+        {{day(2030, "X", 3, K::normal)}, {"X year 2030: month 3"}},
+        {{}, {}},
     };
     for (const Case& c : cases) {
         std::vector<const tsurphu::Day*> ptrs;
@@ -324,30 +326,28 @@ TEST(Labels, TibetanSpanGroupsMonthsByYear) {
     }
 }
 
-TEST(DayCell, NewYearOnTheDayOrWithinTheLastDayOfTheOldYear) {
-    tsurphu::Day own{};
-    own.tibetan_year = 2026;
-    own.year_name = "Fire-male-Horse";
-    own.month = 1;
-    own.lunar_day = 1;
-    tsurphu::Day within = own;  // lunar day 1 omitted, within 30 of month 12
-    within.tibetan_year = 2025;
-    within.year_name = "Wood-female-Snake";
-    within.month = 12;
-    within.lunar_day = 30;
-    within.omitted = {1};
-    tsurphu::Day next = own;
-    next.lunar_day = 2;
+TEST(DayCell, AMonthBeginsWhereTheDayBeforeIsOfAnotherMonth) {
+    auto day = [](int32_t year, int32_t month, tsurphu::MonthKind kind, int32_t lunar_day) {
+        tsurphu::Day d{};
+        d.tibetan_year = year;
+        d.month = month;
+        d.month_kind = kind;
+        d.lunar_day = lunar_day;
+        return d;
+    };
+    using K = tsurphu::MonthKind;
+    const tsurphu::Day last_of_year = day(2025, 12, K::normal, 30);  // 1 omitted within it
+    const tsurphu::Day second_of_year = day(2026, 1, K::normal, 2);
+    const tsurphu::Day first_of_month = day(2026, 1, K::normal, 1);
+    const tsurphu::Day intercalary_end = day(2027, 6, K::intercalary, 30);
+    const tsurphu::Day delayed_start = day(2027, 6, K::delayed, 1);
 
-    EXPECT_EQ(print::new_year_name(own, &next), "Fire-male-Horse");
-    EXPECT_EQ(print::new_year_name(within, &next), "Fire-male-Horse");
-    EXPECT_EQ(print::new_year_name(within, nullptr), "");
-    // The month that follows begins on lunar day 2; without the day before,
-    // only a lunar day 1 of its own begins one.
-    EXPECT_TRUE(print::begins_month(next, &within));
-    EXPECT_FALSE(print::begins_month(next, nullptr));
-    EXPECT_TRUE(print::begins_month(own, nullptr));
-    EXPECT_FALSE(print::begins_month(own, &own));
+    EXPECT_TRUE(print::begins_month(second_of_year, &last_of_year));
+    EXPECT_TRUE(print::begins_month(delayed_start, &intercalary_end));
+    EXPECT_FALSE(print::begins_month(second_of_year, &first_of_month));
+    // Without the day before, only a lunar day 1 of its own begins a month.
+    EXPECT_TRUE(print::begins_month(first_of_month, nullptr));
+    EXPECT_FALSE(print::begins_month(second_of_year, nullptr));
 }
 
 TEST(HtmlText, EscapesTheFiveSpecialCharacters) {

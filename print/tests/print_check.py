@@ -52,8 +52,9 @@ def run(args, env=None, **kw):
 
 
 class Cells(html.parser.HTMLParser):
-    """The <td> cells of the pages: their attributes, their section's month
-    as "section" and their text as "text"."""
+    """The cells of the pages (<div class="cell ...">, the days and the
+    fillers): their attributes, their section's month as "section" and
+    their text as "text"."""
 
     def __init__(self):
         super().__init__()
@@ -61,21 +62,30 @@ class Cells(html.parser.HTMLParser):
         self.months = []
         self.cells = []
         self.inside = None
+        self.depth = 0  # of <div> within the cell
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
-        if tag == "section" and "month" in (a.get("class") or "").split():
+        classes = (a.get("class") or "").split()
+        if self.inside is not None:
+            self.depth += tag == "div"
+        elif tag == "section" and "month" in classes:
             self.month = a.get("data-month")
             self.months.append(self.month)
-        elif tag == "td":
+        elif tag == "div" and "cell" in classes:
             a["section"] = self.month
             a["text"] = ""
             self.cells.append(a)
             self.inside = a
+            self.depth = 0
 
     def handle_endtag(self, tag):
-        if tag == "td":
+        if self.inside is None or tag != "div":
+            return
+        if self.depth == 0:
             self.inside = None
+        else:
+            self.depth -= 1
 
     def handle_data(self, data):
         if self.inside is not None:
@@ -175,7 +185,8 @@ def check_data(tsurphu, out, f):
                 where + ": sections " + str(page.months))
         days = [c for c in page.cells if "data-date" in c]
         fillers = [c for c in page.cells if "data-date" not in c]
-        f.check(all(not any(k.startswith("data-") for k in c) for c in fillers),
+        f.check(all("filler" in c["class"].split() for c in fillers)
+                and all(not any(k.startswith("data-") for k in c) for c in fillers),
                 where + ": a filler cell carries data")
         f.check(all(c["data-date"][:7] == c["section"] for c in days),
                 where + ": a day on another month's page")

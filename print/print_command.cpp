@@ -23,14 +23,16 @@ std::string short_date(sys_days d) {
            std::to_string(static_cast<int>(ymd.year()));
 }
 
-// "1854 to 9999, the western years whose every day the calendar covers in
-// the Tsurphu tradition (10 Feb 1853 to 8 Mar 10000)".
-std::string range_text(tsurphu::Tradition t) {
+// "1854 to 9999".
+std::string years_text(tsurphu::Tradition t) {
     const print::YearRange r = print::printable_years(t);
-    return std::to_string(r.first) + " to " + std::to_string(r.last) +
-           ", the western years whose every day the calendar covers in the " +
-           (t == tsurphu::Tradition::phugpa ? "Phugpa" : "Tsurphu") + " tradition (" +
-           short_date(tsurphu::first_day(t)) + " to " + short_date(tsurphu::last_day(t)) + ")";
+    return std::to_string(r.first) + " to " + std::to_string(r.last);
+}
+
+// "Tsurphu, 9 Feb 1853 to 22 Sep 10000".
+std::string span_text(tsurphu::Tradition t) {
+    return std::string(t == tsurphu::Tradition::phugpa ? "Phugpa" : "Tsurphu") + ", " +
+           short_date(tsurphu::first_day(t)) + " to " + short_date(tsurphu::last_day(t));
 }
 
 int32_t parse_year(const std::string& text, tsurphu::Tradition t) {
@@ -39,7 +41,9 @@ int32_t parse_year(const std::string& text, tsurphu::Tradition t) {
         return cli::parse_number(text, "year", r.first, r.last);
     } catch (const cli::usage_error&) {
         if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) throw;
-        throw cli::usage_error("year " + text + " is outside the years printed, " + range_text(t));
+        throw cli::usage_error("year " + text + " is outside the years printed, " + years_text(t) +
+                               ": the western years whose every day the calendar covers (" +
+                               span_text(t) + ")");
     }
 }
 
@@ -53,17 +57,24 @@ sys_days page_today() {
 }
 
 std::string help_footer() {
+    using tsurphu::Tradition;
     std::string s =
-        "YEAR is a western year: the file has its twelve months, January to December, one "
-        "A4 landscape page each, with the Tibetan months, lunar days, New Year, festivals and "
-        "monthly practice days. Years printed: " +
-        range_text(tsurphu::Tradition::tsurphu) + "; ";
-    const print::YearRange ts = print::printable_years(tsurphu::Tradition::tsurphu);
-    const print::YearRange ph = print::printable_years(tsurphu::Tradition::phugpa);
-    if (ts.first != ph.first || ts.last != ph.last) s += range_text(tsurphu::Tradition::phugpa) + "; ";
-    s += "a year the calendar covers only in part is refused, as it would lack months. "
-         "Today's cell is highlighted; SOURCE_DATE_EPOCH, when set, gives today (UTC) so that "
-         "the file is reproducible.";
+        "The twelve months of the western year YEAR, one A4 landscape page each, as\n"
+        "one HTML file that any browser prints as it is: the Tibetan months and lunar\n"
+        "days, doubled and omitted lunar days, the New Year, the festivals and the\n"
+        "monthly practice days.\n\n"
+        "Years printed: " +
+        years_text(Tradition::tsurphu) +
+        ", the western years whose every day the calendar\n"
+        "covers (" +
+        span_text(Tradition::tsurphu);
+    if (years_text(Tradition::phugpa) != years_text(Tradition::tsurphu))
+        s += "; " + years_text(Tradition::phugpa) + " in Phugpa";
+    s += ").\nA year covered only in part, such as " +
+         std::to_string(print::printable_years(Tradition::tsurphu).first - 1) +
+         ", is refused: it would lack months.\n\n"
+         "Today's cell is highlighted. When SOURCE_DATE_EPOCH is set, today is its day\n"
+         "(UTC), so that the same file is written on every run.";
     return s;
 }
 
@@ -73,7 +84,8 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     CLI::App* cmd =
         app.add_subcommand("print", "The printable year: twelve monthly pages as one HTML file");
     auto year = std::make_shared<std::string>();
-    cmd->add_option("YEAR", *year, "Western year")->required();
+    cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
+        ->required();
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
     cmd->footer(help_footer());

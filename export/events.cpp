@@ -94,9 +94,11 @@ void EventBuilder::add(const tsurphu::Day& day) {
             continue;
         }
         // The second civil day of a doubled lunar day: the same event goes
-        // on, whether or not the day names the observance again.
-        if (e.observance.omitted || e.days.back().day_kind != DayKind::first ||
-            day.day_kind != DayKind::second || day.lunar_day != e.observance.lunar_day)
+        // on, whether or not the day names the observance again.  The New
+        // Year is one civil day, the library's New Year day.
+        if (e.observance.kind == ObservanceKind::new_year || e.observance.omitted ||
+            e.days.back().day_kind != DayKind::first || day.day_kind != DayKind::second ||
+            day.lunar_day != e.observance.lunar_day)
             continue;
         e.days.push_back(day);
         for (size_t j = 0; j < today.size(); ++j)

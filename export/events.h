@@ -3,7 +3,8 @@
 //
 // One event per observance and lunar day: a doubled lunar day gives one
 // event over its two civil days; an omitted one an event on the civil day
-// within which it falls.  An event that crosses an edge of the span is
+// within which it falls.  The New Year is one civil day, whatever its
+// lunar day.  An event that crosses an edge of the span is
 // given whole, so that the same observance reads the same whatever span
 // was asked.
 #pragma once

@@ -1,6 +1,9 @@
 #include "export/observances.h"
 
+#include <algorithm>
 #include <array>
+
+#include "output/festivals.h"
 
 namespace exports {
 
@@ -43,6 +46,20 @@ std::string_view without_full_stop(std::string_view text) {
     return text;
 }
 
+// The festival of lunar day `o`, omitted within `day`: the text the
+// calendar files give that month and lunar day, where they carry
+// festivals (not in the delayed half of a doubled month).  A lunar day
+// numbered below the day's own begins the month after, which is the
+// delayed half when the day's month is intercalary.
+std::string_view omitted_festival(const tsurphu::Day& day, int32_t o) {
+    using tsurphu::MonthKind;
+    if (o > day.lunar_day)
+        return day.month_kind == MonthKind::delayed ? std::string_view()
+                                                    : festival_text(day.month, o);
+    if (day.month_kind == MonthKind::intercalary) return {};
+    return festival_text(day.month % 12 + 1, o);
+}
+
 }  // namespace
 
 std::string ordinal(int32_t n) {
@@ -55,18 +72,25 @@ std::string ordinal(int32_t n) {
 std::vector<Observance> observances_on(const tsurphu::Day& day) {
     std::vector<Observance> list;
     if (day.losar) {
-        // A New Year day that carries another lunar day holds the omitted
-        // first lunar day of the year after.
-        const bool omitted = day.lunar_day != 1;
+        // A New Year day in the last month of a year begins the next one:
+        // Tsurphu keeps the New Year on the day within which an omitted
+        // first lunar day falls.
+        const bool omitted =
+            std::find(day.omitted.begin(), day.omitted.end(), 1) != day.omitted.end();
         list.push_back({ObservanceKind::new_year, "losar", "Losar", new_year_category, 1, omitted,
-                        omitted ? day.tibetan_year + 1 : day.tibetan_year});
+                        day.month == 1 ? day.tibetan_year : day.tibetan_year + 1});
     }
     if (!day.festival.empty())
         list.push_back({ObservanceKind::festival, "festival", day.festival, festival_category,
                         day.lunar_day, false, 0});
     if (const MonthlyDay* m = monthly_day(day.lunar_day)) list.push_back(monthly(*m, false));
-    for (const int32_t o : day.omitted)
+    for (const int32_t o : day.omitted) {
+        const std::string_view festival = omitted_festival(day, o);
+        if (!festival.empty())
+            list.push_back(
+                {ObservanceKind::festival, "festival", festival, festival_category, o, true, 0});
         if (const MonthlyDay* m = monthly_day(o)) list.push_back(monthly(*m, true));
+    }
     return list;
 }
 

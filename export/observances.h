@@ -5,11 +5,12 @@
 // printed page can label its day cells with it as well as the event exports
 // build their events from it.
 //
-// Which civil day an observance falls on: the one that carries its lunar
-// day; both civil days of a doubled lunar day (observances_on gives it for
-// each, and the event exports join the two into one event); for an omitted
-// lunar day, the civil day within which it falls (the day whose `omitted`
-// lists it).
+// Which civil day an observance falls on: the New Year on the library's
+// New Year day (Day::losar); any other on the civil day that carries its
+// lunar day, both civil days of a doubled lunar day (observances_on gives
+// it for each, and the event exports join the two into one event), and
+// for an omitted lunar day the civil day within which it falls (the day
+// whose `omitted` lists it).
 #pragma once
 
 #include <tsurphu/calendar.h>
@@ -34,8 +35,9 @@ struct Observance {
     std::string_view label;
     // "New Year", "Festival" or "Monthly practice day".
     std::string_view category;
-    // The lunar day observed, 1..30, and whether it is omitted (then it falls
-    // within the civil day, which carries another lunar day).
+    // The lunar day observed, 1..30 (1 for the New Year), and whether it is
+    // omitted (then it falls within the civil day, which carries another
+    // lunar day).
     int32_t lunar_day = 0;
     bool omitted = false;
     // The New Year: the Tibetan year that begins (0 for the others).
@@ -43,8 +45,8 @@ struct Observance {
 };
 
 // The observances of one civil day, in this order: the New Year, the
-// festival, the monthly days of the lunar day the civil day carries, then
-// those of the lunar days omitted within it.
+// festival and the monthly day of the lunar day the civil day carries,
+// then the festival and monthly day of each lunar day omitted within it.
 std::vector<Observance> observances_on(const tsurphu::Day& day);
 
 // The summary a practitioner reads in a calendar: "Guru Rinpoche day (10th

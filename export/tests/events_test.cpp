@@ -61,24 +61,37 @@ TEST(Events, DoubledLunarDayIsOneEventOverItsTwoDays) {
     EXPECT_TRUE(d.events(3, 3).empty());
 }
 
-TEST(Events, DoubledNewYearDayGoesOnWhenOnlyItsFirstDayIsMarked) {
-    Days d;
-    d.add(2025, 12, 29);
-    d.add(2025, 12, 30);
-    d.add(2026, 1, 1, DayKind::first).losar = true;
-    d.list.back().festival = "From 1st to 15th, Demonstration of Miracles.";
-    d.add(2026, 1, 1, DayKind::second);
-    d.add(2026, 1, 2);
-    const auto events = d.events(0, 4);
-    std::vector<std::string> uids;
-    for (const auto& e : events) uids.push_back(exports::uid(e));
-    EXPECT_EQ(uids, (std::vector<std::string>{"tsurphu-2025-12-29-protector@tibetan-calendar",
-                                              "tsurphu-2025-12-30-new-moon@tibetan-calendar",
-                                              "tsurphu-2026-01-01-losar@tibetan-calendar",
-                                              "tsurphu-2026-01-01-festival@tibetan-calendar"}));
-    for (size_t i : {2, 3}) {
-        EXPECT_EQ(events[i].first(), d.at(2));
-        EXPECT_EQ(events[i].last(), d.at(3));
+TEST(Events, NewYearIsItsOwnDayOnly) {
+    // Lunar day 1 doubled: its festival spans both civil days, the New Year
+    // only the day marked (Tsurphu: the second, Phugpa: the first).
+    for (const size_t marked : {3u, 2u}) {
+        SCOPED_TRACE(marked);
+        Days d;
+        d.add(2025, 12, 29);
+        d.add(2025, 12, 30);
+        d.add(2026, 1, 1, DayKind::first);
+        d.add(2026, 1, 1, DayKind::second);
+        d.add(2026, 1, 2);
+        d.list[marked].losar = true;
+        for (size_t i : {2, 3}) d.list[i].festival = "From 1st to 15th, Demonstration of Miracles.";
+        const auto events = d.events(0, 4);
+        std::vector<std::string> uids;
+        for (const auto& e : events) uids.push_back(exports::uid(e));
+        ASSERT_EQ(uids.size(), 4u);
+        EXPECT_EQ(uids[0], "tsurphu-2025-12-29-protector@tibetan-calendar");
+        EXPECT_EQ(uids[1], "tsurphu-2025-12-30-new-moon@tibetan-calendar");
+        for (const auto& e : events) {
+            if (e.observance.id == "losar") {
+                EXPECT_EQ(exports::uid(e), "tsurphu-2026-01-01-losar@tibetan-calendar");
+                EXPECT_EQ(e.first(), d.at(marked));
+                EXPECT_EQ(e.last(), d.at(marked));
+            }
+            if (e.observance.id == "festival") {
+                EXPECT_EQ(exports::uid(e), "tsurphu-2026-01-01-festival@tibetan-calendar");
+                EXPECT_EQ(e.first(), d.at(2));
+                EXPECT_EQ(e.last(), d.at(3));
+            }
+        }
     }
 }
 
@@ -91,12 +104,14 @@ TEST(Events, OmittedDayThatBeginsAMonthTakesTheNextDaysMonth) {
     eve.losar = true;
     d.add(2026, 1, 2).month_kind = MonthKind::intercalary;
     const auto events = d.events(0, 1);
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(exports::uid(events[0]), "tsurphu-2026-01i-01-losar@tibetan-calendar");
     EXPECT_TRUE(events[0].observance.omitted);
     EXPECT_EQ(events[0].first(), d.at(0));
     EXPECT_EQ(events[0].last(), d.at(0));
     EXPECT_EQ(exports::uid(events[1]), "tsurphu-2025-12-30-new-moon@tibetan-calendar");
+    EXPECT_EQ(exports::uid(events[2]), "tsurphu-2026-01i-01-festival@tibetan-calendar");
+    EXPECT_EQ(events[2].first(), d.at(0));
 
     // Without a next day: the month that follows as one day tells it.
     const struct {

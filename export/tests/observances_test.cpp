@@ -84,18 +84,68 @@ TEST(Observances, NewYearAndItsFestival) {
 }
 
 TEST(Observances, NewYearWhoseFirstLunarDayIsOmitted) {
-    // The New Year day then carries 30 of the last month of the year before.
+    // Tsurphu: the New Year day then carries 30 of the last month of the
+    // year before, and the festival of the first lunar day falls in it too.
     tsurphu::Day d = day(2025, 12, 30);
     d.omitted = {1};
     d.losar = true;
     const std::vector<Observance> list = observances_on(d);
-    ASSERT_EQ(ids(list), (std::vector<std::string_view>{"losar", "new-moon"}));
+    ASSERT_EQ(ids(list), (std::vector<std::string_view>{"losar", "new-moon", "festival"}));
     EXPECT_EQ(list[0].new_year, 2026);
     EXPECT_TRUE(list[0].omitted);
     EXPECT_EQ(list[0].lunar_day, 1);
     EXPECT_EQ(exports::summary(list[0]),
               "Losar, New Year of Tibetan year 2026 (1st lunar day of month 1, omitted)");
     EXPECT_FALSE(list[1].omitted);
+    EXPECT_TRUE(list[2].omitted);
+    EXPECT_EQ(list[2].lunar_day, 1);
+    EXPECT_EQ(list[2].label, "From 1st to 15th, Demonstration of Miracles.");
+
+    // Phugpa keeps it on the day after, the first of the new month.
+    tsurphu::Day phugpa = day(2026, 1, 2);
+    phugpa.tradition = tsurphu::Tradition::phugpa;
+    phugpa.losar = true;
+    const std::vector<Observance> after = observances_on(phugpa);
+    ASSERT_EQ(ids(after), (std::vector<std::string_view>{"losar"}));
+    EXPECT_EQ(after[0].new_year, 2026);
+    EXPECT_FALSE(after[0].omitted);
+}
+
+TEST(Observances, FestivalOfAnOmittedLunarDay) {
+    // No civil day carries the festival of an omitted lunar day; it is
+    // kept within the day it falls in, except in the delayed half of a
+    // doubled month, where the files carry no festivals.
+    const struct {
+        int32_t month;
+        tsurphu::MonthKind kind;
+        int32_t lunar_day, omitted;
+        std::string_view festival;
+    } cases[] = {
+        {4, tsurphu::MonthKind::normal, 7, 8, "Birth of the Buddha."},
+        {4, tsurphu::MonthKind::intercalary, 14, 15,
+         "Enlightenment and Parinirvana of the Buddha."},
+        {4, tsurphu::MonthKind::delayed, 7, 8, ""},
+        {9, tsurphu::MonthKind::normal, 21, 22,
+         "Descent of the Buddha from the realm of the gods."},
+        {12, tsurphu::MonthKind::normal, 30, 1, "From 1st to 15th, Demonstration of Miracles."},
+        {6, tsurphu::MonthKind::delayed, 30, 1, ""},      // month 7 has none
+        {3, tsurphu::MonthKind::intercalary, 29, 1, ""},  // the delayed month 3 follows
+        {5, tsurphu::MonthKind::delayed, 30, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.omitted));
+        tsurphu::Day d = day(2026, c.month, c.lunar_day);
+        d.month_kind = c.kind;
+        d.omitted = {c.omitted};
+        std::string_view festival;
+        for (const Observance& o : observances_on(d))
+            if (o.kind == ObservanceKind::festival) {
+                EXPECT_TRUE(o.omitted);
+                EXPECT_EQ(o.lunar_day, c.omitted);
+                festival = o.label;
+            }
+        EXPECT_EQ(festival, c.festival);
+    }
 }
 
 TEST(Observances, Ordinals) {

@@ -101,6 +101,8 @@ struct CalcState {
     List6 tmp_a{}, tmp_b{}, tmp_c{};
     List5 zero_list{};
     BcdNumber bcd_acc{};
+
+    friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
 // The single instance.

@@ -53,7 +53,7 @@ CalcState lasting(CalcState s) {
 bool same_state(const CalcState& a, const CalcState& b) {
     const CalcState x = lasting(a);
     const CalcState y = lasting(b);
-    return std::memcmp(&x, &y, sizeof x) == 0;
+    return x == y;
 }
 
 class OutputCalendar : public ::testing::Test {

@@ -95,11 +95,11 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         labels += "</li>";
     }
     for (const exports::Observance& o : observances) {
-        if (o.kind == exports::ObservanceKind::festival) append_label(labels, "festival", o.label);
-        if (o.kind != exports::ObservanceKind::monthly) continue;
+        if (o.kind == exports::ObservanceKind::new_year) continue;
         std::string text(o.label);
         if (o.omitted) text += " (omitted " + exports::ordinal(o.lunar_day) + ")";
-        append_label(labels, "observance", text);
+        append_label(labels, o.kind == exports::ObservanceKind::festival ? "festival" : "observance",
+                     text);
     }
     if (!labels.empty()) {
         out += "<ul class=\"labels\">";

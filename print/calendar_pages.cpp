@@ -126,7 +126,7 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
                            const PageOptions& options) {
     const DayIndex index(days);
     std::string out;
-    out.reserve(400 * 1024);
+    out.reserve(192 * 1024);  // a year's pages take about 100 KiB
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     out += "Tibetan calendar ";
     append_number(out, year);

@@ -31,8 +31,10 @@ struct PageOptions {
 
 // The document for western year `year` from `days`, consecutive civil days
 // in order that cover at least 1 January to 31 December of it (as
-// tsurphu::for_each_day gives them over days_shown(year)).  Throws
-// std::invalid_argument when a day of the year is missing.
+// tsurphu::for_each_day gives them over days_shown(year)); the days of
+// the neighbouring months that fill the first and last weeks show only
+// their western day number and need none.  Throws std::invalid_argument
+// when a day of the year is missing.
 std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
                            const PageOptions& options = {});
 

@@ -8,8 +8,8 @@
 namespace print {
 
 // The western years printed: those whose every day lies within the
-// library's range in tradition t (1854 to 9999 in the Tsurphu tradition,
-// whose Tibetan years 1853 to 9999 run from 10 Feb 1853 to 8 Mar 10000).
+// library's range in tradition t (1854 to 9999: the Tibetan years 1853 to
+// 9999 begin in February 1853 and end in the western year 10000).
 // A year the range covers only in part would lack some of its months, so
 // it is not printed.
 struct YearRange {

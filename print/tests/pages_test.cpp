@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,29 +28,41 @@ struct Cell {
     std::string month;  // data-month of its section
 };
 
+// The name="value" pairs of a tag's text.
+std::map<std::string, std::string> attributes_of(const std::string& tag) {
+    std::map<std::string, std::string> attributes;
+    for (size_t at = tag.find("=\""); at != std::string::npos; at = tag.find("=\"", at)) {
+        const size_t name = tag.rfind(' ', at) + 1;
+        const size_t end = tag.find('"', at + 2);
+        attributes[tag.substr(name, at - name)] = tag.substr(at + 2, end - at - 2);
+        at = end;
+    }
+    return attributes;
+}
+
 // The cells of a document (the days and the fillers), with their
 // section's month.
 std::vector<Cell> cells_of(const std::string& html) {
-    static const std::regex tag(
-        R"re(<section class="month" data-month="([^"]*)">|<div (class="cell[^"]*"[^>]*)>)re");
-    static const std::regex attribute(R"re(([a-z-]+)="([^"]*)")re");
+    const std::string section = "<section class=\"month\" data-month=\"";
+    const std::string cell = "<div class=\"cell";
     std::vector<Cell> cells;
     std::string month;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
-         ++it) {
-        if ((*it)[1].matched) {
-            month = (*it)[1];
+    size_t at = 0;
+    for (;;) {
+        const size_t s = html.find(section, at), c = html.find(cell, at);
+        if (s == std::string::npos && c == std::string::npos) break;
+        if (s < c) {
+            month = html.substr(s + section.size(), 7);
+            at = s + section.size();
             continue;
         }
-        Cell c;
-        c.month = month;
-        const std::string attrs = (*it)[2];
-        for (auto a = std::sregex_iterator(attrs.begin(), attrs.end(), attribute);
-             a != std::sregex_iterator(); ++a)
-            c.attributes[(*a)[1]] = (*a)[2];
-        const size_t start = static_cast<size_t>(it->position() + it->length());
-        c.inner = html.substr(start, html.find("</div>", start) - start);
-        cells.push_back(c);
+        const size_t end = html.find('>', c);
+        Cell found;
+        found.month = month;
+        found.attributes = attributes_of(html.substr(c, end - c));
+        found.inner = html.substr(end + 1, html.find("</div>", end) - end - 1);
+        cells.push_back(found);
+        at = end;
     }
     return cells;
 }
@@ -80,12 +91,12 @@ const std::string& year_html() {
 }
 
 TEST(CalendarPages, TwelveMonthSectionsInOrder) {
-    static const std::regex section(R"re(<section class="month" data-month="([^"]*)">)re");
-    std::vector<std::string> months;
+    const std::string section = "<section class=\"month\" data-month=\"";
     const std::string& html = year_html();
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), section);
-         it != std::sregex_iterator(); ++it)
-        months.push_back((*it)[1]);
+    std::vector<std::string> months;
+    for (size_t at = html.find(section); at != std::string::npos; at = html.find(section, at + 1))
+        months.push_back(html.substr(at + section.size(), html.find('"', at + section.size()) -
+                                                               at - section.size()));
     std::vector<std::string> expected;
     for (int m = 1; m <= 12; ++m)
         expected.push_back(std::to_string(test_year) + (m < 10 ? "-0" : "-") + std::to_string(m));

@@ -143,16 +143,11 @@ struct Block {
 // further).
 const List5& moon_gain(int32_t d) {
     thread_local std::array<List5, days_in_month + 1> gains;
-    thread_local int32_t gains_radix = 0;  // nyi_frac the table was made for; 0 = none yet
     thread_local std::array<bool, days_in_month + 1> made{};
-    if (gains_radix != cs.nyi_frac) {
-        made.fill(false);
-        gains_radix = cs.nyi_frac;
-    }
     const auto i = static_cast<size_t>(d);
     if (!made[i]) {
         gains[i] = {};
-        mul_gen(gains[i], moon_gain_per_day, d, mansions, cs.nyi_frac);
+        mul_gen(gains[i], moon_gain_per_day, d, mansions, epoch_nyi_frac);
         made[i] = true;
     }
     return gains[i];
@@ -315,12 +310,7 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
     const bool doubled = j == before.date.julian_day + 2;
     Block own;    // the civil day on which the lunar day ends
     Block extra;  // a doubled day's first civil day
-    if (cs.nyi_frac == epoch_nyi_frac && cs.gza_frac == epoch_gza_frac)
-        place_blocks(own, doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac,
-                     epoch_gza_frac);
-    else
-        place_blocks(own, doubled ? &extra : nullptr, d, day, before, units::positive(cs.nyi_frac),
-                     units::positive(cs.gza_frac));
+    place_blocks(own, doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
 
     if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
@@ -331,11 +321,8 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         if (doubled) {
             // Doubled: first the civil day before j, on which the lunar day
             // does not end.
-            cs.julian_day = j - 1;
-            jd_to_western(cs.julian_day);
-            extra.date = date_in_state();
-            cs.julian_day = j;
-            jd_to_western(cs.julian_day);
+            const WesternDate w = western_date(j - 1);
+            extra.date = {j - 1, w.day, w.month, w.year, w.weekday_index};
             extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
             extra.solar = solar_index(j - 1);
         }
@@ -451,9 +438,6 @@ void month_entry_values(std::array<EntryValues, 31>& out) {
     }
     out[0] = EntryValues{};
     out[0].own.julian_day = ends[0].date.julian_day;
-    const bool epoch_radices = cs.nyi_frac == epoch_nyi_frac && cs.gza_frac == epoch_gza_frac;
-    const int32_t nf = epoch_radices ? epoch_nyi_frac : units::positive(cs.nyi_frac);
-    const int32_t gf = epoch_radices ? epoch_gza_frac : units::positive(cs.gza_frac);
     for (int32_t d = 1; d <= days_in_month; ++d) {
         const DayEnd& day = ends[static_cast<size_t>(d)];
         const DayEnd& before = ends[static_cast<size_t>(d - 1)];
@@ -462,7 +446,8 @@ void month_entry_values(std::array<EntryValues, 31>& out) {
         e.omitted = j == before.date.julian_day;
         e.doubled = j == before.date.julian_day + 2;
         Block own, extra;
-        place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, nf, gf);
+        place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac,
+                     epoch_gza_frac);
         e.own = entry_day(own, j);
         e.first = e.doubled ? entry_day(extra, j - 1) : EntryDay();
     }

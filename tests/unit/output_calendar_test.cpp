@@ -46,7 +46,6 @@ std::map<std::string, std::string> files_in(const fs::path& dir) {
 CalcState lasting(CalcState s) {
     s.tmp_a = s.tmp_b = s.tmp_c = {};
     s.zero_list = {};
-    s.bcd_acc = {};
     return s;
 }
 

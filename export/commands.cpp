@@ -35,12 +35,6 @@ void add_span_options(CLI::App& cmd, SpanArgs& args) {
         ->type_name("YEAR");
 }
 
-// A civil day outside the range, refused with the library's own reason.
-void check_in_range(sys_days day, const tsurphu::Options& options) {
-    if (day < tsurphu::first_day(options.tradition) || day > tsurphu::last_day(options.tradition))
-        (void)tsurphu::day_of(day, options);
-}
-
 Span span_of(const SpanArgs& args, const tsurphu::Options& options) {
     const bool dates = !args.from.empty() || !args.to.empty();
     const int given = int{dates} + int{!args.year.empty()} + int{!args.tibetan_year.empty()};
@@ -58,8 +52,6 @@ Span span_of(const SpanArgs& args, const tsurphu::Options& options) {
         const Span s{sys_days{cli::parse_date(args.from)}, sys_days{cli::parse_date(args.to)}};
         if (s.to < s.from)
             throw cli::usage_error("--to " + args.to + " comes before --from " + args.from);
-        check_in_range(s.from, options);
-        check_in_range(s.to, options);
         return s;
     }
     if (!args.year.empty()) {

@@ -1,19 +1,19 @@
 #include "export/csv.h"
 
-#include <algorithm>
+#include <array>
 
 namespace exports {
 
 namespace {
 
-bool needs_quotes(std::string_view text) {
-    return text.find_first_of(",\"\r\n") != std::string_view::npos;
-}
+// The characters that put a field in quotes.
+constexpr auto quote_worthy = [] {
+    std::array<bool, 256> t{};
+    for (const unsigned char c : {',', '"', '\r', '\n'}) t[c] = true;
+    return t;
+}();
 
-}  // namespace
-
-char* write_csv_field(char* out, std::string_view text) {
-    if (!needs_quotes(text)) return std::copy(text.begin(), text.end(), out);
+char* write_quoted(char* out, std::string_view text) {
     *out++ = '"';
     for (const char c : text) {
         if (c == '"') *out++ = '"';
@@ -21,6 +21,18 @@ char* write_csv_field(char* out, std::string_view text) {
     }
     *out++ = '"';
     return out;
+}
+
+}  // namespace
+
+char* write_csv_field(char* out, std::string_view text) {
+    // Most fields need no quotes: they are copied as they are checked.
+    char* at = out;
+    for (const char c : text) {
+        if (quote_worthy[static_cast<unsigned char>(c)]) return write_quoted(out, text);
+        *at++ = c;
+    }
+    return at;
 }
 
 void append_csv_field(std::string& out, std::string_view text) {

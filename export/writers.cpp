@@ -7,6 +7,7 @@
 #include "export/event_rows.h"
 #include "export/events.h"
 #include "export/ics.h"
+#include "export/pieces.h"
 #include "formats/day_json.h"
 
 namespace exports {
@@ -53,33 +54,51 @@ class Blocks {
     std::string big_;  // a piece larger than a block, on its own
 };
 
+// A span that leaves the calendar's range, refused with the library's own
+// reason before anything is made.
+void check_span(std::chrono::sys_days from, std::chrono::sys_days to,
+                const tsurphu::Options& options) {
+    if (from > to) return;
+    for (const std::chrono::sys_days day : {from, to})
+        if (day < tsurphu::first_day(options.tradition) ||
+            day > tsurphu::last_day(options.tradition))
+            (void)tsurphu::day_of(day, options);
+}
+
 }  // namespace
 
 void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                 const tsurphu::Options& options, const ByteSink& sink) {
-    Blocks out(sink);
+    check_span(from, to, options);
+    PieceMaker make;
     if (format == DayFormat::csv) {
-        out.write(day_csv_header);
-        tsurphu::for_each_day(
-            from, to,
-            [&](const tsurphu::Day& day) {
-                out.wrote(write_day_row(out.room(day_row_room(day)), day));
-            },
-            options);
+        sink(day_csv_header);
+        make = [&options](std::chrono::sys_days a, std::chrono::sys_days b, ByteBuffer& out) {
+            tsurphu::for_each_day(
+                a, b,
+                [&](const tsurphu::Day& day) {
+                    out.wrote(write_day_row(out.room(day_row_room(day)), day));
+                },
+                options);
+        };
     } else {
-        tsurphu::for_each_day(
-            from, to,
-            [&](const tsurphu::Day& day) {
-                out.write(formats::day_json(day).dump());
-                out.write("\n");
-            },
-            options);
+        make = [&options](std::chrono::sys_days a, std::chrono::sys_days b, ByteBuffer& out) {
+            tsurphu::for_each_day(
+                a, b,
+                [&](const tsurphu::Day& day) {
+                    out.append(formats::day_json(day).dump());
+                    out.append("\n");
+                },
+                options);
+        };
     }
-    out.flush();
+    // Pieces of some 400 KB of CSV or 550 KB of JSON lines.
+    write_in_pieces(from, to, make, sink, format == DayFormat::csv ? 4096 : 1024);
 }
 
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, int64_t stamp, const ByteSink& sink) {
+    check_span(from, to, options);
     Blocks out(sink);
     switch (format) {
         case EventFormat::ics: {

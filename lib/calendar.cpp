@@ -126,7 +126,7 @@ Day day_of(sys_days date, const Options& options) {
     const int64_t jd = jd_of(date);
     check_day(jd, t);
     std::vector<Day> days;
-    detail::append_days(t, detail::plan_month_of_jd(t, jd), days, jd, jd);
+    detail::append_days(t, detail::plan_month_of_jd(t, jd, jd), days, jd, jd);
     return find_day(days, jd);
 }
 
@@ -219,7 +219,7 @@ void for_each_day(sys_days from, sys_days to, const std::function<void(const Day
     check_day(last, t);
     std::vector<Day> days;
     days.reserve(32);
-    MonthPlan plan = detail::plan_month_of_jd(t, first);
+    MonthPlan plan = detail::plan_month_of_jd(t, first, last);
     for (;;) {
         days.clear();
         detail::append_days(t, plan, days, first, last);

@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr int32_t year_step = 61;
+constexpr int32_t year_step = 17;
 #else
 constexpr int32_t year_step = 1;
 #endif

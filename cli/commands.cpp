@@ -114,6 +114,10 @@ void build(CLI::App& app, CommandContext& ctx) {
                          "Show the version and exit");
     app.require_subcommand(1);
     app.footer("Years 1853 to 9999. 'tsurphu help COMMAND' describes a command.");
+    add_date_command(app, ctx);
+    add_western_command(app, ctx);
+    add_month_command(app, ctx);
+    add_losar_command(app, ctx);
     add_file_commands(app, ctx);
 #ifdef TSURPHU_WITH_EXPORT
     add_export_commands(app, ctx);
@@ -137,13 +141,13 @@ void add_tradition_option(CLI::App& cmd, CommandContext& ctx) {
            "--tradition",
            [&ctx](const std::string& text) { ctx.tradition = *tsurphu::parse_tradition(text); },
            "Reckoning: tsurphu (the default) or phugpa")
-        ->type_name("NAME")
+        ->type_name("tsurphu|phugpa")
         ->check(
             [](const std::string& text) -> std::string {
                 if (tsurphu::parse_tradition(text)) return {};
                 return "unknown tradition '" + text + "' (use tsurphu or phugpa)";
             },
-            "tsurphu|phugpa");
+            "");
 }
 
 void add_output_option(CLI::App& cmd, CommandContext& ctx) {

@@ -123,8 +123,10 @@ CLI::App* add_file_command(CLI::App& app, CommandContext& ctx, const char* name,
                            const char* about, void (*run)(const FileRun&, const CommandContext&)) {
     auto args = std::make_shared<FileRun>();
     CLI::App* cmd = app.add_subcommand(name, about);
-    cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")->required();
-    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)");
+    cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")
+        ->required()
+        ->type_name("YEAR");
+    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")->type_name("YEAR");
     cmd->add_option("--dir", args->dir, "Write into the folder DIR (default: the working folder)")
         ->type_name("DIR");
     add_tradition_option(*cmd, ctx);

@@ -6,6 +6,8 @@ absence of any setting (LC_ALL unset), no NO_COLOR and TZ as asked.
 """
 
 import os
+import pty
+import select
 import subprocess
 import tempfile
 import unittest
@@ -62,3 +64,34 @@ class CommandTest(unittest.TestCase):
 def read_bytes(path):
     with open(path, "rb") as f:
         return f.read()
+
+
+def run_on_pty(args, stream="stdout", env=None, cwd=None):
+    """Runs the program with standard output or standard error (`stream`)
+    on a pseudo-terminal, the other on a pipe.  Returns (status, what the
+    terminal received with CR LF read as LF, what the pipe received)."""
+    master, slave = pty.openpty()
+    e = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
+    e.update(env or {})
+    streams = {"stdout": slave, "stderr": subprocess.PIPE} if stream == "stdout" else \
+        {"stdout": subprocess.PIPE, "stderr": slave}
+    p = subprocess.Popen([BIN] + list(args), stdin=subprocess.DEVNULL, env=e, cwd=cwd, **streams)
+    os.close(slave)
+    seen = b""
+    while True:
+        ready, _, _ = select.select([master], [], [], 60)
+        if not ready:
+            break
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:  # the program has ended and the terminal is gone
+            break
+        if not chunk:
+            break
+        seen += chunk
+    os.close(master)
+    pipe = p.stdout if stream == "stderr" else p.stderr
+    other = pipe.read()
+    pipe.close()
+    status = p.wait(timeout=60)
+    return status, seen.decode("utf-8").replace("\r\n", "\n"), other.decode("utf-8")

@@ -10,7 +10,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 from cli_support import BIN, CommandTest, run  # noqa: E402
 
-COMMANDS = ["calendar", "new-years", "help"]
+COMMANDS = ["date", "western", "month", "losar", "calendar", "new-years", "help"]
 
 
 def project_version():

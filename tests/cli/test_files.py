@@ -6,7 +6,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from cli_support import FIXTURES, CommandTest, read_bytes  # noqa: E402
+from cli_support import FIXTURES, CommandTest, read_bytes, run, run_on_pty  # noqa: E402
 
 
 def fixture(name, file):
@@ -54,8 +54,15 @@ class CalendarFiles(CommandTest):
         self.run_ok(["calendar", "2013"])
         self.assertEqual(read_bytes(path), fixture("calendar-2013", "ts_2013.txt"))
 
+    def test_progress_only_on_a_terminal(self):
+        # Off a terminal standard error stays empty (run_ok); on one, each
+        # file is named as it is written and the line is cleared at the end.
+        status, err, out = run_on_pty(["calendar", "2013", "2014"], stream="stderr", cwd=self.dir)
+        self.assertEqual((status, out), (0, ""))
+        self.assertEqual(err, "\rts_2013.txt (1 of 2)\x1b[K\rts_2014.txt (2 of 2)\x1b[K\r\x1b[K")
+        self.assertEqual(self.files(), ["ts_2013.txt", "ts_2014.txt"])
+
     def run_ok_status(self, args, status):
-        from cli_support import run
         r = run(args, cwd=self.dir)
         self.assertEqual(r.status, status, r)
         self.assertEqual(r.out, "", r)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lib/months.h"
+#include "output/festivals.h"
 
 namespace tsurphu {
 
@@ -99,6 +100,10 @@ std::optional<Tradition> parse_tradition(std::string_view text) noexcept {
     if (text == "phugpa") return Tradition::phugpa;
     return std::nullopt;
 }
+std::string_view festival(int32_t month, int32_t lunar_day) noexcept {
+    return festival_text(month, lunar_day);
+}
+
 std::vector<std::string_view> note_list(const Day& day) {
     std::vector<std::string_view> notes;
     std::string_view rest = day.notes;

@@ -7,7 +7,7 @@
 
 #include "output/line_builder.h"
 
-thread_local char note_line[note_line_size];
+constinit thread_local char note_line[note_line_size] = {};
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "output/line_builder.h"
 
 inline constexpr int note_line_size = 48;
-extern thread_local char note_line[note_line_size];
+extern constinit thread_local char note_line[note_line_size];
 
 // 1 and note_line filled when a marking falls on month m, lunar day d;
 // 0 (note_line unchanged) otherwise.

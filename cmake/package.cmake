@@ -116,3 +116,8 @@ This package contains the C++20 headers, the static library, and the
 files for CMake (find_package(tsurphu)) and pkg-config.")
 
 include(CPack)
+
+# The tests of the install and of the packages.
+if(TSURPHU_TESTS)
+  add_subdirectory(tests/install)
+endif()

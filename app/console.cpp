@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/signals.h"
 #include "app/terminal.h"
 
 namespace {
@@ -46,13 +47,16 @@ void look_at_input() {
     con.pos = con.len = 0;
     con.at_end = fcntl(0, F_GETFD) < 0;
     con.tty = !con.at_end && isatty(0);
-    if (con.tty) term_init();
+    if (!con.tty) return;
+    term_init();
+    watch_stop_signals();
 }
 
 void ensure_ready() {
     if (con.ready) return;
     con.ready = true;
     std::signal(SIGPIPE, SIG_IGN);  // a gone reader shows as EPIPE instead
+    watch_ending_signals();
     // With fd 1 closed, a file opened later would take its place and
     // receive the console output.
     if (fcntl(1, F_GETFD) < 0) output_failed(EBADF);

@@ -152,8 +152,9 @@ void show_lunar_day() {
     con_printf("%s\n", cs.report_line);
     if (cs.reporting) write_report_line(cs.report_line);
 
-    con_printf("General day factors: %d, %d\n", cs.gen_day_factors[0], cs.gen_day_factors[1]);
-    report("General day factors: %d, %d", cs.gen_day_factors[0], cs.gen_day_factors[1]);
+    // The display keeps a line for factors that this epoch never sets.
+    con_write("General day factors: 0, 0\n");
+    report("General day factors: 0, 0");
 
     calc_planets(cs.spyi_zhag);
 

@@ -1,7 +1,9 @@
-// tsurphu: the Tibetan calendar calculator.  Command-line arguments are
-// ignored; nothing is configured.
+// tsurphu: the Tibetan calendar calculator.  Without arguments, the
+// interactive menu; with arguments, one command (`tsurphu --help`).
 #include "app/menu.h"
+#include "cli/command.h"
 
-int main() {
-    return run_menu();
+int main(int argc, char** argv) {
+    if (argc <= 1) return run_menu();
+    return cli::run_commands(argc, argv);
 }

@@ -3,7 +3,7 @@
 #include "app/console.h"
 #include "app/explorer.h"
 #include "app/file_dialogues.h"
-#include "app/search_test.h"
+#include "app/search.h"
 #include "arith/bcd.h"
 #include "engine/state.h"
 

@@ -19,6 +19,7 @@
 
 struct BcdNumber {
     std::array<uint8_t, 20> b{};  // [0] sign, [1..19] digits
+    friend bool operator==(const BcdNumber&, const BcdNumber&) = default;
 };
 
 inline constexpr int bcd_digits = 19;

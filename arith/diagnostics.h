@@ -30,22 +30,3 @@ void diag_write(std::string_view text);
 void diag_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Asks the calling thread's sink for the key press a message waits for.
 void diag_wait_key();
-
-// Counts the messages raised while it is installed and drops them; puts the
-// sink before it back when it goes.  For computations that are run again
-// when they raised anything.
-class CountingSink final : public DiagnosticSink {
-  public:
-    CountingSink() noexcept : previous_(set_diagnostic_sink(this)) {}
-    ~CountingSink() { set_diagnostic_sink(previous_); }
-    CountingSink(const CountingSink&) = delete;
-    CountingSink& operator=(const CountingSink&) = delete;
-
-    void message(std::string_view) override { ++count_; }
-    void wait_key() override { ++count_; }
-    unsigned long count() const noexcept { return count_; }
-
-  private:
-    DiagnosticSink* previous_;
-    unsigned long count_ = 0;
-};

@@ -188,8 +188,7 @@ bool div6(A&& a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
 // place converted, every product, every divisor converted by a division of
 // a non-zero value, every quotient multiplied back by a remainder.
 
-bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4,
-                uint64_t& widest) {
+bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
     if (factor < 0 || factor > max_plain_factor || m <= 0 || r4 <= 0 ||
         !all_non_negative(source, 5))
         return false;
@@ -202,7 +201,6 @@ bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, i
         p[0] -= qm;
     }
     if (w != 0) note_figures(w);
-    widest = w;
     for (int k = 0; k < 5; ++k) result[k] = static_cast<int32_t>(p[k]);
     return true;
 }
@@ -236,11 +234,7 @@ void report_add_g6(const Places& a2, const Places& a3) {
 
 }  // namespace list_sums
 
-constinit thread_local std::array<list_products::MulMemo, list_products::memo_slots>
-    list_products::mul_memo;
-
-void list_products::mul_gen_computed(List5& result, const List5& source, int32_t factor, int32_t m,
-                                     int32_t r4) {
+void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
     assert(factor != INT32_MIN);
     if (factor < 0) {
         // The complement within the cycle: 0 - (source x |factor|).
@@ -250,17 +244,7 @@ void list_products::mul_gen_computed(List5& result, const List5& source, int32_t
         return;
     }
     const List5 src = source;  // result may be the source
-    uint64_t widest = 0;
-    if (mul5_plain(result, src, factor, m, r4, widest)) {
-        MulMemo& memo = memo_slot(src, factor, m, r4);
-        memo.source = src;
-        memo.factor = factor;
-        memo.m = m;
-        memo.r4 = r4;
-        memo.widest = widest;
-        for (int k = 0; k < 5; ++k) memo.result[k] = result[k];
-        return;
-    }
+    if (mul5_plain(result, src, factor, m, r4)) return;
     if (!mul5(Fast{}, result, source, factor, m, r4)) mul5(Big{}, result, source, factor, m, r4);
 }
 

@@ -27,10 +27,10 @@ using List6 = List;  // places 0..5 in use
 // sub_gen(result, a2, a3, m, r4): result = a2 - a3, one borrow per place, m
 // added once to a negative place 0.  sub_g6: the same on six places.
 
-// Inline in arith/list_products.h (included at the end):
-// mul_gen(result, source, factor, m, r4): result = source x factor, place
-// 0 reduced modulo m; a negative factor gives the complement within the
-// cycle.  factor must not be INT32_MIN.
+// result = source x factor, place 0 reduced modulo m; a negative factor
+// gives the complement within the cycle.  factor must not be INT32_MIN.
+void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4);
+
 // Inline in arith/list_carries.h (included at the end):
 // mul_g6(list, factor, r4, r5): list = list x factor in place; place 0 is
 // not reduced.  div_g6(list, divisor, r4, r5): list = list / divisor in
@@ -41,6 +41,5 @@ void clear_tmp();
 // The position of a list in degrees of its circle (the explorer shows it).
 double list_degrees(const List6& list, int32_t r4, int32_t r5);
 
-#include "arith/list_carries.h"   // IWYU pragma: export
-#include "arith/list_products.h"  // IWYU pragma: export
-#include "arith/list_sums.h"      // IWYU pragma: export
+#include "arith/list_carries.h"  // IWYU pragma: export
+#include "arith/list_sums.h"     // IWYU pragma: export

@@ -50,18 +50,19 @@ void calc_spyi_zhag() {
     jd_to_western(cs.julian_day);
 }
 
-// Writes weekday_index (0 = Saturday) and west_day, west_month, west_year
-// of Julian day number jd: the Julian calendar before 1582-10-15, the
-// Gregorian from it; years before 1 astronomically (0 is 1 BC).
+// The western date and weekday (0 = Saturday) of Julian day number jd: the
+// Julian calendar before 1582-10-15, the Gregorian from it; years before 1
+// astronomically (0 is 1 BC).
 //
 // Divisions truncate toward zero and every dividend is non-negative from
 // JD -1401 on.  Further back the four-year cycle is counted with the
 // rounded-down quotient, and the weekday is the non-negative residue of
 // jd + 2 (equal to ((jd + 1) mod 7) + 1, with 7 read as 0, from JD -1 on),
 // so every int gives a real date and a weekday in 0..6.
-void jd_to_western(int32_t jd) {
+WesternDate western_date(int32_t jd) {
     const int64_t day = jd;
-    cs.weekday_index = static_cast<int32_t>(residue(day + 2, week));
+    WesternDate w{};
+    w.weekday_index = static_cast<int32_t>(residue(day + 2, week));
     int64_t d, m, y;
     if (jd < first_gregorian_jd) {
         const int64_t c = floor_div(day + 1401, 1461);  // four-year cycles
@@ -85,9 +86,18 @@ void jd_to_western(int32_t jd) {
         m = j + 2 - 12 * k;
         y = 100 * (n - 49) + i + k;
     }
-    cs.west_day = static_cast<int32_t>(d);
-    cs.west_month = static_cast<int32_t>(m);
-    cs.west_year = static_cast<int32_t>(y);
+    w.day = static_cast<int32_t>(d);
+    w.month = static_cast<int32_t>(m);
+    w.year = static_cast<int32_t>(y);
+    return w;
+}
+
+void jd_to_western(int32_t jd) {
+    const WesternDate w = western_date(jd);
+    cs.weekday_index = w.weekday_index;
+    cs.west_day = w.day;
+    cs.west_month = w.month;
+    cs.west_year = w.year;
 }
 
 void calc_lunar_day(int32_t d) {

@@ -8,8 +8,15 @@
 // spyi_zhag and julian_day from month_count, tib_day and gza_dag[0]; then
 // jd_to_western(julian_day).
 void calc_spyi_zhag();
-// weekday_index, west_day, west_month, west_year of Julian day number jd
-// (Julian calendar before 1582-10-15, Gregorian from it).
+// The western date of a Julian day number (Julian calendar before
+// 1582-10-15, Gregorian from it) and its weekday, 0 = Saturday.
+struct WesternDate {
+    int32_t day, month, year;  // month 1..12
+    int32_t weekday_index;     // 0..6
+};
+WesternDate western_date(int32_t jd);
+// western_date(jd) into the state: weekday_index, west_day, west_month,
+// west_year.
 void jd_to_western(int32_t jd);
 
 // Lunar day d of the prepared month as a whole: tib_day = d, then

@@ -72,7 +72,6 @@ struct CalcState {
     int32_t west_month = 0;  // 1..12
     int32_t west_year = 0;
     int32_t weekday_index = 0;                 // 0..6, 0 = Saturday
-    std::array<int32_t, 2> gen_day_factors{};  // shown by the explorer; nothing sets them
 
     // --- Rahu and the planets ---
     List5 rahu_gdong_15{};       // Rahu's head at the end of the 15th (last radix 23)
@@ -87,7 +86,6 @@ struct CalcState {
     List6 nyi_bar13{};                              // nyi_bar with place 4 in 13ths
     List6 mercury_sun_dal{}, venus_sun_dal{};       // nyi_bar13 after the slow correction
     List6 mars_myur{}, jupiter_myur{}, saturn_myur{}, mercury_myur{}, venus_myur{};
-    int32_t drag_rkang_factor = 0;  // shown in the planet report; nothing sets it
 
     // --- front end and output ---
     int32_t printing_calendar = 0;       // 1 while menu item 2 runs
@@ -100,7 +98,8 @@ struct CalcState {
     //     tmp_c carries the sun's correction into calc_gza_dag) ---
     List6 tmp_a{}, tmp_b{}, tmp_c{};
     List5 zero_list{};
-    BcdNumber bcd_acc{};
+
+    friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
 // The single instance.

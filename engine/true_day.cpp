@@ -256,9 +256,9 @@ struct TrueWeekday {
 uint64_t lunar_day_widest(const MonthMeans& month, int32_t d) {
     const uint64_t products =
         2 * month.gain_place * (abs_u64(d) + 1) +
-        std::max<uint64_t>({60, mansions, static_cast<uint32_t>(month.gza_frac),
-                            static_cast<uint32_t>(month.nyi_frac)});
-    return std::max(products, sun_division_widest(month.nyi_frac));
+        std::max<uint64_t>({60, mansions, static_cast<uint32_t>(epoch_gza_frac),
+                            static_cast<uint32_t>(epoch_nyi_frac)});
+    return std::max(products, sun_division_widest(epoch_nyi_frac));
 }
 
 // calc_true_day_end with the radices as constants where they are the
@@ -295,10 +295,7 @@ void calc_nyi_dag(const List5& mean_sun) {
 }
 
 void calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace) {
-    if (cs.nyi_frac == epoch_nyi_frac)
-        sun_with(mean_sun, trace, epoch_nyi_frac);
-    else
-        sun_with(mean_sun, trace, units::positive(cs.nyi_frac));
+    sun_with(mean_sun, trace, epoch_nyi_frac);
 }
 
 // Reads the mean weekday G (normalised, modulo 7, last place 44ths),
@@ -312,10 +309,7 @@ void calc_gza_dag(const List5& mean_weekday) {
 }
 
 void calc_gza_dag_traced(const List5& mean_weekday, MoonTrace* trace) {
-    if (cs.gza_frac == epoch_gza_frac && cs.nyi_frac == epoch_nyi_frac)
-        moon_with(mean_weekday, trace, epoch_gza_frac, epoch_nyi_frac);
-    else
-        moon_with(mean_weekday, trace, units::positive(cs.gza_frac), units::positive(cs.nyi_frac));
+    moon_with(mean_weekday, trace, epoch_gza_frac, epoch_nyi_frac);
 }
 
 // The lunar day d (tib_day == d) after prepare_month: the mean weekday and
@@ -323,22 +317,20 @@ void calc_gza_dag_traced(const List5& mean_weekday, MoonTrace* trace) {
 void calc_true_day(int32_t d) {
     calc_tshes_gza(d);
     calc_tshes_nyi(d);
-    add_gen(cs.gza_bar, cs.gza_dru, cs.tshes_gza, week, cs.gza_frac);
-    add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, mansions, cs.nyi_frac);
+    add_gen(cs.gza_bar, cs.gza_dru, cs.tshes_gza, week, epoch_gza_frac);
+    add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, mansions, epoch_nyi_frac);
     calc_nyi_dag(cs.nyi_bar);
     calc_gza_dag(cs.gza_bar);
 }
 
 MonthMeans month_means() {
     MonthMeans month{};
-    month.gza_frac = units::positive(cs.gza_frac);
-    month.nyi_frac = units::positive(cs.nyi_frac);
-    const uint64_t week_units = week * units::per_whole(month.gza_frac);
-    const uint64_t circle = mansions * units::per_whole(month.nyi_frac);
-    month.weekday = units::within(units::of(cs.gza_dru, month.gza_frac), week_units);
-    month.sun = units::within(units::of(cs.nyi_dru, month.nyi_frac), circle);
-    month.weekday_gain = units::within(units::of(cs.tshes_gza_add, month.gza_frac), week_units);
-    month.sun_gain = units::within(units::of(cs.tshes_nyi_add, month.nyi_frac), circle);
+    const uint64_t week_units = week * units::per_whole(epoch_gza_frac);
+    const uint64_t circle = mansions * units::per_whole(epoch_nyi_frac);
+    month.weekday = units::within(units::of(cs.gza_dru, epoch_gza_frac), week_units);
+    month.sun = units::within(units::of(cs.nyi_dru, epoch_nyi_frac), circle);
+    month.weekday_gain = units::within(units::of(cs.tshes_gza_add, epoch_gza_frac), week_units);
+    month.sun_gain = units::within(units::of(cs.tshes_nyi_add, epoch_nyi_frac), circle);
     for (int k = 0; k < 5; ++k)
         month.gain_place = std::max<uint64_t>(
             {month.gain_place, abs_u64(cs.tshes_gza_add[k]), abs_u64(cs.tshes_nyi_add[k])});
@@ -348,9 +340,6 @@ MonthMeans month_means() {
 bool calc_true_day_end(const MonthMeans& month, int32_t d) {
     if (magnitude::could_note(lunar_day_widest(month, d))) return false;
     cs.tib_day = d;
-    if (month.gza_frac == epoch_gza_frac && month.nyi_frac == epoch_nyi_frac)
-        day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
-    else
-        day_end_with(month, d, month.gza_frac, month.nyi_frac);
+    day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
     return true;
 }

@@ -19,7 +19,6 @@ void calc_true_day(int32_t d);
 // the widest place of the daily gains.  Made once per month for
 // calc_true_day_end.
 struct MonthMeans {
-    int32_t gza_frac, nyi_frac;  // the state's, a radix that is not positive as 1
     uint64_t weekday, sun;
     uint64_t weekday_gain, sun_gain;
     uint64_t gain_place;

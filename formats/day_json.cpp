@@ -13,6 +13,9 @@ constexpr std::array<std::string_view, 7> weekday_short = {"Sun", "Mon", "Tue", 
                                                            "Thu", "Fri", "Sat"};
 constexpr std::array<std::string_view, 12> month_short = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 12> month_full = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 // A text the tradition gives, or null where it gives none.
 nlohmann::ordered_json text_or_null(std::string_view text) {
@@ -33,6 +36,11 @@ std::string_view weekday_abbrev(std::chrono::weekday w) {
 std::string_view month_abbrev(std::chrono::month m) {
     const unsigned i = static_cast<unsigned>(m);
     return i >= 1 && i <= 12 ? month_short[i - 1] : std::string_view("???");
+}
+
+std::string_view month_name(std::chrono::month m) {
+    const unsigned i = static_cast<unsigned>(m);
+    return i >= 1 && i <= 12 ? month_full[i - 1] : std::string_view("???");
 }
 
 std::string iso_date(std::chrono::year_month_day date) {

@@ -27,5 +27,7 @@ std::string_view weekday_name(std::chrono::weekday w);
 std::string_view weekday_abbrev(std::chrono::weekday w);
 // "Feb".
 std::string_view month_abbrev(std::chrono::month m);
+// "February".
+std::string_view month_name(std::chrono::month m);
 
 }  // namespace formats

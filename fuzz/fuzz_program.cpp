@@ -1,6 +1,8 @@
 // Fuzz target: the whole program.  Each input is the scripted standard
 // input of one run of the menu loop, in a fresh working folder, from the
-// start-up state; console output goes to /dev/null.
+// start-up state.  It runs twice: with the calendar writer computing each
+// lunar day once, and along the literal d, d - 1, d sequence; the console
+// output and every file written must be the same, byte for byte.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "app/console.h"
 #include "app/menu.h"
 #include "engine/state.h"
+#include "output/day_entries.h"
 
 namespace {
 
@@ -30,9 +33,52 @@ void set_up_once() {
     char tmpl[] = "/tmp/tsurphu-fuzz-XXXXXX";
     if (!::mkdtemp(tmpl)) std::abort();
     base_dir = tmpl;
-    const int null_fd = ::open("/dev/null", O_WRONLY);
-    if (null_fd < 0 || ::dup2(null_fd, 1) < 0) std::abort();
-    ::close(null_fd);
+}
+
+// Standard input from `input`, standard output into `output`.
+void redirect(const fs::path& input, const fs::path& output) {
+    const int in = ::open(input.c_str(), O_RDONLY);
+    if (in < 0 || ::dup2(in, 0) < 0) std::abort();
+    ::close(in);
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out < 0 || ::dup2(out, 1) < 0) std::abort();
+    ::close(out);
+}
+
+std::string contents(const fs::path& p) {
+    std::string s;
+    if (FILE* f = std::fopen(p.c_str(), "rb")) {
+        char buf[65536];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+        std::fclose(f);
+    }
+    return s;
+}
+
+// One run of the menu in `dir`, the calendar writer on the route chosen.
+void run_in(const fs::path& dir, const fs::path& input, bool reuse) {
+    fs::create_directories(dir);
+    if (::chdir(dir.c_str()) != 0) std::abort();
+    redirect(input, base_dir / (reuse ? "console-reuse" : "console-literal"));
+    reset_state();
+    set_day_reuse(reuse);
+    con_reopen_input();
+    run_menu();
+    con_flush();
+    reset_state();
+    set_day_reuse(true);
+}
+
+// Both runs wrote the same console output and the same files.
+void check_same(const fs::path& a, const fs::path& b) {
+    if (contents(base_dir / "console-reuse") != contents(base_dir / "console-literal"))
+        std::abort();
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(a, ec))
+        if (contents(e.path()) != contents(b / e.path().filename())) std::abort();
+    for (const auto& e : fs::directory_iterator(b, ec))
+        if (!fs::exists(a / e.path().filename())) std::abort();
 }
 
 }  // namespace
@@ -42,11 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static unsigned long run = 0;
     const fs::path dir = base_dir / std::to_string(run++);
     fs::create_directories(dir);  // the base folder too, should a cleaner have removed it
-    if (::chdir(dir.c_str()) != 0) std::abort();
 
     // The input as standard input, read from a file.
+    const fs::path input = base_dir / "input";
     {
-        const fs::path input = base_dir / "input";
         const int fd = ::open(input.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0) std::abort();
         size_t done = 0;
@@ -56,16 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             done += static_cast<size_t>(n);
         }
         ::close(fd);
-        const int in = ::open(input.c_str(), O_RDONLY);
-        if (in < 0 || ::dup2(in, 0) < 0) std::abort();
-        ::close(in);
     }
 
-    reset_state();
-    con_reopen_input();
-    run_menu();
-    con_flush();
-    reset_state();
+    run_in(dir / "reuse", input, true);
+    run_in(dir / "literal", input, false);
+    check_same(dir / "reuse", dir / "literal");
 
     if (::chdir(start_dir.c_str()) != 0) std::abort();
     std::error_code ec;

@@ -11,13 +11,14 @@
 // month and the same highest_figure as computing d, d - 1 and d again for
 // every entry.
 // The engine may raise consistency messages; those must come out as often
-// and in the order of the d, d - 1, d sequence, so the month's days are
-// first computed with the messages only counted, and a month that raised
-// any is written again along the literal sequence.
+// and in the order of the d, d - 1, d sequence, so each day's messages are
+// recorded and handed on in that order.
 #include "output/day_entries.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "arith/diagnostics.h"
 #include "arith/lists.h"
@@ -142,16 +143,11 @@ struct Block {
 // further).
 const List5& moon_gain(int32_t d) {
     thread_local std::array<List5, days_in_month + 1> gains;
-    thread_local int32_t gains_radix = 0;  // nyi_frac the table was made for; 0 = none yet
     thread_local std::array<bool, days_in_month + 1> made{};
-    if (gains_radix != cs.nyi_frac) {
-        made.fill(false);
-        gains_radix = cs.nyi_frac;
-    }
     const auto i = static_cast<size_t>(d);
     if (!made[i]) {
         gains[i] = {};
-        mul_gen(gains[i], moon_gain_per_day, d, mansions, cs.nyi_frac);
+        mul_gen(gains[i], moon_gain_per_day, d, mansions, epoch_nyi_frac);
         made[i] = true;
     }
     return gains[i];
@@ -314,12 +310,7 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
     const bool doubled = j == before.date.julian_day + 2;
     Block own;    // the civil day on which the lunar day ends
     Block extra;  // a doubled day's first civil day
-    if (cs.nyi_frac == epoch_nyi_frac && cs.gza_frac == epoch_gza_frac)
-        place_blocks(own, doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac,
-                     epoch_gza_frac);
-    else
-        place_blocks(own, doubled ? &extra : nullptr, d, day, before, units::positive(cs.nyi_frac),
-                     units::positive(cs.gza_frac));
+    place_blocks(own, doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
 
     if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
@@ -330,11 +321,8 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         if (doubled) {
             // Doubled: first the civil day before j, on which the lunar day
             // does not end.
-            cs.julian_day = j - 1;
-            jd_to_western(cs.julian_day);
-            extra.date = date_in_state();
-            cs.julian_day = j;
-            jd_to_western(cs.julian_day);
+            const WesternDate w = western_date(j - 1);
+            extra.date = {j - 1, w.day, w.month, w.year, w.weekday_index};
             extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
             extra.solar = solar_index(j - 1);
         }
@@ -374,40 +362,67 @@ void write_literal(int32_t m, bool delayed) {
     }
 }
 
-// Each lunar day once; false (nothing written) if the engine printed.  The
-// whole state of a lunar day is put back only where the planets read it,
-// on days 15 and 30; after day 30 it describes day 30 as after the
-// literal way.
-bool write_reusing(int32_t m, bool delayed) {
-    std::array<DayEnd, days_in_month + 1> ends;
-    DayState day_15, day_30;
-    bool quiet = false;
-    {
-        const CountingSink counting;  // messages counted, not shown
-        const MonthMeans month = month_means();
-        calc_day_before_month();
-        take_end(ends[0]);
-        for (int32_t d = 1; d <= days_in_month; ++d) {
-            // Days 15 and 30 leave their whole state; of the others only where
-            // they end is read.
-            if (d == 15 || d == days_in_month)
-                calc_lunar_day(d);
+// The messages one lunar day's computation raised, in order, kept to be
+// handed on where the literal sequence would raise them.
+class RecordingSink final : public DiagnosticSink {
+  public:
+    void message(std::string_view text) override { events_.push_back({std::string(text), false}); }
+    void wait_key() override { events_.push_back({std::string(), true}); }
+    bool empty() const { return events_.empty(); }
+    void replay(DiagnosticSink* to) const {
+        if (to == nullptr) return;
+        for (const Event& e : events_) {
+            if (e.key)
+                to->wait_key();
             else
-                calc_lunar_day_end(month, d);
-            take_end(ends[static_cast<size_t>(d)]);
-            if (d == 15) take_day(day_15);
+                to->message(e.text);
         }
-        take_day(day_30);
-        quiet = counting.count() == 0;
     }
-    if (!quiet) return false;
+
+  private:
+    struct Event {
+        std::string text;
+        bool key;  // a wait for a key press rather than a text
+    };
+    std::vector<Event> events_;
+};
+
+// Each lunar day once.  The whole state of a lunar day is put back only
+// where the planets read it, on days 15 and 30; after day 30 it describes
+// day 30 as after the literal way.  The messages of each lunar day are
+// recorded and handed on as the literal sequence raises them: for entry d,
+// those of d, of the lunar day before, and of d again.
+void write_reusing(int32_t m, bool delayed) {
+    std::array<DayEnd, days_in_month + 1> ends;
+    std::array<RecordingSink, days_in_month + 1> messages;
+    DiagnosticSink* const shown = diagnostic_sink();
+    DayState day_15, day_30;
+    const MonthMeans month = month_means();
+    for (int32_t d = 0; d <= days_in_month; ++d) {
+        set_diagnostic_sink(&messages[static_cast<size_t>(d)]);
+        // Days 15 and 30 leave their whole state; of the others only where
+        // they end is read.
+        if (d == 0)
+            calc_day_before_month();
+        else if (d == 15 || d == days_in_month)
+            calc_lunar_day(d);
+        else
+            calc_lunar_day_end(month, d);
+        take_end(ends[static_cast<size_t>(d)]);
+        if (d == 15) take_day(day_15);
+    }
+    set_diagnostic_sink(shown);
+    take_day(day_30);
     for (int32_t d = 1; d <= days_in_month; ++d) {
+        const auto i = static_cast<size_t>(d);
+        messages[i].replay(shown);
+        messages[i - 1].replay(shown);
+        messages[i].replay(shown);
         if (d == 15) restore_day(day_15);
         if (d == days_in_month) restore_day(day_30);
         cs.tib_day = d;
-        write_entry(m, delayed, d, ends[static_cast<size_t>(d)], ends[static_cast<size_t>(d - 1)]);
+        write_entry(m, delayed, d, ends[i], ends[i - 1]);
     }
-    return true;
 }
 
 }  // namespace
@@ -423,9 +438,6 @@ void month_entry_values(std::array<EntryValues, 31>& out) {
     }
     out[0] = EntryValues{};
     out[0].own.julian_day = ends[0].date.julian_day;
-    const bool epoch_radices = cs.nyi_frac == epoch_nyi_frac && cs.gza_frac == epoch_gza_frac;
-    const int32_t nf = epoch_radices ? epoch_nyi_frac : units::positive(cs.nyi_frac);
-    const int32_t gf = epoch_radices ? epoch_gza_frac : units::positive(cs.gza_frac);
     for (int32_t d = 1; d <= days_in_month; ++d) {
         const DayEnd& day = ends[static_cast<size_t>(d)];
         const DayEnd& before = ends[static_cast<size_t>(d - 1)];
@@ -434,7 +446,8 @@ void month_entry_values(std::array<EntryValues, 31>& out) {
         e.omitted = j == before.date.julian_day;
         e.doubled = j == before.date.julian_day + 2;
         Block own, extra;
-        place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, nf, gf);
+        place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac,
+                     epoch_gza_frac);
         e.own = entry_day(own, j);
         e.first = e.doubled ? entry_day(extra, j - 1) : EntryDay();
     }
@@ -445,6 +458,8 @@ void set_day_reuse(bool on) {
 }
 
 void write_day_entries(int32_t m, bool delayed) {
-    if (reuse_days && write_reusing(m, delayed)) return;
-    write_literal(m, delayed);
+    if (reuse_days)
+        write_reusing(m, delayed);
+    else
+        write_literal(m, delayed);
 }

@@ -4,20 +4,51 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "output/unfinished_files.h"
+
 namespace {
-long long fail_budget = -1;       // test hook: bytes left before writes fail; -1 = off
-unsigned long temp_count = 0;     // temporary names made by this process
-constexpr int temp_tries = 1000;  // names tried before a create gives up
+long long fail_budget = -1;                // test hook: bytes left before writes fail; -1 = off
+bool unnamed_files = true;                 // test hook: false = temporary names only
+std::atomic<unsigned long> temp_count{0};  // temporary names made by this process
+constexpr int temp_tries = 1000;           // names tried before a create gives up
+
+// The folder `path` names its file in.
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// "/proc/self/fd/N": the way to an open file that linkat, told to follow
+// it, takes to give a file without a name one (no privilege needed).
+struct FdPath {
+    char text[32];
+};
+FdPath fd_path(int fd) {
+    FdPath p;
+    constexpr char prefix[] = "/proc/self/fd/";
+    std::memcpy(p.text, prefix, sizeof prefix - 1);
+    char* const digits = p.text + sizeof prefix - 1;
+    *std::to_chars(digits, p.text + sizeof p.text - 1, fd).ptr = '\0';
+    return p;
+}
+
 }  // namespace
 
 void TextFile::fail_writes_after(long long bytes) {
     fail_budget = bytes < 0 ? -1 : bytes;
+}
+
+void TextFile::use_unnamed_files(bool on) {
+    unnamed_files = on;
 }
 
 TextFile::~TextFile() {
@@ -29,28 +60,96 @@ bool TextFile::create_replacing(const char* path) {
     final_path_ = path;
     // The temporary file could be made even where the final name is taken
     // by something that cannot be replaced by a file (a folder): refuse at
-    // once rather than fail at the rename.
+    // once rather than fail at the end.
     struct stat st;
     if (::stat(path, &st) == 0 && S_ISDIR(st.st_mode)) return false;
-    // "PATH.tmp-PID-N", a name no other process makes; one left by an
-    // earlier process of the same number is skipped.  The file gets the
-    // mode a plain create would.
-    const std::string stem = final_path_ + ".tmp-";
-    char pid[24];
-    const auto pid_end = std::to_chars(pid, pid + sizeof pid, static_cast<long>(::getpid())).ptr;
-    for (int i = 0; i < temp_tries && fd_ < 0; ++i) {
-        char count[24];
-        const auto count_end = std::to_chars(count, count + sizeof count, temp_count++).ptr;
-        temp_path_ = stem;
-        temp_path_.append(pid, pid_end).append(1, '-').append(count, count_end);
-        fd_ = ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST) return false;
+    kind_ = Kind::unnamed;
+    fd_ = open_unnamed();
+    if (fd_ < 0) {
+        kind_ = Kind::named;
+        if (!open_named()) return false;
     }
-    if (fd_ < 0) return false;
-    replacing_ = true;
     failed_ = false;
     used_ = 0;
     return true;
+}
+
+int TextFile::open_unnamed() const {
+#ifdef O_TMPFILE
+    if (!unnamed_files) return -1;
+    // The mode a plain create gives (0666 less the umask), kept by the link.
+    const int fd = ::open(folder_of(final_path_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // No unnamed files here (a kernel or file system without them: EISDIR,
+    // EOPNOTSUPP, EINVAL, ...): the named create takes over, and reports
+    // any real fault (a folder that is gone or not writable) itself.
+    if (fd < 0) return -1;
+    // Without /proc the file could never be given a name.
+    if (::access(fd_path(fd).text, F_OK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+#else
+    return -1;
+#endif
+}
+
+bool TextFile::open_named() {
+    // "PATH.tmp-PID-N", a name no other process makes; one left by an
+    // earlier process of the same number is skipped.  The file gets the
+    // mode a plain create would.
+    for (int i = 0; i < temp_tries; ++i) {
+        next_temp_name();
+        fd_ = ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ >= 0) return true;
+        if (errno != EEXIST) break;
+    }
+    forget_temp_name();
+    return false;
+}
+
+void TextFile::next_temp_name() {
+    char pid[24];
+    const auto pid_end = std::to_chars(pid, pid + sizeof pid, static_cast<long>(::getpid())).ptr;
+    char count[24];
+    const auto count_end = std::to_chars(count, count + sizeof count, temp_count++).ptr;
+    temp_path_ = final_path_;
+    temp_path_.append(".tmp-").append(pid, pid_end).append(1, '-').append(count, count_end);
+    // Noted before the file is made, so that a signal at any moment finds it.
+    temp_slot_ = unfinished_files::renote(temp_slot_, temp_path_.c_str());
+}
+
+void TextFile::forget_temp_name() {
+    unfinished_files::forget(temp_slot_);
+    temp_slot_ = -1;
+}
+
+bool TextFile::link_into_place() {
+    const FdPath from = fd_path(fd_);
+    const auto link_to = [&](const std::string& name) {
+        return ::linkat(AT_FDCWD, from.text, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    // Straight to the final name when that is free: then no other name
+    // ever exists.  Else a temporary name, renamed over the earlier file.
+    const bool direct = link_to(final_path_);
+    bool linked = direct;
+    if (!direct && errno == EEXIST) {
+        for (int i = 0; i < temp_tries && !linked; ++i) {
+            next_temp_name();
+            linked = link_to(temp_path_);
+            if (!linked && errno != EEXIST) break;
+        }
+    }
+    bool good = ::close(fd_) == 0 && linked;
+    fd_ = -1;
+    if (direct) {
+        if (!good) ::unlink(final_path_.c_str());  // the name was free: nothing earlier is lost
+    } else if (linked) {
+        if (good && ::rename(temp_path_.c_str(), final_path_.c_str()) != 0) good = false;
+        if (!good) ::unlink(temp_path_.c_str());
+    }
+    forget_temp_name();
+    return good;
 }
 
 bool TextFile::create_direct(const char* path) {
@@ -59,7 +158,7 @@ bool TextFile::create_direct(const char* path) {
     if (fd_ < 0) return false;
     final_path_ = path;
     temp_path_.clear();
-    replacing_ = false;
+    kind_ = Kind::direct;
     failed_ = false;
     used_ = 0;
     return true;
@@ -191,23 +290,31 @@ bool TextFile::flush() {
 bool TextFile::commit() {
     if (fd_ < 0) return false;
     bool good = flush();
-    if (::close(fd_) != 0) good = false;
-    fd_ = -1;
-    if (replacing_) {
-        if (good && ::rename(temp_path_.c_str(), final_path_.c_str()) != 0) good = false;
-        if (!good) ::unlink(temp_path_.c_str());
+    if (kind_ == Kind::unnamed && good) {
+        good = link_into_place();
+    } else {
+        if (::close(fd_) != 0) good = false;
+        fd_ = -1;
+        if (kind_ == Kind::named) {
+            if (good && ::rename(temp_path_.c_str(), final_path_.c_str()) != 0) good = false;
+            if (!good) ::unlink(temp_path_.c_str());
+            forget_temp_name();
+        }
     }
-    replacing_ = false;
+    kind_ = Kind::direct;
     used_ = 0;
     return good;
 }
 
 void TextFile::discard() {
     if (fd_ < 0) return;
-    if (!replacing_) flush();
-    ::close(fd_);
+    if (kind_ == Kind::direct) flush();
+    ::close(fd_);  // an unnamed file goes with it
     fd_ = -1;
-    if (replacing_) ::unlink(temp_path_.c_str());
-    replacing_ = false;
+    if (kind_ == Kind::named) {
+        ::unlink(temp_path_.c_str());
+        forget_temp_name();
+    }
+    kind_ = Kind::direct;
     used_ = 0;
 }

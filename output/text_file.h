@@ -5,9 +5,20 @@
 // full disk, an I/O error) is remembered and reported by `ok()` and by
 // `commit()`, never ignored.
 //
-// A file created with `create_replacing` is written under a temporary name
-// in the same folder and renamed into place by `commit()` only when it is
-// complete, so a failed run leaves an earlier file of that name intact.
+// A file created with `create_replacing` appears under its name only when
+// it is complete, so a failed run leaves an earlier file of that name
+// intact, and a run that is ended leaves no temporary file:
+// - where the system allows (Linux, a file system with O_TMPFILE, /proc),
+//   the file is made without a name in the folder of `path`.  `commit()`
+//   links it to `path` when that name is free, else to a temporary name
+//   beside it ("PATH.tmp-PID-N") which is at once renamed over the earlier
+//   file.  A process killed outright (SIGKILL, a power loss) before that
+//   leaves nothing: a file without a name goes with its last descriptor.
+// - elsewhere the file is written under the temporary name from the start
+//   and renamed into place by `commit()`.
+// Either way a temporary name, while it exists, is noted in
+// `unfinished_files`, whose remove_all() the handlers of the signals that
+// end the program call.
 // A file created with `create_direct` (report.dat) is written in place.
 #pragma once
 
@@ -23,7 +34,8 @@ class TextFile {
     TextFile& operator=(const TextFile&) = delete;
     ~TextFile();
 
-    // Creates a temporary file beside `path`; false if it cannot be created.
+    // Creates the file that commit() puts at `path`; false if it cannot be
+    // created.
     bool create_replacing(const char* path);
     // Creates (or empties) `path` itself; false if it cannot be created.
     bool create_direct(const char* path);
@@ -34,6 +46,11 @@ class TextFile {
 
     // Appends text, turning each "\n" into CR LF.  Ignored once a write failed.
     void write(std::string_view text);
+    // Appends bytes as they are, without turning "\n" into CR LF (for
+    // formats whose line ends are LF).  Ignored once a write failed.
+    void write_bytes(std::string_view bytes) {
+        if (fd_ >= 0 && !failed_) append(bytes.data(), bytes.size());
+    }
     // write(text) followed by one line end.
     void write_line(std::string_view text);
     // One line formatted straight into the buffer: begin_line gives room for
@@ -56,18 +73,35 @@ class TextFile {
     // Hands buffered bytes to the system; false if any write so far failed.
     bool flush();
 
-    // Replacing file: flushes, closes and renames the temporary file into
-    // place.  Direct file: flushes and closes.  False (and the temporary file
-    // removed, the earlier file untouched) if anything failed.
+    // Replacing file: flushes, closes and puts the file in place.  Direct
+    // file: flushes and closes.  False (and nothing left of the new file,
+    // the earlier file untouched) if anything failed.
     bool commit();
-    // Closes and removes the temporary file (direct file: just closes).
+    // Closes and drops the replacing file (direct file: flushes and closes).
     void discard();
 
     // Test hook: after this many more bytes reach the system, writes fail as
     // on a full disk.  A negative value turns the hook off.
     static void fail_writes_after(long long bytes);
+    // Test hook: false makes create_replacing write under a temporary name
+    // from the start, as where the system has no unnamed files; true (the
+    // default) uses unnamed files wherever they work.
+    static void use_unnamed_files(bool on);
 
   private:
+    enum class Kind { direct, named, unnamed };
+
+    // The unnamed file of a replacing create, or -1 where there is none.
+    int open_unnamed() const;
+    // Opens the file under a fresh temporary name; false if it cannot.
+    bool open_named();
+    // Puts the complete unnamed file in place and closes it; false (nothing
+    // left behind, the earlier file untouched) if anything failed.
+    bool link_into_place();
+    // The next temporary name for final_path_, into temp_path_ (and noted).
+    void next_temp_name();
+    void forget_temp_name();
+
     bool write_out(const char* data, size_t len);
     // begin_line when the buffer has no room left for the line (or nothing
     // can be written).
@@ -77,9 +111,10 @@ class TextFile {
 
     int fd_ = -1;
     bool failed_ = false;
-    bool replacing_ = false;
+    Kind kind_ = Kind::direct;
     std::string final_path_;
     std::string temp_path_;
+    int temp_slot_ = -1;  // unfinished_files slot of temp_path_, while noted
     size_t used_ = 0;
     // Room for a whole calendar file (at most some 66 KB), so that one goes out in
     // one write.

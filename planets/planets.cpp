@@ -98,7 +98,8 @@ void write_report_lines() {
         put_position(line, m);
         write_report_line(cs.report_line);
     }
-    LineBuilder(cs.report_line).text("drag rkang factor: ").num(cs.drag_rkang_factor);
+    // The report keeps a line for a factor that this epoch never sets.
+    LineBuilder(cs.report_line).text("drag rkang factor: 0");
     write_report_line(cs.report_line);
 }
 

@@ -139,9 +139,10 @@ struct Day {
     // The civil day's element, animal and Chinese mansion.
     std::string_view solar_element, solar_animal, chinese_mansion;
     // The astrological note line exactly as the calendar file writes it for
-    // this day ("" when none; always "" for Phugpa), and the festival text
-    // ("" when none).  The festivals of a doubled month stand in its
-    // intercalary month.
+    // this day's lunar day ("" when none; always "" for Phugpa), and the
+    // festival text ("" when none).  Both civil days of a doubled lunar day
+    // carry them (the file writes them once, after both days' blocks).  The
+    // festivals of a doubled month stand in its intercalary month.
     std::string_view notes;
     std::string_view festival;
 };

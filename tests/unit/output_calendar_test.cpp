@@ -46,14 +46,13 @@ std::map<std::string, std::string> files_in(const fs::path& dir) {
 CalcState lasting(CalcState s) {
     s.tmp_a = s.tmp_b = s.tmp_c = {};
     s.zero_list = {};
-    s.bcd_acc = {};
     return s;
 }
 
 bool same_state(const CalcState& a, const CalcState& b) {
     const CalcState x = lasting(a);
     const CalcState y = lasting(b);
-    return std::memcmp(&x, &y, sizeof x) == 0;
+    return x == y;
 }
 
 class OutputCalendar : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/console.h"
-#include "app/search_test.h"
+#include "app/search.h"
 #include "engine/state.h"
 #include "test_support.h"
 

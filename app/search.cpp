@@ -1,7 +1,7 @@
 // The search test: month after month from a typed date, the chain of values
 // of one lunar day, pausing where the true weekday, the true sun and Rahu
 // meet one configuration.
-#include "app/search_test.h"
+#include "app/search.h"
 
 #include "app/console.h"
 #include "app/dialogue.h"

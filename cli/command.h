@@ -1,0 +1,85 @@
+// The commands of `tsurphu ARGS...` and how a front-end folder adds its own.
+//
+// The program with no argument runs the interactive menu; with any argument
+// it parses the command line with CLI11 (cli/commands.cpp) and runs one
+// command.  Each command is a CLI11 subcommand whose callback does the
+// work; it runs after the whole line has been parsed.
+//
+// Adding commands from another folder (export/, print/):
+//
+//   1. The folder's CMakeLists.txt adds its sources to the commands' target,
+//      which exists by then (cli/ is added before export/ and print/):
+//
+//          target_sources(tsurphu_commands PRIVATE export_commands.cpp ...)
+//          target_link_libraries(tsurphu_commands PRIVATE <what they need>)
+//
+//      Its tests link tsurphu_commands.
+//   2. One of those sources defines the folder's registration function
+//      declared below.  cli/ calls it when the folder has a CMakeLists.txt
+//      (cli/CMakeLists.txt then defines TSURPHU_WITH_EXPORT or
+//      TSURPHU_WITH_PRINT for the dispatcher).
+//
+// A registration function adds its subcommands to `app` and gives each one
+// the shared options through the helpers below, for example:
+//
+//     void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
+//         CLI::App* cmd = app.add_subcommand("print", "The printable year as HTML");
+//         auto year = std::make_shared<std::string>();
+//         cmd->add_option("YEAR", *year, "Tibetan year")->required();
+//         cli::add_tradition_option(*cmd, ctx);
+//         cli::add_output_option(*cmd, ctx);
+//         cmd->callback([&ctx, year] {
+//             const int32_t y = cli::parse_tibetan_year(*year);  // check first,
+//             cli::Output out(ctx.output_path);                 // then write
+//             out << "...";
+//             out.commit();
+//         });
+//     }
+//
+// The conventions every command follows (errors.h, output.h): check the
+// arguments before writing anything; throw usage_error for a bad argument
+// (range_error and date_error from the library count as such); write data
+// through cli::Output only, messages only through the dispatcher's error
+// handling or cli::Progress; colour only where colour_wanted() says so.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include <tsurphu/calendar.h>
+
+#include "cli/dates.h"
+#include "cli/errors.h"
+#include "cli/output.h"
+#include "cli/terminal.h"
+
+namespace cli {
+
+// The settings of the command being run, filled in by the parser.
+struct CommandContext {
+    // --tradition (add_tradition_option): the tradition named.
+    tsurphu::Tradition tradition = tsurphu::Tradition::tsurphu;
+    // --output FILE (add_output_option): empty or "-" for standard output.
+    std::string output_path;
+    // --json (add_json_option).
+    bool json = false;
+
+    // The library's options for this run.
+    tsurphu::Options options() const;
+};
+
+// --tradition tsurphu|phugpa, default tsurphu, into ctx.tradition.
+void add_tradition_option(CLI::App& cmd, CommandContext& ctx);
+// --output FILE (-o), into ctx.output_path.
+void add_output_option(CLI::App& cmd, CommandContext& ctx);
+// --json, into ctx.json.
+void add_json_option(CLI::App& cmd, CommandContext& ctx);
+
+// Runs the program's command line (argc > 1); returns the exit status.
+int run_commands(int argc, const char* const* argv);
+
+}  // namespace cli
+
+// Registration functions of the other front-end folders (see above).
+void add_export_commands(CLI::App& app, cli::CommandContext& ctx);
+void add_print_command(CLI::App& app, cli::CommandContext& ctx);

@@ -1,0 +1,202 @@
+// The dispatcher: builds the command line's parser, runs the one command
+// chosen, and turns every way a command can end into its message and exit
+// status (see errors.h).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/builtin.h"
+#include "cli/command.h"
+
+namespace cli {
+
+namespace {
+
+// The chain of subcommands given so far: "date", "export days"; empty
+// before the first.
+std::string command_path(const CLI::App& app) {
+    std::string path;
+    const CLI::App* at = &app;
+    for (;;) {
+        const auto subs = at->get_subcommands();
+        if (subs.empty()) break;
+        at = subs.front();
+        if (!path.empty()) path += ' ';
+        path += at->get_name();
+    }
+    return path;
+}
+
+// The parser's messages may run over several lines; a reason is one.
+std::string one_line(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+void message(const std::string& text) {
+    std::fputs(("tsurphu: " + text + "\n").c_str(), stderr);
+}
+
+int usage(const CLI::App& app, const std::string& reason) {
+    const std::string path = command_path(app);
+    const std::string hint = path == "help" || path.empty() ? "tsurphu" : "tsurphu " + path;
+    message(one_line(reason));
+    std::fputs(("Try '" + hint + " --help' for more information.\n").c_str(), stderr);
+    return 2;
+}
+
+// Writes text to standard output as any data is written; returns the status.
+int print(std::string_view text) {
+    try {
+        Output out;
+        out << text;
+        out.commit();
+        return 0;
+    } catch (const pipe_closed&) {
+        return 0;
+    } catch (const failure& e) {
+        message(e.what());
+        return 1;
+    }
+}
+
+// `tsurphu help [COMMAND...]`: the help of the program or of one command.
+void add_help_command(CLI::App& app) {
+    CLI::App* cmd = app.add_subcommand("help", "Show the help of the program or of a command");
+    auto names = std::make_shared<std::vector<std::string>>();
+    cmd->add_option("COMMAND", *names, "Command (and subcommand) to describe");
+    cmd->callback([&app, names] {
+        const CLI::App* at = &app;
+        std::string prev = "tsurphu";
+        for (const std::string& n : *names) {
+            const CLI::App* sub = nullptr;
+            for (const CLI::App* s : at->get_subcommands([](const CLI::App*) { return true; }))
+                if (s->get_name() == n) sub = s;
+            if (sub == nullptr) throw usage_error("help: no command '" + n + "'");
+            if (at != &app) prev += " " + at->get_name();
+            at = sub;
+        }
+        Output out;
+        // The program's own help straight from its formatter: app.help()
+        // would describe the command chosen, which is `help`.
+        out << (at == &app ? app.get_formatter()->make_help(&app, "tsurphu", CLI::AppFormatMode::Normal)
+                           : at->help(prev));
+        out.commit();
+    });
+}
+
+// A standard stream that is closed would be taken by the next file opened
+// (standard error written into an output file).  It is opened on /dev/null
+// read-only instead: reads give end of input, writes fail as they would.
+void keep_standard_streams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0) continue;
+        const int null = ::open("/dev/null", O_RDONLY);
+        if (null >= 0 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
+
+void build(CLI::App& app, CommandContext& ctx) {
+    app.name("tsurphu");
+    app.description(
+        "The Tibetan calendar of the Tsurphu tradition (epoch 1852).\n"
+        "Without arguments: the interactive calculator.");
+    app.set_version_flag("--version", "tsurphu " + std::string(tsurphu::version()),
+                         "Show the version and exit");
+    app.require_subcommand(1);
+    app.footer("Years 1853 to 9999. 'tsurphu help COMMAND' describes a command.");
+    add_date_command(app, ctx);
+    add_western_command(app, ctx);
+    add_month_command(app, ctx);
+    add_losar_command(app, ctx);
+    add_file_commands(app, ctx);
+#ifdef TSURPHU_WITH_EXPORT
+    add_export_commands(app, ctx);
+#endif
+#ifdef TSURPHU_WITH_PRINT
+    add_print_command(app, ctx);
+#endif
+    add_help_command(app);
+}
+
+}  // namespace
+
+tsurphu::Options CommandContext::options() const {
+    tsurphu::Options o;
+    o.tradition = tradition;
+    return o;
+}
+
+void add_tradition_option(CLI::App& cmd, CommandContext& ctx) {
+    cmd.add_option_function<std::string>(
+           "--tradition",
+           [&ctx](const std::string& text) { ctx.tradition = *tsurphu::parse_tradition(text); },
+           "Reckoning: tsurphu (the default) or phugpa")
+        ->type_name("tsurphu|phugpa")
+        ->check(
+            [](const std::string& text) -> std::string {
+                if (tsurphu::parse_tradition(text)) return {};
+                return "unknown tradition '" + text + "' (use tsurphu or phugpa)";
+            },
+            "");
+}
+
+void add_output_option(CLI::App& cmd, CommandContext& ctx) {
+    cmd.add_option("-o,--output", ctx.output_path,
+                   "Write to FILE (whole or not at all) instead of standard output")
+        ->type_name("FILE");
+}
+
+void add_json_option(CLI::App& cmd, CommandContext& ctx) {
+    cmd.add_flag("--json", ctx.json, "Machine output: JSON on standard output");
+}
+
+int run_commands(int argc, const char* const* argv) {
+    std::signal(SIGPIPE, SIG_IGN);  // a reader that goes away shows as EPIPE
+    keep_standard_streams();
+    CommandContext ctx;
+    CLI::App app;
+    build(app, ctx);
+    try {
+        app.parse(argc, argv);
+        return 0;
+    } catch (const CLI::CallForHelp&) {
+        return print(app.help());
+    } catch (const CLI::CallForAllHelp&) {
+        return print(app.help("", CLI::AppFormatMode::All));
+    } catch (const CLI::CallForVersion& e) {
+        return print(std::string(e.what()) + "\n");
+    } catch (const CLI::ParseError& e) {
+        // Before any command, the program takes only --help and --version:
+        // anything else names no command, or no option of the program.
+        if (command_path(app).empty() && argc > 1)
+            return usage(app, std::string(argv[1][0] == '-' ? "unknown option '" : "unknown command '") +
+                                  argv[1] + "'");
+        return usage(app, e.what());
+    } catch (const usage_error& e) {
+        return usage(app, e.what());
+    } catch (const tsurphu::range_error& e) {
+        return usage(app, e.what());
+    } catch (const tsurphu::date_error& e) {
+        return usage(app, e.what());
+    } catch (const pipe_closed&) {
+        return 0;
+    } catch (const failure& e) {
+        message(e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        message(e.what());
+        return 1;
+    }
+}
+
+}  // namespace cli

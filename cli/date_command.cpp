@@ -1,0 +1,84 @@
+// `tsurphu date [YYYY-MM-DD]`: the Tibetan date of a civil day, today's by
+// default (in the local time zone).
+#include <memory>
+#include <string>
+
+#include "cli/builtin.h"
+#include "cli/json.h"
+#include "formats/day_json.h"
+#include "formats/day_text.h"
+
+namespace cli {
+
+namespace {
+
+// The headline, then the day's particulars, one indented line each.
+std::string date_text(const tsurphu::Day& day) {
+    std::string s = formats::headline(day) + "\n";
+    for (const formats::Detail& d : formats::details(day)) {
+        std::string label = std::string(d.label) + ":";
+        label.resize(10, ' ');
+        s += "  " + label + d.text + "\n";
+    }
+    return s;
+}
+
+// The day in both traditions, one line each, and whether they agree.
+std::string compare_text(const tsurphu::Day& tsurphu_day, const tsurphu::Day& phugpa_day) {
+    const auto line = [](const tsurphu::Day& d) {
+        return formats::tibetan_text(d) + (d.losar ? " (New Year)" : "") + "\n";
+    };
+    std::string s = formats::western_text(tsurphu_day) + "\n";
+    s += "  tsurphu: " + line(tsurphu_day);
+    s += "  phugpa:  " + line(phugpa_day);
+    s += formats::same_tibetan_date(tsurphu_day, phugpa_day)
+             ? "  The two traditions name this day alike.\n"
+             : "  The two traditions name this day differently.\n";
+    return s;
+}
+
+nlohmann::ordered_json compare_json(const tsurphu::Day& tsurphu_day,
+                                    const tsurphu::Day& phugpa_day) {
+    nlohmann::ordered_json j;
+    j["western"] = formats::iso_date(tsurphu_day.western);
+    j["same"] = formats::same_tibetan_date(tsurphu_day, phugpa_day);
+    j["tsurphu"] = formats::day_json(tsurphu_day);
+    j["phugpa"] = formats::day_json(phugpa_day);
+    return j;
+}
+
+}  // namespace
+
+void add_date_command(CLI::App& app, CommandContext& ctx) {
+    auto date = std::make_shared<std::string>();
+    CLI::App* cmd =
+        app.add_subcommand("date", "Show the Tibetan date of a civil day (default: today)");
+    cmd->add_option("DATE", *date, "Western date (default: today in the local time zone)")
+        ->type_name("YYYY-MM-DD");
+    add_json_option(*cmd, ctx);
+    add_tradition_option(*cmd, ctx);
+    add_output_option(*cmd, ctx);
+    auto compare = std::make_shared<bool>(false);
+    cmd->add_flag("--compare", *compare,
+                  "Show the day in both traditions and whether they name it alike");
+    cmd->callback([&ctx, date, compare] {
+        const std::chrono::year_month_day when = date->empty() ? today() : parse_date(*date);
+        if (*compare) {
+            tsurphu::Options o = ctx.options();
+            o.tradition = tsurphu::Tradition::tsurphu;
+            const tsurphu::Day t = tsurphu::day_of(when, o);
+            o.tradition = tsurphu::Tradition::phugpa;
+            const tsurphu::Day p = tsurphu::day_of(when, o);
+            Output out(ctx.output_path);
+            out << (ctx.json ? json_text(compare_json(t, p)) : compare_text(t, p));
+            out.commit();
+            return;
+        }
+        const tsurphu::Day day = tsurphu::day_of(when, ctx.options());
+        Output out(ctx.output_path);
+        out << (ctx.json ? json_text(formats::day_json(day)) : date_text(day));
+        out.commit();
+    });
+}
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+// The dates and numbers of the command line, read strictly: a text that is
+// not exactly what is asked for is a usage_error whose reason quotes it and
+// says what is wrong.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+namespace cli {
+
+// "YYYY-MM-DD": a year of four digits, or five not starting with 0 (the
+// calendar's range ends in the western year 10000), then two-digit month
+// and day.  The day must exist in that month of the Gregorian calendar.
+// Whether the date lies in the calendar's range is the library's question.
+std::chrono::year_month_day parse_date(std::string_view text);
+
+// "YYYY-MM", the year as in parse_date.
+std::chrono::year_month parse_year_month(std::string_view text);
+
+// A whole decimal number min..max (digits only, no sign, no spaces).
+// `what` names it in the reason: "month", "lunar day".
+int32_t parse_number(std::string_view text, std::string_view what, int32_t min, int32_t max);
+
+// A Tibetan year of the calendar's range, tsurphu::first_year ..
+// tsurphu::last_year; the reason of a year outside names the range.
+int32_t parse_tibetan_year(std::string_view text);
+
+// Today in the local time zone (TZ honoured).
+std::chrono::year_month_day today();
+
+}  // namespace cli

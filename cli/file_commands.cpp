@@ -1,0 +1,150 @@
+// `tsurphu calendar` and `tsurphu new-years`: the files of menu items 2 and
+// 5, byte for byte, for a range of Tibetan years given on the command line.
+// Progress goes to standard error, on a terminal only.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "arith/diagnostics.h"
+#include "cli/builtin.h"
+#include "engine/state.h"
+#include "output/calendar_file.h"
+#include "output/new_years.h"
+
+namespace cli {
+
+namespace {
+
+// The arguments both commands take.
+struct FileRun {
+    std::string from, to, dir;
+};
+
+struct YearSpan {
+    int32_t from = 0, to = 0;
+};
+
+YearSpan year_span(const FileRun& run) {
+    YearSpan s;
+    s.from = parse_tibetan_year(run.from);
+    s.to = run.to.empty() ? s.from : parse_tibetan_year(run.to);
+    if (s.to < s.from)
+        throw usage_error("the last year " + std::to_string(s.to) + " comes before the first, " +
+                          std::to_string(s.from));
+    return s;
+}
+
+// --dir names a folder that exists ("" for the working folder).
+void check_folder(const std::string& dir) {
+    if (dir.empty()) return;
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0)
+        throw usage_error("--dir " + dir + ": " + std::strerror(errno));
+    if (!S_ISDIR(st.st_mode)) throw usage_error("--dir " + dir + ": not a folder");
+}
+
+void check_tradition(const CommandContext& ctx) {
+    if (ctx.tradition != tsurphu::Tradition::tsurphu)
+        throw usage_error("the calendar files are written in the Tsurphu tradition only");
+}
+
+// A write that did not succeed, as a failure naming the file; `err` is the
+// system's error number right after the write.
+void check(WriteResult result, int err, const std::string& path) {
+    if (result == WriteResult::ok) return;
+    struct stat st;
+    if (err == 0 && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
+    throw system_failure(path, err);
+}
+
+// The engine as the menu sets it up.  The messages the calculation may
+// raise (none within the calendar's range) go to standard error, and
+// nothing waits for a key.
+class WriterSession final : public DiagnosticSink {
+  public:
+    WriterSession() : previous_(set_diagnostic_sink(this)) { set_epoch(); }
+    WriterSession(const WriterSession&) = delete;
+    WriterSession& operator=(const WriterSession&) = delete;
+    ~WriterSession() {
+        cs.printing_calendar = 0;
+        set_diagnostic_sink(previous_);
+    }
+    void message(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    }
+    void wait_key() override {}
+
+  private:
+    DiagnosticSink* previous_;
+};
+
+void run_calendar(const FileRun& run, const CommandContext& ctx) {
+    const YearSpan span = year_span(run);
+    check_tradition(ctx);
+    check_folder(run.dir);
+    WriterSession session;
+    Progress progress;
+    for (int32_t y = span.from; y <= span.to; ++y) {
+        const std::string path = calendar_file_path(run.dir, y);
+        const std::string line = path + " (" + std::to_string(y - span.from + 1) + " of " +
+                                 std::to_string(span.to - span.from + 1) + ")";
+        progress.show(line.c_str());
+        cs.printing_calendar = 1;
+        errno = 0;
+        const WriteResult result = write_calendar_year(y, run.dir, nullptr);
+        check(result, errno, path);
+        cs.printing_calendar = 0;
+    }
+}
+
+void run_new_years(const FileRun& run, const CommandContext& ctx) {
+    const YearSpan span = year_span(run);
+    check_tradition(ctx);
+    check_folder(run.dir);
+    const std::string path = run.dir.empty()          ? std::string("years.dat")
+                             : run.dir.back() == '/' ? run.dir + "years.dat"
+                                                     : run.dir + "/years.dat";
+    WriterSession session;
+    Progress progress;
+    const std::string line = path + ": years " + std::to_string(span.from) + " to " +
+                             std::to_string(span.to);
+    progress.show(line.c_str());
+    // The list runs from its first year up to the year before `finish`.
+    errno = 0;
+    const WriteResult result = write_new_year_list(span.from, span.to + 1, path, nullptr);
+    check(result, errno, path);
+}
+
+CLI::App* add_file_command(CLI::App& app, CommandContext& ctx, const char* name,
+                           const char* about, void (*run)(const FileRun&, const CommandContext&)) {
+    auto args = std::make_shared<FileRun>();
+    CLI::App* cmd = app.add_subcommand(name, about);
+    cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")
+        ->required()
+        ->type_name("YEAR");
+    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")->type_name("YEAR");
+    cmd->add_option("--dir", args->dir, "Write into the folder DIR (default: the working folder)")
+        ->type_name("DIR");
+    add_tradition_option(*cmd, ctx);
+    cmd->callback([args, &ctx, run] { run(*args, ctx); });
+    return cmd;
+}
+
+}  // namespace
+
+void add_file_commands(CLI::App& app, CommandContext& ctx) {
+    add_file_command(app, ctx, "calendar",
+                     "Write the calendar files ts_NNNN.txt of Tibetan years FROM to TO, as menu "
+                     "item 2 does",
+                     run_calendar);
+    add_file_command(app, ctx, "new-years",
+                     "Write years.dat, the New Year days of Tibetan years FROM to TO, as menu "
+                     "item 5 does",
+                     run_new_years);
+}
+
+}  // namespace cli

@@ -1,0 +1,172 @@
+// `tsurphu month [YYYY-MM]`: a western month as a seven-column grid, each
+// day with its lunar day and marks, then the month's days of note.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/builtin.h"
+#include "cli/json.h"
+#include "formats/day_json.h"
+#include "formats/day_text.h"
+
+namespace cli {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int cell_width = 9;  // "dd ll" and up to three marks, then a gap
+constexpr const char* highlight_on = "\033[7m";
+constexpr const char* highlight_off = "\033[0m";
+constexpr const char* legend =
+    "* New Year  ^ a Tibetan month begins  - a lunar day omitted within  = a lunar day doubled\n";
+
+// One day of the grid with what the marks need to know.
+struct GridDay {
+    tsurphu::Day day;
+    bool month_start = false;  // first civil day of its Tibetan month
+};
+
+bool same_month(const tsurphu::Day& a, const tsurphu::Day& b) {
+    return a.tibetan_year == b.tibetan_year && a.month == b.month && a.month_kind == b.month_kind;
+}
+
+// The days of western month ym that the calendar covers.  Throws the
+// library's range_error when it covers none.
+std::vector<GridDay> month_days(year_month ym, const tsurphu::Options& o) {
+    const sys_days month_first{ym / 1}, month_last{ym / std::chrono::last};
+    const sys_days from = std::max(month_first, tsurphu::first_day(o.tradition));
+    const sys_days to = std::min(month_last, tsurphu::last_day(o.tradition));
+    if (from > to) tsurphu::days_between(month_first, month_last, o);  // throws, naming the range
+    // The day before tells whether the first day begins a Tibetan month.
+    const bool before = from > tsurphu::first_day(o.tradition);
+    const std::vector<tsurphu::Day> civil =
+        tsurphu::days_between(before ? from - std::chrono::days{1} : from, to, o);
+    std::vector<GridDay> grid;
+    for (size_t i = before ? 1 : 0; i < civil.size(); ++i)
+        grid.push_back({civil[i], i == 0 || !same_month(civil[i - 1], civil[i])});
+    return grid;
+}
+
+std::string marks(const GridDay& g) {
+    std::string m;
+    if (g.day.losar) m += '*';
+    if (g.month_start && !(g.day.losar && g.day.month == 1 && g.day.lunar_day <= 2)) m += '^';
+    if (!g.day.omitted.empty()) m += '-';
+    if (g.day.day_kind != tsurphu::DayKind::normal) m += '=';
+    return m;
+}
+
+std::string pad(std::string s, size_t width, bool right) {
+    if (s.size() >= width) return s;
+    const std::string fill(width - s.size(), ' ');
+    return right ? fill + s : s + fill;
+}
+
+std::string short_date(const tsurphu::Day& d) {
+    return pad(std::to_string(static_cast<unsigned>(d.western.day())), 2, true) + " " +
+           std::string(formats::month_abbrev(d.western.month()));
+}
+
+std::string grid_text(const std::vector<GridDay>& days, year_month ym, std::optional<sys_days> today) {
+    std::string s;
+    const std::string title = std::string(formats::month_name(ym.month())) + " " +
+                              std::to_string(static_cast<int>(ym.year()));
+    const size_t width = 7 * cell_width - 2;
+    s += std::string((width - title.size()) / 2, ' ') + title + "\n";
+    // Each name over its column's "dd ll".
+    std::string names;
+    for (unsigned w = 0; w < 7; ++w)
+        names += pad(pad(std::string(formats::weekday_abbrev(weekday{w})), 6, true), cell_width, false);
+    while (!names.empty() && names.back() == ' ') names.pop_back();
+    s += names + "\n";
+    // Cells before the first day covered.
+    std::string line(weekday{sys_days{days.front().day.western}}.c_encoding() * cell_width, ' ');
+    for (const GridDay& g : days) {
+        const sys_days date{g.day.western};
+        const bool lit = today && *today == date;
+        std::string cell = pad(std::to_string(static_cast<unsigned>(g.day.western.day())), 3, true) +
+                           pad(std::to_string(g.day.lunar_day), 3, true);
+        if (lit) cell = highlight_on + cell + highlight_off;
+        line += cell + pad(marks(g), cell_width - 6, false);
+        if (weekday{date} == Saturday) {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            s += line + "\n";
+            line.clear();
+        }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (!line.empty()) s += line + "\n";
+    return s;
+}
+
+// The days of note, in order: New Years, the months that begin, omitted
+// and doubled lunar days, festivals and notes.
+std::string notes_text(const std::vector<GridDay>& days) {
+    std::string s;
+    const auto add = [&](const tsurphu::Day& d, const std::string& text) {
+        s += short_date(d) + "  " + text + "\n";
+    };
+    for (const GridDay& g : days) {
+        const tsurphu::Day& d = g.day;
+        if (d.losar) {
+            // The New Year kept on lunar day 30 is that of the next year.
+            const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
+            add(d, "New Year of Tibetan year " + std::to_string(y));
+        }
+        if (g.month_start) {
+            std::string m = d.month_kind == tsurphu::MonthKind::normal
+                                ? std::string()
+                                : std::string(tsurphu::name(d.month_kind)) + " ";
+            add(d, m + "month " + std::to_string(d.month) + " of " + std::string(d.year_name) +
+                       " year " + std::to_string(d.tibetan_year) + " begins (" +
+                       std::string(d.month_name) + ")");
+        }
+        for (const int32_t n : d.omitted)
+            add(d, "lunar day " + std::to_string(n) + " omitted: it falls within this day");
+        if (d.day_kind == tsurphu::DayKind::first)
+            add(d, "lunar day " + std::to_string(d.lunar_day) + " doubled: this day and the next");
+        if (d.day_kind == tsurphu::DayKind::second && &g == &days.front())
+            add(d, "lunar day " + std::to_string(d.lunar_day) + " doubled: the day before and this day");
+        if (!d.festival.empty()) add(d, std::string(d.festival));
+        if (!d.notes.empty()) add(d, std::string(d.notes));
+    }
+    return s;
+}
+
+nlohmann::ordered_json month_json(const std::vector<GridDay>& days) {
+    auto list = nlohmann::ordered_json::array();
+    for (const GridDay& g : days) list.push_back(formats::day_json(g.day));
+    return list;
+}
+
+}  // namespace
+
+void add_month_command(CLI::App& app, CommandContext& ctx) {
+    auto month = std::make_shared<std::string>();
+    CLI::App* cmd = app.add_subcommand(
+        "month", "Show a western month as a grid of its civil and lunar days (default: this month)");
+    cmd->add_option("MONTH", *month, "Western month (default: this month)")->type_name("YYYY-MM");
+    add_json_option(*cmd, ctx);
+    add_tradition_option(*cmd, ctx);
+    add_output_option(*cmd, ctx);
+    cmd->callback([&ctx, month] {
+        const year_month_day now = today();
+        const year_month ym = month->empty() ? now.year() / now.month() : parse_year_month(*month);
+        const std::vector<GridDay> days = month_days(ym, ctx.options());
+        Output out(ctx.output_path);
+        if (ctx.json) {
+            out << json_text(month_json(days));
+        } else {
+            std::optional<sys_days> lit;
+            if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
+            out << grid_text(days, ym, lit) << "\n" << legend;
+            const std::string notes = notes_text(days);
+            if (!notes.empty()) out << "\n" << notes;
+        }
+        out.commit();
+    });
+}
+
+}  // namespace cli

@@ -1,0 +1,89 @@
+#include "cli/output.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "cli/errors.h"
+#include "output/text_file.h"
+
+namespace cli {
+
+namespace {
+constexpr size_t stdout_block = 1 << 16;  // bytes gathered before a write to standard output
+}  // namespace
+
+failure system_failure(const std::string& what, int err) {
+    return failure(what + ": " + std::strerror(err != 0 ? err : EIO));
+}
+
+Output::Output(std::string path) : path_(std::move(path)) {
+    if (path_ == "-") path_.clear();
+    if (path_.empty()) return;
+    // A folder of that name cannot be replaced by the file: say so now
+    // rather than at the rename.
+    struct stat st;
+    if (::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw system_failure(path_, EISDIR);
+    file_ = std::make_unique<TextFile>();
+    errno = 0;
+    if (!file_->create_replacing(path_.c_str())) throw system_failure(path_, errno);
+}
+
+Output::~Output() = default;  // an uncommitted file is discarded by its TextFile
+
+void Output::write(std::string_view bytes) {
+    if (file_) {
+        errno = 0;
+        file_->write_bytes(bytes);
+        if (!file_->ok()) fail_file(errno);
+        return;
+    }
+    buffer_.append(bytes);
+    if (buffer_.size() >= stdout_block) flush_stdout();
+}
+
+void Output::fail_file(int err) {
+    file_->discard();
+    throw system_failure(path_, err);
+}
+
+void Output::flush_stdout() {
+    const char* p = buffer_.data();
+    size_t left = buffer_.size();
+    while (left > 0) {
+        const ssize_t n = ::write(1, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            buffer_.clear();
+            if (err == EPIPE) throw pipe_closed{};
+            throw system_failure("standard output", err);
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    buffer_.clear();
+}
+
+void Output::commit() {
+    if (!file_) {
+        flush_stdout();
+        return;
+    }
+    errno = 0;
+    if (!file_->flush()) fail_file(errno);
+    errno = 0;
+    if (!file_->commit()) throw system_failure(path_, errno);
+}
+
+bool Output::to_terminal() const {
+    return !file_ && ::isatty(1) == 1;
+}
+
+std::string_view Output::name() const {
+    return file_ ? std::string_view(path_) : std::string_view("standard output");
+}
+
+}  // namespace cli

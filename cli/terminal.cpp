@@ -1,0 +1,39 @@
+#include "cli/terminal.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace cli {
+
+bool is_terminal(int fd) {
+    return ::isatty(fd) == 1;
+}
+
+bool colour_wanted(int fd) {
+    return std::getenv("NO_COLOR") == nullptr && is_terminal(fd);
+}
+
+Progress::Progress() : shown_(is_terminal(2)) {}
+
+Progress::~Progress() {
+    done();
+}
+
+void Progress::show(const char* text) {
+    if (!shown_) return;
+    // Carriage return, the text, and the rest of the line cleared.
+    std::fprintf(stderr, "\r%s\033[K", text);
+    std::fflush(stderr);
+    active_ = true;
+}
+
+void Progress::done() {
+    if (!active_) return;
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+    active_ = false;
+}
+
+}  // namespace cli

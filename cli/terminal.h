@@ -1,0 +1,27 @@
+// What the program may do on the terminal it runs in.
+#pragma once
+
+namespace cli {
+
+// File descriptor fd is a terminal.
+bool is_terminal(int fd);
+
+// Colour and highlighting on fd: only on a terminal, and never while the
+// environment variable NO_COLOR is present (whatever its value).
+bool colour_wanted(int fd);
+
+// Progress lines on standard error, shown only when it is a terminal; each
+// line replaces the one before, and the last is cleared by done().
+class Progress {
+  public:
+    Progress();
+    ~Progress();
+    void show(const char* text);
+    void done();
+
+  private:
+    bool shown_;
+    bool active_ = false;
+};
+
+}  // namespace cli

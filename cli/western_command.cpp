@@ -1,0 +1,90 @@
+// `tsurphu western YEAR MONTH DAY`: the civil day or days of a Tibetan
+// lunar day.  A doubled month given without --intercalary or --delayed
+// gives both of its lunar days of that number.
+#include <memory>
+#include <string>
+
+#include "cli/builtin.h"
+#include "cli/json.h"
+#include "formats/day_json.h"
+#include "formats/day_text.h"
+
+namespace cli {
+
+namespace {
+
+struct WesternArgs {
+    std::string year, month, day;
+    bool intercalary = false, delayed = false;
+};
+
+// The name of Tibetan year y: that of the first civil day of its first
+// month (an omitted lunar day may fall within a day of the next year).
+std::string_view year_name(int32_t y, const tsurphu::LunarDay& l, const tsurphu::Options& o) {
+    for (const tsurphu::Day& d : l.days)
+        if (d.tibetan_year == y) return d.year_name;
+    return tsurphu::day_of(tsurphu::months_of(y, o).front().first, o).year_name;
+}
+
+std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days,
+                         const tsurphu::Options& o) {
+    std::string s;
+    for (const tsurphu::LunarDay& l : lunar_days) {
+        if (l.omitted) {
+            const tsurphu::Day& d = l.days.front();
+            s += formats::lunar_date_text(l.date, year_name(l.date.year, l, o));
+            s += ": omitted; it falls within " + formats::western_text(d) + ", which carries ";
+            s += "lunar day " + std::to_string(d.lunar_day);
+            if (d.month != l.date.month || d.month_kind != l.date.kind)
+                s += " of month " + std::to_string(d.month);
+            s += d.losar ? " (New Year)\n" : "\n";
+            continue;
+        }
+        for (const tsurphu::Day& d : l.days) {
+            s += formats::tibetan_text(d) + ": " + formats::western_text(d);
+            s += d.losar ? " (New Year)\n" : "\n";
+        }
+    }
+    return s;
+}
+
+nlohmann::ordered_json western_json(const std::vector<tsurphu::LunarDay>& lunar_days) {
+    auto days = nlohmann::ordered_json::array();
+    for (const tsurphu::LunarDay& l : lunar_days)
+        for (const tsurphu::Day& d : l.days) days.push_back(formats::day_json(d));
+    return days;
+}
+
+}  // namespace
+
+void add_western_command(CLI::App& app, CommandContext& ctx) {
+    auto args = std::make_shared<WesternArgs>();
+    CLI::App* cmd = app.add_subcommand("western", "Show the civil day or days of a Tibetan lunar day");
+    cmd->add_option("YEAR", args->year, "Tibetan year (1853 to 9999)")->required()->type_name("");
+    cmd->add_option("MONTH", args->month, "Tibetan month (1 to 12)")->required()->type_name("");
+    cmd->add_option("DAY", args->day, "Lunar day (1 to 30)")->required()->type_name("");
+    CLI::Option* intercalary = cmd->add_flag(
+        "--intercalary", args->intercalary, "Of a doubled month, the first (intercalary) half");
+    cmd->add_flag("--delayed", args->delayed, "Of a doubled month, the second (delayed) half")
+        ->excludes(intercalary);
+    add_json_option(*cmd, ctx);
+    add_tradition_option(*cmd, ctx);
+    add_output_option(*cmd, ctx);
+    cmd->callback([&ctx, args] {
+        tsurphu::LunarDate date;
+        date.year = parse_tibetan_year(args->year);
+        date.month = parse_number(args->month, "month", 1, 12);
+        date.day = parse_number(args->day, "lunar day", 1, 30);
+        date.kind = args->intercalary ? tsurphu::MonthKind::intercalary
+                    : args->delayed   ? tsurphu::MonthKind::delayed
+                                      : tsurphu::MonthKind::normal;
+        const tsurphu::Options o = ctx.options();
+        const std::vector<tsurphu::LunarDay> days = tsurphu::civil_days_of(date, o);
+        const std::string text = ctx.json ? json_text(western_json(days)) : western_text(days, o);
+        Output out(ctx.output_path);
+        out << text;
+        out.commit();
+    });
+}
+
+}  // namespace cli

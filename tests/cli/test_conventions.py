@@ -1,0 +1,119 @@
+"""What every command shares: help, version, usage errors, failed writes,
+a reader that goes away."""
+
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from cli_support import BIN, CommandTest, run  # noqa: E402
+
+COMMANDS = ["date", "western", "month", "losar", "calendar", "new-years", "help"]
+
+
+def project_version():
+    top = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
+    with open(top) as f:
+        return re.search(r"project\(tsurphu VERSION (\S+)", f.read()).group(1)
+
+
+class HelpAndVersion(CommandTest):
+    def test_version_is_the_projects(self):
+        r = self.run_ok(["--version"])
+        self.assertEqual(r.out, f"tsurphu {project_version()}\n")
+
+    def test_program_help_lists_every_command(self):
+        for args in (["--help"], ["-h"], ["help"]):
+            r = self.run_ok(args)
+            self.assertIn("Usage: tsurphu", r.out)
+            listed = re.findall(r"^  (\S+) ", r.out.split("Subcommands:")[1], re.M)
+            self.assertEqual(sorted(listed), sorted(COMMANDS), args)
+
+    def test_each_command_has_help_both_ways(self):
+        for cmd in COMMANDS:
+            direct = self.run_ok([cmd, "--help"]).out
+            self.assertIn(f"Usage: tsurphu {cmd}", direct)
+            self.assertIn("--help", direct)
+            self.assertEqual(self.run_ok(["help", cmd]).out, direct, cmd)
+
+    def test_help_of_an_unknown_command(self):
+        self.assert_usage_error(["help", "nosuch"], "help: no command 'nosuch'")
+
+    def test_every_command_but_help_takes_the_tradition(self):
+        for cmd in COMMANDS:
+            if cmd != "help":
+                self.assertIn("--tradition", self.run_ok([cmd, "--help"]).out, cmd)
+
+
+class UsageErrors(CommandTest):
+    """Status 2, a one-line reason and the hint, nothing on standard output,
+    no file touched."""
+
+    def test_table(self):
+        cases = [
+            (["bogus"], "unknown command 'bogus'", None),
+            (["--bogus"], "unknown option '--bogus'", None),
+            (["calendar"], "FROM is required", "calendar"),
+            (["calendar", "2013", "--bogus"],
+             "The following argument was not expected: --bogus", "calendar"),
+            (["calendar", "2013", "2014", "2015"],
+             "The following argument was not expected: 2015", "calendar"),
+            (["calendar", "1852"],
+             "year 1852 is outside the calendar's range, Tibetan years 1853 to 9999", "calendar"),
+            (["new-years", "1990", "10000"],
+             "year 10000 is outside the calendar's range, Tibetan years 1853 to 9999",
+             "new-years"),
+            (["new-years", "2000", "1990"], "the last year 1990 comes before the first, 2000",
+             "new-years"),
+            (["calendar", "20x3"], "year '20x3' is not a number", "calendar"),
+            (["calendar", "2013", "--dir", "nowhere"],
+             "--dir nowhere: No such file or directory", "calendar"),
+            (["calendar", "2013", "--tradition", "other"],
+             "--tradition: unknown tradition 'other' (use tsurphu or phugpa)", "calendar"),
+        ]
+        for args, reason, command in cases:
+            with self.subTest(args=args):
+                self.assert_usage_error(args, reason, command)
+                self.assertEqual(self.files(), [])
+
+    def test_a_dir_that_is_a_file(self):
+        open(os.path.join(self.dir, "plain"), "w").close()
+        self.assert_usage_error(["new-years", "2000", "--dir", "plain"],
+                                "--dir plain: not a folder", "new-years")
+
+
+class StandardOutput(CommandTest):
+    def test_a_failing_standard_output_is_status_1(self):
+        with open("/dev/full", "w") as full:
+            p = subprocess.run([BIN, "--version"], stdout=full, stderr=subprocess.PIPE)
+        self.assertEqual(p.returncode, 1)
+        self.assertEqual(p.stderr, b"tsurphu: standard output: No space left on device\n")
+
+    def test_a_closed_standard_output_is_status_1(self):
+        p = subprocess.run([BIN, "--version"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                           preexec_fn=lambda: os.close(1))
+        self.assertEqual(p.returncode, 1)
+        self.assertEqual(p.stderr, b"tsurphu: standard output: Bad file descriptor\n")
+
+    def test_a_reader_that_went_away_ends_the_program_quietly(self):
+        r, w = os.pipe()
+        os.close(r)  # the reader is gone before the first byte
+        p = subprocess.run([BIN, "--help"], stdout=w, stderr=subprocess.PIPE)
+        os.close(w)
+        self.assertEqual(p.returncode, 0)
+        self.assertEqual(p.stderr, b"")
+
+    def test_a_closed_standard_error_is_not_taken_by_a_file(self):
+        # With fd 2 closed, the calendar file must not be opened as fd 2 and
+        # receive the messages.
+        p = subprocess.run([BIN, "calendar", "2013", "--dir", self.dir],
+                           stdout=subprocess.PIPE, preexec_fn=lambda: os.close(2))
+        self.assertEqual(p.returncode, 0)
+        with open(os.path.join(self.dir, "ts_2013.txt"), "rb") as f:
+            self.assertTrue(f.read().startswith(b"New Year: 2013"))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,73 @@
+"""tsurphu losar: the New Year days of a range of Tibetan years."""
+
+import datetime
+import json
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from cli_support import CommandTest, read_bytes  # noqa: E402
+
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+
+
+def list_date(line):
+    # "Iron-Horse Year: Mon, 26 Feb 1990." -> (element-animal, date)
+    name, rest = line.split(" Year: ")
+    day, month, year = rest.rstrip(".").split(", ")[1].split()
+    return name, datetime.date(int(year), MONTHS.index(month) + 1, int(day))
+
+
+class LosarCommand(CommandTest):
+    def test_the_whole_range_against_the_menus_new_year_list(self):
+        # The menu's list takes the civil day after lunar day 30 when lunar
+        # day 1 is omitted; the New Year stays on the day named 30 then.
+        self.run_ok(["new-years", "1853", "9999"])
+        lines = read_bytes(os.path.join(self.dir, "years.dat")).decode().split("\r\n")[:-1]
+        got = json.loads(self.run_ok(["losar", "1853", "9999", "--json"]).out)
+        self.assertEqual([g["year"] for g in got], list(range(1853, 10000)))
+        kept_on_30 = 0
+        for g, line in zip(got, lines):
+            with self.subTest(year=g["year"]):
+                name, listed = list_date(line)
+                element, _, animal = g["year_name"].split("-")
+                self.assertEqual(f"{element}-{animal}", name)
+                d = g["day"]
+                self.assertTrue(d["losar"])
+                western = datetime.date.fromisoformat(d["western"])
+                if d["tibetan_year"] == g["year"]:
+                    self.assertEqual((d["month"], d["lunar_day"], western), (1, 1, listed))
+                else:
+                    kept_on_30 += 1
+                    self.assertEqual((d["tibetan_year"], d["month"], d["lunar_day"]),
+                                     (g["year"] - 1, 12, 30))
+                    self.assertEqual(d["omitted"], [1])
+                    self.assertEqual(western + datetime.timedelta(days=1), listed)
+        self.assertGreater(kept_on_30, 0)
+
+    def test_text(self):
+        self.assertEqual(self.run_ok(["losar", "1861", "1862"]).out,
+                         "Iron-female-Bird year 1861: Sun 10 Feb 1861\n"
+                         "Water-male-Dog year 1862: Thu 30 Jan 1862 (lunar day 1 omitted; kept on "
+                         "Iron-female-Bird year 1861, month 12, lunar day 30)\n")
+
+    def test_this_year_by_default(self):
+        got = json.loads(self.run_ok(["losar", "--json"], env={"TZ": "UTC0"}).out)
+        self.assertEqual(len(got), 1)
+        year = got[0]["year"]
+        following = json.loads(self.run_ok(["losar", str(year + 1), "--json"]).out)[0]
+        today = datetime.datetime.now(datetime.timezone.utc).date()
+        self.assertLessEqual(datetime.date.fromisoformat(got[0]["day"]["western"]), today)
+        self.assertLess(today, datetime.date.fromisoformat(following["day"]["western"]))
+
+    def test_errors(self):
+        self.assert_usage_error(["losar", "2000", "1990"],
+                                "the last year 1990 comes before the first, 2000", "losar")
+        self.assert_usage_error(["losar", "10000"], "year 10000 is outside the calendar's range, "
+                                "Tibetan years 1853 to 9999", "losar")
+        self.assert_usage_error(["losar", "x"], "year 'x' is not a number", "losar")
+
+
+if __name__ == "__main__":
+    unittest.main()

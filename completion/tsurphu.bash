@@ -9,9 +9,9 @@ _tsurphu_export_commands="days events"
 _tsurphu_options() {
     case $1 in
         "") echo "--help --version" ;;
-        date) echo "--json --compare --tradition --help" ;;
-        western) echo "--intercalary --delayed --json --tradition --help" ;;
-        month | losar) echo "--json --tradition --help" ;;
+        date) echo "--json --compare --tradition --output --help" ;;
+        western) echo "--intercalary --delayed --json --tradition --output --help" ;;
+        month | losar) echo "--json --tradition --output --help" ;;
         calendar | new-years) echo "--dir --tradition --help" ;;
         "export days" | "export events")
             echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;
@@ -24,7 +24,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --format | --output | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
+        --tradition | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
     esac
     return 1
 }
@@ -60,7 +60,7 @@ _tsurphu() {
             continue
         fi
         if [[ $word == -* ]]; then
-            used+=("$word")
+            [[ $word == -o ]] && used+=(--output) || used+=("$word")
             _tsurphu_takes_value "$word" && [[ ${COMP_WORDS[i + 1]} != "=" ]] && skip=1
             continue
         fi
@@ -83,7 +83,7 @@ _tsurphu() {
                     *) mapfile -t COMPREPLY < <(compgen -W "csv jsonl ics json" -- "$cur") ;;
                 esac
                 ;;
-            --output)
+            --output | -o)
                 compopt -o filenames 2>/dev/null || true
                 mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 ;;

@@ -32,13 +32,14 @@ check "new-years" tsurphu ne
 check "--help --version" tsurphu --
 check "days events" tsurphu export ""
 check "events" tsurphu export e
-check "--compare --help --json --tradition" tsurphu date --
-check "--compare --help --tradition" tsurphu date 2026-02-18 --json --
-check "--delayed --help --intercalary --json --tradition" tsurphu western 2026 5 10 --
-check "--help --json --tradition" tsurphu western 2026 5 10 --intercalary --
-check "--help --json --tradition" tsurphu western 2026 5 10 --delayed --
-check "--help --json --tradition" tsurphu month --
-check "--help --json --tradition" tsurphu losar 2026 --
+check "--compare --help --json --output --tradition" tsurphu date --
+check "--compare --help --output --tradition" tsurphu date 2026-02-18 --json --
+check "--delayed --help --intercalary --json --output --tradition" tsurphu western 2026 5 10 --
+check "--help --json --output --tradition" tsurphu western 2026 5 10 --intercalary --
+check "--help --json --output --tradition" tsurphu western 2026 5 10 --delayed --
+check "--help --json --output --tradition" tsurphu month --
+check "--help --json --output --tradition" tsurphu losar 2026 --
+check "--compare --help --json" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help --tradition" tsurphu calendar 2013 2014 --
 check "--dir --help --tradition" tsurphu new-years 2013 --
 check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export days --
@@ -63,6 +64,7 @@ check "" tsurphu export days --year ""
 mkdir -p "$work/files/out-dir"
 touch "$work/files/out-file.csv"
 check "$work/files/out-dir $work/files/out-file.csv" tsurphu export days --output "$work/files/out"
+check "$work/files/out-dir $work/files/out-file.csv" tsurphu date -o "$work/files/out"
 check "$work/files/out-dir" tsurphu calendar 2013 --dir "$work/files/out"
 
 # The program's own commands and options, where it has them.

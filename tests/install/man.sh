@@ -28,14 +28,15 @@ mentions() {
         grep -qF -- "$t" <<<"$text" || fail "the manual page does not mention \"$t\""
     done
 }
-mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare]" \
-    "tsurphu western year month day [--intercalary|--delayed] [--json]" \
-    "tsurphu month [YYYY-MM] [--json]" "tsurphu losar [from [to]] [--json]" \
+mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--tradition tradition] [--output file]" \
+    "tsurphu western year month day [--intercalary|--delayed] [--json] [--tradition tradition] [--output file]" \
+    "tsurphu month [YYYY-MM] [--json] [--tradition tradition] [--output file]" \
+    "tsurphu losar [from [to]] [--json] [--tradition tradition] [--output file]" \
     "tsurphu calendar from [to] [--dir dir]" "tsurphu new-years from [to] [--dir dir]" \
     "tsurphu export days span [--format csv|jsonl] [--output file]" \
     "tsurphu export events span [--format ics|csv|json] [--output file]" \
     "tsurphu print year [--output file]" "tsurphu help [command]" "tsurphu --help|--version" \
-    "--tradition tradition" "--tradition tsurphu|phugpa" \
+    "--tradition tsurphu|phugpa" "-o, --output file" \
     "--from YYYY-MM-DD --to YYYY-MM-DD" "--year year" "--tibetan-year year"
 mentions "1      Set epoch" "2      Print calendar" "3      Calendar cycle" "4      Run search test" \
     "5      Calculate New Years" "9      Finish"

@@ -42,12 +42,24 @@ target_link_options(tsurphu_shared PRIVATE
   "LINKER:--version-script=${TSURPHU_EXPORT_MAP}" "LINKER:--no-undefined"
   "LINKER:-z,relro" "LINKER:-z,now")
 
-# libtsurphu.a: the same objects in one archive.
+# libtsurphu.a: the same objects in one archive, made one object whose
+# names outside the interface are local (cmake/localize-static.cmake), where
+# the binary tools are there for it.
 add_library(tsurphu_static STATIC ${TSURPHU_LIBRARY_OBJECTS})
 set_target_properties(tsurphu_static PROPERTIES
   OUTPUT_NAME tsurphu
   EXPORT_NAME tsurphu_static
   LINKER_LANGUAGE CXX)
+if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_NM AND CMAKE_AR)
+  set(_objects_list ${PROJECT_BINARY_DIR}/packaged/libtsurphu-objects-$<CONFIG>.txt)
+  file(GENERATE OUTPUT ${_objects_list} CONTENT "$<JOIN:${TSURPHU_LIBRARY_OBJECTS},\n>\n")
+  add_custom_command(TARGET tsurphu_static POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DARCHIVE=$<TARGET_FILE:tsurphu_static> -DOBJECT_LIST=${_objects_list}
+      -DLD=${CMAKE_LINKER} -DOBJCOPY=${CMAKE_OBJCOPY} -DNM=${CMAKE_NM} -DAR=${CMAKE_AR}
+      -P ${PROJECT_SOURCE_DIR}/cmake/localize-static.cmake
+    COMMENT "Keeping the core's names inside libtsurphu.a"
+    VERBATIM)
+endif()
 
 foreach(t tsurphu_shared tsurphu_static)
   add_dependencies(${t} tsurphu_lib tsurphu_core)

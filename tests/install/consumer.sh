@@ -59,6 +59,19 @@ else
     echo "pkg-config not found: the pkg-config build is skipped"
 fi
 
+# --- the static library beside a program's own names ---------------------------------
+# The core's names stay inside libtsurphu.a: a program may have its own.
+cat >"$work/own_names.cpp" <<'CPP'
+int cs = 1;
+int highest_figure = 2;
+void prepare_month() {}
+void set_epoch() {}
+CPP
+# shellcheck disable=SC2086
+"${CXX:-c++}" -std=c++20 $flags -I"$prefix/include" -o "$work/own-names-date" "$src/tibetan_date.cpp" \
+    "$work/own_names.cpp" "$L/libtsurphu.a" || fail "a program with names of the core's does not link libtsurphu.a"
+check_consumer "$work/own-names-date" "libtsurphu.a beside the program's own names"
+
 # --- dlopen -----------------------------------------------------------------------
 # The per-thread state must not need static TLS, or dlopen would refuse the
 # library ("cannot allocate memory in static TLS block").  A sanitizer

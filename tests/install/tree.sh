@@ -68,9 +68,17 @@ stray+=$(grep -e '^tsurphu::detail::' <<<"$exports" || true)
 [[ -z $stray ]] || fail "libtsurphu.so exports names outside its interface: $stray"
 
 # --- the static library: the library and the core in one archive ----------------
+# The core is in it with local names; its strong global names are those of
+# the interface.
 symbols=$(nm -C --defined-only "$L/libtsurphu.a" 2>/dev/null)
 grep -q ' T tsurphu::day_of(std::chrono::year_month_day' <<<"$symbols" || fail "libtsurphu.a lacks tsurphu::day_of"
-grep -q ' T prepare_month' <<<"$symbols" || fail "libtsurphu.a lacks the calculation core (prepare_month)"
+grep -q ' t prepare_month()$' <<<"$symbols" || fail "libtsurphu.a lacks the calculation core (prepare_month) as a local name"
+stray=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
+    grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
+        -e '^vtable for tsurphu::' || true)
+stray+=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
+    grep -e '^tsurphu::detail::' || true)
+[[ -z $stray ]] || fail "libtsurphu.a has global names outside its interface: $stray"
 
 # --- CMake and pkg-config files of this prefix ------------------------------------
 if grep -rlF -e "$TSURPHU_BUILD" -e "$TSURPHU_SOURCE" "$L/cmake" "$L/pkgconfig"; then

@@ -16,16 +16,22 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int cell_width = 9;  // "dd ll" and up to three marks, then a gap
+// A cell: "dd ll", up to three marks (four with --compare), then a gap.
+constexpr int cell_width = 9;
+constexpr int compare_cell_width = 10;
 constexpr const char* highlight_on = "\033[7m";
 constexpr const char* highlight_off = "\033[0m";
 constexpr const char* legend =
     "* New Year  ^ a Tibetan month begins  - a lunar day omitted within  = a lunar day doubled\n";
+constexpr const char* compare_legend = "~ named otherwise in the other tradition (listed below)\n";
 
 // One day of the grid with what the marks need to know.
 struct GridDay {
     tsurphu::Day day;
     bool month_start = false;  // first civil day of its Tibetan month
+    // With --compare: the same civil day in the other tradition, when that
+    // names it otherwise.
+    std::optional<tsurphu::Day> other;
 };
 
 bool same_month(const tsurphu::Day& a, const tsurphu::Day& b) {
@@ -45,7 +51,7 @@ std::vector<GridDay> month_days(year_month ym, const tsurphu::Options& o) {
         tsurphu::days_between(before ? from - std::chrono::days{1} : from, to, o);
     std::vector<GridDay> grid;
     for (size_t i = before ? 1 : 0; i < civil.size(); ++i)
-        grid.push_back({civil[i], i == 0 || !same_month(civil[i - 1], civil[i])});
+        grid.push_back({civil[i], i == 0 || !same_month(civil[i - 1], civil[i]), std::nullopt});
     return grid;
 }
 
@@ -55,6 +61,7 @@ std::string marks(const GridDay& g) {
     if (g.month_start && !(g.day.losar && g.day.month == 1 && g.day.lunar_day <= 2)) m += '^';
     if (!g.day.omitted.empty()) m += '-';
     if (g.day.day_kind != tsurphu::DayKind::normal) m += '=';
+    if (g.other) m += '~';
     return m;
 }
 
@@ -69,7 +76,8 @@ std::string short_date(const tsurphu::Day& d) {
            std::string(formats::month_abbrev(d.western.month()));
 }
 
-std::string grid_text(const std::vector<GridDay>& days, year_month ym, std::optional<sys_days> today) {
+std::string grid_text(const std::vector<GridDay>& days, year_month ym,
+                      std::optional<sys_days> today, int cell_width) {
     std::string s;
     const std::string title = std::string(formats::month_name(ym.month())) + " " +
                               std::to_string(static_cast<int>(ym.year()));
@@ -78,7 +86,8 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym, std::opti
     // Each name over its column's "dd ll".
     std::string names;
     for (unsigned w = 0; w < 7; ++w)
-        names += pad(pad(std::string(formats::weekday_abbrev(weekday{w})), 6, true), cell_width, false);
+        names +=
+            pad(pad(std::string(formats::weekday_abbrev(weekday{w})), 6, true), cell_width, false);
     while (!names.empty() && names.back() == ' ') names.pop_back();
     s += names + "\n";
     // Cells before the first day covered.
@@ -86,8 +95,9 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym, std::opti
     for (const GridDay& g : days) {
         const sys_days date{g.day.western};
         const bool lit = today && *today == date;
-        std::string cell = pad(std::to_string(static_cast<unsigned>(g.day.western.day())), 3, true) +
-                           pad(std::to_string(g.day.lunar_day), 3, true);
+        std::string cell =
+            pad(std::to_string(static_cast<unsigned>(g.day.western.day())), 3, true) +
+            pad(std::to_string(g.day.lunar_day), 3, true);
         if (lit) cell = highlight_on + cell + highlight_off;
         line += cell + pad(marks(g), cell_width - 6, false);
         if (weekday{date} == Saturday) {
@@ -128,11 +138,38 @@ std::string notes_text(const std::vector<GridDay>& days) {
         if (d.day_kind == tsurphu::DayKind::first)
             add(d, "lunar day " + std::to_string(d.lunar_day) + " doubled: this day and the next");
         if (d.day_kind == tsurphu::DayKind::second && &g == &days.front())
-            add(d, "lunar day " + std::to_string(d.lunar_day) + " doubled: the day before and this day");
+            add(d, "lunar day " + std::to_string(d.lunar_day) +
+                       " doubled: the day before and this day");
         if (!d.festival.empty()) add(d, std::string(d.festival));
         if (!d.notes.empty()) add(d, std::string(d.notes));
     }
     return s;
+}
+
+// With --compare: the days the other tradition names otherwise.
+std::string compare_notes_text(const std::vector<GridDay>& days) {
+    std::string s;
+    for (const GridDay& g : days)
+        if (g.other)
+            s += short_date(g.day) + "  " + std::string(tsurphu::name(g.other->tradition)) + ": " +
+                 formats::tibetan_text(*g.other) + (g.other->losar ? " (New Year)" : "") + "\n";
+    return s;
+}
+
+// Marks the days that tradition `other` names otherwise.
+void compare_with(std::vector<GridDay>& days, tsurphu::Tradition other_tradition,
+                  const tsurphu::Options& options) {
+    tsurphu::Options o = options;
+    o.tradition = other_tradition;
+    const sys_days from{days.front().day.western}, to{days.back().day.western};
+    const sys_days first = std::max(from, tsurphu::first_day(other_tradition));
+    const sys_days last = std::min(to, tsurphu::last_day(other_tradition));
+    if (first > last) return;
+    size_t i = static_cast<size_t>((first - from).count());
+    for (const tsurphu::Day& d : tsurphu::days_between(first, last, o)) {
+        if (!formats::same_tibetan_date(days[i].day, d)) days[i].other = d;
+        ++i;
+    }
 }
 
 nlohmann::ordered_json month_json(const std::vector<GridDay>& days) {
@@ -146,24 +183,41 @@ nlohmann::ordered_json month_json(const std::vector<GridDay>& days) {
 void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto month = std::make_shared<std::string>();
     CLI::App* cmd = app.add_subcommand(
-        "month", "Show a western month as a grid of its civil and lunar days (default: this month)");
+        "month",
+        "Show a western month as a grid of its civil and lunar days (default: this month)");
     cmd->add_option("MONTH", *month, "Western month (default: this month)")->type_name("YYYY-MM");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
-    cmd->callback([&ctx, month] {
+    auto compare = std::make_shared<bool>(false);
+    cmd->add_flag("--compare", *compare,
+                  "Mark the days the other tradition names otherwise, and list its names for them");
+    cmd->callback([&ctx, month, compare] {
         const year_month_day now = today();
         const year_month ym = month->empty() ? now.year() / now.month() : parse_year_month(*month);
-        const std::vector<GridDay> days = month_days(ym, ctx.options());
+        std::vector<GridDay> days = month_days(ym, ctx.options());
+        if (*compare)
+            compare_with(days,
+                         ctx.tradition == tsurphu::Tradition::tsurphu ? tsurphu::Tradition::phugpa
+                                                                      : tsurphu::Tradition::tsurphu,
+                         ctx.options());
         Output out(ctx.output_path);
         if (ctx.json) {
             out << json_text(month_json(days));
         } else {
             std::optional<sys_days> lit;
             if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
-            out << grid_text(days, ym, lit) << "\n" << legend;
+            out << grid_text(days, ym, lit, *compare ? compare_cell_width : cell_width) << "\n"
+                << legend;
+            if (*compare) out << compare_legend;
             const std::string notes = notes_text(days);
             if (!notes.empty()) out << "\n" << notes;
+            if (*compare) {
+                const std::string others = compare_notes_text(days);
+                out << "\n"
+                    << (others.empty() ? "Both traditions name every day of the month alike.\n"
+                                       : others);
+            }
         }
         out.commit();
     });

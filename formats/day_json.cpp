@@ -1,7 +1,8 @@
 #include "formats/day_json.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 namespace formats {
 
@@ -43,12 +44,32 @@ std::string_view month_name(std::chrono::month m) {
     return i >= 1 && i <= 12 ? month_full[i - 1] : std::string_view("???");
 }
 
+char* iso_date_to(char* out, std::chrono::year_month_day date) {
+    // The year in at least four characters, as printf's "%04d".
+    int year = static_cast<int>(date.year());
+    auto width = 4;
+    if (year < 0) {
+        *out++ = '-';
+        year = -year;
+        --width;
+    }
+    char digits[8];
+    char* end = std::to_chars(digits, digits + sizeof digits, year).ptr;
+    for (auto n = end - digits; n < width; ++n) *out++ = '0';
+    out = std::copy(digits, end, out);
+    const auto two = [&](unsigned v) {
+        *out++ = '-';
+        *out++ = static_cast<char>('0' + v / 10 % 10);
+        *out++ = static_cast<char>('0' + v % 10);
+    };
+    two(static_cast<unsigned>(date.month()));
+    two(static_cast<unsigned>(date.day()));
+    return out;
+}
+
 std::string iso_date(std::chrono::year_month_day date) {
-    char buf[24];
-    const int n = std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                                static_cast<unsigned>(date.month()),
-                                static_cast<unsigned>(date.day()));
-    return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    char buf[iso_date_room];
+    return std::string(buf, iso_date_to(buf, date));
 }
 
 nlohmann::ordered_json day_json(const tsurphu::Day& day) {

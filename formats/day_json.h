@@ -20,6 +20,10 @@ nlohmann::ordered_json day_json(const tsurphu::Day& day);
 
 // "YYYY-MM-DD", with a five-digit year where the range reaches it.
 std::string iso_date(std::chrono::year_month_day date);
+// The same written at `out`, which has room for iso_date_room bytes; gives
+// the end of what it wrote.  For writers of many dates.
+inline constexpr size_t iso_date_room = 17;
+char* iso_date_to(char* out, std::chrono::year_month_day date);
 
 // "Wednesday".
 std::string_view weekday_name(std::chrono::weekday w);

@@ -125,7 +125,9 @@ Day day_of(sys_days date, const Options& options) {
     const Tradition t = options.tradition;
     const int64_t jd = jd_of(date);
     check_day(jd, t);
-    return find_day(month_days(t, detail::lunation_of_jd(t, jd)), jd);
+    std::vector<Day> days;
+    detail::append_days(t, detail::plan_month_of_jd(t, jd), days, jd, jd);
+    return find_day(days, jd);
 }
 
 Day day_of(year_month_day date, const Options& options) {
@@ -150,21 +152,25 @@ std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& option
                          std::to_string(date.year) + " is not doubled: it has no " +
                          std::string(name(date.kind)) + " half");
     std::vector<LunarDay> result;
+    const auto i = static_cast<size_t>(date.day);
     for (const detail::MonthRef& m : halves) {
         LunarDay l;
         l.date = {m.year, m.month, date.day, m.kind};
-        for (const Day& d : month_days(t, m.lunation))
-            if (d.lunar_day == date.day) l.days.push_back(d);
-        if (l.days.empty()) {
+        const MonthPlan plan = detail::plan_month(t, m.lunation);
+        const int64_t end = plan.ends[i], before = plan.ends[i - 1];
+        if (end > before) {
+            // Its civil days: from the day after the lunar day before ends
+            // to the day on which it ends.
+            detail::append_days(t, plan, l.days, before + 1, end);
+        } else {
             // Omitted: it falls within the civil day named by the lunar day
             // before, in this month, or for day 1 the last of the month before.
             l.omitted = true;
-            const std::vector<Day> before =
-                date.day == 1 ? month_days(t, m.lunation - 1) : month_days(t, m.lunation);
-            for (const Day& d : before)
-                if (std::find(d.omitted.begin(), d.omitted.end(), date.day) != d.omitted.end())
-                    l.days = {d};
-            if (l.days.empty()) throw std::logic_error("tsurphu: an omitted day not found");
+            detail::append_days(t, date.day == 1 ? detail::plan_month(t, m.lunation - 1) : plan,
+                                l.days, end, end);
+            if (l.days.size() != 1 || std::find(l.days[0].omitted.begin(), l.days[0].omitted.end(),
+                                                date.day) == l.days[0].omitted.end())
+                throw std::logic_error("tsurphu: an omitted day not found");
         }
         result.push_back(std::move(l));
     }
@@ -213,14 +219,13 @@ void for_each_day(sys_days from, sys_days to, const std::function<void(const Day
     check_day(last, t);
     std::vector<Day> days;
     days.reserve(32);
-    for (int64_t n = detail::lunation_of_jd(t, first);; ++n) {
+    MonthPlan plan = detail::plan_month_of_jd(t, first);
+    for (;;) {
         days.clear();
-        detail::append_days(t, detail::plan_month(t, n), days);
-        for (const Day& d : days) {
-            if (d.julian_day < first) continue;
-            if (d.julian_day > last) return;
-            visit(d);
-        }
+        detail::append_days(t, plan, days, first, last);
+        for (const Day& d : days) visit(d);
+        if (plan.ends[30] >= last) return;
+        plan = detail::plan_month(t, plan.ref.lunation + 1);
     }
 }
 

@@ -41,8 +41,10 @@ std::string_view sexagenary(int32_t e, int32_t g, int32_t a) {
 constexpr std::array<std::string_view, 10> nine_numbers = {"9", "1", "2", "3", "4",
                                                            "5", "6", "7", "8", "9"};
 
-// The parts of a day that depend on its month and lunar day only.
-void name_lunar_day(Day& day, Tradition t, const MonthRef& ref, int32_t d) {
+// The parts of a day that depend on its month only: every day of the
+// month starts as a copy of this one.
+Day month_day(Tradition t, const MonthRef& ref) {
+    Day day;
     day.tradition = t;
     day.tibetan_year = ref.year;
     const int32_t e = year_element(ref.year), g = year_gender(ref.year);
@@ -53,6 +55,11 @@ void name_lunar_day(Day& day, Tradition t, const MonthRef& ref, int32_t d) {
     day.month_kind = ref.kind;
     day.month_name = sexagenary(month_element(ref.month, e, g), month_gender(ref.month),
                                 month_animal(ref.month));
+    return day;
+}
+
+// The parts of a day that depend on its month and lunar day.
+void name_lunar_day(Day& day, Tradition t, const MonthRef& ref, int32_t d) {
     day.lunar_day = d;
     const int32_t b = lunar_day_count(ref.month, d);
     day.day_animal = animal_names[static_cast<size_t>(day_animal(b))];
@@ -93,20 +100,24 @@ bool is_first_month(const MonthRef& ref) {
 
 }  // namespace
 
-void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out) {
+void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out, int64_t from,
+                 int64_t to) {
     const size_t start = out.size();
     const int64_t losar = is_first_month(plan.ref) ? losar_jd(t, plan) : 0;
+    const Day first = month_day(t, plan.ref);
     for (int32_t d = 1; d <= 30; ++d) {
         const auto i = static_cast<size_t>(d);
         const int64_t step = plan.ends[i] - plan.ends[i - 1];
         if (step == 0) {
             // Omitted: it falls within the civil day named last; day 1 within
             // the last day of the month before, which names it itself.
-            if (out.size() > start) out.back().omitted.push_back(d);
+            if (out.size() > start && out.back().julian_day == plan.ends[i])
+                out.back().omitted.push_back(d);
             continue;
         }
         for (int64_t k = step == 2 ? 1 : 0; k >= 0; --k) {
-            Day& day = out.emplace_back();
+            if (plan.ends[i] - k < from || plan.ends[i] - k > to) continue;
+            Day& day = out.emplace_back(first);
             name_lunar_day(day, t, plan.ref, d);
             name_civil_day(day, plan.ends[i] - k);
             if (step == 2) day.day_kind = k == 1 ? DayKind::first : DayKind::second;
@@ -117,7 +128,8 @@ void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out) {
     }
     // Lunar day 1 of the next month omitted: it falls within this month's
     // last civil day, which is then the New Year day where Tsurphu keeps it.
-    if (plan.next_day_1 == plan.ends[30] && out.size() > start) {
+    if (plan.next_day_1 == plan.ends[30] && out.size() > start &&
+        out.back().julian_day == plan.ends[30]) {
         out.back().omitted.push_back(1);
         if (t == Tradition::tsurphu && is_first_month(plan.next)) out.back().losar = true;
     }

@@ -12,8 +12,8 @@ namespace tsurphu::detail {
 MonthRef tsurphu_month_of_lunation(int64_t n);
 std::vector<MonthRef> tsurphu_year_months(int32_t y);
 int64_t tsurphu_day_30_end(int64_t n);
-int64_t tsurphu_lunation_of_jd(int64_t jd);
 MonthPlan tsurphu_plan_month(int64_t n);
+MonthPlan tsurphu_plan_month_of_jd(int64_t jd);
 
 namespace {
 
@@ -42,11 +42,6 @@ std::vector<MonthRef> year_months(Tradition t, int32_t y) {
     return months;
 }
 
-int64_t lunation_of_jd(Tradition t, int64_t jd) {
-    if (t == Tradition::phugpa) return phugpa::lunation_of_jd(jd);
-    return tsurphu_lunation_of_jd(jd);
-}
-
 int64_t day_30_end(Tradition t, int64_t n) {
     if (t == Tradition::phugpa) return phugpa::day_end_jd(n, 30);
     return tsurphu_day_30_end(n);
@@ -60,6 +55,11 @@ MonthPlan plan_month(Tradition t, int64_t n) {
     plan.ends = phugpa::month_ends(n);
     plan.next_day_1 = phugpa::day_end_jd(n + 1, 1);
     return plan;
+}
+
+MonthPlan plan_month_of_jd(Tradition t, int64_t jd) {
+    if (t == Tradition::tsurphu) return tsurphu_plan_month_of_jd(jd);
+    return plan_month(t, phugpa::lunation_of_jd(jd));
 }
 
 int64_t losar_jd(Tradition t, const MonthPlan& first) {

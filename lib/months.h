@@ -40,10 +40,6 @@ struct MonthPlan {
 MonthRef month_of_lunation(Tradition t, int64_t n);
 // The months of Tibetan year y in calendar order.
 std::vector<MonthRef> year_months(Tradition t, int32_t y);
-// The lunation that names civil day jd (the one whose lunar days' civil
-// days run from the end of the lunar day before its day 1, exclusive, to
-// the end of its day 30).
-int64_t lunation_of_jd(Tradition t, int64_t jd);
 // Civil day on which lunar day 30 of lunation n ends.
 int64_t day_30_end(Tradition t, int64_t n);
 
@@ -52,8 +48,15 @@ MonthPlan plan_month(Tradition t, int64_t n);
 // The New Year day of the year whose first month has the given plan.
 int64_t losar_jd(Tradition t, const MonthPlan& first_month);
 
-// Appends the civil days month `plan` names, in order.
-void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out);
+// The plan of the month that names civil day jd: the one whose lunar days'
+// civil days run from the end of the lunar day before its day 1, exclusive,
+// to the end of its day 30.
+MonthPlan plan_month_of_jd(Tradition t, int64_t jd);
+
+// Appends the civil days month `plan` names, in order; only those from
+// Julian day `from` to `to`.
+void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out,
+                 int64_t from = INT64_MIN, int64_t to = INT64_MAX);
 
 // The supported range as Julian day numbers, and as lunations.
 struct Range {

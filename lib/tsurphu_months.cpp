@@ -90,15 +90,16 @@ int64_t tsurphu_day_30_end(int64_t n) {
     return cs.julian_day;
 }
 
-int64_t tsurphu_lunation_of_jd(int64_t jd) {
-    // Lunar day k (30 to a month) ends near general day k x 2806587 /
-    // 2851200, and general day 0 is Julian day jd_offset.
-    const int64_t lunar_days = floor_div((jd - cs.jd_offset) * 2851200, 2806587);
-    int64_t n = floor_div(lunar_days, 30);
-    while (tsurphu_day_30_end(n) < jd) ++n;
-    while (tsurphu_day_30_end(n - 1) >= jd) --n;
-    return n;
+namespace {
+
+// The month count whose month names civil day jd, give or take one: lunar
+// day k (30 to a month) ends near general day k x 2806587 / 2851200, and
+// general day 0 is Julian day jd_offset.
+int64_t estimated_lunation(int64_t jd) {
+    return floor_div(floor_div((jd - cs.jd_offset) * 2851200, 2806587), 30);
 }
+
+}  // namespace
 
 MonthPlan tsurphu_plan_month(int64_t n) {
     MonthPlan plan;
@@ -112,6 +113,21 @@ MonthPlan tsurphu_plan_month(int64_t n) {
     plan.has_entries = true;
     for (size_t d = 0; d <= 30; ++d) plan.ends[d] = plan.entries[d].own.julian_day;
     return plan;
+}
+
+MonthPlan tsurphu_plan_month_of_jd(int64_t jd) {
+    // The month's plan holds where the month before ends (ends[0]) and where
+    // it ends itself (ends[30]): the estimate's plan tells which way to go.
+    int64_t n = estimated_lunation(jd);
+    for (;;) {
+        MonthPlan plan = tsurphu_plan_month(n);
+        if (jd > plan.ends[30])
+            ++n;
+        else if (jd <= plan.ends[0])
+            --n;
+        else
+            return plan;
+    }
 }
 
 }  // namespace tsurphu::detail

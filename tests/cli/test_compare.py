@@ -47,6 +47,28 @@ class Compare(CommandTest):
         same = self.run_ok(["date", "2026-02-18", "--compare"]).out.splitlines()
         self.assertEqual(same[3], "  The two traditions name this day alike.")
 
+    def test_month_grid_marks_and_lists_the_days_named_otherwise(self):
+        out = self.run_ok(["month", "2014-02", "--compare"]).out
+        grid, _, rest = out.partition("\n\n")
+        marked = set()
+        for line in grid.splitlines()[2:]:
+            for cell in [line[i:i + 10] for i in range(0, len(line), 10)]:
+                if "~" in cell:
+                    marked.add(int(cell.split()[0]))
+        listed = {}
+        for line in rest.splitlines():
+            if "  phugpa: " in line:
+                day, _, text = line.partition("  phugpa: ")
+                listed[int(day.split()[0])] = text
+        self.assertTrue(marked)
+        self.assertEqual(marked, set(listed))
+        for day in range(1, 29):
+            date = f"2014-02-{day:02d}"
+            c = self.compare(date)
+            self.assertEqual(day in marked, not c["same"], date)
+        # Without --compare the grid has no such mark.
+        self.assertNotIn("~", self.run_ok(["month", "2014-02"]).out)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -11,6 +11,9 @@ sys.path.insert(0, os.path.dirname(__file__))
 from cli_support import BIN, CommandTest, run  # noqa: E402
 
 COMMANDS = ["date", "western", "month", "losar", "calendar", "new-years", "help"]
+# `print`, when this checkout has its folder.
+if os.path.exists(os.path.join(os.path.dirname(__file__), "..", "..", "print", "CMakeLists.txt")):
+    COMMANDS.append("print")
 
 
 def project_version():

@@ -1,0 +1,141 @@
+// `tsurphu export days` and `tsurphu export events`: the civil days of a
+// span for calendar makers' own tools, and its observances for the
+// calendars on people's phones.
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "cli/command.h"
+#include "export/ics.h"
+#include "export/writers.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// The span as the command line gives it: --from and --to, --year or
+// --tibetan-year.
+struct SpanArgs {
+    std::string from, to, year, tibetan_year;
+};
+
+struct Span {
+    sys_days from, to;
+};
+
+void add_span_options(CLI::App& cmd, SpanArgs& args) {
+    cmd.add_option("--from", args.from, "First civil day of the span, YYYY-MM-DD")
+        ->type_name("DATE");
+    cmd.add_option("--to", args.to, "Last civil day of the span (included), YYYY-MM-DD")
+        ->type_name("DATE");
+    cmd.add_option("--year", args.year, "The span: a western year")->type_name("YEAR");
+    cmd.add_option("--tibetan-year", args.tibetan_year,
+                   "The span: a Tibetan year, from its New Year day to the day before the next")
+        ->type_name("YEAR");
+}
+
+Span span_of(const SpanArgs& args, const tsurphu::Options& options) {
+    const bool dates = !args.from.empty() || !args.to.empty();
+    const int given = int{dates} + int{!args.year.empty()} + int{!args.tibetan_year.empty()};
+    if (given == 0)
+        throw cli::usage_error(
+            "no span given: use --from DATE --to DATE, --year YEAR or --tibetan-year YEAR");
+    if (given > 1)
+        throw cli::usage_error("give one span only: --from and --to, --year or --tibetan-year");
+
+    const sys_days first = tsurphu::first_day(options.tradition);
+    const sys_days last = tsurphu::last_day(options.tradition);
+    if (dates) {
+        if (args.from.empty() || args.to.empty())
+            throw cli::usage_error("--from and --to go together");
+        const Span s{sys_days{cli::parse_date(args.from)}, sys_days{cli::parse_date(args.to)}};
+        if (s.to < s.from)
+            throw cli::usage_error("--to " + args.to + " comes before --from " + args.from);
+        return s;
+    }
+    if (!args.year.empty()) {
+        // The part of the western year that the calendar covers.
+        const int32_t y = cli::parse_number(args.year, "western year",
+                                            static_cast<int>(year_month_day{first}.year()),
+                                            static_cast<int>(year_month_day{last}.year()));
+        return {std::max(sys_days{year{y} / January / 1}, first),
+                std::min(sys_days{year{y} / December / 31}, last)};
+    }
+    // From the New Year day to the day before the next.
+    const int32_t y = cli::parse_tibetan_year(args.tibetan_year);
+    const sys_days begins = sys_days{tsurphu::new_year(y, options).western};
+    const sys_days ends = y < tsurphu::last_year
+                              ? sys_days{tsurphu::new_year(y + 1, options).western} - days{1}
+                              : last;
+    return {std::max(begins, first), ends};
+}
+
+// The bytes of an export into the command's output.
+exports::ByteSink into(cli::Output& out) {
+    return [&out](std::string_view bytes) { out.write(bytes); };
+}
+
+void add_days_command(CLI::App& parent, cli::CommandContext& ctx) {
+    CLI::App* cmd = parent.add_subcommand(
+        "days", "One row per civil day: CSV with a header row, or JSON lines");
+    auto args = std::make_shared<SpanArgs>();
+    auto format = std::make_shared<std::string>("csv");
+    add_span_options(*cmd, *args);
+    cmd->add_option("--format", *format, "csv (the default) or jsonl")
+        ->type_name("FORMAT")
+        ->check(CLI::IsMember({"csv", "jsonl"}));
+    cli::add_tradition_option(*cmd, ctx);
+    cli::add_output_option(*cmd, ctx);
+    cmd->callback([&ctx, args, format] {
+        const tsurphu::Options options = ctx.options();
+        const Span span = span_of(*args, options);
+        cli::Output out(ctx.output_path);
+        exports::write_days(
+            *format == "jsonl" ? exports::DayFormat::jsonl : exports::DayFormat::csv, span.from,
+            span.to, options, into(out));
+        out.commit();
+    });
+}
+
+void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
+    CLI::App* cmd = parent.add_subcommand(
+        "events", "The New Year, the festivals and the monthly practice days as events");
+    auto args = std::make_shared<SpanArgs>();
+    auto format = std::make_shared<std::string>("ics");
+    add_span_options(*cmd, *args);
+    cmd->add_option("--format", *format, "ics (iCalendar, the default), csv or json")
+        ->type_name("FORMAT")
+        ->check(CLI::IsMember({"ics", "csv", "json"}));
+    cli::add_tradition_option(*cmd, ctx);
+    cli::add_output_option(*cmd, ctx);
+    cmd->footer(
+        "The iCalendar time stamps are those of SOURCE_DATE_EPOCH when it is set, else the "
+        "time of the run.");
+    cmd->callback([&ctx, args, format] {
+        const tsurphu::Options options = ctx.options();
+        const Span span = span_of(*args, options);
+        const exports::EventFormat f = *format == "csv"    ? exports::EventFormat::csv
+                                       : *format == "json" ? exports::EventFormat::json
+                                                           : exports::EventFormat::ics;
+        // An event's DTEND is the day after its last.
+        if (f == exports::EventFormat::ics && span.to >= sys_days{exports::last_ics_date})
+            throw cli::usage_error(
+                "iCalendar dates end with the year 9999: end the span by 9999-12-30, or use "
+                "--format csv or json");
+        const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+        const int64_t stamp = exports::stamp_seconds(std::getenv("SOURCE_DATE_EPOCH"), now);
+        cli::Output out(ctx.output_path);
+        exports::write_events(f, span.from, span.to, options, stamp, into(out));
+        out.commit();
+    });
+}
+
+}  // namespace
+
+void add_export_commands(CLI::App& app, cli::CommandContext& ctx) {
+    CLI::App* cmd = app.add_subcommand("export", "The calendar's days and observances as data");
+    cmd->require_subcommand(1);
+    add_days_command(*cmd, ctx);
+    add_events_command(*cmd, ctx);
+}

@@ -1,0 +1,136 @@
+#include "export/events.h"
+
+#include <charconv>
+
+#include "formats/day_json.h"
+#include "formats/day_text.h"
+
+namespace exports {
+
+namespace {
+
+using tsurphu::DayKind;
+using tsurphu::MonthKind;
+
+// The month after that of `day` as far as one day tells it: the delayed
+// half after an intercalary month, else the next number.  Whether that
+// month is doubled only a day of it can tell.
+tsurphu::LunarDate month_after(const tsurphu::Day& day, int32_t lunar_day) {
+    if (day.month_kind == MonthKind::intercalary)
+        return {day.tibetan_year, day.month, lunar_day, MonthKind::delayed};
+    if (day.month == 12) return {day.tibetan_year + 1, 1, lunar_day, MonthKind::normal};
+    return {day.tibetan_year, day.month + 1, lunar_day, MonthKind::normal};
+}
+
+void append_padded(std::string& s, int32_t v) {
+    if (v >= 0 && v < 10) s += '0';
+    s += std::to_string(v);
+}
+
+}  // namespace
+
+std::string summary(const Event& e) {
+    return summary(e.observance);
+}
+
+std::string description(const Event& e) {
+    std::string s;
+    if (e.observance.kind == ObservanceKind::festival) {
+        s += e.observance.label;
+        s += '\n';
+    }
+    if (e.observance.omitted) {
+        s += "The " + ordinal(e.observance.lunar_day) +
+             " lunar day is omitted: it begins and ends within this civil day.\n";
+    }
+    for (size_t i = 0; i < e.days.size(); ++i) {
+        const tsurphu::Day& d = e.days[i];
+        if (i > 0) s += '\n';
+        s += formats::headline(d);
+        s += "\nWeekday: ";
+        s += formats::weekday_name(d.weekday);
+        if (!d.mansion.empty()) {
+            s += "\nMansion: ";
+            s += d.mansion;
+        }
+        if (!d.notes.empty()) {
+            s += "\nNotes: ";
+            s += d.notes;
+        }
+        s += '\n';
+    }
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+std::string uid(const Event& e) {
+    std::string s(tsurphu::name(e.days.front().tradition));
+    s += '-';
+    s += std::to_string(e.date.year);
+    s += '-';
+    append_padded(s, e.date.month);
+    if (e.date.kind == MonthKind::intercalary) s += 'i';
+    if (e.date.kind == MonthKind::delayed) s += 'd';
+    s += '-';
+    append_padded(s, e.date.day);
+    s += '-';
+    s += e.observance.id;
+    s += "@tibetan-calendar";
+    return s;
+}
+
+EventBuilder::EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink)
+    : from_(from), to_(to), sink_(std::move(sink)) {}
+
+void EventBuilder::add(const tsurphu::Day& day) {
+    std::vector<Observance> today = observances_on(day);
+    std::vector<bool> joined(today.size());
+    for (size_t i = 0; i < held_.size(); ++i) {
+        Event& e = held_[i];
+        if (month_from_next_[i]) {
+            e.date.year = day.tibetan_year;
+            e.date.month = day.month;
+            e.date.kind = day.month_kind;
+            continue;
+        }
+        // The second civil day of a doubled lunar day: the same event goes
+        // on, whether or not the day names the observance again.  The New
+        // Year is one civil day, the library's New Year day.
+        if (e.observance.kind == ObservanceKind::new_year || e.observance.omitted ||
+            e.days.back().day_kind != DayKind::first || day.day_kind != DayKind::second ||
+            day.lunar_day != e.observance.lunar_day)
+            continue;
+        e.days.push_back(day);
+        for (size_t j = 0; j < today.size(); ++j)
+            if (!today[j].omitted && today[j].id == e.observance.id &&
+                today[j].lunar_day == e.observance.lunar_day)
+                joined[j] = true;
+    }
+    hand_on();
+    for (size_t j = 0; j < today.size(); ++j) {
+        if (joined[j]) continue;
+        const Observance& o = today[j];
+        // An omitted lunar day numbered below the day's own begins the
+        // next month.
+        const bool next_month = o.omitted && o.lunar_day < day.lunar_day;
+        const tsurphu::LunarDate date =
+            next_month
+                ? month_after(day, o.lunar_day)
+                : tsurphu::LunarDate{day.tibetan_year, day.month, o.lunar_day, day.month_kind};
+        held_.push_back({o, date, {day}});
+        month_from_next_.push_back(next_month);
+    }
+}
+
+void EventBuilder::finish() {
+    hand_on();
+}
+
+void EventBuilder::hand_on() {
+    for (const Event& e : held_)
+        if (e.last() >= from_ && e.first() <= to_) sink_(e);
+    held_.clear();
+    month_from_next_.clear();
+}
+
+}  // namespace exports

@@ -1,0 +1,81 @@
+// The observances of a span of civil days as events: each observance with
+// its Tibetan date and the civil days it covers.
+//
+// One event per observance and lunar day: a doubled lunar day gives one
+// event over its two civil days; an omitted one an event on the civil day
+// within which it falls.  The New Year is one civil day, whatever its
+// lunar day.  An event that crosses an edge of the span is
+// given whole, so that the same observance reads the same whatever span
+// was asked.
+#pragma once
+
+#include <tsurphu/calendar.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "export/observances.h"
+
+namespace exports {
+
+struct Event {
+    Observance observance;
+    // The Tibetan date of the observed lunar day, with its month's kind.
+    tsurphu::LunarDate date;
+    // Its civil days in order: two for a doubled lunar day, else one (for
+    // an omitted lunar day the day within which it falls).
+    std::vector<tsurphu::Day> days;
+
+    std::chrono::sys_days first() const { return std::chrono::sys_days{days.front().western}; }
+    std::chrono::sys_days last() const { return std::chrono::sys_days{days.back().western}; }
+};
+
+// The summary, as exports::summary of the observance.
+std::string summary(const Event& e);
+
+// What the calendar says of the event's civil days: for each, the western
+// and the Tibetan date in words, the weekday, the mansion and the notes;
+// before them the festival's text, or that the lunar day is omitted.
+std::string description(const Event& e);
+
+// An identifier that stays the same across runs and versions, made of the
+// tradition, the Tibetan date and the observance's id:
+// "tsurphu-2026-01-01-losar@tibetan-calendar"; a month's kind stands after
+// its number, "i" for intercalary and "d" for delayed ("2026-06i-15").
+std::string uid(const Event& e);
+
+using EventSink = std::function<void(const Event&)>;
+
+// Builds the events of civil days given in calendar order, one after the
+// other with no gap, and hands on those that touch from..to.  Each event
+// is handed on once the day after it has been added (which tells whether a
+// lunar day is doubled, and the month of an omitted lunar day that begins a
+// month) or at finish().
+class EventBuilder {
+  public:
+    EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink);
+
+    void add(const tsurphu::Day& day);
+    // Hands on the events still held.
+    void finish();
+
+  private:
+    void hand_on();
+
+    std::chrono::sys_days from_, to_;
+    EventSink sink_;
+    // The events of the last day added.
+    std::vector<Event> held_;
+    // Their omitted lunar day begins the next month, whose number and kind
+    // come from the next day.
+    std::vector<bool> month_from_next_;
+};
+
+// The events that touch from..to, walking the library's days one day past
+// each end where the range allows.  Throws as tsurphu::for_each_day.
+void for_each_event(std::chrono::sys_days from, std::chrono::sys_days to,
+                    const tsurphu::Options& options, const EventSink& sink);
+
+}  // namespace exports

@@ -1,0 +1,116 @@
+#include "export/observances.h"
+
+#include <algorithm>
+#include <array>
+
+#include "output/festivals.h"
+
+namespace exports {
+
+namespace {
+
+constexpr std::string_view new_year_category = "New Year";
+constexpr std::string_view festival_category = "Festival";
+constexpr std::string_view monthly_category = "Monthly practice day";
+
+// The practice days of every lunar month.
+struct MonthlyDay {
+    int32_t lunar_day;
+    std::string_view id;
+    std::string_view label;
+    std::string_view summary;  // before the day number
+};
+
+constexpr std::array<MonthlyDay, 6> monthly_days = {{
+    {8, "medicine-buddha-tara", "Medicine Buddha and Tara", "Medicine Buddha and Tara day"},
+    {10, "guru-rinpoche", "Guru Rinpoche", "Guru Rinpoche day"},
+    {15, "full-moon", "Full moon", "Full moon"},
+    {25, "dakini", "Dakini", "Dakini day"},
+    {29, "protector", "Protector", "Dharma Protector day"},
+    {30, "new-moon", "New moon", "New moon"},
+}};
+
+const MonthlyDay* monthly_day(int32_t lunar_day) {
+    for (const MonthlyDay& m : monthly_days)
+        if (m.lunar_day == lunar_day) return &m;
+    return nullptr;
+}
+
+Observance monthly(const MonthlyDay& m, bool omitted) {
+    return {ObservanceKind::monthly, m.id, m.label, monthly_category, m.lunar_day, omitted, 0};
+}
+
+// "Birth of the Buddha." as a summary: without the full stop.
+std::string_view without_full_stop(std::string_view text) {
+    if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    return text;
+}
+
+// The festival of lunar day `o`, omitted within `day`: the text the
+// calendar files give that month and lunar day, where they carry
+// festivals (not in the delayed half of a doubled month).  A lunar day
+// numbered below the day's own begins the month after, which is the
+// delayed half when the day's month is intercalary.
+std::string_view omitted_festival(const tsurphu::Day& day, int32_t o) {
+    using tsurphu::MonthKind;
+    if (o > day.lunar_day)
+        return day.month_kind == MonthKind::delayed ? std::string_view()
+                                                    : festival_text(day.month, o);
+    if (day.month_kind == MonthKind::intercalary) return {};
+    return festival_text(day.month % 12 + 1, o);
+}
+
+}  // namespace
+
+std::string ordinal(int32_t n) {
+    std::string s = std::to_string(n);
+    const int32_t tens = n % 100 / 10, units = n % 10;
+    if (tens == 1 || units == 0 || units > 3) return s + "th";
+    return s + (units == 1 ? "st" : units == 2 ? "nd" : "rd");
+}
+
+std::vector<Observance> observances_on(const tsurphu::Day& day) {
+    std::vector<Observance> list;
+    if (day.losar) {
+        // A New Year day in the last month of a year begins the next one:
+        // Tsurphu keeps the New Year on the day within which an omitted
+        // first lunar day falls.
+        const bool omitted =
+            std::find(day.omitted.begin(), day.omitted.end(), 1) != day.omitted.end();
+        list.push_back({ObservanceKind::new_year, "losar", "Losar", new_year_category, 1, omitted,
+                        day.month == 1 ? day.tibetan_year : day.tibetan_year + 1});
+    }
+    if (!day.festival.empty())
+        list.push_back({ObservanceKind::festival, "festival", day.festival, festival_category,
+                        day.lunar_day, false, 0});
+    if (const MonthlyDay* m = monthly_day(day.lunar_day)) list.push_back(monthly(*m, false));
+    for (const int32_t o : day.omitted) {
+        const std::string_view festival = omitted_festival(day, o);
+        if (!festival.empty())
+            list.push_back(
+                {ObservanceKind::festival, "festival", festival, festival_category, o, true, 0});
+        if (const MonthlyDay* m = monthly_day(o)) list.push_back(monthly(*m, true));
+    }
+    return list;
+}
+
+std::string summary(const Observance& o) {
+    std::string s;
+    switch (o.kind) {
+        case ObservanceKind::new_year:
+            s = "Losar, New Year of Tibetan year " + std::to_string(o.new_year);
+            break;
+        case ObservanceKind::festival:
+            s = without_full_stop(o.label);
+            break;
+        case ObservanceKind::monthly:
+            if (const MonthlyDay* m = monthly_day(o.lunar_day)) s = m->summary;
+            break;
+    }
+    s += " (" + ordinal(o.lunar_day) + " lunar day";
+    if (o.kind == ObservanceKind::new_year) s += " of month 1";
+    if (o.omitted) s += ", omitted";
+    return s + ")";
+}
+
+}  // namespace exports

@@ -1,0 +1,61 @@
+// The days practitioners keep: the New Year, the festivals the calendar
+// files carry, and the monthly practice days of the lunar month.
+//
+// Everything here is a pure function of one civil day (tsurphu::Day), so a
+// printed page can label its day cells with it as well as the event exports
+// build their events from it.
+//
+// Which civil day an observance falls on: the New Year on the library's
+// New Year day (Day::losar); any other on the civil day that carries its
+// lunar day, both civil days of a doubled lunar day (observances_on gives
+// it for each, and the event exports join the two into one event), and
+// for an omitted lunar day the civil day within which it falls (the day
+// whose `omitted` lists it).
+#pragma once
+
+#include <tsurphu/calendar.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace exports {
+
+enum class ObservanceKind { new_year, festival, monthly };
+
+struct Observance {
+    ObservanceKind kind = ObservanceKind::monthly;
+    // A fixed name of the observance, part of event identifiers, never
+    // reworded: "losar", "festival", "medicine-buddha-tara", "guru-rinpoche",
+    // "full-moon", "dakini", "protector", "new-moon".
+    std::string_view id;
+    // A short label for a day cell: "Losar", "Guru Rinpoche", "Full moon";
+    // for a festival, its text as the calendar files write it.
+    std::string_view label;
+    // "New Year", "Festival" or "Monthly practice day".
+    std::string_view category;
+    // The lunar day observed, 1..30 (1 for the New Year), and whether it is
+    // omitted (then it falls within the civil day, which carries another
+    // lunar day).
+    int32_t lunar_day = 0;
+    bool omitted = false;
+    // The New Year: the Tibetan year that begins (0 for the others).
+    int32_t new_year = 0;
+};
+
+// The observances of one civil day, in this order: the New Year, the
+// festival and the monthly day of the lunar day the civil day carries,
+// then the festival and monthly day of each lunar day omitted within it.
+std::vector<Observance> observances_on(const tsurphu::Day& day);
+
+// The summary a practitioner reads in a calendar: "Guru Rinpoche day (10th
+// lunar day)", "Full moon (15th lunar day, omitted)", "Losar, New Year of
+// Tibetan year 2026 (1st lunar day of month 1)", "Birth of the Buddha (8th
+// lunar day)".
+std::string summary(const Observance& o);
+
+// "1st", "2nd", "3rd", "4th", ..., "21st", "22nd", ..., "30th".
+std::string ordinal(int32_t n);
+
+}  // namespace exports

@@ -1,0 +1,118 @@
+// The CSV rows of civil days, read back with a reader of their own and set
+// beside the JSON day object.
+#include "export/day_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "csv_reader.h"
+#include "day_fixture.h"
+#include "export/csv.h"
+#include "formats/day_json.h"
+
+namespace {
+
+using export_testing::read_csv_record;
+using namespace std::chrono;
+
+std::string row_of(const tsurphu::Day& day) {
+    std::string s(exports::day_row_room(day), '\0');
+    s.resize(static_cast<size_t>(exports::write_day_row(s.data(), day) - s.data()));
+    return s;
+}
+
+// The JSON object's value of a column as CSV text: null empty, a list of
+// lunar days joined by spaces, the note list joined as the note line.
+std::string expected_field(const nlohmann::ordered_json& j, const std::string& column) {
+    const nlohmann::ordered_json& v = j.at(column);
+    if (v.is_null()) return "";
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number()) return std::to_string(v.get<long long>());
+    std::string joined;
+    const std::string separator = column == "notes" ? ", " : " ";
+    for (const auto& item : v) {
+        if (!joined.empty()) joined += separator;
+        joined += item.is_string() ? item.get<std::string>() : std::to_string(item.get<int>());
+    }
+    return joined;
+}
+
+void expect_row_matches(const tsurphu::Day& day) {
+    const std::string row = row_of(day);
+    ASSERT_LE(row.size(), exports::day_row_room(day));
+    std::string_view rest = row;
+    const auto fields = read_csv_record(rest);
+    ASSERT_TRUE(fields) << row;
+    EXPECT_TRUE(rest.empty()) << row;
+
+    std::string_view header = exports::day_csv_header;
+    const auto columns = read_csv_record(header);
+    ASSERT_TRUE(columns);
+    ASSERT_EQ(fields->size(), columns->size()) << row;
+    const nlohmann::ordered_json j = formats::day_json(day);
+    for (size_t i = 0; i < columns->size(); ++i)
+        EXPECT_EQ((*fields)[i], expected_field(j, (*columns)[i])) << (*columns)[i] << " in " << row;
+    EXPECT_EQ((*fields)[14], day.notes);
+}
+
+TEST(DayRows, HeaderNamesTheColumnsInOrder) {
+    std::string_view header = exports::day_csv_header;
+    const auto columns = read_csv_record(header);
+    ASSERT_TRUE(columns);
+    EXPECT_EQ(*columns, (std::vector<std::string>{
+                            "western", "weekday", "julian_day", "tibetan_year", "year_name",
+                            "month", "month_kind", "lunar_day", "day_kind", "omitted", "mansion",
+                            "yoga", "karana", "festival", "notes"}));
+}
+
+TEST(DayRows, FieldsAreThoseOfTheDayObject) {
+    tsurphu::Day plain = export_testing::day(2026, 4, 8, 2026y / May / 24);
+    plain.mansion = "Pushya";
+    plain.yoga = "Vajra";
+    plain.karana = "Bava";
+    plain.festival = "Birth of the Buddha.";
+    plain.notes = "Good for travel, Bad for building";
+    plain.month_kind = tsurphu::MonthKind::intercalary;
+    plain.day_kind = tsurphu::DayKind::second;
+
+    tsurphu::Day omitted = export_testing::day(2026, 6, 9, 2026y / July / 3);
+    omitted.omitted = {10};
+    tsurphu::Day two_omitted = omitted;
+    two_omitted.omitted = {10, 11};
+
+    // Phugpa gives no mansion, yoga, karana nor notes.
+    tsurphu::Day phugpa = export_testing::day(9999, 12, 30, year{10000} / March / 8);
+    phugpa.tradition = tsurphu::Tradition::phugpa;
+
+    // Quotes and line breaks inside a text.
+    tsurphu::Day awkward = plain;
+    awkward.festival = "The \"great\" day,\r\nall of it";
+    awkward.notes = "\"";
+
+    for (const tsurphu::Day& d : {plain, omitted, two_omitted, phugpa, awkward}) {
+        SCOPED_TRACE(formats::iso_date(d.western));
+        expect_row_matches(d);
+    }
+    EXPECT_NE(row_of(two_omitted).find(",10 11,"), std::string::npos);
+    EXPECT_EQ(row_of(phugpa).substr(0, 12), "10000-03-08,");
+}
+
+TEST(DayRows, QuotesOnlyWhereNeeded) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"Pushya", "Pushya"},
+        {"a, b", "\"a, b\""},
+        {"say \"so\"", "\"say \"\"so\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+    };
+    for (const auto& [text, field] : cases) {
+        std::string out;
+        exports::append_csv_field(out, text);
+        EXPECT_EQ(out, field);
+        EXPECT_LE(out.size(), exports::csv_field_room(text));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The iCalendar text libical writes for our events: line ends, folding,
+// escaping, dates, and the time stamp taken from SOURCE_DATE_EPOCH.
+#include "export/ics.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "day_fixture.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// A festival on lunar day 1, or without one the 10th, Guru Rinpoche day.
+exports::Event event_on(year_month_day first, int n_days, std::string_view festival) {
+    const int32_t lunar_day = festival.empty() ? 10 : 1;
+    exports::Event e;
+    for (int i = 0; i < n_days; ++i) {
+        tsurphu::Day d =
+            export_testing::day(2026, 1, lunar_day, year_month_day{sys_days{first} + days{i}});
+        d.festival = festival;
+        d.notes = "Good for travel, Bad for building; \"auspicious\" \\ all day";
+        d.day_kind = n_days == 2 ? (i == 0 ? tsurphu::DayKind::first : tsurphu::DayKind::second)
+                                 : tsurphu::DayKind::normal;
+        e.days.push_back(d);
+    }
+    e.observance = exports::observances_on(e.days.front()).at(0);
+    e.date = {2026, 1, lunar_day, tsurphu::MonthKind::normal};
+    return e;
+}
+
+// The physical lines of a text that must end in CR LF.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "text does not end in CR LF: " << text.substr(at);
+            break;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The content lines, unfolded.
+std::vector<std::string> unfolded(const std::string& text) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines_of(text)) {
+        if (!l.empty() && l[0] == ' ' && !out.empty())
+            out.back() += l.substr(1);
+        else
+            out.push_back(l);
+    }
+    return out;
+}
+
+std::string property(const std::string& text, std::string_view name) {
+    for (const std::string& l : unfolded(text))
+        if (l.starts_with(name) && (l[name.size()] == ':' || l[name.size()] == ';')) return l;
+    return "";
+}
+
+TEST(Ics, CalendarHeadAndTail) {
+    const exports::IcsWriter w(tsurphu::Tradition::tsurphu, 0);
+    const std::string head = w.head();
+    EXPECT_EQ(lines_of(head),
+              (std::vector<std::string>{
+                  "BEGIN:VCALENDAR", "VERSION:2.0",
+                  "PRODID:-//tsurphu//Tibetan calendar " + std::string(tsurphu::version()) + "//EN",
+                  "CALSCALE:GREGORIAN", "X-WR-CALNAME:Tibetan calendar (Tsurphu tradition)",
+                  "NAME:Tibetan calendar (Tsurphu tradition)"}));
+    EXPECT_EQ(exports::IcsWriter::tail(), "END:VCALENDAR\r\n");
+    EXPECT_NE(exports::IcsWriter(tsurphu::Tradition::phugpa, 0).head().find("Phugpa"),
+              std::string::npos);
+}
+
+TEST(Ics, AllDayEventWithExclusiveEnd) {
+    // 1 700 000 000 s after 1970 is 14 Nov 2023, 22:13:20 UTC.
+    const exports::IcsWriter w(tsurphu::Tradition::tsurphu, 1700000000);
+    const std::string one = w.event(event_on(2026y / February / 28d, 1, ""));
+    EXPECT_EQ(property(one, "DTSTART"), "DTSTART;VALUE=DATE:20260228");
+    EXPECT_EQ(property(one, "DTEND"), "DTEND;VALUE=DATE:20260301");
+    EXPECT_EQ(property(one, "DTSTAMP"), "DTSTAMP:20231114T221320Z");
+    EXPECT_EQ(property(one, "UID"), "UID:tsurphu-2026-01-10-guru-rinpoche@tibetan-calendar");
+    EXPECT_EQ(property(one, "CATEGORIES"), "CATEGORIES:Monthly practice day");
+    EXPECT_EQ(lines_of(one).front(), "BEGIN:VEVENT");
+    EXPECT_EQ(lines_of(one).back(), "END:VEVENT");
+
+    const std::string two = w.event(event_on(2026y / December / 31d, 2, ""));
+    EXPECT_EQ(property(two, "DTSTART"), "DTSTART;VALUE=DATE:20261231");
+    EXPECT_EQ(property(two, "DTEND"), "DTEND;VALUE=DATE:20270102");
+
+    // The DTEND of an event on the last day an iCalendar date names would
+    // fall in the year 10000.
+    EXPECT_NO_THROW(w.event(event_on(9999y / December / 30d, 1, "")));
+    EXPECT_THROW(w.event(event_on(9999y / December / 31d, 1, "")), std::out_of_range);
+}
+
+TEST(Ics, TextIsEscapedAndFolded) {
+    const exports::IcsWriter w(tsurphu::Tradition::tsurphu, 0);
+    const std::string text = w.event(
+        event_on(2026y / February / 18d, 2, "From 1st to 15th, Demonstration of Miracles."));
+    for (const std::string& l : lines_of(text)) EXPECT_LE(l.size(), 75u) << l;
+    EXPECT_GT(lines_of(text).size(), unfolded(text).size()) << "nothing was folded";
+    EXPECT_EQ(property(text, "SUMMARY"),
+              "SUMMARY:From 1st to 15th\\, Demonstration of Miracles (1st lunar day)");
+    const std::string description = property(text, "DESCRIPTION");
+    EXPECT_TRUE(
+        description.starts_with("DESCRIPTION:From 1st to 15th\\, Demonstration of "
+                                "Miracles.\\nWed 18 Feb 2026: Fire-male-Horse year 2026\\, "
+                                "month 1\\, lunar day 1 (first of two days)\\n"))
+        << description;
+    EXPECT_NE(description.find("Notes: Good for travel\\, Bad for building\\; \"auspicious\" "
+                               "\\\\ all day\\n\\nThu 19 Feb 2026"),
+              std::string::npos)
+        << description;
+}
+
+TEST(Ics, StampFromSourceDateEpoch) {
+    EXPECT_EQ(exports::stamp_seconds(nullptr, 1234), 1234);
+    for (const auto& [text, seconds] : {std::pair<const char*, int64_t>{"0", 0},
+                                        {"1700000000", 1700000000},
+                                        {"253402300799", 253402300799}})
+        EXPECT_EQ(exports::stamp_seconds(text, 1234), seconds) << text;
+    for (const char* bad : {"", " 1", "1 ", "+1", "-1", "1.5", "12a", "abc", "0x10", "253402300800",
+                            "99999999999999999999999"}) {
+        try {
+            exports::stamp_seconds(bad, 1234);
+            ADD_FAILURE() << "accepted \"" << bad << "\"";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("SOURCE_DATE_EPOCH"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "export/writers.h"
+
+#include <memory>
+#include <string>
+
+#include "export/day_rows.h"
+#include "export/event_rows.h"
+#include "export/events.h"
+#include "export/ics.h"
+#include "export/pieces.h"
+#include "formats/day_json.h"
+
+namespace exports {
+
+namespace {
+
+// Bytes gathered into blocks of `capacity` before they go to the sink.
+class Blocks {
+  public:
+    static constexpr size_t capacity = size_t{1} << 20;
+
+    explicit Blocks(const ByteSink& sink) : sink_(sink), buf_(new char[capacity]) {}
+
+    // Room for `size` bytes; the caller writes there, then calls wrote().
+    char* room(size_t size) {
+        if (size > capacity - used_) flush();
+        if (size > capacity) {
+            big_.resize(size);
+            return big_.data();
+        }
+        return buf_.get() + used_;
+    }
+    void wrote(const char* end) {
+        if (!big_.empty()) {
+            sink_(std::string_view(big_.data(), static_cast<size_t>(end - big_.data())));
+            big_.clear();
+        } else {
+            used_ = static_cast<size_t>(end - buf_.get());
+        }
+    }
+    void write(std::string_view text) {
+        char* at = room(text.size());
+        wrote(std::copy(text.begin(), text.end(), at));
+    }
+    void flush() {
+        if (used_ > 0) sink_(std::string_view(buf_.get(), used_));
+        used_ = 0;
+    }
+
+  private:
+    const ByteSink& sink_;
+    std::unique_ptr<char[]> buf_;
+    size_t used_ = 0;
+    std::string big_;  // a piece larger than a block, on its own
+};
+
+// A span that leaves the calendar's range, refused with the library's own
+// reason before anything is made.
+void check_span(std::chrono::sys_days from, std::chrono::sys_days to,
+                const tsurphu::Options& options) {
+    if (from > to) return;
+    for (const std::chrono::sys_days day : {from, to})
+        if (day < tsurphu::first_day(options.tradition) ||
+            day > tsurphu::last_day(options.tradition))
+            (void)tsurphu::day_of(day, options);
+}
+
+}  // namespace
+
+void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
+                const tsurphu::Options& options, const ByteSink& sink) {
+    check_span(from, to, options);
+    PieceMaker make;
+    if (format == DayFormat::csv) {
+        sink(day_csv_header);
+        make = [&options](std::chrono::sys_days a, std::chrono::sys_days b, ByteBuffer& out) {
+            tsurphu::for_each_day(
+                a, b,
+                [&](const tsurphu::Day& day) {
+                    out.wrote(write_day_row(out.room(day_row_room(day)), day));
+                },
+                options);
+        };
+    } else {
+        make = [&options](std::chrono::sys_days a, std::chrono::sys_days b, ByteBuffer& out) {
+            tsurphu::for_each_day(
+                a, b,
+                [&](const tsurphu::Day& day) {
+                    out.append(formats::day_json(day).dump());
+                    out.append("\n");
+                },
+                options);
+        };
+    }
+    // Pieces of some 400 KB of CSV or 550 KB of JSON lines.
+    write_in_pieces(from, to, make, sink, format == DayFormat::csv ? 4096 : 1024);
+}
+
+void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
+                  const tsurphu::Options& options, int64_t stamp, const ByteSink& sink) {
+    check_span(from, to, options);
+    Blocks out(sink);
+    switch (format) {
+        case EventFormat::ics: {
+            const IcsWriter ics(options.tradition, stamp);
+            out.write(ics.head());
+            for_each_event(from, to, options, [&](const Event& e) { out.write(ics.event(e)); });
+            out.write(IcsWriter::tail());
+            break;
+        }
+        case EventFormat::csv:
+            out.write(event_csv_header);
+            for_each_event(from, to, options, [&](const Event& e) { out.write(event_csv_row(e)); });
+            break;
+        case EventFormat::json: {
+            out.write("[");
+            const char* separator = "\n";
+            for_each_event(from, to, options, [&](const Event& e) {
+                out.write(separator);
+                out.write(event_json(e).dump());
+                separator = ",\n";
+            });
+            out.write("\n]\n");
+            break;
+        }
+    }
+    out.flush();
+}
+
+}  // namespace exports

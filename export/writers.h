@@ -1,0 +1,34 @@
+// The two exports as streams of bytes, for any span of the calendar:
+//
+//   days:   one CSV row per civil day (day_rows.h) after a header row, or
+//           one JSON day object per line (formats::day_json);
+//   events: the observances as iCalendar (ics.h), CSV rows after a header
+//           row, or one JSON array of event objects (event_rows.h).
+//
+// The bytes go to `sink` in blocks of a megabyte as they are made, so that
+// memory stays small whatever the span.  A span outside the calendar's
+// range throws tsurphu::range_error before anything reaches the sink.
+#pragma once
+
+#include <tsurphu/calendar.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace exports {
+
+using ByteSink = std::function<void(std::string_view)>;
+
+enum class DayFormat { csv, jsonl };
+enum class EventFormat { ics, csv, json };
+
+void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
+                const tsurphu::Options& options, const ByteSink& sink);
+
+// `stamp`: the iCalendar DTSTAMP, seconds since 1970 (see stamp_seconds).
+void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
+                  const tsurphu::Options& options, int64_t stamp, const ByteSink& sink);
+
+}  // namespace exports

@@ -1,0 +1,41 @@
+// The printable year: one HTML5 document with the twelve western months of
+// a year, one month per A4 landscape page, for hanging on the wall.  The
+// document is whole in itself: its style is inline, it has no script, no
+// font, image or other file to fetch.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <tsurphu/calendar.h>
+
+namespace print {
+
+// The civil days the pages of `year` are made from: the year itself and
+// the last day of the year before, which tells whether 1 January begins a
+// Tibetan month.
+struct DaySpan {
+    std::chrono::sys_days from;
+    std::chrono::sys_days to;
+};
+DaySpan days_shown(int32_t year);
+
+struct PageOptions {
+    tsurphu::Tradition tradition = tsurphu::Tradition::tsurphu;
+    // The day highlighted as today, if it is on a page.
+    std::optional<std::chrono::sys_days> today;
+};
+
+// The document for western year `year` from `days`, consecutive civil days
+// in order that cover at least 1 January to 31 December of it (as
+// tsurphu::for_each_day gives them over days_shown(year)); the days of
+// the neighbouring months that fill the first and last weeks show only
+// their western day number and need none.  Throws std::invalid_argument
+// when a day of the year is missing.
+std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
+                           const PageOptions& options = {});
+
+}  // namespace print

@@ -1,0 +1,119 @@
+#include "print/day_cell.h"
+
+#include "export/observances.h"
+#include "formats/day_json.h"
+#include "print/html_text.h"
+#include "print/labels.h"
+
+namespace print {
+
+namespace {
+
+void append_attribute(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    append_escaped(out, value);
+    out += '"';
+}
+
+void append_label(std::string& out, std::string_view css_class, std::string_view text) {
+    out += "<li class=\"";
+    out += css_class;
+    out += "\">";
+    append_escaped(out, text);
+    out += "</li>";
+}
+
+std::string omitted_text(const std::vector<int32_t>& omitted) {
+    std::string s;
+    for (const int32_t n : omitted) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(n);
+    }
+    return s;
+}
+
+}  // namespace
+
+bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous) {
+    if (!previous) return day.lunar_day == 1 && day.day_kind != tsurphu::DayKind::second;
+    return !same_tibetan_month(*previous, day);
+}
+
+void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context) {
+    const bool month_start = begins_month(day, context.previous);
+
+    out += "<div class=\"cell day";
+    if (month_start) out += " month-start";
+    if (day.losar) out += " losar";
+    if (context.today) out += " today";
+    out += '"';
+    append_attribute(out, "data-date", formats::iso_date(day.western));
+    append_attribute(out, "data-lunar-day", std::to_string(day.lunar_day));
+    if (day.month_kind != tsurphu::MonthKind::normal)
+        append_attribute(out, "data-month-kind", tsurphu::name(day.month_kind));
+    if (day.day_kind != tsurphu::DayKind::normal)
+        append_attribute(out, "data-day-kind", tsurphu::name(day.day_kind));
+    if (!day.omitted.empty()) append_attribute(out, "data-omitted", omitted_text(day.omitted));
+    out += '>';
+
+    // The figures: western day, lunar day and its marks.
+    out += "<p class=\"figures\"><span class=\"civil\">";
+    append_number(out, static_cast<unsigned>(day.western.day()));
+    out += "</span><span class=\"moon\">";
+    if (day.day_kind != tsurphu::DayKind::normal) {
+        out += "<span class=\"twice\">";
+        out += day.day_kind == tsurphu::DayKind::first ? "1st" : "2nd";
+        out += "</span>";
+    }
+    out += "<span class=\"lunar";
+    if (day.day_kind != tsurphu::DayKind::normal) out += " doubled";
+    out += "\">";
+    append_number(out, day.lunar_day);
+    out += "</span></span></p>";
+    if (!day.omitted.empty()) {
+        out += "<p class=\"within\"><span class=\"omitted\">";
+        append_escaped(out, omitted_text(day.omitted));
+        out += " omitted</span></p>";
+    }
+
+    // The labels, the most important first.
+    std::string labels;
+    const std::vector<exports::Observance> observances = exports::observances_on(day);
+    for (const exports::Observance& o : observances)
+        if (o.kind == exports::ObservanceKind::new_year)
+            append_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label));
+    if (month_start) {
+        labels += "<li class=\"begins\">";
+        append_escaped(labels, month_start_label(day));
+        if (!day.month_name.empty()) {
+            labels += " <span class=\"month-name\">";
+            append_escaped(labels, day.month_name);
+            labels += "</span>";
+        }
+        labels += "</li>";
+    }
+    for (const exports::Observance& o : observances) {
+        if (o.kind == exports::ObservanceKind::new_year) continue;
+        std::string text(o.label);
+        if (o.omitted) text += " (omitted " + exports::ordinal(o.lunar_day) + ")";
+        append_label(labels, o.kind == exports::ObservanceKind::festival ? "festival" : "observance",
+                     text);
+    }
+    if (!labels.empty()) {
+        out += "<ul class=\"labels\">";
+        out += labels;
+        out += "</ul>";
+    }
+    if (context.today) out += "<p class=\"today-tag\">Today</p>";
+    out += "</div>";
+}
+
+void append_filler_cell(std::string& out, std::chrono::year_month_day date) {
+    out += "<div class=\"cell filler\"><span class=\"civil\">";
+    append_number(out, static_cast<unsigned>(date.day()));
+    out += "</span></div>";
+}
+
+}  // namespace print

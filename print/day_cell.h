@@ -1,0 +1,39 @@
+// One cell of a month's grid of weeks.
+//
+// A civil day of the month shows its western day number, large, and the
+// lunar day it carries in a ring; a doubled lunar day adds "1st" or "2nd"
+// and a double ring, a lunar day omitted within the day a dashed box
+// "N omitted".  Below them, short labels: the New Year, the beginning of a
+// Tibetan month with its name, the festival, the monthly observances, and
+// "Today".  None of the marks relies on colour alone.
+//
+// The cell carries the data a script reads back: data-date, data-lunar-day,
+// and data-month-kind, data-day-kind and data-omitted where they apply.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include <tsurphu/calendar.h>
+
+namespace print {
+
+struct CellContext {
+    // The civil day before, when known: it tells where a Tibetan month
+    // begins.
+    const tsurphu::Day* previous = nullptr;
+    bool today = false;
+};
+
+// Whether `day` is the first civil day of its Tibetan month.  Without the
+// day before, only a lunar day 1 of its own counts.
+bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous);
+
+void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context);
+
+// A day of the neighbouring month that fills the first or last week: its
+// western day number only, and none of the data of the month's own days.
+void append_filler_cell(std::string& out, std::chrono::year_month_day date);
+
+}  // namespace print

@@ -1,0 +1,21 @@
+// Text placed into the pages: every piece of it passes through here, so
+// no name from the tables can break the markup.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace print {
+
+// Appends `text` with the five characters that HTML gives a meaning
+// escaped (& < > " '), safe inside element content and quoted attributes.
+void append_escaped(std::string& out, std::string_view text);
+
+// The same, as a value.
+std::string escaped(std::string_view text);
+
+// Appends a decimal integer, independent of the locale.
+void append_number(std::string& out, int64_t value);
+
+}  // namespace print

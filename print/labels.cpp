@@ -1,0 +1,57 @@
+#include "print/labels.h"
+
+#include <array>
+
+namespace print {
+
+namespace {
+
+// In the order of std::chrono::weekday's C encoding, Sunday first.
+constexpr std::array<std::string_view, 7> tibetan_weekday_names = {
+    "Nyima", "Dawa", "Mingmar", "Lhakpa", "Phurbu", "Pasang", "Penpa"};
+
+}  // namespace
+
+std::string_view tibetan_weekday_name(std::chrono::weekday w) {
+    return tibetan_weekday_names[w.c_encoding() % 7];
+}
+
+bool same_tibetan_month(const tsurphu::Day& a, const tsurphu::Day& b) {
+    return a.tibetan_year == b.tibetan_year && a.month == b.month && a.month_kind == b.month_kind;
+}
+
+std::string tibetan_month(int32_t month, tsurphu::MonthKind kind) {
+    std::string s;
+    if (kind != tsurphu::MonthKind::normal) {
+        s += tsurphu::name(kind);
+        s += ' ';
+    }
+    s += "month ";
+    s += std::to_string(month);
+    return s;
+}
+
+std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days) {
+    std::vector<std::string> years;
+    const tsurphu::Day* last = nullptr;
+    for (const tsurphu::Day* d : days) {
+        if (last && same_tibetan_month(*last, *d)) continue;
+        if (!last || last->tibetan_year != d->tibetan_year) {
+            years.emplace_back(d->year_name);
+            years.back() += " year " + std::to_string(d->tibetan_year) + ": ";
+        } else {
+            years.back() += ", ";
+        }
+        years.back() += tibetan_month(d->month, d->month_kind);
+        last = d;
+    }
+    return years;
+}
+
+std::string month_start_label(const tsurphu::Day& day) {
+    std::string s = tibetan_month(day.month, day.month_kind) + " begins";
+    s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+}  // namespace print

@@ -1,0 +1,34 @@
+// The words on the pages: the Tibetan weekdays, the Tibetan months a page
+// spans, and the label of a month's first day.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tsurphu/calendar.h>
+
+namespace print {
+
+// The Tibetan name of the weekday: "Nyima" for Sunday, the day of the sun,
+// with which the weeks of the pages begin.
+std::string_view tibetan_weekday_name(std::chrono::weekday w);
+
+// Whether two civil days belong to the same Tibetan month (the two halves
+// of a doubled month are two months).
+bool same_tibetan_month(const tsurphu::Day& a, const tsurphu::Day& b);
+
+// "month 1", "intercalary month 6", "delayed month 6".
+std::string tibetan_month(int32_t month, tsurphu::MonthKind kind);
+
+// The Tibetan years and months the civil days `days` (in order) belong to,
+// one text per year: "Wood-female-Snake year 2025: month 11, month 12",
+// "Fire-male-Horse year 2026: month 1".
+std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days);
+
+// The first civil day of a Tibetan month: "Month 1 begins",
+// "Intercalary month 6 begins".
+std::string month_start_label(const tsurphu::Day& day);
+
+}  // namespace print

@@ -1,0 +1,105 @@
+// `tsurphu print YEAR`: the printable year as one HTML file, on standard
+// output or into --output FILE.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "cli/command.h"
+#include "export/ics.h"
+#include "formats/day_json.h"
+#include "print/calendar_pages.h"
+#include "print/printable_years.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// "10 Feb 1853".
+std::string short_date(sys_days d) {
+    const year_month_day ymd{d};
+    return std::to_string(static_cast<unsigned>(ymd.day())) + " " +
+           std::string(formats::month_abbrev(ymd.month())) + " " +
+           std::to_string(static_cast<int>(ymd.year()));
+}
+
+// "1854 to 9999".
+std::string years_text(tsurphu::Tradition t) {
+    const print::YearRange r = print::printable_years(t);
+    return std::to_string(r.first) + " to " + std::to_string(r.last);
+}
+
+// "Tsurphu, 9 Feb 1853 to 22 Sep 10000".
+std::string span_text(tsurphu::Tradition t) {
+    return std::string(t == tsurphu::Tradition::phugpa ? "Phugpa" : "Tsurphu") + ", " +
+           short_date(tsurphu::first_day(t)) + " to " + short_date(tsurphu::last_day(t));
+}
+
+int32_t parse_year(const std::string& text, tsurphu::Tradition t) {
+    const print::YearRange r = print::printable_years(t);
+    try {
+        return cli::parse_number(text, "year", r.first, r.last);
+    } catch (const cli::usage_error&) {
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) throw;
+        throw cli::usage_error("year " + text + " is outside the years printed, " + years_text(t) +
+                               ": the western years whose every day the calendar covers (" +
+                               span_text(t) + ")");
+    }
+}
+
+// The day highlighted as today: that of SOURCE_DATE_EPOCH (UTC) when it
+// is set, so that the same run writes the same file; else today's local
+// date.  A SOURCE_DATE_EPOCH that is not a time stamp is refused.
+sys_days page_today() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr) return sys_days(cli::today());
+    return floor<days>(sys_seconds(seconds(exports::stamp_seconds(epoch, 0))));
+}
+
+std::string help_footer() {
+    using tsurphu::Tradition;
+    std::string s =
+        "The twelve months of the western year YEAR, one A4 landscape page each, as\n"
+        "one HTML file that any browser prints as it is: the Tibetan months and lunar\n"
+        "days, doubled and omitted lunar days, the New Year, the festivals and the\n"
+        "monthly practice days.\n\n"
+        "Years printed: " +
+        years_text(Tradition::tsurphu) +
+        ", the western years whose every day the calendar\n"
+        "covers (" +
+        span_text(Tradition::tsurphu);
+    if (years_text(Tradition::phugpa) != years_text(Tradition::tsurphu))
+        s += "; " + years_text(Tradition::phugpa) + " in Phugpa";
+    s += ").\nA year covered only in part, such as " +
+         std::to_string(print::printable_years(Tradition::tsurphu).first - 1) +
+         ", is refused: it would lack months.\n\n"
+         "Today's cell is highlighted. When SOURCE_DATE_EPOCH is set, today is its day\n"
+         "(UTC), so that the same file is written on every run.";
+    return s;
+}
+
+}  // namespace
+
+void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
+    CLI::App* cmd =
+        app.add_subcommand("print", "The printable year: twelve monthly pages as one HTML file");
+    auto year = std::make_shared<std::string>();
+    cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
+        ->required();
+    cli::add_tradition_option(*cmd, ctx);
+    cli::add_output_option(*cmd, ctx);
+    cmd->footer(help_footer());
+    cmd->callback([&ctx, year] {
+        const int32_t y = parse_year(*year, ctx.tradition);
+        print::PageOptions options;
+        options.tradition = ctx.tradition;
+        options.today = page_today();
+        const print::DaySpan span = print::days_shown(y);
+        const std::vector<tsurphu::Day> days = tsurphu::days_between(
+            std::max(span.from, tsurphu::first_day(ctx.tradition)), span.to, ctx.options());
+        const std::string html = print::calendar_pages(y, days, options);
+        cli::Output out(ctx.output_path);
+        out << html;
+        out.commit();
+    });
+}

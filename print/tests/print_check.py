@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Checks of `tsurphu print` through the built program.
+
+    print_check.py cli|data|browser --tsurphu BIN --out DIR
+
+cli      the command line: usage errors, --output, reproducible bytes,
+         today from SOURCE_DATE_EPOCH;
+data     the cells' data against `tsurphu export days --format jsonl`, and
+         tidy's verdict on the HTML, for years across the range and both
+         traditions;
+browser  the file printed to PDF by headless Chromium: twelve A4 landscape
+         pages, each with its month's name, the New Year on its page; a PNG
+         of the New Year's page is kept in DIR for a person to look at.
+
+Exits 77 (a skip for ctest) when a tool a mode needs is missing.
+"""
+
+import argparse
+import calendar
+import html.parser
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIP = 77
+MONTHS = list(calendar.month_name)[1:]
+
+
+class Failures:
+    def __init__(self):
+        self.count = 0
+
+    def check(self, ok, message):
+        if not ok:
+            self.count += 1
+            print("FAIL: " + message, file=sys.stderr)
+        return ok
+
+
+def epoch_of(year, month, day, hour=12):
+    return str(calendar.timegm((year, month, day, hour, 0, 0)))
+
+
+def run(args, env=None, **kw):
+    full = dict(os.environ)
+    full.pop("SOURCE_DATE_EPOCH", None)
+    full.update(env or {})
+    return subprocess.run(args, env=full, capture_output=True, timeout=300, **kw)
+
+
+class Cells(html.parser.HTMLParser):
+    """The cells of the pages (<div class="cell ...">, the days and the
+    fillers): their attributes, their section's month as "section" and
+    their text as "text"."""
+
+    def __init__(self):
+        super().__init__()
+        self.month = None
+        self.months = []
+        self.cells = []
+        self.inside = None
+        self.depth = 0  # of <div> within the cell
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        classes = (a.get("class") or "").split()
+        if self.inside is not None:
+            self.depth += tag == "div"
+        elif tag == "section" and "month" in classes:
+            self.month = a.get("data-month")
+            self.months.append(self.month)
+        elif tag == "div" and "cell" in classes:
+            a["section"] = self.month
+            a["text"] = ""
+            self.cells.append(a)
+            self.inside = a
+            self.depth = 0
+
+    def handle_endtag(self, tag):
+        if self.inside is None or tag != "div":
+            return
+        if self.depth == 0:
+            self.inside = None
+        else:
+            self.depth -= 1
+
+    def handle_data(self, data):
+        if self.inside is not None:
+            self.inside["text"] += data
+
+
+def cells_of(text):
+    parser = Cells()
+    parser.feed(text)
+    return parser
+
+
+def print_year(tsurphu, year, tradition="tsurphu", env=None):
+    r = run([tsurphu, "print", str(year), "--tradition", tradition],
+            env=env or {"SOURCE_DATE_EPOCH": epoch_of(2000, 1, 1)})
+    if r.returncode != 0:
+        raise SystemExit("tsurphu print %s failed: %s" % (year, r.stderr.decode()))
+    return r.stdout.decode("utf-8")
+
+
+# --- cli ---------------------------------------------------------------------
+
+def check_cli(tsurphu, out, f):
+    # Refused before anything is written: status 2, a reason, no data.
+    for args, reason in [
+        (["1853"], "1854 to 9999"),       # covered only from February
+        (["10000"], "1854 to 9999"),      # covered only to March
+        (["0"], "1854 to 9999"),
+        (["99999999999"], "1854 to 9999"),
+        (["abc"], "not a number"),
+        (["2026", "--tradition", "other"], "tradition"),
+        ([], "YEAR"),
+    ]:
+        r = run([tsurphu, "print"] + args)
+        label = "print " + " ".join(args)
+        f.check(r.returncode == 2, "%s: status %d, not 2" % (label, r.returncode))
+        f.check(r.stdout == b"", label + ": wrote data")
+        f.check(reason in r.stderr.decode(), "%s: %r not in %r" % (label, reason, r.stderr))
+
+    r = run([tsurphu, "print", "--help"])
+    helptext = r.stdout.decode()
+    f.check(r.returncode == 0, "--help failed")
+    for word in ["1854 to 9999", "SOURCE_DATE_EPOCH", "--output", "--tradition"]:
+        f.check(word in helptext, "--help lacks " + word)
+
+    # The same bytes on standard output and in the file, in any locale.
+    env = {"SOURCE_DATE_EPOCH": epoch_of(2026, 3, 5)}
+    path = os.path.join(out, "cli-2026.html")
+    if os.path.exists(path):
+        os.remove(path)
+    first = run([tsurphu, "print", "2026"], env=env)
+    f.check(first.returncode == 0 and first.stderr == b"", "print 2026: %r" % first.stderr)
+    again = run([tsurphu, "print", "2026", "--output", path],
+                env=dict(env, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8"))
+    f.check(again.returncode == 0 and again.stdout == b"", "--output: wrote to stdout")
+    with open(path, "rb") as fh:
+        f.check(fh.read() == first.stdout, "--output or another locale changed the bytes")
+
+    # Today is the day of SOURCE_DATE_EPOCH, in UTC, and only when on a page.
+    for epoch, expected in [(epoch_of(2026, 3, 5, 23), ["2026-03-05"]),
+                            (epoch_of(2026, 12, 31, 0), ["2026-12-31"]),
+                            (epoch_of(2025, 12, 31, 23), [])]:
+        page = cells_of(print_year(tsurphu, 2026, env={"SOURCE_DATE_EPOCH": epoch}))
+        today = [c.get("data-date") for c in page.cells
+                 if "today" in (c.get("class") or "").split()]
+        f.check(today == expected, "SOURCE_DATE_EPOCH=%s: today %s" % (epoch, today))
+
+    # A SOURCE_DATE_EPOCH that is no time stamp, or a file that cannot be
+    # made: status 1 and no file.
+    bad = os.path.join(out, "cli-bad.html")
+    for env, target in [({"SOURCE_DATE_EPOCH": "yesterday"}, bad),
+                        ({}, os.path.join(out, "no-such-folder", "x.html"))]:
+        r = run([tsurphu, "print", "2026", "--output", target], env=env)
+        f.check(r.returncode == 1, "%s %s: status %d" % (env, target, r.returncode))
+        f.check(not os.path.exists(target), target + " was written")
+
+
+# --- data --------------------------------------------------------------------
+
+def library_days(tsurphu, year, tradition):
+    r = run([tsurphu, "export", "days", "--year", str(year), "--format", "jsonl",
+             "--tradition", tradition])
+    if r.returncode != 0:
+        raise SystemExit("export days failed: " + r.stderr.decode())
+    return [json.loads(line) for line in r.stdout.decode().splitlines() if line]
+
+
+def check_data(tsurphu, out, f):
+    tidy = shutil.which("tidy")
+    seen = set()
+    for year, tradition in [(2026, "tsurphu"), (1854, "tsurphu"), (9999, "tsurphu"),
+                            (2024, "tsurphu"), (2026, "phugpa")]:
+        where = "%d %s" % (year, tradition)
+        text = print_year(tsurphu, year, tradition)
+        page = cells_of(text)
+        f.check(page.months == ["%d-%02d" % (year, m) for m in range(1, 13)],
+                where + ": sections " + str(page.months))
+        days = [c for c in page.cells if "data-date" in c]
+        fillers = [c for c in page.cells if "data-date" not in c]
+        f.check(all("filler" in c["class"].split() for c in fillers)
+                and all(not any(k.startswith("data-") for k in c) for c in fillers),
+                where + ": a filler cell carries data")
+        f.check(all(c["data-date"][:7] == c["section"] for c in days),
+                where + ": a day on another month's page")
+        lib = library_days(tsurphu, year, tradition)
+        f.check([c["data-date"] for c in days] == [d["western"] for d in lib],
+                where + ": the days differ from the library's")
+        for c, d in zip(days, lib):
+            want = {"data-lunar-day": str(d["lunar_day"])}
+            if d["month_kind"] != "normal":
+                want["data-month-kind"] = d["month_kind"]
+            if d["day_kind"] != "normal":
+                want["data-day-kind"] = d["day_kind"]
+            if d["omitted"]:
+                want["data-omitted"] = " ".join(str(n) for n in d["omitted"])
+            got = {k: v for k, v in c.items() if k.startswith("data-") and k != "data-date"}
+            f.check(got == want, "%s %s: %s, library %s" % (where, d["western"], got, want))
+            seen.update(k for k in want if k != "data-lunar-day")
+            f.check(("New Year" in c["text"]) == d["losar"],
+                    "%s %s: New Year label" % (where, d["western"]))
+        if tidy:
+            path = os.path.join(out, "data-%d-%s.html" % (year, tradition))
+            with open(path, "w", encoding="utf-8") as fh:
+                fh.write(text)
+            r = run([tidy, "-q", "-e", path])
+            f.check(r.returncode == 0, "%s: tidy: %s" % (where, r.stderr.decode()))
+    f.check(seen == {"data-month-kind", "data-day-kind", "data-omitted"},
+            "the years checked lack a doubled month or day or an omitted day: %s" % seen)
+    if not tidy:
+        print("tidy not found: the HTML was not validated", file=sys.stderr)
+        return SKIP
+    return 0
+
+
+# --- browser -----------------------------------------------------------------
+
+def find_chromium():
+    for candidate in [os.environ.get("CHROMIUM"), "chromium", "chromium-browser"]:
+        if candidate and shutil.which(candidate):
+            return shutil.which(candidate)
+    return None
+
+
+def check_browser(tsurphu, out, f):
+    chromium = find_chromium()
+    tools = {t: shutil.which(t) for t in ["pdfinfo", "pdftotext", "pdftoppm"]}
+    if not chromium or not all(tools.values()):
+        print("skipped: chromium or poppler-utils not found", file=sys.stderr)
+        return SKIP
+
+    year = 2026
+    html_path = os.path.join(out, "print-%d.html" % year)
+    pdf_path = os.path.join(out, "print-%d.pdf" % year)
+    for p in [html_path, pdf_path]:
+        if os.path.exists(p):
+            os.remove(p)
+    r = run([tsurphu, "print", str(year), "--output", html_path],
+            env={"SOURCE_DATE_EPOCH": epoch_of(year, 2, 20)})
+    if r.returncode != 0:
+        raise SystemExit("tsurphu print failed: " + r.stderr.decode())
+    with open(html_path, encoding="utf-8") as fh:
+        page = cells_of(fh.read())
+    losar = [c["data-date"] for c in page.cells if "losar" in (c.get("class") or "").split()]
+    f.check(len(losar) == 1, "New Year cells: %s" % losar)
+
+    with tempfile.TemporaryDirectory() as profile:
+        args = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--user-data-dir=" + profile]
+        if os.geteuid() == 0:
+            args.append("--no-sandbox")
+        args += ["--no-pdf-header-footer", "--print-to-pdf=" + pdf_path,
+                 "file://" + os.path.abspath(html_path)]
+        r = run(args)
+    if not f.check(r.returncode == 0 and os.path.exists(pdf_path),
+                   "chromium made no PDF: " + r.stderr.decode()[-2000:]):
+        return 1
+
+    info = run([tools["pdfinfo"], pdf_path]).stdout.decode()
+    fields = dict(line.split(":", 1) for line in info.splitlines() if ":" in line)
+    f.check(fields.get("Pages", "").strip() == "12", "pages: " + fields.get("Pages", "?"))
+    size = fields.get("Page size", "").split()
+    f.check(len(size) >= 3 and abs(float(size[0]) - 841.9) < 2 and abs(float(size[2]) - 595.3) < 2,
+            "not A4 landscape: " + fields.get("Page size", "?"))
+
+    losar_month = int(losar[0][5:7]) if losar else 0
+    for m in range(1, 13):
+        text = run([tools["pdftotext"], "-layout", "-f", str(m), "-l", str(m), pdf_path, "-"]
+                   ).stdout.decode()
+        f.check("%s %d" % (MONTHS[m - 1], year) in " ".join(text.split()),
+                "page %d lacks %s %d" % (m, MONTHS[m - 1], year))
+        f.check(("New Year" in text) == (m == losar_month),
+                "page %d: New Year %s" % (m, "missing" if m == losar_month else "stray"))
+        f.check(("TODAY" in text.upper().split()) == (m == 2), "page %d: today" % m)
+
+    # The New Year's page as a picture, for a person to look at.
+    png = os.path.join(out, "print-%d-%02d" % (year, losar_month or 1))
+    run([tools["pdftoppm"], "-png", "-r", "110", "-singlefile", "-f", str(losar_month or 1),
+         "-l", str(losar_month or 1), pdf_path, png])
+    f.check(os.path.exists(png + ".png"), "no PNG made")
+    print("page kept: " + png + ".png")
+    return 0
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("mode", choices=["cli", "data", "browser"])
+    ap.add_argument("--tsurphu", required=True)
+    ap.add_argument("--out", required=True)
+    a = ap.parse_args()
+    os.makedirs(a.out, exist_ok=True)
+    f = Failures()
+    status = {"cli": check_cli, "data": check_data, "browser": check_browser}[a.mode](
+        a.tsurphu, a.out, f) or 0
+    if f.count:
+        print("%d check(s) failed" % f.count, file=sys.stderr)
+        return 1
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

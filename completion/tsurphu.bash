@@ -11,7 +11,8 @@ _tsurphu_options() {
         "") echo "--help --version" ;;
         date) echo "--json --compare --tradition --output --help" ;;
         western) echo "--intercalary --delayed --json --tradition --output --help" ;;
-        month | losar) echo "--json --tradition --output --help" ;;
+        month) echo "--json --compare --tradition --output --help" ;;
+        losar) echo "--json --tradition --output --help" ;;
         calendar | new-years) echo "--dir --tradition --help" ;;
         "export days" | "export events")
             echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;

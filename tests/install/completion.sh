@@ -8,7 +8,7 @@
 
 # shellcheck source=/dev/null
 source "$TSURPHU_SOURCE/completion/tsurphu.bash"
-complete -p tsurphu | grep -q -- '-F _tsurphu tsurphu$' || fail "the completion is not registered for tsurphu"
+complete -p tsurphu | grep -- '-F _tsurphu tsurphu$' >/dev/null || fail "the completion is not registered for tsurphu"
 
 # The candidates for the command line "$@", the last word being completed,
 # sorted, on one line.
@@ -37,7 +37,7 @@ check "--compare --help --output --tradition" tsurphu date 2026-02-18 --json --
 check "--delayed --help --intercalary --json --output --tradition" tsurphu western 2026 5 10 --
 check "--help --json --output --tradition" tsurphu western 2026 5 10 --intercalary --
 check "--help --json --output --tradition" tsurphu western 2026 5 10 --delayed --
-check "--help --json --output --tradition" tsurphu month --
+check "--compare --help --json --output --tradition" tsurphu month --
 check "--help --json --output --tradition" tsurphu losar 2026 --
 check "--compare --help --json" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help --tradition" tsurphu calendar 2013 2014 --
@@ -71,7 +71,7 @@ check "$work/files/out-dir" tsurphu calendar 2013 --dir "$work/files/out"
 if [[ $TSURPHU_COMMANDS == 1 ]]; then
     . "$(dirname "$0")/help.sh"
     offered_commands=" $(complete_line tsurphu "") "
-    for c in $(program_commands); do
+    while IFS= read -r c; do
         first=${c%% *}
         [[ $offered_commands == *" $first "* ]] || fail "the completion does not offer the command $first"
         # shellcheck disable=SC2086
@@ -83,6 +83,6 @@ if [[ $TSURPHU_COMMANDS == 1 ]]; then
         for o in $offered; do
             [[ $program == *" $o "* ]] || fail "the completion offers $o for $c, which the program lacks"
         done
-    done
+    done < <(program_commands)
 fi
 echo "completion: all checks passed"

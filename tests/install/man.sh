@@ -30,7 +30,7 @@ mentions() {
 }
 mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--tradition tradition] [--output file]" \
     "tsurphu western year month day [--intercalary|--delayed] [--json] [--tradition tradition] [--output file]" \
-    "tsurphu month [YYYY-MM] [--json] [--tradition tradition] [--output file]" \
+    "tsurphu month [YYYY-MM] [--json] [--compare] [--tradition tradition] [--output file]" \
     "tsurphu losar [from [to]] [--json] [--tradition tradition] [--output file]" \
     "tsurphu calendar from [to] [--dir dir]" "tsurphu new-years from [to] [--dir dir]" \
     "tsurphu export days span [--format csv|jsonl] [--output file]" \
@@ -47,7 +47,7 @@ mentions "Scripted use" "each byte is a key press" "ts_NNNN.txt" "years.dat" "re
     "Tibetan years 1853 to 9999" "9 February 1853 to 22 September 10000"
 mentions "EXIT STATUS" "ENVIRONMENT" "EXAMPLES" "TZ" "NO_COLOR" "SOURCE_DATE_EPOCH"
 for status in 0 1 2; do
-    sed -n '/^EXIT STATUS/,/^ENVIRONMENT/p' <<<"$text" | grep -qE "^ +$status +[A-Z]" ||
+    sed -n '/^EXIT STATUS/,/^ENVIRONMENT/p' <<<"$text" | grep -E "^ +$status +[A-Z]" >/dev/null ||
         fail "EXIT STATUS does not describe status $status"
 done
 
@@ -55,9 +55,9 @@ done
 # and each option of each command is in the page.
 if [[ $TSURPHU_COMMANDS == 1 ]]; then
     . "$(dirname "$0")/help.sh"
-    for c in $(program_commands); do
+    while IFS= read -r c; do
         mentions "tsurphu $c "
         for o in $(program_options "$c"); do mentions "$o"; done
-    done
+    done < <(program_commands)
 fi
 echo "manual page: all checks passed"

@@ -25,7 +25,7 @@ check_consumer() {
 }
 
 needs_library() {
-    readelf -d "$1" | grep -F '(NEEDED)' | grep -qF '[libtsurphu.so.0]'
+    readelf -d "$1" | grep -F '(NEEDED)' | grep -F '[libtsurphu.so.0]' >/dev/null
 }
 
 # --- find_package(tsurphu), shared and static -----------------------------------

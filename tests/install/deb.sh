@@ -7,7 +7,8 @@
 # packages stay in the build folder for install.dpkg.
 . "$(dirname "$0")/lib.sh"
 
-[[ $TSURPHU_SANITIZE == 0 ]] || skip "the packages are made from the release build, not a sanitizer build"
+[[ $TSURPHU_SANITIZE == 0 && ${TSURPHU_BUILD_TYPE:-} == Release ]] ||
+    skip "the packages are made from the release build, not a debug or sanitizer build"
 have dpkg-deb || skip "dpkg-deb not found"
 have readelf || skip "readelf not found"
 
@@ -30,7 +31,7 @@ field() { dpkg-deb -f "$(deb "$1")" "$2"; }
 for p in tsurphu libtsurphu0 libtsurphu-dev; do
     field $p Package | expect_eq "$p: Package" "$p"
     field $p Version | expect_eq "$p: Version" "$DV"
-    field $p Maintainer | grep -q '^The tsurphu developers <' || fail "$p: Maintainer"
+    field $p Maintainer | grep '^The tsurphu developers <' >/dev/null || fail "$p: Maintainer"
     # A synopsis, then a long description of more than one line.
     (($(field $p Description | wc -l) >= 4)) || fail "$p: no long description"
 done
@@ -96,13 +97,13 @@ for gz in usr/share/man/man1/tsurphu.1.gz usr/share/doc/{tsurphu,libtsurphu0,lib
     gzip -t "$root/$gz" || fail "$gz is not a good gzip file"
     od -An -tx1 -j3 -N5 "$root/$gz" | xargs | expect_eq "$gz: gzip flags and time stamp" "00 00 00 00 00"
 done
-gzip -dc "$root/usr/share/doc/tsurphu/changelog.Debian.gz" | head -1 | grep -q "^tsurphu ($DV) " ||
+gzip -dc "$root/usr/share/doc/tsurphu/changelog.Debian.gz" | sed -n 1p | grep "^tsurphu ($DV) " >/dev/null ||
     fail "the changelog's first entry is not version $DV"
 gzip -dc "$root/usr/share/man/man1/tsurphu.1.gz" | cmp -s - "$TSURPHU_SOURCE/man/tsurphu.1" ||
     fail "the packaged manual page is not man/tsurphu.1"
 grep -qx "prefix=/usr" "$root/$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc does not name the prefix /usr"
 for elf in usr/bin/tsurphu "$L/libtsurphu.so.$V"; do
-    if readelf -S "$root/$elf" | grep -qF '.symtab'; then fail "$elf is not stripped"; fi
+    if readelf -S "$root/$elf" | grep -F '.symtab' >/dev/null; then fail "$elf is not stripped"; fi
 done
 
 # --- lintian ------------------------------------------------------------------------

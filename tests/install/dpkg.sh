@@ -8,12 +8,13 @@
 # tsurphu) is there already: the system is left as it was found.
 . "$(dirname "$0")/lib.sh"
 
-[[ $TSURPHU_SANITIZE == 0 ]] || skip "the packages are made from the release build, not a sanitizer build"
+[[ $TSURPHU_SANITIZE == 0 && ${TSURPHU_BUILD_TYPE:-} == Release ]] ||
+    skip "the packages are made from the release build, not a debug or sanitizer build"
 have dpkg || skip "dpkg not found"
 [[ $(id -u) == 0 ]] || skip "dpkg -i needs root"
 packages=(tsurphu libtsurphu0 libtsurphu-dev)
 for p in "${packages[@]}"; do
-    if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -qv '^unknown ok not-installed$'; then
+    if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -v '^unknown ok not-installed$' >/dev/null; then
         skip "$p is installed on this system already; it is not this test's to replace"
     fi
 done
@@ -47,7 +48,7 @@ with_dpkg() {
 purge_packages() {
     local known=() p
     for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -qv ' not-installed$' && known+=("$p")
+        dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -v ' not-installed$' >/dev/null && known+=("$p")
     done
     ((${#known[@]} == 0)) || with_dpkg dpkg -P "${known[@]}"
 }
@@ -63,10 +64,11 @@ done
 check_program tsurphu
 if have man; then
     man -w tsurphu | expect_eq "man -w tsurphu" /usr/share/man/man1/tsurphu.1.gz
-    MANPAGER=cat MANWIDTH=80 man tsurphu 2>/dev/null | grep -q "EXIT STATUS" || fail "man tsurphu shows no page"
+    MANPAGER=cat MANWIDTH=80 man tsurphu 2>/dev/null | grep "EXIT STATUS" >/dev/null || fail "man tsurphu shows no page"
 fi
-ldconfig -p | grep -qF "libtsurphu.so.0 (libc6,x86-64) => $arch_dir/libtsurphu.so.0" ||
-    ldconfig -p | grep -qF "libtsurphu.so.0 " || fail "libtsurphu.so.0 is not in the loader's cache"
+# (/lib is /usr/lib on a merged-/usr system, and the cache may name either.)
+ldconfig -p | grep -E "libtsurphu\.so\.0 \(.*\) => (/usr)?/$TSURPHU_LIBDIR/libtsurphu\.so\.0$" >/dev/null ||
+    fail "libtsurphu.so.0 is not in the loader's cache"
 
 flags=$(consumer_flags)
 losar="2026-02-18: Fire-male-Horse year 2026, month 1, lunar day 1, New Year"
@@ -90,7 +92,7 @@ fi
 # --- dpkg -r --------------------------------------------------------------------------
 with_dpkg dpkg -r "${packages[@]}" || fail "dpkg -r"
 for p in "${packages[@]}"; do
-    if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q ' installed$'; then
+    if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep ' installed$' >/dev/null; then
         fail "$p is still installed after dpkg -r"
     fi
 done
@@ -98,12 +100,12 @@ for f in "${owned_paths[@]}" "$arch_dir/libtsurphu.so.$TSURPHU_VERSION" /usr/sha
     /usr/share/doc/libtsurphu-dev "$arch_dir/pkgconfig/tsurphu.pc"; do
     [[ ! -e $f && ! -L $f ]] || fail "$f is left after dpkg -r"
 done
-if ldconfig -p | grep -qF "libtsurphu.so.0 "; then fail "libtsurphu.so.0 is still in the loader's cache"; fi
+if ldconfig -p | grep -F "libtsurphu.so.0 " >/dev/null; then fail "libtsurphu.so.0 is still in the loader's cache"; fi
 # dpkg keeps the record of a removed package that has a postrm (for its
 # purge); dpkg -P drops it, and then dpkg knows none of them.
 with_dpkg dpkg -P "${packages[@]}" || fail "dpkg -P"
 for p in "${packages[@]}"; do
-    if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -qv ' not-installed$'; then
+    if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -v ' not-installed$' >/dev/null; then
         fail "dpkg still knows $p after dpkg -P"
     fi
 done

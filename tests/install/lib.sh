@@ -3,6 +3,8 @@
 # goes away, and the verdicts.  A script exits 77 when its step makes no
 # sense here (ctest shows it as skipped).
 set -euo pipefail
+# (With pipefail, `producer | grep -q` can fail when grep stops reading
+# early and the producer dies of SIGPIPE: the scripts let grep read all.)
 
 : "${TSURPHU_SOURCE:?}" "${TSURPHU_BUILD:?}" "${TSURPHU_VERSION:?}" "${TSURPHU_LIBDIR:?}"
 : "${TSURPHU_SANITIZE:=0}" "${TSURPHU_COMMANDS:=0}" "${CMAKE_COMMAND:=cmake}"
@@ -45,8 +47,7 @@ stage() {
 # build's library wants its runtime in the program too.
 consumer_flags() {
     local flags="-Wall -Wextra -Wpedantic -Werror"
-    [[ $TSURPHU_SANITIZE == 1 ]] && flags+=" -fsanitize=address,undefined -fno-sanitize-recover=all"
-    echo "$flags"
+    echo "$flags ${TSURPHU_SANITIZER_FLAGS:-}"
 }
 
 # Runs a program on the scripted menu input of fixture $2 in a fresh folder

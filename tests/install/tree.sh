@@ -44,7 +44,7 @@ gzip -t share/man/man1/tsurphu.1.gz || fail "the manual page is not a good gzip 
 gzip -dc share/man/man1/tsurphu.1.gz | cmp -s - "$TSURPHU_SOURCE/man/tsurphu.1" ||
     fail "the compressed manual page is not man/tsurphu.1"
 if have man; then
-    MANWIDTH=80 man -l share/man/man1/tsurphu.1.gz 2>/dev/null | grep -q "EXIT STATUS" ||
+    MANWIDTH=80 man -l share/man/man1/tsurphu.1.gz 2>/dev/null | grep "EXIT STATUS" >/dev/null ||
         fail "man -l does not show the installed manual page"
 fi
 
@@ -92,7 +92,7 @@ grep -q "PACKAGE_VERSION \"$V\"" "$L/cmake/tsurphu/tsurphu-config-version.cmake"
 
 # --- the program -----------------------------------------------------------------
 [[ -x bin/tsurphu ]] || fail "bin/tsurphu is not executable"
-readelf -l bin/tsurphu | grep -q 'Requesting program interpreter' ||
+readelf -l bin/tsurphu | grep 'Requesting program interpreter' >/dev/null ||
     fail "bin/tsurphu is not linked against the shared C library"
 check_program "$prefix/bin/tsurphu"
 echo "install tree: all checks passed"

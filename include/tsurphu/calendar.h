@@ -96,8 +96,8 @@ struct Day {
     Tradition tradition = Tradition::tsurphu;
 
     // The western date (Gregorian from 15 Oct 1582 on) and its weekday.
-    std::chrono::year_month_day western;
-    std::chrono::weekday weekday;
+    std::chrono::year_month_day western{};
+    std::chrono::weekday weekday{};
     int32_t julian_day = 0;  // Julian day number, noon to noon
 
     // The Tibetan year: its number (the western year in which it begins),

@@ -9,6 +9,7 @@
 #include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/observances.h"
 
 namespace cli {
 
@@ -112,7 +113,7 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
 }
 
 // The days of note, in order: New Years, the months that begin, omitted
-// and doubled lunar days, festivals and notes.
+// and doubled lunar days, festivals and monthly practice days, and notes.
 std::string notes_text(const std::vector<GridDay>& days) {
     std::string s;
     const auto add = [&](const tsurphu::Day& d, const std::string& text) {
@@ -140,7 +141,11 @@ std::string notes_text(const std::vector<GridDay>& days) {
         if (d.day_kind == tsurphu::DayKind::second && &g == &days.front())
             add(d, "lunar day " + std::to_string(d.lunar_day) +
                        " doubled: the day before and this day");
-        if (!d.festival.empty()) add(d, std::string(d.festival));
+        // A doubled lunar day's festival, practice day and notes are listed
+        // once, at its first civil day (or the month's first day).
+        if (d.day_kind == tsurphu::DayKind::second && &g != &days.front()) continue;
+        for (const formats::Observance& o : formats::observances_on(d))
+            if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o));
         if (!d.notes.empty()) add(d, std::string(d.notes));
     }
     return s;

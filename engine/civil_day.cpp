@@ -34,6 +34,11 @@ constexpr int32_t first_gregorian_jd = 2299161;  // 1582-10-15
 // Before the epoch month the day count is negative; its weekday is then
 // the non-negative residue, so the move onto gza_dag[0] stays a few days.
 void calc_spyi_zhag() {
+    calc_day_number();
+    jd_to_western(cs.julian_day);
+}
+
+void calc_day_number() {
     const int64_t n = int64_t{cs.month_count} * 30 + cs.tib_day;  // lunar days since the epoch
     const auto mean_day = static_cast<int32_t>(n * lunar_day_num / lunar_day_den);
     int64_t r = residue(int64_t{mean_day} + cs.gza_offset, week);  // weekday of the mean day
@@ -47,7 +52,6 @@ void calc_spyi_zhag() {
     cs.spyi_zhag = static_cast<int32_t>(mean_day + g - r);
     if (g - r > 2) diag_printf("\nERROR IN GENERAL DAY ROUTINE: %d\n", static_cast<int32_t>(g - r));
     cs.julian_day = static_cast<int32_t>(int64_t{cs.spyi_zhag} + cs.jd_offset);
-    jd_to_western(cs.julian_day);
 }
 
 // The western date and weekday (0 = Saturday) of Julian day number jd: the
@@ -114,6 +118,14 @@ void calc_lunar_day_end(const MonthMeans& month, int32_t d) {
     calc_spyi_zhag();
 }
 
+void calc_lunar_day_number(const MonthMeans& month, int32_t d) {
+    if (!calc_true_day_end(month, d)) {
+        calc_lunar_day(d);
+        return;
+    }
+    calc_day_number();
+}
+
 void calc_day_before_month() {
     const int32_t count = cs.month_count;
     const List5 gza_dru = cs.gza_dru;
@@ -123,7 +135,7 @@ void calc_day_before_month() {
     calc_gza_dru(cs.month_count);
     calc_nyi_dru(cs.month_count);
     calc_ril_cha(cs.month_count);
-    calc_lunar_day(30);
+    calc_lunar_day_end(month_means(), 30);
     cs.month_count = count;
     cs.gza_dru = gza_dru;
     cs.nyi_dru = nyi_dru;

@@ -8,6 +8,8 @@
 // spyi_zhag and julian_day from month_count, tib_day and gza_dag[0]; then
 // jd_to_western(julian_day).
 void calc_spyi_zhag();
+// calc_spyi_zhag without the western date: spyi_zhag and julian_day only.
+void calc_day_number();
 // The western date of a Julian day number (Julian calendar before
 // 1582-10-15, Gregorian from it) and its weekday, 0 = Saturday.
 struct WesternDate {
@@ -26,10 +28,13 @@ void calc_lunar_day(int32_t d);
 // calc_spyi_zhag; the whole calc_lunar_day where the shortcut does not
 // apply.  For runs of days whose other state is not read.
 void calc_lunar_day_end(const MonthMeans& month, int32_t d);
+// calc_lunar_day_end without the western date where the shortcut applies:
+// for runs that read only the Julian day of where each lunar day ends.
+void calc_lunar_day_number(const MonthMeans& month, int32_t d);
 // The lunar day before day 1 of the prepared month: day 30 of the month
 // whose month count is one less (the month before in the calendar; before
 // a delayed month, its intercalary half), computed as that month computes
 // it, from its own mean weekday, mean sun and anomaly.  Leaves tib_day 30
-// and the lunar-day and civil-day values of that day; month_count, the
+// and where that day ends (as calc_lunar_day_end does); month_count, the
 // mean weekday and sun and the anomaly describe the prepared month again.
 void calc_day_before_month();

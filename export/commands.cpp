@@ -123,8 +123,11 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
             throw cli::usage_error(
                 "iCalendar dates end with the year 9999: end the span by 9999-12-30, or use "
                 "--format csv or json");
+        // The time stamp of iCalendar events; the other forms have none.
         const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-        const int64_t stamp = exports::stamp_seconds(std::getenv("SOURCE_DATE_EPOCH"), now);
+        const int64_t stamp = f == exports::EventFormat::ics
+                                  ? exports::stamp_seconds(std::getenv("SOURCE_DATE_EPOCH"), now)
+                                  : now;
         cli::Output out(ctx.output_path);
         exports::write_events(f, span.from, span.to, options, stamp, into(out));
         out.commit();

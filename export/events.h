@@ -16,9 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "export/observances.h"
+#include "formats/observances.h"
 
 namespace exports {
+
+using formats::Observance;
+using formats::ObservanceKind;
+using formats::observances_on;
+using formats::ordinal;
+using formats::summary;
 
 struct Event {
     Observance observance;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lib/months.h"
+#include "output/festivals.h"
 
 namespace tsurphu {
 
@@ -99,6 +100,10 @@ std::optional<Tradition> parse_tradition(std::string_view text) noexcept {
     if (text == "phugpa") return Tradition::phugpa;
     return std::nullopt;
 }
+std::string_view festival(int32_t month, int32_t lunar_day) noexcept {
+    return festival_text(month, lunar_day);
+}
+
 std::vector<std::string_view> note_list(const Day& day) {
     std::vector<std::string_view> notes;
     std::string_view rest = day.notes;
@@ -126,7 +131,7 @@ Day day_of(sys_days date, const Options& options) {
     const int64_t jd = jd_of(date);
     check_day(jd, t);
     std::vector<Day> days;
-    detail::append_days(t, detail::plan_month_of_jd(t, jd), days, jd, jd);
+    detail::append_days(t, detail::plan_month_of_jd(t, jd, jd), days, jd, jd);
     return find_day(days, jd);
 }
 
@@ -219,7 +224,7 @@ void for_each_day(sys_days from, sys_days to, const std::function<void(const Day
     check_day(last, t);
     std::vector<Day> days;
     days.reserve(32);
-    MonthPlan plan = detail::plan_month_of_jd(t, first);
+    MonthPlan plan = detail::plan_month_of_jd(t, first, last);
     for (;;) {
         days.clear();
         detail::append_days(t, plan, days, first, last);

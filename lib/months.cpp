@@ -13,7 +13,7 @@ MonthRef tsurphu_month_of_lunation(int64_t n);
 std::vector<MonthRef> tsurphu_year_months(int32_t y);
 int64_t tsurphu_day_30_end(int64_t n);
 MonthPlan tsurphu_plan_month(int64_t n);
-MonthPlan tsurphu_plan_month_of_jd(int64_t jd);
+MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through);
 
 namespace {
 
@@ -57,8 +57,8 @@ MonthPlan plan_month(Tradition t, int64_t n) {
     return plan;
 }
 
-MonthPlan plan_month_of_jd(Tradition t, int64_t jd) {
-    if (t == Tradition::tsurphu) return tsurphu_plan_month_of_jd(jd);
+MonthPlan plan_month_of_jd(Tradition t, int64_t jd, int64_t through) {
+    if (t == Tradition::tsurphu) return tsurphu_plan_month_of_jd(jd, through);
     return plan_month(t, phugpa::lunation_of_jd(jd));
 }
 

@@ -22,14 +22,17 @@ struct MonthRef {
     int64_t lunation = 0;
 };
 
+inline constexpr int64_t no_day = INT64_MIN;
+
 // Everything of one month that its civil days are made from.
 struct MonthPlan {
     MonthRef ref;
     // [0]: the civil day (Julian day number) on which the lunar day before
     // day 1 ends; [1..30]: those of lunar days 1..30.
     std::array<int64_t, 31> ends{};
-    // The civil day on which lunar day 1 of the next month ends.
-    int64_t next_day_1 = 0;
+    // The civil day on which lunar day 1 of the next month ends (left
+    // unknown, no_day, by a plan made for a civil day other than the last).
+    int64_t next_day_1 = no_day;
     MonthRef next;
     // Tsurphu: the entries as the calendar file writes them.
     std::array<EntryValues, 31> entries{};
@@ -50,8 +53,10 @@ int64_t losar_jd(Tradition t, const MonthPlan& first_month);
 
 // The plan of the month that names civil day jd: the one whose lunar days'
 // civil days run from the end of the lunar day before its day 1, exclusive,
-// to the end of its day 30.
-MonthPlan plan_month_of_jd(Tradition t, int64_t jd);
+// to the end of its day 30.  `through` is the last civil day the caller
+// reads of it: the next month is looked at only when that reaches the
+// month's last civil day.
+MonthPlan plan_month_of_jd(Tradition t, int64_t jd, int64_t through);
 
 // Appends the civil days month `plan` names, in order; only those from
 // Julian day `from` to `to`.

@@ -101,13 +101,13 @@ int64_t estimated_lunation(int64_t jd) {
 
 }  // namespace
 
-MonthPlan tsurphu_plan_month(int64_t n) {
+namespace {
+
+// The month itself: which month it is, where its lunar days end, its
+// entries.  Where the next month's lunar day 1 ends is left unknown.
+MonthPlan plan_this_month(int64_t n) {
     MonthPlan plan;
     plan.ref = tsurphu_month_of_lunation(n);
-    plan.next = tsurphu_month_of_lunation(n + 1);
-    prepare(plan.next);
-    calc_lunar_day_end(month_means(), 1);
-    plan.next_day_1 = cs.julian_day;
     prepare(plan.ref);
     month_entry_values(plan.entries);
     plan.has_entries = true;
@@ -115,18 +115,38 @@ MonthPlan tsurphu_plan_month(int64_t n) {
     return plan;
 }
 
-MonthPlan tsurphu_plan_month_of_jd(int64_t jd) {
+// Where the next month's lunar day 1 ends, which tells whether it falls
+// within this month's last civil day.
+void plan_next_month(MonthPlan& plan) {
+    plan.next = tsurphu_month_of_lunation(plan.ref.lunation + 1);
+    prepare(plan.next);
+    calc_lunar_day_end(month_means(), 1);
+    plan.next_day_1 = cs.julian_day;
+}
+
+}  // namespace
+
+MonthPlan tsurphu_plan_month(int64_t n) {
+    MonthPlan plan = plan_this_month(n);
+    plan_next_month(plan);
+    return plan;
+}
+
+MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through) {
     // The month's plan holds where the month before ends (ends[0]) and where
     // it ends itself (ends[30]): the estimate's plan tells which way to go.
+    // The next month matters only to the month's last civil day.
     int64_t n = estimated_lunation(jd);
     for (;;) {
-        MonthPlan plan = tsurphu_plan_month(n);
-        if (jd > plan.ends[30])
+        MonthPlan plan = plan_this_month(n);
+        if (jd > plan.ends[30]) {
             ++n;
-        else if (jd <= plan.ends[0])
+        } else if (jd <= plan.ends[0]) {
             --n;
-        else
+        } else {
+            if (through >= plan.ends[30]) plan_next_month(plan);
             return plan;
+        }
     }
 }
 

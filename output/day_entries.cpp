@@ -433,7 +433,7 @@ void month_entry_values(std::array<EntryValues, 31>& out) {
     calc_day_before_month();
     take_end(ends[0]);
     for (int32_t d = 1; d <= days_in_month; ++d) {
-        calc_lunar_day_end(month, d);
+        calc_lunar_day_number(month, d);  // only the Julian day is read of the date
         take_end(ends[static_cast<size_t>(d)]);
     }
     out[0] = EntryValues{};

@@ -1,6 +1,6 @@
 #include "print/day_cell.h"
 
-#include "export/observances.h"
+#include "formats/observances.h"
 #include "formats/day_json.h"
 #include "print/html_text.h"
 #include "print/labels.h"
@@ -80,9 +80,9 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
 
     // The labels, the most important first.
     std::string labels;
-    const std::vector<exports::Observance> observances = exports::observances_on(day);
-    for (const exports::Observance& o : observances)
-        if (o.kind == exports::ObservanceKind::new_year)
+    const std::vector<formats::Observance> observances = formats::observances_on(day);
+    for (const formats::Observance& o : observances)
+        if (o.kind == formats::ObservanceKind::new_year)
             append_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label));
     if (month_start) {
         labels += "<li class=\"begins\">";
@@ -94,11 +94,11 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         }
         labels += "</li>";
     }
-    for (const exports::Observance& o : observances) {
-        if (o.kind == exports::ObservanceKind::new_year) continue;
+    for (const formats::Observance& o : observances) {
+        if (o.kind == formats::ObservanceKind::new_year) continue;
         std::string text(o.label);
-        if (o.omitted) text += " (omitted " + exports::ordinal(o.lunar_day) + ")";
-        append_label(labels, o.kind == exports::ObservanceKind::festival ? "festival" : "observance",
+        if (o.omitted) text += " (omitted " + formats::ordinal(o.lunar_day) + ")";
+        append_label(labels, o.kind == formats::ObservanceKind::festival ? "festival" : "observance",
                      text);
     }
     if (!labels.empty()) {

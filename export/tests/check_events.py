@@ -283,6 +283,11 @@ for bad in ("", "yesterday", "-1", "1e9", "253402300800"):
                          env=dict(ENV, SOURCE_DATE_EPOCH=bad))
     check(out.returncode == 1 and out.stdout == b"" and b"SOURCE_DATE_EPOCH" in out.stderr,
           f"SOURCE_DATE_EPOCH={bad!r}: {out.returncode} {out.stderr!r}")
+# The CSV and JSON forms carry no time stamp and do not read it.
+for form in ("csv", "json"):
+    out = subprocess.run([BIN, "export", "events", "--year", "2026", "--format", form],
+                         capture_output=True, env=dict(ENV, SOURCE_DATE_EPOCH="yesterday"))
+    check(out.returncode == 0 and out.stdout, f"{form} with a bad SOURCE_DATE_EPOCH")
 
 # CSV and JSON carry the same events as the iCalendar output.
 span = ["--tibetan-year", "1992"]

@@ -22,7 +22,7 @@ exports::Event doubled_full_moon() {
         d.notes = "Good for travel, Bad for building";
         e.days.push_back(d);
     }
-    e.observance = exports::observances_on(e.days[0]).at(0);
+    e.observance = formats::observances_on(e.days[0]).at(0);
     e.date = {2026, 6, 15, tsurphu::MonthKind::intercalary};
     return e;
 }

@@ -25,7 +25,7 @@ exports::Event event_on(year_month_day first, int n_days, std::string_view festi
                                  : tsurphu::DayKind::normal;
         e.days.push_back(d);
     }
-    e.observance = exports::observances_on(e.days.front()).at(0);
+    e.observance = formats::observances_on(e.days.front()).at(0);
     e.date = {2026, 1, lunar_day, tsurphu::MonthKind::normal};
     return e;
 }

@@ -1,5 +1,5 @@
 // Which lunar days are kept, and how their summaries read.
-#include "export/observances.h"
+#include "formats/observances.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 namespace {
 
 using export_testing::day;
-using exports::Observance;
-using exports::ObservanceKind;
-using exports::observances_on;
+using formats::Observance;
+using formats::ObservanceKind;
+using formats::observances_on;
 
 std::vector<std::string_view> ids(const std::vector<Observance>& list) {
     std::vector<std::string_view> out;
@@ -45,7 +45,7 @@ TEST(Observances, MonthlyDaysByLunarDay) {
         EXPECT_EQ(list[0].kind, ObservanceKind::monthly);
         EXPECT_EQ(list[0].lunar_day, c.lunar_day);
         EXPECT_FALSE(list[0].omitted);
-        EXPECT_EQ(exports::summary(list[0]), c.summary);
+        EXPECT_EQ(formats::summary(list[0]), c.summary);
     }
 }
 
@@ -56,7 +56,7 @@ TEST(Observances, OmittedLunarDayFallsWithinTheCivilDay) {
     ASSERT_EQ(ids(list), (std::vector<std::string_view>{"guru-rinpoche"}));
     EXPECT_EQ(list[0].lunar_day, 10);
     EXPECT_TRUE(list[0].omitted);
-    EXPECT_EQ(exports::summary(list[0]), "Guru Rinpoche day (10th lunar day, omitted)");
+    EXPECT_EQ(formats::summary(list[0]), "Guru Rinpoche day (10th lunar day, omitted)");
 
     // The day's own practice day comes before the omitted one's.
     d = day(2026, 3, 29);
@@ -75,11 +75,11 @@ TEST(Observances, NewYearAndItsFestival) {
     ASSERT_EQ(ids(list), (std::vector<std::string_view>{"losar", "festival"}));
     EXPECT_EQ(list[0].kind, ObservanceKind::new_year);
     EXPECT_EQ(list[0].new_year, 2026);
-    EXPECT_EQ(exports::summary(list[0]),
+    EXPECT_EQ(formats::summary(list[0]),
               "Losar, New Year of Tibetan year 2026 (1st lunar day of month 1)");
     EXPECT_EQ(list[1].kind, ObservanceKind::festival);
     EXPECT_EQ(list[1].label, d.festival);
-    EXPECT_EQ(exports::summary(list[1]),
+    EXPECT_EQ(formats::summary(list[1]),
               "From 1st to 15th, Demonstration of Miracles (1st lunar day)");
 }
 
@@ -94,7 +94,7 @@ TEST(Observances, NewYearWhoseFirstLunarDayIsOmitted) {
     EXPECT_EQ(list[0].new_year, 2026);
     EXPECT_TRUE(list[0].omitted);
     EXPECT_EQ(list[0].lunar_day, 1);
-    EXPECT_EQ(exports::summary(list[0]),
+    EXPECT_EQ(formats::summary(list[0]),
               "Losar, New Year of Tibetan year 2026 (1st lunar day of month 1, omitted)");
     EXPECT_FALSE(list[1].omitted);
     EXPECT_TRUE(list[2].omitted);
@@ -152,7 +152,7 @@ TEST(Observances, Ordinals) {
     const std::pair<int32_t, std::string_view> cases[] = {
         {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {10, "10th"}, {11, "11th"},
         {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {30, "30th"}};
-    for (const auto& [n, text] : cases) EXPECT_EQ(exports::ordinal(n), text);
+    for (const auto& [n, text] : cases) EXPECT_EQ(formats::ordinal(n), text);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono;
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr int32_t year_step = 61;
+constexpr int32_t year_step = 17;
 #else
 constexpr int32_t year_step = 1;
 #endif
@@ -97,10 +97,10 @@ TEST(WholeRange, EveryDayOfTheTsurphuCalendar) {
 }
 
 TEST(WholeRange, SpanInPiecesIsTheSpanAtOnce) {
-    // Pieces of days made by several threads, joined in order: any span,
-    // cut anywhere, reads as the days walked at once.
+    // Pieces of days made by several threads, joined in order: a span of
+    // many pieces reads as the days walked at once.
     const tsurphu::Options options;
-    const sys_days from{2023y / December / 20}, to{2025y / March / 3};
+    const sys_days from{2023y / December / 20}, to{2049y / March / 3};
     EXPECT_EQ(check_span(from, to, options), "");
     std::string jsonl;
     exports::write_days(exports::DayFormat::jsonl, from, to, options,

@@ -147,6 +147,12 @@ struct Day {
     std::string_view festival;
 };
 
+// The festival the calendar files give lunar day `lunar_day` (1..30) of
+// month `month` (1..12): its text, or "" when there is none (and for any
+// other numbers).  Both traditions keep the same festivals, in the
+// intercalary month of a doubled month.
+std::string_view festival(int32_t month, int32_t lunar_day) noexcept;
+
 // The note line split at ", " (empty for no notes).
 std::vector<std::string_view> note_list(const Day& day);
 

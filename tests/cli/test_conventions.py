@@ -10,14 +10,16 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 from cli_support import BIN, CommandTest, run  # noqa: E402
 
-COMMANDS = ["date", "western", "month", "losar", "calendar", "new-years", "help"]
-# `print`, when this checkout has its folder.
-if os.path.exists(os.path.join(os.path.dirname(__file__), "..", "..", "print", "CMakeLists.txt")):
-    COMMANDS.append("print")
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+# The commands of the front-end folders present, with the commands that do
+# the work under each.
+FRONT_ENDS = {"export": ["export days", "export events"], "print": ["print"]}
+COMMANDS = ["date", "western", "month", "losar", "calendar", "new-years", "help"] + [
+    c for c in FRONT_ENDS if os.path.exists(os.path.join(ROOT, c, "CMakeLists.txt"))]
 
 
 def project_version():
-    top = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
+    top = os.path.join(ROOT, "CMakeLists.txt")
     with open(top) as f:
         return re.search(r"project\(tsurphu VERSION (\S+)", f.read()).group(1)
 
@@ -46,8 +48,8 @@ class HelpAndVersion(CommandTest):
 
     def test_every_command_but_help_takes_the_tradition(self):
         for cmd in COMMANDS:
-            if cmd != "help":
-                self.assertIn("--tradition", self.run_ok([cmd, "--help"]).out, cmd)
+            for leaf in FRONT_ENDS.get(cmd, [cmd]) if cmd != "help" else []:
+                self.assertIn("--tradition", self.run_ok([*leaf.split(), "--help"]).out, leaf)
 
 
 class UsageErrors(CommandTest):

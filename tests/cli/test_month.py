@@ -85,15 +85,24 @@ class MonthGrid(CommandTest):
         for line in ("10 Feb  lunar day 24 doubled: this day and the next",
                      "18 Feb  New Year of Tibetan year 2026",
                      "18 Feb  month 1 of Fire-male-Horse year 2026 begins (Iron-male-Tiger)",
-                     "18 Feb  From 1st to 15th, Demonstration of Miracles.",
-                     "24 Feb  lunar day 8 omitted: it falls within this day"):
+                     "18 Feb  From 1st to 15th, Demonstration of Miracles (1st lunar day)",
+                     "24 Feb  lunar day 8 omitted: it falls within this day",
+                     "24 Feb  Medicine Buddha and Tara day (8th lunar day, omitted)",
+                     "26 Feb  Guru Rinpoche day (10th lunar day)"):
             self.assertIn(line, notes)
-        # Every festival and note of the month's days, in order of the days.
+        # Every festival, monthly practice day and note of the month's days,
+        # in order of the days.
         listed = [l[8:] for l in notes]
+        practice = {8: "Medicine Buddha and Tara day", 10: "Guru Rinpoche day", 15: "Full moon",
+                    25: "Dakini day", 29: "Dharma Protector day", 30: "New moon"}
         for d in self.month_json("2026-02"):
-            for text in ([d["festival"]] if d["festival"] else []) + (
-                    [", ".join(d["notes"])] if d["notes"] else []):
-                self.assertIn(text, listed)
+            if d["festival"]:
+                self.assertTrue(any(l.startswith(d["festival"].rstrip(".")) for l in listed), d)
+            if d["notes"]:
+                self.assertIn(", ".join(d["notes"]), listed)
+            for n in [d["lunar_day"]] + d["omitted"]:
+                if n in practice:
+                    self.assertTrue(any(l.startswith(practice[n]) for l in listed), d)
         dates = [int(l[:2]) for l in notes]
         self.assertEqual(dates, sorted(dates))
 

@@ -1,11 +1,9 @@
-#include "export/observances.h"
+#include "formats/observances.h"
 
 #include <algorithm>
 #include <array>
 
-#include "output/festivals.h"
-
-namespace exports {
+namespace formats {
 
 namespace {
 
@@ -55,9 +53,9 @@ std::string_view omitted_festival(const tsurphu::Day& day, int32_t o) {
     using tsurphu::MonthKind;
     if (o > day.lunar_day)
         return day.month_kind == MonthKind::delayed ? std::string_view()
-                                                    : festival_text(day.month, o);
+                                                    : tsurphu::festival(day.month, o);
     if (day.month_kind == MonthKind::intercalary) return {};
-    return festival_text(day.month % 12 + 1, o);
+    return tsurphu::festival(day.month % 12 + 1, o);
 }
 
 }  // namespace
@@ -113,4 +111,4 @@ std::string summary(const Observance& o) {
     return s + ")";
 }
 
-}  // namespace exports
+}  // namespace formats

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace exports {
+namespace formats {
 
 enum class ObservanceKind { new_year, festival, monthly };
 
@@ -58,4 +58,4 @@ std::string summary(const Observance& o);
 // "1st", "2nd", "3rd", "4th", ..., "21st", "22nd", ..., "30th".
 std::string ordinal(int32_t n);
 
-}  // namespace exports
+}  // namespace formats

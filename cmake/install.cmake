@@ -26,10 +26,11 @@ set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_lib> $<TARGET_OBJECTS:tsurp
 set(TSURPHU_EXPORT_MAP ${PROJECT_SOURCE_DIR}/packaging/libtsurphu.map)
 
 # libtsurphu.so.0: exports the tsurphu namespace only (the version script).
-# Its per-thread calculation state keeps the default TLS model: with
-# initial-exec, calls would be about a fifth faster, but the library could
-# no longer be loaded by dlopen (its 80 KiB of thread_local state do not fit
-# the loader's spare static TLS), as an interpreter's extension module is.
+# Its per-thread calculation state has the core's initial-exec TLS model
+# (top CMakeLists.txt): calls are about a fifth faster than with the
+# default model, and the library is for programs linked against it; dlopen
+# refuses it ("cannot allocate memory in static TLS block": its 80 KiB of
+# thread_local state exceed the loader's spare static TLS).
 add_library(tsurphu_shared SHARED ${TSURPHU_LIBRARY_OBJECTS})
 set_target_properties(tsurphu_shared PROPERTIES
   OUTPUT_NAME tsurphu

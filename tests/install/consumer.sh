@@ -2,7 +2,7 @@
 # examples/consumer against a scratch install: built with find_package
 # (shared and static) and with pkg-config, each prints the Tibetan date of
 # a fixed day and reports a day outside the range, which the library throws
-# across its boundary.  The shared library can also be loaded by dlopen.
+# across its boundary.
 . "$(dirname "$0")/lib.sh"
 
 prefix=$work/prefix
@@ -72,12 +72,4 @@ CPP
     "$work/own_names.cpp" "$L/libtsurphu.a" || fail "a program with names of the core's does not link libtsurphu.a"
 check_consumer "$work/own-names-date" "libtsurphu.a beside the program's own names"
 
-# --- dlopen -----------------------------------------------------------------------
-# The per-thread state must not need static TLS, or dlopen would refuse the
-# library ("cannot allocate memory in static TLS block").  A sanitizer
-# build's library wants its runtime loaded first, which dlopen cannot do.
-if [[ $TSURPHU_SANITIZE == 0 ]] && have python3; then
-    python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$L/libtsurphu.so.0" ||
-        fail "dlopen refuses libtsurphu.so.0"
-fi
 echo "consumer: all checks passed"

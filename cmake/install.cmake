@@ -1,0 +1,157 @@
+# Installing into any prefix (`cmake --install BUILD --prefix DIR`): the
+# program with its manual page and bash completion, the library (static
+# libtsurphu.a and shared libtsurphu.so.0) with its headers, CMake package
+# and pkg-config file, and the documents.  Included at the end of the top
+# CMakeLists.txt, once every target exists.
+#
+# The install components are the Debian packages they go into (see
+# cmake/package.cmake): tsurphu, libtsurphu0 and libtsurphu-dev.
+
+# On Debian, libraries go into the multiarch folder (lib/x86_64-linux-gnu)
+# under every prefix, as GNUInstallDirs does for /usr: the dynamic loader,
+# pkg-config and find_package look there under /usr/local too.
+if(NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE AND EXISTS /etc/debian_version)
+  set(CMAKE_INSTALL_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}" CACHE PATH
+      "Object code libraries (lib/${CMAKE_LIBRARY_ARCHITECTURE})")
+endif()
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# --- the library ---------------------------------------------------------------
+
+# The library's objects and the calculation core's, in both forms.  The
+# core is internal: it is linked in whole and none of its names is part of
+# the interface.  Both are compiled position-independent already.
+set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_lib> $<TARGET_OBJECTS:tsurphu_core>)
+set(TSURPHU_EXPORT_MAP ${PROJECT_SOURCE_DIR}/packaging/libtsurphu.map)
+
+# libtsurphu.so.0: exports the tsurphu namespace only (the version script).
+# Its per-thread calculation state has the core's initial-exec TLS model
+# (top CMakeLists.txt): calls are about a fifth faster than with the
+# default model, and the library is for programs linked against it; dlopen
+# refuses it ("cannot allocate memory in static TLS block": its 80 KiB of
+# thread_local state exceed the loader's spare static TLS).
+add_library(tsurphu_shared SHARED ${TSURPHU_LIBRARY_OBJECTS})
+set_target_properties(tsurphu_shared PROPERTIES
+  OUTPUT_NAME tsurphu
+  EXPORT_NAME tsurphu
+  VERSION ${PROJECT_VERSION}
+  SOVERSION 0
+  LINKER_LANGUAGE CXX
+  LINK_DEPENDS ${TSURPHU_EXPORT_MAP})
+target_link_options(tsurphu_shared PRIVATE
+  "LINKER:--version-script=${TSURPHU_EXPORT_MAP}" "LINKER:--no-undefined"
+  "LINKER:-z,relro" "LINKER:-z,now")
+
+# libtsurphu.a: the same objects in one archive, made one object whose
+# names outside the interface are local (cmake/localize-static.cmake), where
+# the binary tools are there for it.
+add_library(tsurphu_static STATIC ${TSURPHU_LIBRARY_OBJECTS})
+set_target_properties(tsurphu_static PROPERTIES
+  OUTPUT_NAME tsurphu
+  EXPORT_NAME tsurphu_static
+  LINKER_LANGUAGE CXX)
+if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_NM AND CMAKE_AR)
+  set(_objects_list ${PROJECT_BINARY_DIR}/packaged/libtsurphu-objects-$<CONFIG>.txt)
+  file(GENERATE OUTPUT ${_objects_list} CONTENT "$<JOIN:${TSURPHU_LIBRARY_OBJECTS},\n>\n")
+  add_custom_command(TARGET tsurphu_static POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DARCHIVE=$<TARGET_FILE:tsurphu_static> -DOBJECT_LIST=${_objects_list}
+      -DLD=${CMAKE_LINKER} -DOBJCOPY=${CMAKE_OBJCOPY} -DNM=${CMAKE_NM} -DAR=${CMAKE_AR}
+      -P ${PROJECT_SOURCE_DIR}/cmake/localize-static.cmake
+    COMMENT "Keeping the core's names inside libtsurphu.a"
+    VERBATIM)
+endif()
+
+foreach(t tsurphu_shared tsurphu_static)
+  add_dependencies(${t} tsurphu_lib tsurphu_core)
+  target_include_directories(${t} INTERFACE
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_compile_features(${t} INTERFACE cxx_std_20)
+endforeach()
+
+# --- the installed program -----------------------------------------------------
+
+# The program as installed: the objects and libraries of `tsurphu`, linked
+# against the shared C and C++ runtimes as Debian links its programs (a
+# fully static program is an error for the package checker, and would keep
+# its own copy of the C library past a security update).  The build tree's
+# `tsurphu`, which the tests run, stays as the top CMakeLists.txt links it.
+get_target_property(_tsurphu_sources tsurphu SOURCES)
+get_target_property(_tsurphu_source_dir tsurphu SOURCE_DIR)
+set(_tsurphu_abs_sources)
+foreach(s IN LISTS _tsurphu_sources)
+  if(NOT s MATCHES "^\\$<" AND NOT IS_ABSOLUTE "${s}")
+    set(s "${_tsurphu_source_dir}/${s}")
+  endif()
+  list(APPEND _tsurphu_abs_sources "${s}")
+endforeach()
+add_executable(tsurphu_program ${_tsurphu_abs_sources})
+foreach(prop LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+  get_target_property(_value tsurphu ${prop})
+  if(_value)
+    set_property(TARGET tsurphu_program PROPERTY ${prop} "${_value}")
+  endif()
+endforeach()
+set_target_properties(tsurphu_program PROPERTIES
+  OUTPUT_NAME tsurphu
+  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/packaged)
+target_link_options(tsurphu_program PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+
+# --- the manual page -----------------------------------------------------------
+
+set(TSURPHU_MAN_GZ ${PROJECT_BINARY_DIR}/packaged/tsurphu.1.gz)
+add_custom_command(
+  OUTPUT ${TSURPHU_MAN_GZ}
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/man/tsurphu.1 > ${TSURPHU_MAN_GZ}
+  DEPENDS ${PROJECT_SOURCE_DIR}/man/tsurphu.1
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(tsurphu_man ALL DEPENDS ${TSURPHU_MAN_GZ})
+
+# --- what goes where -----------------------------------------------------------
+
+install(TARGETS tsurphu_program
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tsurphu)
+install(FILES ${TSURPHU_MAN_GZ}
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tsurphu)
+install(FILES ${PROJECT_SOURCE_DIR}/completion/tsurphu.bash
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+  RENAME tsurphu COMPONENT tsurphu)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/robustness.md
+  ${PROJECT_SOURCE_DIR}/packaging/copyright
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tsurphu)
+
+install(TARGETS tsurphu_shared EXPORT tsurphu-targets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    COMPONENT libtsurphu0 NAMELINK_COMPONENT libtsurphu-dev)
+install(TARGETS tsurphu_static EXPORT tsurphu-targets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libtsurphu-dev)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/tsurphu
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT libtsurphu-dev
+  FILES_MATCHING PATTERN "*.h")
+
+# find_package(tsurphu): tsurphu::tsurphu (shared) and
+# tsurphu::tsurphu_static.
+set(TSURPHU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tsurphu)
+install(EXPORT tsurphu-targets NAMESPACE tsurphu::
+  DESTINATION ${TSURPHU_CMAKE_DIR} COMPONENT libtsurphu-dev)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/packaging/tsurphu-config.cmake.in
+  ${PROJECT_BINARY_DIR}/packaged/tsurphu-config.cmake
+  INSTALL_DESTINATION ${TSURPHU_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/packaged/tsurphu-config-version.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/packaged/tsurphu-config.cmake
+  ${PROJECT_BINARY_DIR}/packaged/tsurphu-config-version.cmake
+  DESTINATION ${TSURPHU_CMAKE_DIR} COMPONENT libtsurphu-dev)
+
+# tsurphu.pc, written at install time for the prefix installed into (that
+# of `cmake --install --prefix`, or /usr in a package).
+install(CODE "
+  set(TSURPHU_PC_TEMPLATE \"${PROJECT_SOURCE_DIR}/packaging/tsurphu.pc.in\")
+  set(TSURPHU_PC_WORK \"${PROJECT_BINARY_DIR}/packaged/pc\")
+  set(TSURPHU_PC_LIBDIR \"${CMAKE_INSTALL_LIBDIR}\")
+  set(TSURPHU_PC_INCLUDEDIR \"${CMAKE_INSTALL_INCLUDEDIR}\")
+  set(TSURPHU_PC_VERSION \"${PROJECT_VERSION}\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/install-pc.cmake\")
+" COMPONENT libtsurphu-dev)

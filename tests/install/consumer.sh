@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# examples/consumer against a scratch install: built with find_package
+# (shared and static) and with pkg-config, each prints the Tibetan date of
+# a fixed day and reports a day outside the range, which the library throws
+# across its boundary.
+. "$(dirname "$0")/lib.sh"
+
+prefix=$work/prefix
+stage "$prefix"
+L=$prefix/$TSURPHU_LIBDIR
+src=$TSURPHU_SOURCE/examples/consumer
+flags=$(consumer_flags)
+losar="2026-02-18: Fire-male-Horse year 2026, month 1, lunar day 1, New Year"
+
+# Program $1 (how it was built): the fixed day, and a day outside the range.
+check_consumer() {
+    local program=$1 how=$2 status=0
+    "$program" 2026-02-18 | expect_eq "$how: tibetan-date 2026-02-18" "$losar"
+    "$program" 2026-07-24 | expect_eq "$how: tibetan-date 2026-07-24" \
+        "2026-07-24: Fire-male-Horse year 2026, month 6, lunar day 10"
+    "$program" 1852-12-31 2>"$work/err" >/dev/null || status=$?
+    [[ $status == 1 ]] || fail "$how: a day outside the range gave status $status, not 1"
+    grep -qF "tibetan-date: 31 Dec 1852 is outside the calendar's range, Tibetan years 1853 to 9999" "$work/err" ||
+        fail "$how: the range error did not reach the program: $(cat "$work/err")"
+}
+
+needs_library() {
+    readelf -d "$1" | grep -F '(NEEDED)' | grep -F '[libtsurphu.so.0]' >/dev/null
+}
+
+# --- find_package(tsurphu), shared and static -----------------------------------
+for variant in shared static; do
+    b=$work/cmake-$variant
+    static=OFF
+    [[ $variant == static ]] && static=ON
+    "$CMAKE_COMMAND" -S "$src" -B "$b" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_COMPILER="${CXX:-c++}" -DCMAKE_CXX_FLAGS="$flags" \
+        -DTSURPHU_CONSUMER_STATIC=$static >"$work/configure.log" 2>&1 ||
+        { cat "$work/configure.log" >&2; fail "find_package: configuring the $variant consumer"; }
+    grep -q "^tsurphu_DIR:PATH=$L/cmake/tsurphu$" "$b/CMakeCache.txt" ||
+        fail "find_package found tsurphu elsewhere than in $L/cmake/tsurphu"
+    "$CMAKE_COMMAND" --build "$b" --parallel 2 >"$work/build.log" 2>&1 ||
+        { cat "$work/build.log" >&2; fail "find_package: building the $variant consumer"; }
+    check_consumer "$b/tibetan-date" "find_package, $variant"
+done
+needs_library "$work/cmake-shared/tibetan-date" || fail "the shared consumer does not load libtsurphu.so.0"
+if needs_library "$work/cmake-static/tibetan-date"; then fail "the static consumer loads libtsurphu.so.0"; fi
+
+# --- pkg-config -------------------------------------------------------------------
+if have pkg-config; then
+    export PKG_CONFIG_LIBDIR=$L/pkgconfig # this prefix only, not the system's
+    pkg-config --modversion tsurphu | expect_eq "pkg-config --modversion" "$TSURPHU_VERSION"
+    # shellcheck disable=SC2046,SC2086
+    "${CXX:-c++}" -std=c++20 $flags -o "$work/pc-date" "$src/tibetan_date.cpp" \
+        $(pkg-config --cflags --libs tsurphu) || fail "g++ \$(pkg-config --cflags --libs tsurphu)"
+    needs_library "$work/pc-date" || fail "the pkg-config consumer does not load libtsurphu.so.0"
+    LD_LIBRARY_PATH=$L check_consumer "$work/pc-date" "pkg-config"
+else
+    echo "pkg-config not found: the pkg-config build is skipped"
+fi
+
+# --- the static library beside a program's own names ---------------------------------
+# The core's names stay inside libtsurphu.a: a program may have its own.
+cat >"$work/own_names.cpp" <<'CPP'
+int cs = 1;
+int highest_figure = 2;
+void prepare_month() {}
+void set_epoch() {}
+CPP
+# shellcheck disable=SC2086
+"${CXX:-c++}" -std=c++20 $flags -I"$prefix/include" -o "$work/own-names-date" "$src/tibetan_date.cpp" \
+    "$work/own_names.cpp" "$L/libtsurphu.a" || fail "a program with names of the core's does not link libtsurphu.a"
+check_consumer "$work/own-names-date" "libtsurphu.a beside the program's own names"
+
+echo "consumer: all checks passed"

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# cpack -G DEB: the three packages, split as Debian splits a library, with
+# their sections, descriptions and dependencies, the shlibs and triggers of
+# the library, exactly the expected files, compressed manual page and
+# changelogs, copyright files, stripped binaries; lintian reports no error
+# and no warning that packaging/lintian-notes does not explain.  The
+# packages stay in the build folder for install.dpkg.
+. "$(dirname "$0")/lib.sh"
+
+[[ $TSURPHU_SANITIZE == 0 && ${TSURPHU_BUILD_TYPE:-} == Release ]] ||
+    skip "the packages are made from the release build, not a debug or sanitizer build"
+have dpkg-deb || skip "dpkg-deb not found"
+have readelf || skip "readelf not found"
+
+debs=$TSURPHU_BUILD/install-tests/debs
+rm -rf "$debs"
+mkdir -p "$debs"
+"${CPACK_COMMAND:-cpack}" -G DEB -B "$debs" --config "$TSURPHU_BUILD/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
+rm -rf "$debs/_CPack_Packages"
+
+V=$TSURPHU_VERSION
+DV=$TSURPHU_DEB_VERSION
+arch=$(dpkg-deb -f "$(ls "$debs"/tsurphu_*.deb)" Architecture)
+ls "$debs" | LC_ALL=C sort | xargs | expect_eq "the packages" \
+    "libtsurphu-dev_${DV}_$arch.deb libtsurphu0_${DV}_$arch.deb tsurphu_${DV}_$arch.deb"
+deb() { echo "$debs/$1_${DV}_$arch.deb"; }
+field() { dpkg-deb -f "$(deb "$1")" "$2"; }
+
+# --- control fields -----------------------------------------------------------------
+for p in tsurphu libtsurphu0 libtsurphu-dev; do
+    field $p Package | expect_eq "$p: Package" "$p"
+    field $p Version | expect_eq "$p: Version" "$DV"
+    field $p Maintainer | grep '^The tsurphu developers <' >/dev/null || fail "$p: Maintainer"
+    # A synopsis, then a long description of more than one line.
+    (($(field $p Description | wc -l) >= 4)) || fail "$p: no long description"
+done
+field tsurphu Section | expect_eq "tsurphu: Section" utils
+field libtsurphu0 Section | expect_eq "libtsurphu0: Section" libs
+field libtsurphu-dev Section | expect_eq "libtsurphu-dev: Section" libdevel
+field libtsurphu-dev Depends | expect_eq "libtsurphu-dev: Depends" "libtsurphu0 (= $DV)"
+for p in tsurphu libtsurphu0; do
+    depends=$(field $p Depends)
+    for lib in libc6 libstdc++6; do
+        [[ $depends == *"$lib ("* ]] || fail "$p: Depends lacks $lib (from dpkg-shlibdeps): $depends"
+    done
+done
+# The program links the calculation core in; it needs no libtsurphu0.
+[[ $(field tsurphu Depends) != *libtsurphu* ]] || fail "tsurphu depends on the library package"
+
+control=$work/control
+dpkg-deb -e "$(deb libtsurphu0)" "$control"
+expect_eq "libtsurphu0: shlibs" "libtsurphu 0 libtsurphu0 (>= $DV)" <"$control/shlibs"
+expect_eq "libtsurphu0: triggers" "activate-noawait ldconfig" <"$control/triggers"
+
+# --- files ------------------------------------------------------------------------
+L=usr/$TSURPHU_LIBDIR
+contents() {
+    dpkg-deb -c "$(deb "$1")" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' |
+        sed 's|^\./||' | grep -v '/$' | LC_ALL=C sort
+}
+expected_files() { printf '%s\n' "$@" | LC_ALL=C sort; }
+headers=$(cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h' | sed 's|^|usr/|')
+check_files() {
+    local p=$1 expected actual
+    shift
+    expected=$(expected_files "$@")
+    actual=$(contents "$p")
+    if [[ $actual != "$expected" ]]; then
+        diff <(echo "$expected") <(echo "$actual") >&2 || true
+        fail "$p: not the expected files (< expected, > in the package)"
+    fi
+}
+check_files tsurphu usr/bin/tsurphu usr/share/bash-completion/completions/tsurphu \
+    usr/share/doc/tsurphu/README.md usr/share/doc/tsurphu/changelog.Debian.gz \
+    usr/share/doc/tsurphu/copyright usr/share/doc/tsurphu/robustness.md \
+    usr/share/man/man1/tsurphu.1.gz
+check_files libtsurphu0 "$L/libtsurphu.so.0 -> libtsurphu.so.$V" "$L/libtsurphu.so.$V" \
+    usr/share/doc/libtsurphu0/changelog.Debian.gz usr/share/doc/libtsurphu0/copyright
+# shellcheck disable=SC2086
+check_files libtsurphu-dev $headers "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
+    "$L/cmake/tsurphu/tsurphu-config.cmake" "$L/cmake/tsurphu/tsurphu-targets-release.cmake" \
+    "$L/cmake/tsurphu/tsurphu-targets.cmake" "$L/libtsurphu.a" "$L/libtsurphu.so -> libtsurphu.so.0" \
+    "$L/pkgconfig/tsurphu.pc" usr/share/doc/libtsurphu-dev/changelog.Debian.gz \
+    usr/share/doc/libtsurphu-dev/copyright
+
+root=$work/root
+for p in tsurphu libtsurphu0 libtsurphu-dev; do
+    dpkg-deb -x "$(deb $p)" "$root"
+    cmp -s "$root/usr/share/doc/$p/copyright" "$TSURPHU_SOURCE/packaging/copyright" ||
+        fail "$p: copyright is not packaging/copyright"
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$root/usr/share/doc/$p/copyright" || fail "$p: the copyright file is not machine-readable"
+done
+# Compressed with gzip -9n (no name, no time stamp), as dh_compress does.
+for gz in usr/share/man/man1/tsurphu.1.gz usr/share/doc/{tsurphu,libtsurphu0,libtsurphu-dev}/changelog.Debian.gz; do
+    gzip -t "$root/$gz" || fail "$gz is not a good gzip file"
+    od -An -tx1 -j3 -N5 "$root/$gz" | xargs | expect_eq "$gz: gzip flags and time stamp" "00 00 00 00 00"
+done
+gzip -dc "$root/usr/share/doc/tsurphu/changelog.Debian.gz" | sed -n 1p | grep "^tsurphu ($DV) " >/dev/null ||
+    fail "the changelog's first entry is not version $DV"
+gzip -dc "$root/usr/share/man/man1/tsurphu.1.gz" | cmp -s - "$TSURPHU_SOURCE/man/tsurphu.1" ||
+    fail "the packaged manual page is not man/tsurphu.1"
+grep -qx "prefix=/usr" "$root/$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc does not name the prefix /usr"
+for elf in usr/bin/tsurphu "$L/libtsurphu.so.$V"; do
+    if readelf -S "$root/$elf" | grep -F '.symtab' >/dev/null; then fail "$elf is not stripped"; fi
+done
+
+# --- lintian ------------------------------------------------------------------------
+if have lintian; then
+    status=0
+    lintian --tag-display-limit 0 "$debs"/*.deb >"$work/lintian.out" 2>&1 || status=$?
+    cat "$work/lintian.out"
+    if grep -q '^E: ' "$work/lintian.out"; then fail "lintian reports errors"; fi
+    # 1: it found errors (above); anything else but 0: it could not check.
+    [[ $status == 0 ]] || fail "lintian ended with status $status"
+    notes=$(grep -v '^#' "$TSURPHU_SOURCE/packaging/lintian-notes" | grep -v '^$')
+    while read -r package tag; do
+        grep -qx "$package $tag" <<<"$notes" ||
+            fail "lintian warns of $tag in $package, which packaging/lintian-notes does not explain"
+    done < <(sed -n 's/^W: \([^:]*\): \([^ ]*\).*/\1 \2/p' "$work/lintian.out" | sort -u)
+    while read -r package tag; do
+        grep -q "^W: $package: $tag" "$work/lintian.out" ||
+            echo "note: packaging/lintian-notes explains $tag in $package, which lintian no longer reports"
+    done <<<"$notes"
+else
+    echo "lintian not found: the packages are not checked by lintian"
+fi
+echo "Debian packages: all checks passed"

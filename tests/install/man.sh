@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# man/tsurphu.1: groff and man find nothing to warn about, it carries the
+# project's version, and it documents every command, option, format,
+# tradition, menu and explorer key, file, the range, the exit statuses and
+# the environment.  Where the commands are built, every command and option
+# the program's help lists is in the page too.
+. "$(dirname "$0")/lib.sh"
+
+page=$TSURPHU_SOURCE/man/tsurphu.1
+have groff || skip "groff not found"
+
+warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff -man -ww -z failed: $warnings"
+[[ -z $warnings ]] || fail "groff -man -ww -z: $warnings"
+if have man; then
+    # As lintian reads manual pages.
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man --warnings: $warnings"
+fi
+
+grep -q "^\.TH TSURPHU 1 \"[0-9-]*\" \"tsurphu $TSURPHU_VERSION\" " "$page" ||
+    fail "the .TH line does not name version $TSURPHU_VERSION"
+
+# The page as text, on lines long enough that nothing is hyphenated.
+text=$(groff -man -Tascii -rLL=2000n -P-c -P-b -P-u "$page" 2>/dev/null)
+mentions() {
+    local t
+    for t in "$@"; do
+        grep -qF -- "$t" <<<"$text" || fail "the manual page does not mention \"$t\""
+    done
+}
+mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--tradition tradition] [--output file]" \
+    "tsurphu western year month day [--intercalary|--delayed] [--json] [--tradition tradition] [--output file]" \
+    "tsurphu month [YYYY-MM] [--json] [--compare] [--tradition tradition] [--output file]" \
+    "tsurphu losar [from [to]] [--json] [--tradition tradition] [--output file]" \
+    "tsurphu calendar from [to] [--dir dir]" "tsurphu new-years from [to] [--dir dir]" \
+    "tsurphu export days span [--format csv|jsonl] [--output file]" \
+    "tsurphu export events span [--format ics|csv|json] [--output file]" \
+    "tsurphu print year [--output file]" "tsurphu help [command]" "tsurphu --help|--version" \
+    "--tradition tsurphu|phugpa" "-o, --output file" \
+    "--from YYYY-MM-DD --to YYYY-MM-DD" "--year year" "--tibetan-year year"
+mentions "1      Set epoch" "2      Print calendar" "3      Calendar cycle" "4      Run search test" \
+    "5      Calculate New Years" "9      Finish"
+for key in N T P M Y R E; do
+    grep -qE "^ +$key +[a-z]" <<<"$text" || fail "the manual page does not describe the explorer's key $key"
+done
+mentions "Scripted use" "each byte is a key press" "ts_NNNN.txt" "years.dat" "report.dat" "CR LF" \
+    "Tibetan years 1853 to 9999" "9 February 1853 to 22 September 10000"
+mentions "EXIT STATUS" "ENVIRONMENT" "EXAMPLES" "TZ" "NO_COLOR" "SOURCE_DATE_EPOCH"
+for status in 0 1 2; do
+    sed -n '/^EXIT STATUS/,/^ENVIRONMENT/p' <<<"$text" | grep -E "^ +$status +[A-Z]" >/dev/null ||
+        fail "EXIT STATUS does not describe status $status"
+done
+
+# The program's own help, where it has commands: each command it lists
+# and each option of each command is in the page.
+if [[ $TSURPHU_COMMANDS == 1 ]]; then
+    . "$(dirname "$0")/help.sh"
+    while IFS= read -r c; do
+        mentions "tsurphu $c "
+        for o in $(program_options "$c"); do mentions "$o"; done
+    done < <(program_commands)
+fi
+echo "manual page: all checks passed"

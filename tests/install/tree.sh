@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# `cmake --install --prefix` into a scratch prefix: exactly the expected
+# files, each the same as its source, a shared library with its soname that
+# exports the tsurphu namespace only, a static library, CMake and pkg-config
+# files for this prefix, and a program that runs.
+. "$(dirname "$0")/lib.sh"
+
+prefix=$work/prefix
+stage "$prefix"
+cd "$prefix"
+L=$TSURPHU_LIBDIR
+V=$TSURPHU_VERSION
+
+# --- exactly these files --------------------------------------------------------
+expected=$(
+    {
+        printf '%s\n' bin/tsurphu \
+            "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
+            "$L/cmake/tsurphu/tsurphu-config.cmake" \
+            "$L/cmake/tsurphu/tsurphu-targets-CONFIG.cmake" \
+            "$L/cmake/tsurphu/tsurphu-targets.cmake" \
+            "$L/libtsurphu.a" "$L/libtsurphu.so" "$L/libtsurphu.so.0" "$L/libtsurphu.so.$V" \
+            "$L/pkgconfig/tsurphu.pc" \
+            share/bash-completion/completions/tsurphu \
+            share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
+            share/man/man1/tsurphu.1.gz
+        (cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h')
+    } | LC_ALL=C sort
+)
+actual=$(find . \( -type f -o -type l \) | sed 's|^\./||; s|tsurphu-targets-[a-z]*\.cmake$|tsurphu-targets-CONFIG.cmake|' | LC_ALL=C sort)
+if [[ $actual != "$expected" ]]; then
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+    fail "the installed files are not the expected ones (< expected, > installed)"
+fi
+
+# --- each the same as its source ------------------------------------------------
+same() { cmp -s "$1" "$2" || fail "$2 is not the same as $1"; }
+same "$TSURPHU_SOURCE/completion/tsurphu.bash" share/bash-completion/completions/tsurphu
+same "$TSURPHU_SOURCE/README.md" share/doc/tsurphu/README.md
+same "$TSURPHU_SOURCE/docs/robustness.md" share/doc/tsurphu/robustness.md
+same "$TSURPHU_SOURCE/packaging/copyright" share/doc/tsurphu/copyright
+for h in $(cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h'); do same "$TSURPHU_SOURCE/$h" "$h"; done
+gzip -t share/man/man1/tsurphu.1.gz || fail "the manual page is not a good gzip file"
+gzip -dc share/man/man1/tsurphu.1.gz | cmp -s - "$TSURPHU_SOURCE/man/tsurphu.1" ||
+    fail "the compressed manual page is not man/tsurphu.1"
+if have man; then
+    MANWIDTH=80 man -l share/man/man1/tsurphu.1.gz 2>/dev/null | grep "EXIT STATUS" >/dev/null ||
+        fail "man -l does not show the installed manual page"
+fi
+
+# --- the shared library ---------------------------------------------------------
+[[ -f $L/libtsurphu.so.$V && ! -L $L/libtsurphu.so.$V ]] || fail "libtsurphu.so.$V is not a file"
+[[ $(readlink "$L/libtsurphu.so.0") == "libtsurphu.so.$V" ]] || fail "libtsurphu.so.0 does not link to libtsurphu.so.$V"
+[[ $(readlink "$L/libtsurphu.so") == "libtsurphu.so.0" ]] || fail "libtsurphu.so does not link to libtsurphu.so.0"
+readelf -d "$L/libtsurphu.so.$V" | grep -F '(SONAME)' | sed 's/.*\[\(.*\)\]/\1/' |
+    expect_eq "soname" "libtsurphu.so.0"
+# The exports: the interface's functions and its exceptions' type
+# information, nothing of tsurphu::detail or of the calculation core.
+exports=$(nm -DC --defined-only "$L/libtsurphu.so.$V" | sed 's/^[0-9a-f]* [A-Za-z] //')
+for f in 'tsurphu::day_of(std::chrono::year_month_day, tsurphu::Options const&)' \
+    'tsurphu::version()' 'tsurphu::new_year(int, tsurphu::Options const&)' \
+    'typeinfo for tsurphu::range_error' 'typeinfo for tsurphu::date_error'; do
+    grep -qxF "$f" <<<"$exports" || fail "libtsurphu.so does not export $f"
+done
+stray=$(grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
+    -e '^vtable for tsurphu::' <<<"$exports" | grep -v -e '^_init$' -e '^_fini$' || true)
+stray+=$(grep -e '^tsurphu::detail::' <<<"$exports" || true)
+[[ -z $stray ]] || fail "libtsurphu.so exports names outside its interface: $stray"
+
+# --- the static library: the library and the core in one archive ----------------
+# The core is in it with local names; its strong global names are those of
+# the interface.
+symbols=$(nm -C --defined-only "$L/libtsurphu.a" 2>/dev/null)
+grep -q ' T tsurphu::day_of(std::chrono::year_month_day' <<<"$symbols" || fail "libtsurphu.a lacks tsurphu::day_of"
+grep -q ' t prepare_month()$' <<<"$symbols" || fail "libtsurphu.a lacks the calculation core (prepare_month) as a local name"
+stray=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
+    grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
+        -e '^vtable for tsurphu::' || true)
+stray+=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
+    grep -e '^tsurphu::detail::' || true)
+[[ -z $stray ]] || fail "libtsurphu.a has global names outside its interface: $stray"
+
+# --- CMake and pkg-config files of this prefix ------------------------------------
+if grep -rlF -e "$TSURPHU_BUILD" -e "$TSURPHU_SOURCE" "$L/cmake" "$L/pkgconfig"; then
+    fail "the CMake or pkg-config files name the build or source folder"
+fi
+grep -qx "prefix=$prefix" "$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc does not name the prefix $prefix"
+grep -qx "libdir=\${prefix}/$L" "$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc does not name the library folder"
+grep -qx "Version: $V" "$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc does not carry version $V"
+grep -q "PACKAGE_VERSION \"$V\"" "$L/cmake/tsurphu/tsurphu-config-version.cmake" ||
+    fail "the CMake package does not carry version $V"
+
+# --- the program -----------------------------------------------------------------
+[[ -x bin/tsurphu ]] || fail "bin/tsurphu is not executable"
+readelf -l bin/tsurphu | grep 'Requesting program interpreter' >/dev/null ||
+    fail "bin/tsurphu is not linked against the shared C library"
+check_program "$prefix/bin/tsurphu"
+echo "install tree: all checks passed"

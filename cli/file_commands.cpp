@@ -69,10 +69,7 @@ class WriterSession final : public DiagnosticSink {
     WriterSession() : previous_(set_diagnostic_sink(this)) { set_epoch(); }
     WriterSession(const WriterSession&) = delete;
     WriterSession& operator=(const WriterSession&) = delete;
-    ~WriterSession() {
-        cs.printing_calendar = 0;
-        set_diagnostic_sink(previous_);
-    }
+    ~WriterSession() { set_diagnostic_sink(previous_); }
     void message(std::string_view text) override {
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
@@ -93,11 +90,9 @@ void run_calendar(const FileRun& run, const CommandContext& ctx) {
         const std::string line = path + " (" + std::to_string(y - span.from + 1) + " of " +
                                  std::to_string(span.to - span.from + 1) + ")";
         progress.show(line.c_str());
-        cs.printing_calendar = 1;
         errno = 0;
         const WriteResult result = write_calendar_year(y, run.dir, nullptr);
         check(result, errno, path);
-        cs.printing_calendar = 0;
     }
 }
 
@@ -105,13 +100,11 @@ void run_new_years(const FileRun& run, const CommandContext& ctx) {
     const YearSpan span = year_span(run);
     check_tradition(ctx);
     check_folder(run.dir);
-    const std::string path = run.dir.empty()          ? std::string("years.dat")
-                             : run.dir.back() == '/' ? run.dir + "years.dat"
-                                                     : run.dir + "/years.dat";
+    const std::string path = path_in_folder(run.dir, "years.dat");
     WriterSession session;
     Progress progress;
-    const std::string line = path + ": years " + std::to_string(span.from) + " to " +
-                             std::to_string(span.to);
+    const std::string line =
+        path + ": years " + std::to_string(span.from) + " to " + std::to_string(span.to);
     progress.show(line.c_str());
     // The list runs from its first year up to the year before `finish`.
     errno = 0;
@@ -119,14 +112,15 @@ void run_new_years(const FileRun& run, const CommandContext& ctx) {
     check(result, errno, path);
 }
 
-CLI::App* add_file_command(CLI::App& app, CommandContext& ctx, const char* name,
-                           const char* about, void (*run)(const FileRun&, const CommandContext&)) {
+CLI::App* add_file_command(CLI::App& app, CommandContext& ctx, const char* name, const char* about,
+                           void (*run)(const FileRun&, const CommandContext&)) {
     auto args = std::make_shared<FileRun>();
     CLI::App* cmd = app.add_subcommand(name, about);
     cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")
         ->required()
         ->type_name("YEAR");
-    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")->type_name("YEAR");
+    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
+        ->type_name("YEAR");
     cmd->add_option("--dir", args->dir, "Write into the folder DIR (default: the working folder)")
         ->type_name("DIR");
     add_tradition_option(*cmd, ctx);

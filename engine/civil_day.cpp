@@ -111,11 +111,8 @@ void calc_lunar_day(int32_t d) {
 }
 
 void calc_lunar_day_end(const MonthMeans& month, int32_t d) {
-    if (!calc_true_day_end(month, d)) {
-        calc_lunar_day(d);
-        return;
-    }
-    calc_spyi_zhag();
+    calc_lunar_day_number(month, d);
+    jd_to_western(cs.julian_day);
 }
 
 void calc_lunar_day_number(const MonthMeans& month, int32_t d) {

@@ -8,6 +8,7 @@
 
 #include "lib/months.h"
 #include "output/festivals.h"
+#include "output/name_tables.h"
 
 namespace tsurphu {
 
@@ -15,25 +16,15 @@ namespace {
 
 using namespace std::chrono;
 using detail::CallContext;
+using detail::day_of_jd;
+using detail::jd_of;
 using detail::MonthPlan;
-
-constexpr int64_t unix_epoch_jd = 2440588;  // 1 Jan 1970
-
-int64_t jd_of(sys_days d) {
-    return int64_t{d.time_since_epoch().count()} + unix_epoch_jd;
-}
-sys_days day_of_jd(int64_t jd) {
-    return sys_days{days{jd - unix_epoch_jd}};
-}
-
-constexpr std::array<const char*, 12> month_abbrevs = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // "8 Mar 10000".
 std::string date_text(sys_days d) {
     const year_month_day ymd{d};
     return std::to_string(static_cast<unsigned>(ymd.day())) + " " +
-           month_abbrevs[(static_cast<unsigned>(ymd.month()) + 11) % 12] + " " +
+           std::string(western_months[(static_cast<unsigned>(ymd.month()) + 11) % 12]) + " " +
            std::to_string(static_cast<int>(ymd.year()));
 }
 
@@ -224,14 +215,22 @@ void for_each_day(sys_days from, sys_days to, const std::function<void(const Day
     check_day(last, t);
     std::vector<Day> days;
     days.reserve(32);
-    MonthPlan plan = detail::plan_month_of_jd(t, first, last);
-    for (;;) {
+    const auto visit_month = [&](const MonthPlan& plan) {
         days.clear();
         detail::append_days(t, plan, days, first, last);
         for (const Day& d : days) visit(d);
-        if (plan.ends[30] >= last) return;
-        plan = detail::plan_month(t, plan.ref.lunation + 1);
+    };
+    // Each month takes what it needs of the next one from that month's own
+    // plan, made before the month's days are visited.
+    MonthPlan plan = detail::plan_month_of_jd(t, first, first);
+    while (plan.ends[30] < last) {
+        MonthPlan next = detail::plan_month_alone(t, plan.ref.lunation + 1);
+        detail::take_next(plan, next);
+        visit_month(plan);
+        plan = std::move(next);
     }
+    if (last == plan.ends[30] && plan.next_day_1 == detail::no_day) detail::plan_next(t, plan);
+    visit_month(plan);
 }
 
 std::vector<Day> days_between(sys_days from, sys_days to, const Options& options) {

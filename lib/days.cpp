@@ -16,9 +16,6 @@ namespace {
 
 using namespace std::chrono;
 
-// Julian day number of 1 Jan 1970.
-constexpr int64_t unix_epoch_jd = 2440588;
-
 // "Element-gender-animal" for every element, gender and animal, the names
 // of years and of months.
 constexpr auto sexagenary_names = [] {
@@ -36,10 +33,6 @@ std::string_view sexagenary(int32_t e, int32_t g, int32_t a) {
                                                 residue(a, 12))]
         .view();
 }
-
-// The nine-numbers as text, 1..9.
-constexpr std::array<std::string_view, 10> nine_numbers = {"9", "1", "2", "3", "4",
-                                                           "5", "6", "7", "8", "9"};
 
 // The parts of a day that depend on its month only: every day of the
 // month starts as a copy of this one.
@@ -71,7 +64,7 @@ void name_lunar_day(Day& day, Tradition t, const MonthRef& ref, int32_t d) {
 
 // The parts of a day that depend on the civil day.
 void name_civil_day(Day& day, int64_t jd) {
-    const sys_days s{days{jd - unix_epoch_jd}};
+    const sys_days s = day_of_jd(jd);
     day.western = year_month_day{s};
     day.weekday = weekday{s};
     day.julian_day = static_cast<int32_t>(jd);
@@ -121,7 +114,7 @@ void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out, int6
             name_lunar_day(day, t, plan.ref, d);
             name_civil_day(day, plan.ends[i] - k);
             if (step == 2) day.day_kind = k == 1 ? DayKind::first : DayKind::second;
-            if (plan.has_entries)
+            if (t == Tradition::tsurphu)
                 name_entry_day(day, k == 1 ? plan.entries[i].first : plan.entries[i].own);
             day.losar = day.julian_day == losar;
         }

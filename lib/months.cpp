@@ -12,7 +12,8 @@ namespace tsurphu::detail {
 MonthRef tsurphu_month_of_lunation(int64_t n);
 std::vector<MonthRef> tsurphu_year_months(int32_t y);
 int64_t tsurphu_day_30_end(int64_t n);
-MonthPlan tsurphu_plan_month(int64_t n);
+MonthPlan tsurphu_plan_month_alone(int64_t n);
+void tsurphu_plan_next(MonthPlan& plan);
 MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through);
 
 namespace {
@@ -42,18 +43,28 @@ std::vector<MonthRef> year_months(Tradition t, int32_t y) {
     return months;
 }
 
-int64_t day_30_end(Tradition t, int64_t n) {
-    if (t == Tradition::phugpa) return phugpa::day_end_jd(n, 30);
-    return tsurphu_day_30_end(n);
+MonthPlan plan_month_alone(Tradition t, int64_t n) {
+    if (t == Tradition::tsurphu) return tsurphu_plan_month_alone(n);
+    MonthPlan plan;
+    plan.ref = month_of_lunation(t, n);
+    plan.ends = phugpa::month_ends(n);
+    return plan;
+}
+
+void plan_next(Tradition t, MonthPlan& plan) {
+    if (t == Tradition::tsurphu) return tsurphu_plan_next(plan);
+    plan.next = month_of_lunation(t, plan.ref.lunation + 1);
+    plan.next_day_1 = phugpa::day_end_jd(plan.ref.lunation + 1, 1);
+}
+
+void take_next(MonthPlan& plan, const MonthPlan& next) {
+    plan.next = next.ref;
+    plan.next_day_1 = next.ends[1];
 }
 
 MonthPlan plan_month(Tradition t, int64_t n) {
-    if (t == Tradition::tsurphu) return tsurphu_plan_month(n);
-    MonthPlan plan;
-    plan.ref = month_of_lunation(t, n);
-    plan.next = month_of_lunation(t, n + 1);
-    plan.ends = phugpa::month_ends(n);
-    plan.next_day_1 = phugpa::day_end_jd(n + 1, 1);
+    MonthPlan plan = plan_month_alone(t, n);
+    plan_next(t, plan);
     return plan;
 }
 

@@ -6,6 +6,7 @@
 #include <tsurphu/calendar.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,15 @@ struct MonthRef {
 
 inline constexpr int64_t no_day = INT64_MIN;
 
+// Julian day numbers and the days of <chrono>: JD 2440588 is 1 Jan 1970.
+inline constexpr int64_t unix_epoch_jd = 2440588;
+inline int64_t jd_of(std::chrono::sys_days d) {
+    return int64_t{d.time_since_epoch().count()} + unix_epoch_jd;
+}
+inline std::chrono::sys_days day_of_jd(int64_t jd) {
+    return std::chrono::sys_days{std::chrono::days{jd - unix_epoch_jd}};
+}
+
 // Everything of one month that its civil days are made from.
 struct MonthPlan {
     MonthRef ref;
@@ -36,17 +46,19 @@ struct MonthPlan {
     MonthRef next;
     // Tsurphu: the entries as the calendar file writes them.
     std::array<EntryValues, 31> entries{};
-    bool has_entries = false;
 };
 
 // The month of lunation n; the lunation of a month.
 MonthRef month_of_lunation(Tradition t, int64_t n);
 // The months of Tibetan year y in calendar order.
 std::vector<MonthRef> year_months(Tradition t, int32_t y);
-// Civil day on which lunar day 30 of lunation n ends.
-int64_t day_30_end(Tradition t, int64_t n);
-
+// The plan of lunation n, the next month's lunar day 1 included.
 MonthPlan plan_month(Tradition t, int64_t n);
+// The same without the next month (next_day_1 left no_day); plan_next adds
+// it, or take_next from the next month's own plan.
+MonthPlan plan_month_alone(Tradition t, int64_t n);
+void plan_next(Tradition t, MonthPlan& plan);
+void take_next(MonthPlan& plan, const MonthPlan& next);
 
 // The New Year day of the year whose first month has the given plan.
 int64_t losar_jd(Tradition t, const MonthPlan& first_month);

@@ -101,35 +101,20 @@ int64_t estimated_lunation(int64_t jd) {
 
 }  // namespace
 
-namespace {
-
-// The month itself: which month it is, where its lunar days end, its
-// entries.  Where the next month's lunar day 1 ends is left unknown.
-MonthPlan plan_this_month(int64_t n) {
+MonthPlan tsurphu_plan_month_alone(int64_t n) {
     MonthPlan plan;
     plan.ref = tsurphu_month_of_lunation(n);
     prepare(plan.ref);
     month_entry_values(plan.entries);
-    plan.has_entries = true;
     for (size_t d = 0; d <= 30; ++d) plan.ends[d] = plan.entries[d].own.julian_day;
     return plan;
 }
 
-// Where the next month's lunar day 1 ends, which tells whether it falls
-// within this month's last civil day.
-void plan_next_month(MonthPlan& plan) {
+void tsurphu_plan_next(MonthPlan& plan) {
     plan.next = tsurphu_month_of_lunation(plan.ref.lunation + 1);
     prepare(plan.next);
     calc_lunar_day_end(month_means(), 1);
     plan.next_day_1 = cs.julian_day;
-}
-
-}  // namespace
-
-MonthPlan tsurphu_plan_month(int64_t n) {
-    MonthPlan plan = plan_this_month(n);
-    plan_next_month(plan);
-    return plan;
 }
 
 MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through) {
@@ -138,13 +123,13 @@ MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through) {
     // The next month matters only to the month's last civil day.
     int64_t n = estimated_lunation(jd);
     for (;;) {
-        MonthPlan plan = plan_this_month(n);
+        MonthPlan plan = tsurphu_plan_month_alone(n);
         if (jd > plan.ends[30]) {
             ++n;
         } else if (jd <= plan.ends[0]) {
             --n;
         } else {
-            if (through >= plan.ends[30]) plan_next_month(plan);
+            if (through >= plan.ends[30]) tsurphu_plan_next(plan);
             return plan;
         }
     }

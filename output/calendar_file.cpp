@@ -71,15 +71,25 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g,
 
 }  // namespace
 
+std::string path_in_folder(const std::string& dir, std::string_view name) {
+    if (dir.empty()) return std::string(name);
+    return dir.back() == '/' ? dir + std::string(name) : dir + "/" + std::string(name);
+}
+
 std::string calendar_file_path(const std::string& dir, int32_t y) {
     char name[24];
     LineBuilder(name).text("ts_").num(y).text(".txt");
-    if (dir.empty()) return name;
-    return dir.back() == '/' ? dir + name : dir + "/" + name;
+    return path_in_folder(dir, name);
 }
 
 WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading) {
     setup_name_tables();
+    // The planets and Rahu add their lines to the file while it is set.
+    struct Printing {
+        int32_t before = cs.printing_calendar;
+        Printing() { cs.printing_calendar = 1; }
+        ~Printing() { cs.printing_calendar = before; }
+    } const printing;
     cs.tib_year = y;
     cs.tib_month = 1;
     cs.leap_pending = 0;

@@ -1,7 +1,7 @@
 // Lines of out_file built in place, straight in the file's buffer.
 #pragma once
 
-#include "engine/state.h"
+#include "output/run_files.h"
 #include "output/line_builder.h"
 
 // Calls build(LineBuilder&) to write the line (without its line end), then

@@ -24,6 +24,7 @@
 #include "output/day_entries.h"
 #include "output/name_tables.h"
 #include "output/new_years.h"
+#include "output/run_files.h"
 #include "test_support.h"
 
 namespace {
@@ -76,6 +77,7 @@ class OutputCalendar : public ::testing::Test {
         set_day_reuse(true);
         TextFile::fail_writes_after(-1);
         reset_state();
+        discard_run_files();
         fs::remove_all(dir_);
     }
 
@@ -130,9 +132,7 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
             set_day_reuse(literal == 0);
             const fs::path folder = dir_ / (literal ? "literal" : "reuse");
             fs::remove_all(folder);
-            cs.printing_calendar = 1;
             runs[literal].console = dialogue(folder, years, [] { print_calendar(); });
-            cs.printing_calendar = 0;
             runs[literal].files = files_in(folder);
             runs[literal].state = cs;
             runs[literal].figure = highest_figure;
@@ -188,12 +188,10 @@ TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
         set_day_reuse(literal == 0);
         const fs::path path = dir_ / (literal ? "literal.txt" : "reuse.txt");
         ASSERT_TRUE(out_file.create_replacing(path.c_str()));
-        cs.printing_calendar = 1;
         testing::internal::CaptureStdout();
         write_day_entries(1, false);
         con_flush();
         console[literal] = testing::internal::GetCapturedStdout();
-        cs.printing_calendar = 0;
         ASSERT_TRUE(out_file.commit());
         file[literal] = read_all(path);
         state[literal] = cs;
@@ -215,9 +213,7 @@ TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierCalendar) {
     }
     for (long long budget : {0LL, 30000LL}) {
         TextFile::fail_writes_after(budget);
-        cs.printing_calendar = 1;
         const std::string out = dialogue(folder, "2013\n2014\nk", [] { print_calendar(); });
-        cs.printing_calendar = 0;
         TextFile::fail_writes_after(-1);
         // The failure ends the run after one key: 2014 is not begun.
         const std::string tail = "Error writing target file!\n";

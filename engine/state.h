@@ -60,7 +60,6 @@ struct CalcState {
     List5 nyi_bar{};           // mean sun at the end of the lunar day
     List5 nyi_dag{};           // true sun at the end of the lunar day
     List5 gza_dag{};           // true weekday: [0] weekday it ends on, [1..4] time of day
-    int32_t nyi_corr_add = 0;  // 1 when the sun's correction was added, 0 when subtracted
 
     // --- civil day ---
     int32_t spyi_zhag = 0;   // general day count of the civil day
@@ -83,11 +82,6 @@ struct CalcState {
     List6 nyi_bar13{};                              // nyi_bar with place 4 in 13ths
     List6 mercury_sun_dal{}, venus_sun_dal{};       // nyi_bar13 after the slow correction
     List6 mars_myur{}, jupiter_myur{}, saturn_myur{}, mercury_myur{}, venus_myur{};
-
-    // --- working values (no meaning from one operation to the next, but
-    //     tmp_c carries the sun's correction into calc_gza_dag) ---
-    List6 tmp_a{}, tmp_b{}, tmp_c{};
-    List5 zero_list{};
 
     friend bool operator==(const CalcState&, const CalcState&) = default;
 };

@@ -72,7 +72,7 @@ void take_end(DayEnd& end) {
 struct DayState {
     DayEnd end;
     List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar;
-    int32_t nyi_corr_add, spyi_zhag;
+    int32_t spyi_zhag;
 };
 
 void take_day(DayState& s) {
@@ -81,7 +81,6 @@ void take_day(DayState& s) {
     s.tshes_nyi = cs.tshes_nyi;
     s.gza_bar = cs.gza_bar;
     s.nyi_bar = cs.nyi_bar;
-    s.nyi_corr_add = cs.nyi_corr_add;
     s.spyi_zhag = cs.spyi_zhag;
 }
 
@@ -92,7 +91,6 @@ void restore_day(const DayState& s) {
     cs.nyi_bar = s.nyi_bar;
     cs.nyi_dag = s.end.nyi_dag;
     cs.gza_dag = s.end.gza_dag;
-    cs.nyi_corr_add = s.nyi_corr_add;
     cs.spyi_zhag = s.spyi_zhag;
     cs.julian_day = s.end.date.julian_day;
     cs.west_day = s.end.date.west_day;

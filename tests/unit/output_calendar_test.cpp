@@ -42,20 +42,6 @@ std::map<std::string, std::string> files_in(const fs::path& dir) {
     return m;
 }
 
-// The state without the working values, which carry nothing from one step
-// to the next.
-CalcState lasting(CalcState s) {
-    s.tmp_a = s.tmp_b = s.tmp_c = {};
-    s.zero_list = {};
-    return s;
-}
-
-bool same_state(const CalcState& a, const CalcState& b) {
-    const CalcState x = lasting(a);
-    const CalcState y = lasting(b);
-    return x == y;
-}
-
 class OutputCalendar : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -142,7 +128,7 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
         EXPECT_EQ(runs[1].files.size(), count) << years;
         EXPECT_NE(runs[0].console.find("Tibetan Lunar Month: 12 - "), std::string::npos);
         EXPECT_TRUE(runs[0].files == runs[1].files) << years;
-        EXPECT_TRUE(same_state(runs[0].state, runs[1].state)) << years;
+        EXPECT_TRUE(runs[0].state == runs[1].state) << years;
         EXPECT_EQ(runs[0].figure, runs[1].figure) << years;
         EXPECT_EQ(runs[0].state.tib_day, 30);
     }
@@ -200,7 +186,7 @@ TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
     EXPECT_EQ(console[0], want);
     EXPECT_EQ(console[1], want);
     EXPECT_TRUE(file[0] == file[1]);
-    EXPECT_TRUE(same_state(state[0], state[1]));
+    EXPECT_TRUE(state[0] == state[1]);
     EXPECT_EQ(figure[0], figure[1]);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/state.h"
 
+#include "arith/diagnostics.h"
+#include "engine/context.h"
+
 constinit thread_local CalcState cs;
 
 namespace {
@@ -45,6 +48,7 @@ void set_epoch() {
 }
 
 void reset_state() {
-    cs = CalcState{};
-    highest_figure = 20;
+    CalcContext fresh;
+    fresh.sink = diagnostic_sink();
+    exchange_context(fresh);
 }

@@ -1,7 +1,7 @@
-// The calculation state: one process-wide instance, `cs`, that every step
-// reads its inputs from and leaves its results in.  At start every value is
-// zero (the text tables excepted); `set_epoch` then loads the epoch
-// constants.  Integers are signed 32-bit; lists have six places (a List5
+// The calculation state: one instance per thread, `cs`, that every step
+// reads its inputs from and leaves its results in (part of the thread's
+// calculation context, engine/context.h).  At start every value is
+// zero; `set_epoch` then loads the epoch constants.  Integers are signed 32-bit; lists have six places (a List5
 // leaves place 5 at 0).
 #pragma once
 
@@ -86,13 +86,14 @@ struct CalcState {
     friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
-// The single instance.
+// The calling thread's instance.
 extern constinit thread_local CalcState cs;
 
 // Loads the Tsurphu 1852 epoch; touches nothing but the epoch constants.
 void set_epoch();
 // The constants every epoch shares: the monthly and daily gains and radices.
 void set_epoch_common();
-// Puts the whole state back to its start-up form (all zero, highest_figure
-// 20); for tests and for the fuzz driver.
+// Puts the calling thread's context back to its start-up form (the state
+// all zero, highest_figure 20), keeping its message receiver; for tests
+// and for the fuzz driver.
 void reset_state();

@@ -64,14 +64,14 @@ enum class Shown { places, with_degrees };
 void show_position(const char* label, const List5& l, Shown shown) {
     con_write(label);
     if (shown == Shown::with_degrees)
-        print_list_deg(l, cs.nyi_frac, 1);
+        print_list_deg(l, epoch_nyi_frac, 1);
     else
         print_gen(l);
     report("%s%d;%d,%d,%d,%d", label, l[0], l[1], l[2], l[3], l[4]);
 }
 
 void compute_moon() {
-    const int32_t r4 = cs.nyi_frac;
+    const int32_t r4 = epoch_nyi_frac;
     clear_gen(moon_end);
     moon_end[1] = 54;  // the moon gains 0;54 on the sun in each lunar day
     mul_gen(moon_end, moon_end, cs.tib_day, 27, r4);
@@ -81,7 +81,7 @@ void compute_moon() {
     // gza_dag are copied, so nothing needs clearing first).
     moon_daybreak = cs.gza_dag;
     moon_daybreak[0] = 0;
-    moon_daybreak[4] = moon_daybreak[4] * cs.nyi_frac / cs.gza_frac;  // 44ths to 38ths, truncated
+    moon_daybreak[4] = moon_daybreak[4] * epoch_nyi_frac / epoch_gza_frac;  // 44ths to 38ths, truncated
     sub_gen(moon_daybreak, moon_end, moon_daybreak, 27, r4);
 }
 
@@ -90,7 +90,7 @@ void compute_moon() {
 // 91/360 + 7/24 of a day before the Julian day number; sums in this order.
 double julian_moment(int32_t day, const List5& w) {
     const double base = (static_cast<double>(day) - 91.0 / 360.0) - 7.0 / 24.0;
-    return base + w[1] / 60.0 + w[2] / 3600.0 + w[3] / 21600.0 + w[4] / (21600.0 * cs.gza_frac);
+    return base + w[1] / 60.0 + w[2] / 3600.0 + w[3] / 21600.0 + w[4] / (21600.0 * epoch_gza_frac);
 }
 
 // Steps 14 and 15: the Julian dates of the mean and the true end of the

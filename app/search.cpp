@@ -39,8 +39,8 @@ void search_pass_lines() {
     print_gen(cs.gza_dru);
     con_write("The nyi-dru is: ");
     print_gen(cs.nyi_dru);
-    add_gen(cs.gza_bar, cs.gza_dru, cs.tshes_gza, 7, cs.gza_frac);
-    add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, 27, cs.nyi_frac);
+    add_gen(cs.gza_bar, cs.gza_dru, cs.tshes_gza, 7, epoch_gza_frac);
+    add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, 27, epoch_nyi_frac);
     con_printf("ril cha = %d, %d\n", cs.ril_cha[0], cs.ril_cha[1]);
     con_write("The gza-bar is: ");
     print_gen(cs.gza_bar);
@@ -52,7 +52,7 @@ void search_pass_lines() {
     con_write("The gza-dag is: ");
     print_gen(cs.gza_dag);
     con_write("The nyi-dag is: ");
-    print_list_deg(cs.nyi_dag, cs.nyi_frac, 1);
+    print_list_deg(cs.nyi_dag, epoch_nyi_frac, 1);
 
     calc_spyi_zhag();
     calc_planets(cs.spyi_zhag);

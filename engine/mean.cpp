@@ -28,27 +28,27 @@ int32_t list_factor(int32_t n, int32_t m, int32_t r4) {
 // gza_dru = n x gza_dru_add + gza_dru_epoch, modulo the week, last place in
 // 44ths; a negative n gives the complement within the week.
 void calc_gza_dru(int32_t n) {
-    mul_gen(cs.gza_dru, cs.gza_dru_add, list_factor(n, week, cs.gza_frac), week, cs.gza_frac);
-    add_gen(cs.gza_dru, cs.gza_dru, cs.gza_dru_epoch, week, cs.gza_frac);
+    mul_gen(cs.gza_dru, cs.gza_dru_add, list_factor(n, week, epoch_gza_frac), week, epoch_gza_frac);
+    add_gen(cs.gza_dru, cs.gza_dru, cs.gza_dru_epoch, week, epoch_gza_frac);
 }
 
 // nyi_dru = n x nyi_dru_add + nyi_dru_epoch, modulo 27 mansions, last place
 // in 38ths.
 void calc_nyi_dru(int32_t n) {
-    mul_gen(cs.nyi_dru, cs.nyi_dru_add, list_factor(n, mansions, cs.nyi_frac), mansions,
-            cs.nyi_frac);
-    add_gen(cs.nyi_dru, cs.nyi_dru, cs.nyi_dru_epoch, mansions, cs.nyi_frac);
+    mul_gen(cs.nyi_dru, cs.nyi_dru_add, list_factor(n, mansions, epoch_nyi_frac), mansions,
+            epoch_nyi_frac);
+    add_gen(cs.nyi_dru, cs.nyi_dru, cs.nyi_dru_epoch, mansions, epoch_nyi_frac);
 }
 
 // tshes_gza = d x tshes_gza_add (modulo the week).
 void calc_tshes_gza(int32_t d) {
-    mul_gen(cs.tshes_gza, cs.tshes_gza_add, list_factor(d, week, cs.gza_frac), week, cs.gza_frac);
+    mul_gen(cs.tshes_gza, cs.tshes_gza_add, list_factor(d, week, epoch_gza_frac), week, epoch_gza_frac);
 }
 
 // tshes_nyi = d x tshes_nyi_add (modulo 27 mansions).
 void calc_tshes_nyi(int32_t d) {
-    mul_gen(cs.tshes_nyi, cs.tshes_nyi_add, list_factor(d, mansions, cs.nyi_frac), mansions,
-            cs.nyi_frac);
+    mul_gen(cs.tshes_nyi, cs.tshes_nyi_add, list_factor(d, mansions, epoch_nyi_frac), mansions,
+            epoch_nyi_frac);
 }
 
 // The month of tib_year / tib_month: the month count (kept as it is while

@@ -24,8 +24,6 @@ void set_epoch_common() {
     cs.gza_dru_add = gza_dru_add_value;
     cs.tshes_gza_add = tshes_gza_add_value;
     cs.tshes_nyi_add = tshes_nyi_add_value;
-    cs.nyi_frac = epoch_nyi_frac;
-    cs.gza_frac = epoch_gza_frac;
 }
 
 void set_epoch() {

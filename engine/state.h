@@ -11,15 +11,14 @@
 #include "arith/bcd.h"
 #include "arith/lists.h"
 
-// The radices of the last places that every epoch uses (gza_frac, nyi_frac).
+// The radices of the last places, the same for every epoch: 44ths in the
+// weekday lists, 38ths in the sun and mansion lists.
 inline constexpr int32_t epoch_gza_frac = 44;
 inline constexpr int32_t epoch_nyi_frac = 38;
 
 struct CalcState {
     // --- epoch constants (written only by set_epoch / set_epoch_common) ---
     int32_t epoch_index = 0;       // which epoch is loaded; 1 = Tsurphu 1852
-    int32_t gza_frac = 0;          // radix of place 4 of weekday lists (44)
-    int32_t nyi_frac = 0;          // radix of place 4 of sun and mansion lists (38)
     int32_t epoch_year = 0;        // year whose third month has month count 0
     int32_t zla_dag_add = 0;       // intercalation index of month count 0
     int32_t ril_cha_add = 0;       // whole-step offset of the moon's anomaly
@@ -91,7 +90,7 @@ extern constinit thread_local CalcState cs;
 
 // Loads the Tsurphu 1852 epoch; touches nothing but the epoch constants.
 void set_epoch();
-// The constants every epoch shares: the monthly and daily gains and radices.
+// The constants every epoch shares: the monthly and daily gains.
 void set_epoch_common();
 // Puts the calling thread's context back to its start-up form (the state
 // all zero, highest_figure 20), keeping its message receiver; for tests

@@ -97,7 +97,7 @@ void calc_planets(int32_t day) {
                     sun[1],
                     sun[2],
                     sun[3],
-                    static_cast<int32_t>(int64_t{sun[4]} * nyi13_frac / cs.nyi_frac),
+                    static_cast<int32_t>(int64_t{sun[4]} * nyi13_frac / epoch_nyi_frac),
                     0};
     constexpr uint64_t circle13 = sixtieths_per_circle * units::per_sixtieth(nyi13_frac, 1);
     const uint64_t sun13 = units::within(units::of(cs.nyi_bar13, nyi13_frac), circle13);

@@ -36,8 +36,8 @@ class TrueDay : public engine_testing::EngineTest {
         cs.tib_day = d;
         calc_tshes_gza(d);
         calc_tshes_nyi(d);
-        add_gen(cs.gza_bar, cs.gza_dru, cs.tshes_gza, 7, cs.gza_frac);
-        add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, 27, cs.nyi_frac);
+        add_gen(cs.gza_bar, cs.gza_dru, cs.tshes_gza, 7, epoch_gza_frac);
+        add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, 27, epoch_nyi_frac);
     }
 };
 

@@ -108,7 +108,7 @@ struct PlanetState {
 std::array<PlanetState, 5> ref_planets(int32_t day, const List5& sun) {
     const int32_t epochs[] = {cs.mars_epoch, cs.jupiter_epoch, cs.saturn_epoch, cs.mercury_epoch,
                               cs.venus_epoch};
-    const List6 sun13 = {sun[0], sun[1], sun[2], sun[3], sun[4] * 13 / cs.nyi_frac, 0};
+    const List6 sun13 = {sun[0], sun[1], sun[2], sun[3], sun[4] * 13 / epoch_nyi_frac, 0};
     std::array<PlanetState, 5> out{};
     for (size_t i = 0; i < 5; ++i) {
         const PlanetTable& t = planet_tables[i];

@@ -7,12 +7,11 @@
 
 #include <cstdint>
 
+#include "arith/figures.h"
 #include "arith/lists.h"
 #include "arith/magnitude.h"
 
 namespace list_carries {
-
-using magnitude::note_figures;
 
 // x / n truncated toward zero.  The radices, moduli and divisors the
 // calendar uses become divisions by constants (a multiply and a shift
@@ -158,7 +157,7 @@ inline void div6_plain_with(List6& list, uint64_t d, uint64_t r4, uint64_t r5) {
     // the places' bitwise or.  While that bound cannot widen highest_figure
     // the widths need not be gathered.
     const uint64_t radix = widest_of(60, widest_of(r4, r5));
-    if (!magnitude::could_note(top + d * radix)) {
+    if (!could_note(top + d * radix)) {
         long_division<Divide, false>(p, d, next_radix);
     } else {
         const uint64_t w = long_division<Divide, true>(p, d, next_radix);

@@ -24,6 +24,7 @@
 
 #include "arith/bcd.h"
 #include "arith/diagnostics.h"
+#include "arith/figures.h"
 #include "arith/list_carries.h"
 #include "arith/magnitude.h"
 #include "engine/state.h"
@@ -36,7 +37,6 @@ using list_carries::div_by;
 using list_carries::max_plain_factor;
 using list_carries::widest_of;
 using magnitude::abs_u64;
-using magnitude::note_figures;
 
 // ---- number types for the carry sequences --------------------------------
 

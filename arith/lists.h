@@ -10,7 +10,7 @@
 // Results go into a caller-supplied list that may be the same array as an
 // operand.  Products and quotients run through the decimal big numbers
 // (bcd.h), so every operation that converts or multiplies moves
-// `highest_figure` exactly as the digit-by-digit sequence would.
+// `highest_figure` (figures.h) exactly as the digit-by-digit sequence would.
 #pragma once
 
 #include <array>

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "arith/lists.h"
 #include "output/text_file.h"
 

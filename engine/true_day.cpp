@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arith/figures.h"
 #include "arith/lists.h"
 #include "arith/magnitude.h"
 #include "arith/residue.h"
@@ -338,7 +339,7 @@ MonthMeans month_means() {
 }
 
 bool calc_true_day_end(const MonthMeans& month, int32_t d) {
-    if (magnitude::could_note(lunar_day_widest(month, d))) return false;
+    if (could_note(lunar_day_widest(month, d))) return false;
     cs.tib_day = d;
     day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
     return true;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "arith/bcd.h"
 #include "arith/diagnostics.h"
+#include "arith/figures.h"
 #include "engine/state.h"
 #include "lib/months.h"
 

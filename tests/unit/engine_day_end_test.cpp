@@ -5,7 +5,7 @@
 // left out could still widen highest_figure.
 #include <gtest/gtest.h>
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"

@@ -12,6 +12,7 @@
 
 #include "app/list_display.h"
 #include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/state.h"
 #include "test_support.h"
 

@@ -25,18 +25,45 @@
 #include "arith/bcd.h"
 #include "arith/diagnostics.h"
 #include "arith/figures.h"
-#include "arith/list_carries.h"
 #include "arith/magnitude.h"
-#include "engine/state.h"
 
 namespace {
 
-using list_carries::all_non_negative;
-using list_carries::carried_products;
-using list_carries::div_by;
-using list_carries::max_plain_factor;
-using list_carries::widest_of;
 using magnitude::abs_u64;
+
+// x / n truncated toward zero.  The radices, moduli and divisors the
+// calendar uses become divisions by constants (a multiply and a shift
+// instead of a hardware divide).
+template <class T>
+inline T div_by(T x, int32_t n) {
+    switch (n) {
+        case 6:
+            return x / 6;
+        case 7:
+            return x / 7;
+        case 13:
+            return x / 13;
+        case 23:
+            return x / 23;
+        case 27:
+            return x / 27;
+        case 38:
+            return x / 38;
+        case 44:
+            return x / 44;
+        case 60:
+            return x / 60;
+        case 135:
+            return x / 135;
+        default:
+            break;
+    }
+    // Any other divisor: a 32-bit division where the value allows, much
+    // quicker than a 64-bit one.
+    if (x >= 0 && n > 0 && static_cast<uint64_t>(x) <= UINT32_MAX)
+        return static_cast<T>(static_cast<uint32_t>(x) / static_cast<uint32_t>(n));
+    return x / static_cast<T>(n);
+}
 
 // ---- number types for the carry sequences --------------------------------
 
@@ -179,37 +206,9 @@ bool div6(A&& a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     return true;
 }
 
-// ---- the same sequences for the usual case: nothing negative ---------------
-//
-// Every list the calendar multiplies or divides has non-negative places and
-// a positive factor or divisor of modest size.  Then all values stay far
-// below 10^18 and the carry sequences reduce to unsigned arithmetic with
-// constant radices.  The big numbers' widths are gathered as above: every
-// place converted, every product, every divisor converted by a division of
-// a non-zero value, every quotient multiplied back by a remainder.
-
-bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
-    if (factor < 0 || factor > max_plain_factor || m <= 0 || r4 <= 0 ||
-        !all_non_negative(source, 5))
-        return false;
-    uint64_t p[5];
-    uint64_t w = 0;
-    carried_products<4>(source, factor, r4, 1, p, w);
-    if (p[0] != 0) {  // place 0 modulo m
-        const uint64_t qm = div_by<uint64_t>(p[0], m) * static_cast<uint64_t>(m);
-        w = widest_of(w, widest_of(static_cast<uint64_t>(m), qm));
-        p[0] -= qm;
-    }
-    if (w != 0) note_figures(w);
-    for (int k = 0; k < 5; ++k) result[k] = static_cast<int32_t>(p[k]);
-    return true;
-}
-
 }  // namespace
 
 namespace list_sums {
-
-using list_carries::div_by;
 
 Split split_wide(int64_t s, int32_t radix) {
     if (radix == 0) return {s, 0};
@@ -239,20 +238,18 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
     if (factor < 0) {
         // The complement within the cycle: 0 - (source x |factor|).
         mul_gen(result, source, factor == INT32_MIN ? INT32_MAX : -factor, m, r4);
-        clear_gen(cs.zero_list);
-        sub_gen(result, cs.zero_list, result, m, r4);
+        const List5 zero{};
+        sub_gen(result, zero, result, m, r4);
         return;
     }
-    const List5 src = source;  // result may be the source
-    if (mul5_plain(result, src, factor, m, r4)) return;
     if (!mul5(Fast{}, result, source, factor, m, r4)) mul5(Big{}, result, source, factor, m, r4);
 }
 
-void mul_g6_general(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
     if (!mul6(Fast{}, list, factor, r4, r5)) mul6(Big{}, list, factor, r4, r5);
 }
 
-void div_g6_general(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     if (!div6(Fast{}, list, divisor, r4, r5)) div6(Big{}, list, divisor, r4, r5);
 }
 
@@ -260,9 +257,4 @@ double list_degrees(const List6& list, int32_t r4, int32_t r5) {
     const double x = ((double{1} * list[0] * 60 + list[1]) * 60 + list[2]) * 6 + list[3];
     const double n = (x * r4 + list[4]) * r5 + list[5];
     return n * 360 / (583200.0 * r4 * r5);
-}
-
-void clear_tmp() {
-    clear_gen(cs.tmp_a);
-    clear_gen(cs.tmp_b);
 }

@@ -144,7 +144,8 @@ struct TrueSun {
     const EquationStep step = sun_equation[t.q];
     const int32_t c = step.change < 0 ? -step.change : step.change;
 
-    clear_tmp();
+    clear_gen(cs.tmp_a);
+    clear_gen(cs.tmp_b);
     cs.tmp_a[2] = (t.r * 60 + w[2]) * c;  // place 2 oversized before the division
     cs.tmp_a[3] = w[3] * c;
     cs.tmp_a[4] = w[4] * c;

@@ -11,8 +11,10 @@
 //    10^18, which is what the big numbers' limits promise; it notes each
 //    value's width in highest_figure just as the digit loops do.  If a value
 //    would leave that range the attempt is abandoned before anything is
-//    written.
-//  - BcdNumber: the big numbers themselves, used when the fast attempt is
+//    written.  When the operands show beforehand that no value can leave
+//    the range or widen highest_figure (the calendar's usual case), the
+//    same sequence runs unwatched, on plain 64-bit arithmetic.
+//  - Big: the big numbers themselves, used when the fast attempt is
 //    abandoned (far outside the calendar's range), so that every input gets
 //    exactly the big numbers' behaviour.
 #include "arith/lists.h"

@@ -4,7 +4,7 @@
 #include "app/explorer.h"
 #include "app/file_dialogues.h"
 #include "app/search.h"
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/state.h"
 
 namespace {

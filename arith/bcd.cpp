@@ -11,14 +11,12 @@
 #include <cstring>
 
 #include "arith/diagnostics.h"
+#include "arith/figures.h"
 #include "arith/magnitude.h"
-
-constinit thread_local int highest_figure = 20;
 
 namespace {
 
 using magnitude::bcd_modulus;
-using magnitude::note_figures;
 using magnitude::pow10;
 
 struct Signed {

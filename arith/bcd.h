@@ -4,9 +4,8 @@
 // 0 zero), bytes 1..19 one decimal digit each, most significant first
 // (byte 1 weighs 10^18, byte 19 the units).  Zero is all 20 bytes 0.
 //
-// `highest_figure` records, over the whole run, the lowest digit position
-// that l2bcd has written or at which a bcd_mul product had its leading
-// digit; 20 - highest_figure is the widest value in decimal figures.
+// l2bcd and bcd_mul note the widths of the values they write in
+// `highest_figure` (arith/figures.h).
 //
 // The byte layout and the operations are kept as the calendar defines them;
 // internally each operation works on the packed magnitude, which gives the
@@ -25,9 +24,6 @@ struct BcdNumber {
 inline constexpr int bcd_digits = 19;
 inline constexpr uint8_t bcd_positive = 1;
 inline constexpr uint8_t bcd_negative = 0xFF;
-
-// Lowest digit position used so far (starts at 20, only ever decreases).
-extern constinit thread_local int highest_figure;
 
 void l2bcd(BcdNumber& result, int32_t v);
 int32_t bcd2l(const BcdNumber& a);

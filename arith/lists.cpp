@@ -11,12 +11,15 @@
 //    10^18, which is what the big numbers' limits promise; it notes each
 //    value's width in highest_figure just as the digit loops do.  If a value
 //    would leave that range the attempt is abandoned before anything is
-//    written.
-//  - BcdNumber: the big numbers themselves, used when the fast attempt is
+//    written.  When the operands show beforehand that no value can leave
+//    the range or widen highest_figure (the calendar's usual case), the
+//    same sequence runs unwatched, on plain 64-bit arithmetic.
+//  - Big: the big numbers themselves, used when the fast attempt is
 //    abandoned (far outside the calendar's range), so that every input gets
 //    exactly the big numbers' behaviour.
 #include "arith/lists.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <climits>
@@ -24,39 +27,78 @@
 
 #include "arith/bcd.h"
 #include "arith/diagnostics.h"
-#include "arith/list_carries.h"
+#include "arith/figures.h"
 #include "arith/magnitude.h"
 
 namespace {
 
-using list_carries::all_non_negative;
-using list_carries::carried_products;
-using list_carries::div_by;
-using list_carries::max_plain_factor;
-using list_carries::widest_of;
 using magnitude::abs_u64;
-using magnitude::note_figures;
+
+// x / n truncated toward zero.  The radices, moduli and divisors the
+// calendar uses become divisions by constants (a multiply and a shift
+// instead of a hardware divide).
+template <class T>
+inline T div_by(T x, int32_t n) {
+    switch (n) {
+        case 6:
+            return x / 6;
+        case 7:
+            return x / 7;
+        case 13:
+            return x / 13;
+        case 23:
+            return x / 23;
+        case 27:
+            return x / 27;
+        case 38:
+            return x / 38;
+        case 44:
+            return x / 44;
+        case 60:
+            return x / 60;
+        case 135:
+            return x / 135;
+        default:
+            break;
+    }
+    // Any other divisor: a 32-bit division where the value allows, much
+    // quicker than a 64-bit one.
+    if (x >= 0 && n > 0 && static_cast<uint64_t>(x) <= UINT32_MAX)
+        return static_cast<T>(static_cast<uint32_t>(x) / static_cast<uint32_t>(n));
+    return x / static_cast<T>(n);
+}
 
 // ---- number types for the carry sequences --------------------------------
 
-// 64-bit place numbers; `overflow` is set as soon as a value would need the
-// big numbers' 19-digit behaviour.  The widths of the values the big
-// numbers would have converted or produced are gathered in `widest` and
-// noted in highest_figure once, at the end (a running minimum does not
-// depend on the order of its updates).
+// 64-bit place numbers.
+//
+// Watched (Watch = true, any operands): `overflow` is set as soon as a value
+// would need the big numbers' 19-digit behaviour.  The widths of the values
+// the big numbers would have converted or produced are gathered in
+// `widest` and noted in highest_figure once, at the end (a running minimum
+// does not depend on the order of its updates).
+//
+// Unwatched (Watch = false): plain arithmetic, for operands whose every
+// value is known beforehand to stay below 10^18 and to be too narrow to
+// move highest_figure, with no zero divisor (see quiet() below).  It gives
+// the same values as the watched form and has nothing to note.
+template <bool Watch>
 struct Fast {
     using Num = int64_t;
     static constexpr uint64_t limit = magnitude::pow10[18];
     bool overflow = false;
     uint64_t widest = 0;
 
-    void note(uint64_t mag) { widest = mag > widest ? mag : widest; }
+    void note(uint64_t mag) {
+        if constexpr (Watch) widest = mag > widest ? mag : widest;
+    }
     Num from_int(int32_t v) {
         note(abs_u64(v));
         return v;
     }
     int32_t to_int(Num x) { return static_cast<int32_t>(static_cast<uint32_t>(x)); }
     Num mul(Num x, int32_t n) {
+        if constexpr (!Watch) return x * n;
         int64_t p;
         if (__builtin_mul_overflow(x, static_cast<int64_t>(n), &p) || abs_u64(p) >= limit) {
             overflow = true;
@@ -66,25 +108,32 @@ struct Fast {
         return p;
     }
     Num div(Num x, int32_t n) {
-        if (x == 0) return 0;
-        if (n == 0) {
-            overflow = true;  // the big numbers decide what a zero divisor gives
-            return 0;
+        if constexpr (Watch) {
+            if (x == 0) return 0;
+            if (n == 0) {
+                overflow = true;  // the big numbers decide what a zero divisor gives
+                return 0;
+            }
+            note(abs_u64(n));  // the divisor converted to a big number
         }
-        note(abs_u64(n));              // the divisor converted to a big number
         return div_by<int64_t>(x, n);  // truncation toward zero, as bcd_div
     }
     Num mod(Num x, int32_t n) {
-        const Num q = div(x, n);
-        return x - mul(q, n);
+        const Num qn = div(x, n) * n;  // |qn| <= |x|: exact, and zero when q is
+        note(abs_u64(qn));
+        return x - qn;
     }
     Num add(Num x, Num y) {
         const Num s = x + y;  // both below 10^18: no overflow
-        if (abs_u64(s) >= limit) overflow = true;
+        if constexpr (Watch) {
+            if (abs_u64(s) >= limit) overflow = true;
+        }
         return s;
     }
     bool done() {
-        if (widest != 0) note_figures(widest);
+        if constexpr (Watch) {
+            if (widest != 0) note_figures(widest);
+        }
         return !overflow;
     }
 };
@@ -124,6 +173,9 @@ struct Big {
 };
 
 // ---- the carry sequences ---------------------------------------------------
+//
+// The carry loops are unrolled, so that with 64-bit numbers the radices 60,
+// 60 and 6 are divisions by constants.
 
 // source x factor over places 0..4 (factor >= 0), place 0 reduced mod m.
 template <class A>
@@ -132,6 +184,7 @@ bool mul5(A&& a, List5& result, const List5& source, int32_t factor, int32_t m, 
     for (int k = 0; k < 5; ++k) p[k] = a.from_int(source[k]);
     for (int k = 0; k < 5; ++k) p[k] = a.mul(p[k], factor);
     const int32_t radix[5] = {0, 60, 60, 6, r4};
+#pragma GCC unroll 5
     for (int k = 4; k >= 1; --k) {
         const auto carry = a.div(p[k], radix[k]);
         p[k] = a.mod(p[k], radix[k]);
@@ -150,6 +203,7 @@ bool mul6(A&& a, List6& list, int32_t factor, int32_t r4, int32_t r5) {
     for (int k = 0; k < 6; ++k) p[k] = a.from_int(list[k]);
     for (int k = 0; k < 6; ++k) p[k] = a.mul(p[k], factor);
     const int32_t radix[6] = {0, 60, 60, 6, r4, r5};
+#pragma GCC unroll 6
     for (int k = 5; k >= 1; --k) {
         const auto carry = a.div(p[k], radix[k]);
         p[k] = a.mod(p[k], radix[k]);
@@ -166,6 +220,7 @@ bool div6(A&& a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     typename A::Num p[6];
     for (int k = 0; k < 6; ++k) p[k] = a.from_int(list[k]);
     const int32_t next_radix[5] = {60, 60, 6, r4, r5};
+#pragma GCC unroll 5
     for (int k = 0; k < 5; ++k) {
         auto carry = a.mod(p[k], divisor);
         p[k] = a.div(p[k], divisor);
@@ -178,37 +233,46 @@ bool div6(A&& a, List6& list, int32_t divisor, int32_t r4, int32_t r5) {
     return true;
 }
 
-// ---- the same sequences for the usual case: nothing negative ---------------
+// ---- when the sequences need no watching ----------------------------------
 //
-// Every list the calendar multiplies or divides has non-negative places and
-// a positive factor or divisor of modest size.  Then all values stay far
-// below 10^18 and the carry sequences reduce to unsigned arithmetic with
-// constant radices.  The big numbers' widths are gathered as above: every
-// place converted, every product, every divisor converted by a division of
-// a non-zero value, every quotient multiplied back by a remainder.
+// Bounds on every value a sequence converts, multiplies or forms, from its
+// operands.  Each carry or remainder is at most the value it comes from, so
+// a product's places grow by at most one product per place carried into
+// them; a quotient's places by at most divisor x radix.  While the bound
+// is below 10^18 and too narrow for highest_figure, the unwatched numbers
+// give the sequence's result.
 
-bool mul5_plain(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4) {
-    if (factor < 0 || factor > max_plain_factor || m <= 0 || r4 <= 0 ||
-        !all_non_negative(source, 5))
-        return false;
-    uint64_t p[5];
+uint64_t widest_place(const List& l, int places) {
     uint64_t w = 0;
-    carried_products<4>(source, factor, r4, 1, p, w);
-    if (p[0] != 0) {  // place 0 modulo m
-        const uint64_t qm = div_by<uint64_t>(p[0], m) * static_cast<uint64_t>(m);
-        w = widest_of(w, widest_of(static_cast<uint64_t>(m), qm));
-        p[0] -= qm;
-    }
-    if (w != 0) note_figures(w);
-    for (int k = 0; k < 5; ++k) result[k] = static_cast<int32_t>(p[k]);
-    return true;
+    for (int k = 0; k < places; ++k) w = std::max(w, abs_u64(l[k]));
+    return w;
+}
+
+bool quiet(uint64_t widest) {
+    return widest < Fast<true>::limit && !could_note(widest);
+}
+
+// source x factor over `places` places, carried with the divisors 60, 6,
+// r4 and r5 (and m).  A zero divisor is left to the watched numbers.
+bool quiet_product(const List& source, int places, int32_t factor, int32_t r4, int32_t r5,
+                   int32_t m) {
+    if (r4 == 0 || r5 == 0 || m == 0) return false;
+    const uint64_t s = widest_place(source, places);
+    const uint64_t sf = s * abs_u64(factor);  // below 2^62
+    if (sf >= Fast<true>::limit / static_cast<uint64_t>(places)) return false;
+    const uint64_t divisor = std::max({uint64_t{60}, abs_u64(r4), abs_u64(r5), abs_u64(m)});
+    return quiet(std::max({sf * static_cast<uint64_t>(places), s, divisor}));
+}
+
+bool quiet_quotient(const List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    if (divisor == 0) return false;
+    const uint64_t radix = std::max({uint64_t{60}, abs_u64(r4), abs_u64(r5)});
+    return quiet(widest_place(list, 6) + abs_u64(divisor) * radix);  // below 2^63
 }
 
 }  // namespace
 
 namespace list_sums {
-
-using list_carries::div_by;
 
 Split split_wide(int64_t s, int32_t radix) {
     if (radix == 0) return {s, 0};
@@ -242,17 +306,24 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
         sub_gen(result, zero, result, m, r4);
         return;
     }
-    const List5 src = source;  // result may be the source
-    if (mul5_plain(result, src, factor, m, r4)) return;
-    if (!mul5(Fast{}, result, source, factor, m, r4)) mul5(Big{}, result, source, factor, m, r4);
+    if (quiet_product(source, 5, factor, r4, 1, m))
+        mul5(Fast<false>{}, result, source, factor, m, r4);
+    else if (!mul5(Fast<true>{}, result, source, factor, m, r4))
+        mul5(Big{}, result, source, factor, m, r4);
 }
 
-void mul_g6_general(List6& list, int32_t factor, int32_t r4, int32_t r5) {
-    if (!mul6(Fast{}, list, factor, r4, r5)) mul6(Big{}, list, factor, r4, r5);
+void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
+    if (quiet_product(list, 6, factor, r4, r5, 1))
+        mul6(Fast<false>{}, list, factor, r4, r5);
+    else if (!mul6(Fast<true>{}, list, factor, r4, r5))
+        mul6(Big{}, list, factor, r4, r5);
 }
 
-void div_g6_general(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
-    if (!div6(Fast{}, list, divisor, r4, r5)) div6(Big{}, list, divisor, r4, r5);
+void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
+    if (quiet_quotient(list, divisor, r4, r5))
+        div6(Fast<false>{}, list, divisor, r4, r5);
+    else if (!div6(Fast<true>{}, list, divisor, r4, r5))
+        div6(Big{}, list, divisor, r4, r5);
 }
 
 double list_degrees(const List6& list, int32_t r4, int32_t r5) {

@@ -10,7 +10,7 @@
 // Results go into a caller-supplied list that may be the same array as an
 // operand.  Products and quotients run through the decimal big numbers
 // (bcd.h), so every operation that converts or multiplies moves
-// `highest_figure` exactly as the digit-by-digit sequence would.
+// `highest_figure` (figures.h) exactly as the digit-by-digit sequence would.
 #pragma once
 
 #include <array>
@@ -31,13 +31,18 @@ using List6 = List;  // places 0..5 in use
 // gives the complement within the cycle.  factor must not be INT32_MIN.
 void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int32_t r4);
 
-// Inline in arith/list_carries.h (included at the end):
-// mul_g6(list, factor, r4, r5): list = list x factor in place; place 0 is
-// not reduced.  div_g6(list, divisor, r4, r5): list = list / divisor in
-// place, truncated in the last place; place 0 is not reduced.
-// clear_gen(list): places 0..4 = 0.
+// list = list x factor in place; place 0 is not reduced.
+void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5);
+// list = list / divisor in place, truncated in the last place; place 0 is
+// not reduced.
+void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5);
+
+// Places 0..4 = 0; place 5 keeps its value.
+inline void clear_gen(List5& list) {
+    for (int k = 0; k < 5; ++k) list[k] = 0;
+}
+
 // The position of a list in degrees of its circle (the explorer shows it).
 double list_degrees(const List6& list, int32_t r4, int32_t r5);
 
-#include "arith/list_carries.h"  // IWYU pragma: export
-#include "arith/list_sums.h"     // IWYU pragma: export
+#include "arith/list_sums.h"  // IWYU pragma: export

@@ -1,12 +1,9 @@
-// Helpers shared by the big numbers and the list arithmetic: powers of ten,
-// decimal figure counts and the bookkeeping of `highest_figure`.
+// Pure helpers of the big numbers and the list arithmetic: powers of ten,
+// decimal figure counts and magnitudes.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-
-#include "arith/bcd.h"
 
 namespace magnitude {
 
@@ -29,19 +26,6 @@ inline int figures(uint64_t v) {
     int n = 1;
     while (n < 20 && v >= pow10[n]) ++n;
     return n;
-}
-
-// A value of `mag` (non-zero) has its leading digit at position 20 - figures;
-// lower highest_figure to it.  One compare in the usual case, where the
-// value is no wider than the widest one seen so far.
-inline void note_figures(uint64_t mag) {
-    if (mag >= pow10[20 - highest_figure]) highest_figure = 20 - figures(mag);
-}
-
-// True when some value up to `widest` would still lower highest_figure: a
-// step whose values are all at most `widest` may skip noting them otherwise.
-inline bool could_note(uint64_t widest) {
-    return widest >= pow10[static_cast<std::size_t>(20 - highest_figure)];
 }
 
 // |v| without overflow for every 64-bit value.

@@ -1,12 +1,12 @@
 #include "arith/scaled.h"
 
 #include "arith/bcd.h"
+#include "arith/figures.h"
 #include "arith/magnitude.h"
 
 namespace {
 
 using magnitude::abs_u64;
-using magnitude::note_figures;
 
 // |v x f|, noting the conversion of v and the product; 0 when either is 0.
 uint64_t noted_product(int32_t v, int32_t f) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "arith/figures.h"
 #include "arith/magnitude.h"
 
 // bcd2l(bcd_div(bcd_mul(l2bcd(v), f), d)) for any operands.
@@ -26,7 +27,7 @@ inline int32_t bcd_scale(int32_t v, int32_t f, int32_t d) {
         const uint64_t p = mag * static_cast<uint64_t>(f);
         if (p < magnitude::pow10[18]) {
             const auto du = static_cast<uint64_t>(d);
-            magnitude::note_figures(p > du ? p : du);
+            note_figures(p > du ? p : du);
             // A 32-bit division where the product allows (it always does
             // in the calendar): much quicker than a 64-bit one.
             const auto q = p <= UINT32_MAX ? static_cast<uint32_t>(p) / static_cast<uint32_t>(du)

@@ -2,7 +2,7 @@
 // both on lunar days 15 and 30 of every month.
 #include <benchmark/benchmark.h>
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/state.h"
 #include "output/planet_lines.h"
 #include "output/run_files.h"

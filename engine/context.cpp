@@ -1,6 +1,6 @@
 #include "engine/context.h"
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 
 CalcContext current_context() {
     return {cs, highest_figure, diagnostic_sink()};

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "arith/lists.h"
 
 // The radices of the last places, the same for every epoch: 44ths in the

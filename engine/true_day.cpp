@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "arith/figures.h"
 #include "arith/lists.h"
 #include "arith/magnitude.h"
 #include "arith/residue.h"
@@ -340,6 +341,6 @@ MonthMeans month_means() {
 }
 
 std::optional<TrueDayEnd> calc_true_day_end(const MonthMeans& month, int32_t d) {
-    if (magnitude::could_note(lunar_day_widest(month, d))) return std::nullopt;
+    if (could_note(lunar_day_widest(month, d))) return std::nullopt;
     return day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
 }

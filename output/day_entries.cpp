@@ -22,6 +22,7 @@
 
 #include "arith/diagnostics.h"
 #include "arith/lists.h"
+#include "arith/figures.h"
 #include "arith/magnitude.h"
 #include "arith/units.h"
 #include "engine/civil_day.h"
@@ -146,7 +147,7 @@ constexpr uint64_t moon_gain_widest = 54 * days_in_month;
 // calendar forms it as the product d x 0;54 (mul_gen), which is made for
 // its widths while they could still widen highest_figure.
 uint64_t moon_gain(int32_t d, int32_t nf) {
-    if (magnitude::could_note(moon_gain_widest)) {
+    if (could_note(moon_gain_widest)) {
         List5 gain{};
         mul_gen(gain, moon_gain_per_day, d, mansions, nf);
     }

@@ -13,10 +13,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "arith/figures.h"
 #include "arith/magnitude.h"
 #include "planets/planet_tables.h"
-
-using magnitude::could_note;
 
 namespace noted_widths {
 

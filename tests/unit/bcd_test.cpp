@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/figures.h"
 #include "engine/state.h"
 
 namespace {

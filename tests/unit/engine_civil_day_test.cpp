@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/civil_day.h"
 #include "engine/state.h"
 #include "engine_testing.h"

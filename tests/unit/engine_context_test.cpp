@@ -3,7 +3,7 @@
 // one back leaves the thread as it was.
 #include <gtest/gtest.h>
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "arith/diagnostics.h"
 #include "engine/civil_day.h"
 #include "engine/context.h"

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"

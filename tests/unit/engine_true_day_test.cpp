@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"

@@ -12,6 +12,7 @@
 
 #include "app/list_display.h"
 #include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/state.h"
 #include "test_support.h"
 
@@ -286,6 +287,95 @@ TEST_F(Lists, ProductsAndQuotientsMatchTheBigNumberSequences) {
             << show(src, 6) << " / " << divisor << " r4 " << r4 << " r5 " << r5;
         ASSERT_EQ(highest_figure, wantd_figure) << show(src, 6) << " / " << divisor;
     }
+}
+
+TEST_F(Lists, ValuesAtTheEdgeOfTheFastRangeMatchTheBigNumberSequences) {
+    // The carry sequences run on 64-bit numbers while every value stays
+    // below 10^18 and on the big numbers beyond.  Each case puts a product,
+    // a carried sum or a carried remainder just below or just above 10^18,
+    // with either sign; values, messages and highest_figure must be those
+    // of the sequences written out on the big numbers.
+    struct Case {
+        List src;
+        int32_t operand;  // factor of mul_gen and mul_g6, divisor of div_g6
+        int32_t r4, r5;
+    };
+    constexpr int32_t e9 = 1'000'000'000;
+    const std::vector<Case> cases = {
+        // 999999999 x 1000000001 = 10^18 - 1: the widest product of 18 figures.
+        {L({0, 0, 0, 0, 999'999'999, 999'999'999}), e9 + 1, 13, 1},
+        {L({0, 0, 0, 0, -999'999'999, 999'999'999}), e9 + 1, 44, 13},
+        {L({0, 0, 0, 0, 999'999'999, 999'999'999}), -(e9 + 1), 38, 1},
+        // 1000000000 x 1000000001 = 10^18 + 10^9: a product of 19 figures.
+        {L({0, 0, 0, 0, e9, e9}), e9 + 1, 13, 7},
+        {L({0, 0, 0, 0, -e9, -e9}), e9 + 1, 44, 13},
+        // Two products of 10^18 - 1 summed by a carry with radix 1: a sum
+        // of 19 figures from two values of 18.
+        {L({0, 0, 0, 999'999'999, 999'999'999, 999'999'999}), e9 + 1, 1, 1},
+        // Quotients: the remainder 10^9 of place 3 carried into place 4 with
+        // the radix 999999999 gives 999999999 x 10^9; place 4 brings the sum
+        // to 10^18 - 1, or to 10^18 + 10^9 with 2 x 10^9 (through the big
+        // numbers), and a negative place keeps it below.
+        {L({0, 0, 0, e9, 999'999'999, 0}), e9 + 1, 999'999'999, 60},
+        {L({0, 0, 0, e9, 2 * e9, 0}), e9 + 1, 999'999'999, 60},
+        {L({0, 0, 0, -e9, -2 * e9, 0}), e9 + 1, 999'999'999, 60},
+        {L({0, 0, 0, e9, 2 * e9, 0}), -(e9 + 1), 999'999'999, 60},
+        // The remainder of place 4 carried with a radix of 10^9 + 1.
+        {L({0, 0, 0, 0, e9, 5}), e9 + 1, 60, e9 + 1},
+    };
+    for (const auto& c : cases) {
+        for (const int first_figure : {20, 3, 2, 1}) {
+            auto start = [&] {
+                reset_state();
+                highest_figure = first_figure;
+            };
+            const std::string what = show(c.src, 6) + " by " + std::to_string(c.operand) +
+                                     " from " + std::to_string(first_figure);
+            if (c.operand >= 0) {
+                List want = filled(), got = filled();
+                start();
+                const std::string want_out =
+                    console_of([&] { reference_mul_gen(want, c.src, c.operand, 27, c.r4); });
+                const int want_figure = highest_figure;
+                start();
+                const std::string got_out =
+                    console_of([&] { mul_gen(got, c.src, c.operand, 27, c.r4); });
+                EXPECT_EQ(show(got), show(want)) << "mul_gen " << what;
+                EXPECT_EQ(got_out, want_out) << "mul_gen " << what;
+                EXPECT_EQ(highest_figure, want_figure) << "mul_gen " << what;
+            }
+
+            List want6 = c.src, got6 = c.src;
+            start();
+            const std::string want6_out =
+                console_of([&] { reference_mul_g6(want6, c.operand, c.r4, c.r5); });
+            const int want6_figure = highest_figure;
+            start();
+            const std::string got6_out = console_of([&] { mul_g6(got6, c.operand, c.r4, c.r5); });
+            EXPECT_EQ(show(got6, 6), show(want6, 6)) << "mul_g6 " << what;
+            EXPECT_EQ(got6_out, want6_out) << "mul_g6 " << what;
+            EXPECT_EQ(highest_figure, want6_figure) << "mul_g6 " << what;
+
+            List wantd = c.src, gotd = c.src;
+            start();
+            const std::string wantd_out =
+                console_of([&] { reference_div_g6(wantd, c.operand, c.r4, c.r5); });
+            const int wantd_figure = highest_figure;
+            start();
+            const std::string gotd_out = console_of([&] { div_g6(gotd, c.operand, c.r4, c.r5); });
+            EXPECT_EQ(show(gotd, 6), show(wantd, 6)) << "div_g6 " << what;
+            EXPECT_EQ(gotd_out, wantd_out) << "div_g6 " << what;
+            EXPECT_EQ(highest_figure, wantd_figure) << "div_g6 " << what;
+        }
+    }
+    // The edge itself: 10^18 - 1 has 18 figures, 10^18 + 10^9 has 19.
+    reset_state();
+    List a = L({0, 0, 0, 0, 0, 999'999'999});
+    mul_g6(a, e9 + 1, 60, 1);
+    EXPECT_EQ(20 - highest_figure, 18);
+    a = L({0, 0, 0, 0, 0, e9});
+    mul_g6(a, e9 + 1, 60, 1);
+    EXPECT_EQ(20 - highest_figure, 19);
 }
 
 TEST_F(Lists, WideValuesFallBackToTheBigNumbers) {

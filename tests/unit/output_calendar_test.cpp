@@ -15,7 +15,7 @@
 
 #include "app/console.h"
 #include "app/file_dialogues.h"
-#include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"

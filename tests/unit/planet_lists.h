@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "arith/lists.h"
+#include "arith/figures.h"
 #include "arith/magnitude.h"
 #include "arith/residue.h"
 #include "arith/units.h"
@@ -40,7 +41,7 @@ void mean_list(List6& dest, int32_t count) {
     constexpr int32_t max_count = INT32_MAX / mansions;
     if (count < 0 || count > max_count) count = residue(count, t.period);
     // Counts of a circle or more note wider values than the bound.
-    const bool note = count >= t.period || magnitude::could_note(planets_widest);
+    const bool note = count >= t.period || could_note(planets_widest);
     units::to_list(dest, mean_units<P>(count, note), t.radix, 1);
 }
 
@@ -49,7 +50,7 @@ void slow_list(List6& dest, const List6& mean) {
     constexpr int32_t r = slow_radix(planet_table(P));
     constexpr uint64_t circle = sixtieths_per_circle * units::per_sixtieth(r, 1);
     const uint64_t m = units::within(units::of(mean, r), circle);
-    units::to_list(dest, slow_corrected<P>(m, magnitude::could_note(planets_widest)), r, 1);
+    units::to_list(dest, slow_corrected<P>(m, could_note(planets_widest)), r, 1);
 }
 
 template <Planet P>
@@ -57,7 +58,7 @@ void fast_list(const List6& base, const List6& source, List6& dest) {
     constexpr const PlanetTable& t = planet_table(P);
     constexpr uint64_t circle13 = sixtieths_per_circle * units::per_sixtieth(nyi13_frac, 1);
     constexpr uint64_t circle = sixtieths_per_circle * units::per_sixtieth(t.radix, nyi13_frac);
-    const bool note = magnitude::could_note(planets_widest);
+    const bool note = could_note(planets_widest);
     // The operand in 13ths has no sixth place of its own; the other one
     // has all six.
     const List6& in_13ths = t.base_in_13ths ? base : source;

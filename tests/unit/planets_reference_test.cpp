@@ -6,6 +6,7 @@
 #include <random>
 
 #include "arith/bcd.h"
+#include "arith/figures.h"
 #include "arith/magnitude.h"
 #include "arith/scaled.h"
 #include "planets/corrections.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arith/bcd.h"
+#include "arith/figures.h"
 #include "engine/state.h"
 
 namespace {

@@ -1,0 +1,4 @@
+// The width statistic of the big numbers (see figures.h).
+#include "arith/figures.h"
+
+constinit thread_local int highest_figure = 20;

@@ -8,7 +8,6 @@
 // conversion and product lowers highest_figure as the loops would.
 #include "arith/bcd.h"
 
-#include <cstring>
 
 #include "arith/diagnostics.h"
 #include "arith/figures.h"
@@ -107,20 +106,8 @@ int32_t bcd2l(const BcdNumber& a) {
     return static_cast<int32_t>(sign_of(a) < 0 ? 0u - low : low);
 }
 
-int bcd_cmp(const BcdNumber& a, const BcdNumber& b) {
-    const int c = std::memcmp(&a.b[1], &b.b[1], bcd_digits);
-    return (c > 0) - (c < 0);
-}
-
 void bcd_add(BcdNumber& result, const BcdNumber& a, const BcdNumber& b) {
     const Signed s = add_signed(unpack(a), unpack(b));
-    pack(result, s.sign, s.mag);
-}
-
-void bcd_sub(BcdNumber& result, const BcdNumber& a, const BcdNumber& b) {
-    Signed nb = unpack(b);
-    nb.sign = -nb.sign;
-    const Signed s = add_signed(unpack(a), nb);
     pack(result, s.sign, s.mag);
 }
 

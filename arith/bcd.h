@@ -28,8 +28,6 @@ inline constexpr uint8_t bcd_negative = 0xFF;
 void l2bcd(BcdNumber& result, int32_t v);
 int32_t bcd2l(const BcdNumber& a);
 void bcd_add(BcdNumber& result, const BcdNumber& a, const BcdNumber& b);
-void bcd_sub(BcdNumber& result, const BcdNumber& a, const BcdNumber& b);
-int bcd_cmp(const BcdNumber& a, const BcdNumber& b);
 void bcd_mul(BcdNumber& result, const BcdNumber& a, int32_t n);
 void bcd_div(BcdNumber& result, const BcdNumber& a, int32_t n);
 void bcd_mod(BcdNumber& result, const BcdNumber& a, int32_t n);

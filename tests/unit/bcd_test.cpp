@@ -73,46 +73,37 @@ TEST_F(Bcd, Bcd2lWrapsModulo32Bits) {
     EXPECT_EQ(bcd2l(from_text("-4294967297")), -1);
 }
 
-TEST_F(Bcd, AddAndSubtract) {
+TEST_F(Bcd, AddWithEitherSign) {
     struct Case {
         const char* a;
         const char* b;
         const char* sum;
-        const char* diff;
     };
     const std::vector<Case> cases = {
-        {"5", "-7", "-2", "12"},
-        {"0", "123", "123", "-123"},
-        {"123", "0", "123", "123"},
-        {"1000", "1", "1001", "999"},  // the borrow runs through two zero digits
-        {"-1000", "-1", "-1001", "-999"},
-        {"42", "42", "84", "0"},
-        {"-42", "-42", "-84", "0"},
-        {"-5", "7", "2", "-12"},
-        {"100000000000000000", "900000000000000000", "1000000000000000000", "-800000000000000000"},
-        {"9999999999999999999", "1", "0", "9999999999999999998"},  // carry out of position 1 lost
+        {"5", "-7", "-2"},
+        {"0", "123", "123"},
+        {"123", "0", "123"},
+        {"1000", "-1", "999"},  // the borrow runs through two zero digits
+        {"-1000", "-1", "-1001"},
+        {"42", "-42", "0"},
+        {"-42", "-42", "-84"},
+        {"-5", "7", "2"},
+        {"100000000000000000", "900000000000000000", "1000000000000000000"},
+        {"100000000000000000", "-900000000000000000", "-800000000000000000"},
+        {"9999999999999999999", "1", "0"},  // carry out of position 1 lost
+        {"9999999999999999999", "-1", "9999999999999999998"}
     };
     for (const auto& c : cases) {
         BcdNumber r;
         bcd_add(r, from_text(c.a), from_text(c.b));
         EXPECT_EQ(to_text(r), c.sum) << c.a << " + " << c.b;
-        bcd_sub(r, from_text(c.a), from_text(c.b));
-        EXPECT_EQ(to_text(r), c.diff) << c.a << " - " << c.b;
     }
-    // Equal positive numbers give the canonical zero, sign byte 0.
+    // Opposite numbers give the canonical zero, sign byte 0.
     BcdNumber r;
     r.b.fill(7);
-    bcd_sub(r, num(31), num(31));
+    bcd_add(r, num(31), num(-31));
     for (auto byte : r.b) EXPECT_EQ(byte, 0);
     EXPECT_EQ(highest_figure, 18);  // only the two conversions moved it
-}
-
-TEST_F(Bcd, Compare) {
-    EXPECT_EQ(bcd_cmp(num(5), num(-7)), -1);
-    EXPECT_EQ(bcd_cmp(num(-7), num(5)), 1);
-    EXPECT_EQ(bcd_cmp(num(-7), num(7)), 0);
-    EXPECT_EQ(bcd_cmp(num(0), num(0)), 0);
-    EXPECT_EQ(bcd_cmp(num(1000), num(999)), 1);
 }
 
 TEST_F(Bcd, MultiplyValuesAndFigures) {
@@ -193,7 +184,7 @@ TEST_F(Bcd, ResultMayBeAnOperand) {
     BcdNumber a = num(1234);
     bcd_add(a, a, num(66));
     EXPECT_EQ(bcd2l(a), 1300);
-    bcd_sub(a, a, num(1));
+    bcd_add(a, a, num(-1));
     EXPECT_EQ(bcd2l(a), 1299);
     bcd_mul(a, a, 3);
     EXPECT_EQ(bcd2l(a), 3897);

@@ -5,8 +5,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "output/line_builder.h"
-
 constinit thread_local char note_line[note_line_size] = {};
 
 namespace {
@@ -53,8 +51,8 @@ constexpr NoteText note_of(int month, int day) {
     NoteText t;
     for (int k = 0; k < marking_count; ++k) {
         if (!(marking_days[month - 1][k] >> day & 1)) continue;
-        for (char c : std::string_view(t.size > 0 ? ", " : "")) t.bytes.at(t.size++) = c;
-        for (char c : std::string_view(marking_name(month, k))) t.bytes.at(t.size++) = c;
+        if (t.size > 0) t.append(", ");
+        t.append(marking_name(month, k));
     }
     return t;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "output/line_builder.h"
+#include "output/short_text.h"
 
 inline constexpr int note_line_size = 48;
 extern constinit thread_local char note_line[note_line_size];
@@ -18,7 +18,7 @@ int day_notes(int32_t m, int32_t d);
 // The note of every day, joined at compile time: day_note_table[m - 1][d],
 // empty when no marking falls on the day (and for the unused day 0).
 inline constexpr size_t note_room = 40;
-using NoteText = PaddedText<note_room>;
+using NoteText = ShortText<note_room>;
 extern const std::array<std::array<NoteText, 31>, 12> day_note_table;
 
 // The text day_notes gives for month m, lunar day d; empty when no marking

@@ -17,6 +17,7 @@
 #include "engine/state.h"
 #include "output/file_line.h"
 #include "output/position_text.h"
+#include "output/short_text.h"
 #include "planets/corrections.h"
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
@@ -25,9 +26,9 @@ namespace {
 
 // The state values of one planet, and its names in the output lines.
 struct PlanetSlots {
-    PaddedText<16> calendar_lead;  // "Mars, dal: "
-    const char* name;              // in the "myur dag" lines
-    const char* name_caps;         // in the "sgos zhag" report lines
+    ShortText<16> calendar_lead;  // "Mars, dal: "
+    const char* name;             // in the "myur dag" lines
+    const char* name_caps;        // in the "sgos zhag" report lines
     int32_t CalcState::*epoch;
     int32_t CalcState::*sgos_zhag;
     List6 CalcState::*mean;
@@ -38,25 +39,23 @@ struct PlanetSlots {
 
 // Indexed by Planet, like planet_tables.
 constexpr std::array<PlanetSlots, 5> planet_slots = {{
-    {padded<16>({"Mars", ", dal: "}), "Mars", "MARS", &CalcState::mars_epoch,
+    {joined<16>({"Mars", ", dal: "}), "Mars", "MARS", &CalcState::mars_epoch,
      &CalcState::mars_sgos_zhag, &CalcState::mars_mean, &CalcState::mars_dal,
      &CalcState::mars_myur},
-    {padded<16>({"Jupiter", ", dal: "}), "Jupiter", "JUPITER", &CalcState::jupiter_epoch,
+    {joined<16>({"Jupiter", ", dal: "}), "Jupiter", "JUPITER", &CalcState::jupiter_epoch,
      &CalcState::jupiter_sgos_zhag, &CalcState::jupiter_mean, &CalcState::jupiter_dal,
      &CalcState::jupiter_myur},
-    {padded<16>({"Saturn", ", dal: "}), "Saturn", "SATURN", &CalcState::saturn_epoch,
+    {joined<16>({"Saturn", ", dal: "}), "Saturn", "SATURN", &CalcState::saturn_epoch,
      &CalcState::saturn_sgos_zhag, &CalcState::saturn_mean, &CalcState::saturn_dal,
      &CalcState::saturn_myur},
-    {padded<16>({"Mercury", ", dal: "}), "Mercury", "MERCURY", &CalcState::mercury_epoch,
+    {joined<16>({"Mercury", ", dal: "}), "Mercury", "MERCURY", &CalcState::mercury_epoch,
      &CalcState::mercury_sgos_zhag, &CalcState::mercury_mean, &CalcState::mercury_sun_dal,
      &CalcState::mercury_myur},
-    {padded<16>({"Venus", ", dal: "}), "Venus", "VENUS", &CalcState::venus_epoch,
+    {joined<16>({"Venus", ", dal: "}), "Venus", "VENUS", &CalcState::venus_epoch,
      &CalcState::venus_sgos_zhag, &CalcState::venus_mean, &CalcState::venus_sun_dal,
      &CalcState::venus_myur},
 }};
 static_assert(planet_slots.size() == planet_tables.size());
-
-constexpr auto myur_lead = padded<16>({" - myur: "});
 
 // The list shown after "dal:" and in the "sgos zhag" line: the outer
 // planets' slowly corrected position, the inner planets' mean position.
@@ -73,9 +72,9 @@ void write_calendar_lines() {
     for (size_t i = 0; i < planet_slots.size(); ++i) {
         const PlanetSlots& s = planet_slots[i];
         file_line([&](LineBuilder& line) {
-            line.text(s.calendar_lead);
+            line.text(s.calendar_lead.view());
             put_position(line, shown_dal(planet_tables[i], s));
-            line.text(myur_lead);
+            line.text(" - myur: ");
             put_position(line, cs.*s.myur);
             if (i + 1 == planet_slots.size()) LineBuilder(cs.out_line).text(line.view()).text("\n");
         });

@@ -257,8 +257,11 @@ int32_t solar_index(int32_t j) {
 
 // The four lines of block k of lunar day d, whose day names are
 // day_names[names]; `sun` is the true sun at the end of the lunar day.
-[[gnu::always_inline]] inline void write_block(LineBuilder& l, int32_t d, size_t names,
-                                               const List5& sun, const Block& k) {
+// Takes the builder by value and gives it back, so that its place in the
+// line stays in registers rather than being read back after each byte
+// written (any byte written might be the builder itself).
+[[gnu::always_inline]] inline LineBuilder write_block(LineBuilder l, int32_t d, size_t names,
+                                                      const List5& sun, const Block& k) {
     const int32_t weekday = residue(k.date.weekday_index, 7);
     const int32_t mansion = residue(k.moon[0], mansions);
     namespace et = entry_texts;
@@ -294,7 +297,7 @@ int32_t solar_index(int32_t j) {
         l.text(et::solar_lines[static_cast<size_t>(k.solar)].view());
     else
         l.text(et::solar_line_of(k.date.julian_day).view());
-    l.text("\r\n");
+    return l.text("\r\n");
 }
 
 // Block k of civil day julian_day as values.
@@ -309,9 +312,9 @@ EntryDay entry_day(const Block& k, int32_t julian_day) {
 }
 
 // write_block out of line, for the rare first block of a doubled day.
-[[gnu::noinline]] void write_first_block(LineBuilder& l, int32_t d, size_t names, const List5& sun,
-                                         const Block& k) {
-    write_block(l, d, names, sun, k);
+[[gnu::noinline]] LineBuilder write_first_block(LineBuilder l, int32_t d, size_t names,
+                                                const List5& sun, const Block& k) {
+    return write_block(l, d, names, sun, k);
 }
 
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
@@ -349,8 +352,8 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         const std::string_view note = day_note_text(m, d);
         const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
         file_lines<entry_room>([&](LineBuilder& l) {
-            if (doubled) write_first_block(l, d, names, nyi_dag, extra);
-            write_block(l, d, names, nyi_dag, own);
+            if (doubled) l = write_first_block(l, d, names, nyi_dag, extra);
+            l = write_block(l, d, names, nyi_dag, own);
             if (!note.empty()) l.text("    ").text(note).text("\r\n");
             if (!festival.empty()) l.text("  ").text(festival).text("\r\n");
         });

@@ -6,6 +6,7 @@
 // the line.
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -20,42 +21,67 @@ class LineBuilder {
     template <size_t N>
     explicit LineBuilder(char (&buf)[N]) : LineBuilder(buf, N) {}
     // A buffer of `size` bytes (at least 1), e.g. room handed out by a file.
-    LineBuilder(char* buf, size_t size) : buf_(buf), cap_(size - 1) { buf_[0] = 0; }
+    LineBuilder(char* buf, size_t size) : start_(buf), at_(buf), last_(buf + size - 1) { *at_ = 0; }
 
     LineBuilder& text(std::string_view s) {
-        if (s.size() > cap_ - len_) return cut(s);
-        if (!s.empty()) std::memcpy(buf_ + len_, s.data(), s.size());
-        len_ += s.size();
-        buf_[len_] = 0;
+        const auto room = static_cast<size_t>(last_ - at_);
+        if (s.size() <= room) {
+            if (!s.empty()) std::memcpy(at_, s.data(), s.size());
+            at_ += s.size();
+        } else {
+            std::memcpy(at_, s.data(), room);
+            at_ = last_;
+        }
+        *at_ = 0;
         return *this;
     }
 
     LineBuilder& num(int32_t v) {
-        if (cap_ - len_ < widest_number) return cut(v);
-        len_ = static_cast<size_t>(std::to_chars(buf_ + len_, buf_ + cap_, v).ptr - buf_);
-        buf_[len_] = 0;
+        const auto u = static_cast<uint32_t>(v);
+        // Most numbers of a line are places of a position, below 60.
+        if (u < 100 && last_ - at_ >= 2) {
+            if (u < 10) {
+                *at_++ = static_cast<char>('0' + u);
+            } else {
+                std::memcpy(at_, &digit_pairs[2 * u], 2);
+                at_ += 2;
+            }
+        } else {
+            at_ += put_number(at_, static_cast<size_t>(last_ - at_), v);
+        }
+        *at_ = 0;
         return *this;
     }
 
-    std::string_view view() const { return {buf_, len_}; }
-    const char* c_str() const { return buf_; }
+    std::string_view view() const { return {start_, static_cast<size_t>(at_ - start_)}; }
+    const char* c_str() const { return start_; }
 
   private:
-    // The part of s that fits.
-    LineBuilder& cut(std::string_view s) {
-        std::memcpy(buf_ + len_, s.data(), cap_ - len_);
-        len_ = cap_;
-        buf_[len_] = 0;
-        return *this;
-    }
-    // v where it might not fit: its digits made aside, then as much as fits.
-    LineBuilder& cut(int32_t v) {
+    // "00".."99".
+    static constexpr auto digit_pairs = [] {
+        std::array<char, 200> t{};
+        for (size_t i = 0; i < 100; ++i) {
+            t[2 * i] = static_cast<char>('0' + i / 10);
+            t[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return t;
+    }();
+
+    // v in at most `room` bytes at `at`, cut off if it does not fit; the
+    // bytes written.  Out of line and apart from the builder, so that a
+    // line's builder can stay in registers.
+    [[gnu::noinline]] static size_t put_number(char* at, size_t room, int32_t v) {
+        if (room >= widest_number)
+            return static_cast<size_t>(std::to_chars(at, at + room, v).ptr - at);
         char digits[widest_number];
-        const char* const end = std::to_chars(digits, digits + widest_number, v).ptr;
-        return text({digits, static_cast<size_t>(end - digits)});
+        const auto width =
+            static_cast<size_t>(std::to_chars(digits, digits + widest_number, v).ptr - digits);
+        const size_t n = width <= room ? width : room;
+        std::memcpy(at, digits, n);
+        return n;
     }
 
-    char* buf_;
-    size_t cap_;  // the most bytes of text
-    size_t len_ = 0;
+    char* start_;
+    char* at_;    // the terminator, after the text so far
+    char* last_;  // the buffer's last byte: the terminator of a full line
 };

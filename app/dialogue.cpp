@@ -1,6 +1,7 @@
 #include "app/dialogue.h"
 
 #include "engine/state.h"
+#include "output/name_tables.h"
 
 namespace {
 

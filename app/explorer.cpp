@@ -14,6 +14,8 @@
 #include "engine/mean.h"
 #include "engine/state.h"
 #include "engine/true_day.h"
+#include "output/planet_lines.h"
+#include "output/run_files.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
 
@@ -38,15 +40,20 @@ const char* month_name(int32_t c) {
 List6 moon_end{};       // at the end of the lunar day
 List6 moon_daybreak{};  // at daybreak of the civil day on which it ends
 
-// One report text, formatted into report_line and copied to report.dat
-// while this display is being reported.
+// True while the display being shown is copied to report.dat (from R to
+// the end of that display).
+bool reporting = false;
+
+// One report text, formatted and copied to report.dat while this display
+// is being reported.
 __attribute__((format(printf, 1, 2))) void report(const char* fmt, ...) {
-    if (!cs.reporting) return;
+    if (!reporting) return;
+    char text[text_line_size];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(cs.report_line, sizeof cs.report_line, fmt, ap);
+    std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    write_report_line(cs.report_line);
+    write_report_line(text);
 }
 
 // A weekday list is shown by its places, a sun list also in degrees.
@@ -132,7 +139,8 @@ void show_lunar_day() {
            cs.tib_year, cs.cor_month, name);
 
     calc_true_day(cs.tib_day);
-    calc_rahu(cs.month_count, cs.tib_day);
+    calc_rahu(cs.month_count);
+    if (reporting) report_rahu(cs.month_count);
     calc_spyi_zhag();
 
     con_printf("ril cha = %d;%d\n", cs.ril_cha[0], cs.ril_cha[1]);
@@ -146,17 +154,19 @@ void show_lunar_day() {
     compute_moon();
     const auto& me = moon_end;
     const auto& md = moon_daybreak;
-    std::snprintf(cs.report_line, sizeof cs.report_line,
+    char moon_line[text_line_size];
+    std::snprintf(moon_line, sizeof moon_line,
                   "Moon, Lunar day: %d;%d,%d,%d,%d,%d - Daybreak: %d;%d,%d,%d,%d,%d.", me[0], me[1],
                   me[2], me[3], me[4], me[5], md[0], md[1], md[2], md[3], md[4], md[5]);
-    con_printf("%s\n", cs.report_line);
-    if (cs.reporting) write_report_line(cs.report_line);
+    con_printf("%s\n", moon_line);
+    if (reporting) write_report_line(moon_line);
 
     // The display keeps a line for factors that this epoch never sets.
     con_write("General day factors: 0, 0\n");
     report("General day factors: 0, 0");
 
     calc_planets(cs.spyi_zhag);
+    if (reporting) report_planets();
 
     const char* weekday = weekday_name(cs.weekday_index);
     con_printf("SPYI ZHAG = %d. ", cs.spyi_zhag);
@@ -169,11 +179,11 @@ void show_lunar_day() {
 
     // Each display reaches the disk whole, whatever happens to the run; a
     // report that could not be written (a full disk) is said so each time.
-    if (cs.reporting && !report_file.flush()) {
+    if (reporting && !report_file.flush()) {
         con_write("Error writing target file!\n");
         read_key();
     }
-    cs.reporting = 0;
+    reporting = false;
 }
 
 // The date dialogue; false when the dialogue goes back to the menu (end of
@@ -254,13 +264,14 @@ void step_year() {
     prepare_month();
 }
 
+// report.dat is created at the first R of the run and stays open to its
+// end.
 void start_report() {
-    if (cs.report_open == 0) {
+    if (!report_file.is_open()) {
         open_report();
         if (!report_file.is_open()) return;  // reporting stays off
-        cs.report_open = 1;
     }
-    cs.reporting = 1;
+    reporting = true;
 }
 
 }  // namespace

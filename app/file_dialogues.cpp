@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "output/calendar_file.h"
 #include "output/line_builder.h"
+#include "output/name_tables.h"
 #include "output/new_years.h"
 
 namespace {

@@ -39,9 +39,7 @@ int run_menu() {
                     set_epoch();
                     break;
                 case '2':
-                    cs.printing_calendar = 1;
                     print_calendar();
-                    cs.printing_calendar = 0;
                     break;
                 case '3':
                     calendar_cycle();

@@ -47,9 +47,8 @@ void search_pass_lines() {
     con_write("The nyi-bar is: ");
     print_gen(cs.nyi_bar);
 
-    calc_nyi_dag(cs.nyi_bar);
-    calc_gza_dag(cs.gza_bar);
-    calc_rahu(cs.month_count, cs.tib_day);
+    calc_gza_dag(cs.gza_bar, calc_nyi_dag(cs.nyi_bar));
+    calc_rahu(cs.month_count);
     con_write("The gza-dag is: ");
     print_gen(cs.gza_dag);
     con_write("The nyi-dag is: ");

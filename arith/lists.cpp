@@ -26,7 +26,6 @@
 #include "arith/diagnostics.h"
 #include "arith/list_carries.h"
 #include "arith/magnitude.h"
-#include "engine/state.h"
 
 namespace {
 
@@ -239,8 +238,8 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
     if (factor < 0) {
         // The complement within the cycle: 0 - (source x |factor|).
         mul_gen(result, source, factor == INT32_MIN ? INT32_MAX : -factor, m, r4);
-        clear_gen(cs.zero_list);
-        sub_gen(result, cs.zero_list, result, m, r4);
+        const List5 zero{};
+        sub_gen(result, zero, result, m, r4);
         return;
     }
     const List5 src = source;  // result may be the source
@@ -260,9 +259,4 @@ double list_degrees(const List6& list, int32_t r4, int32_t r5) {
     const double x = ((double{1} * list[0] * 60 + list[1]) * 60 + list[2]) * 6 + list[3];
     const double n = (x * r4 + list[4]) * r5 + list[5];
     return n * 360 / (583200.0 * r4 * r5);
-}
-
-void clear_tmp() {
-    clear_gen(cs.tmp_a);
-    clear_gen(cs.tmp_b);
 }

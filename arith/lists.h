@@ -36,8 +36,6 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
 // not reduced.  div_g6(list, divisor, r4, r5): list = list / divisor in
 // place, truncated in the last place; place 0 is not reduced.
 // clear_gen(list): places 0..4 = 0.
-// clear_gen of tmp_a and tmp_b (their place 5 keeps its value)
-void clear_tmp();
 // The position of a list in degrees of its circle (the explorer shows it).
 double list_degrees(const List6& list, int32_t r4, int32_t r5);
 

@@ -4,6 +4,8 @@
 
 #include "arith/bcd.h"
 #include "engine/state.h"
+#include "output/planet_lines.h"
+#include "output/run_files.h"
 #include "planets/corrections.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
@@ -35,11 +37,10 @@ BENCHMARK(BM_calc_planets);
 void BM_calc_planets_printing(benchmark::State& st) {
     start();
     if (!out_file.create_direct("/dev/null")) st.SkipWithError("cannot open /dev/null");
-    cs.printing_calendar = 1;
     int32_t day = 58737;
     for (auto _ : st) {
         calc_planets(day);
-        benchmark::DoNotOptimize(cs.venus_myur);
+        write_planet_lines();
         day = 58737 + ((day + 15) & 0x3ffff);
     }
     out_file.discard();
@@ -50,7 +51,7 @@ void BM_calc_rahu(benchmark::State& st) {
     start();
     int32_t month = 1989;
     for (auto _ : st) {
-        calc_rahu(month, 15);
+        calc_rahu(month);
         benchmark::DoNotOptimize(cs.rahu_gdong_30);
         month = (month + 1) & 0x3ffff;
     }

@@ -7,6 +7,7 @@
 #include "engine/civil_day.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "arith/diagnostics.h"
 #include "arith/residue.h"
@@ -116,10 +117,14 @@ void calc_lunar_day_end(const MonthMeans& month, int32_t d) {
 }
 
 void calc_lunar_day_number(const MonthMeans& month, int32_t d) {
-    if (!calc_true_day_end(month, d)) {
+    const std::optional<TrueDayEnd> end = calc_true_day_end(month, d);
+    if (!end) {
         calc_lunar_day(d);
         return;
     }
+    cs.tib_day = d;
+    cs.nyi_dag = end->nyi_dag;
+    cs.gza_dag = end->gza_dag;
     calc_day_number();
 }
 

@@ -1,8 +1,9 @@
 #include "engine/state.h"
 
+#include "arith/diagnostics.h"
+#include "engine/context.h"
+
 constinit thread_local CalcState cs;
-TextFile report_file;
-TextFile out_file;
 
 namespace {
 
@@ -46,15 +47,8 @@ void set_epoch() {
     cs.saturn_epoch = 437;
 }
 
-void write_report_line(const char* text) {
-    if (!report_file.is_open()) return;
-    report_file.write(text);
-    report_file.write("\n");
-}
-
 void reset_state() {
-    report_file.discard();
-    out_file.discard();
-    cs = CalcState{};
-    highest_figure = 20;
+    CalcContext fresh;
+    fresh.sink = diagnostic_sink();
+    exchange_context(fresh);
 }

@@ -1,7 +1,7 @@
-// The calculation state: one process-wide instance, `cs`, that every step
-// reads its inputs from and leaves its results in.  At start every value is
-// zero (the text tables excepted); `set_epoch` then loads the epoch
-// constants.  Integers are signed 32-bit; lists have six places (a List5
+// The calculation state: one instance per thread, `cs`, that every step
+// reads its inputs from and leaves its results in (part of the thread's
+// calculation context, engine/context.h).  At start every value is
+// zero; `set_epoch` then loads the epoch constants.  Integers are signed 32-bit; lists have six places (a List5
 // leaves place 5 at 0).
 #pragma once
 
@@ -10,9 +10,6 @@
 
 #include "arith/bcd.h"
 #include "arith/lists.h"
-#include "output/text_file.h"
-
-inline constexpr int text_line_size = 120;  // out_line and report_line
 
 // The radices of the last places that every epoch uses (gza_frac, nyi_frac).
 inline constexpr int32_t epoch_gza_frac = 44;
@@ -20,7 +17,7 @@ inline constexpr int32_t epoch_nyi_frac = 38;
 
 struct CalcState {
     // --- epoch constants (written only by set_epoch / set_epoch_common) ---
-    int32_t epoch_index = 0;       // index into epoch_names; 1 = Tsurphu 1852
+    int32_t epoch_index = 0;       // which epoch is loaded; 1 = Tsurphu 1852
     int32_t gza_frac = 0;          // radix of place 4 of weekday lists (44)
     int32_t nyi_frac = 0;          // radix of place 4 of sun and mansion lists (38)
     int32_t epoch_year = 0;        // year whose third month has month count 0
@@ -63,7 +60,6 @@ struct CalcState {
     List5 nyi_bar{};           // mean sun at the end of the lunar day
     List5 nyi_dag{};           // true sun at the end of the lunar day
     List5 gza_dag{};           // true weekday: [0] weekday it ends on, [1..4] time of day
-    int32_t nyi_corr_add = 0;  // 1 when the sun's correction was added, 0 when subtracted
 
     // --- civil day ---
     int32_t spyi_zhag = 0;   // general day count of the civil day
@@ -87,43 +83,17 @@ struct CalcState {
     List6 mercury_sun_dal{}, venus_sun_dal{};       // nyi_bar13 after the slow correction
     List6 mars_myur{}, jupiter_myur{}, saturn_myur{}, mercury_myur{}, venus_myur{};
 
-    // --- front end and output ---
-    int32_t printing_calendar = 0;       // 1 while menu item 2 runs
-    int32_t reporting = 0;               // 1 while one explorer display is copied to report.dat
-    int32_t report_open = 0;             // report.dat has been created in this run
-    char report_line[text_line_size]{};  // report line being formatted
-    char out_line[text_line_size]{};     // output line being formatted
-
-    // --- working values (no meaning from one operation to the next, but
-    //     tmp_c carries the sun's correction into calc_gza_dag) ---
-    List6 tmp_a{}, tmp_b{}, tmp_c{};
-    List5 zero_list{};
-
     friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
-// The single instance.
+// The calling thread's instance.
 extern constinit thread_local CalcState cs;
-// report.dat (open from the first R of the explorer to the end of the run)
-// and the output file being written (a calendar file or years.dat).
-extern TextFile report_file;
-extern TextFile out_file;
-
-inline constexpr std::array<const char*, 5> epoch_names = {
-    "1. Generalised Phugpa, -1000.",           "2. Tsurphu, byed grub, 1852.",
-    "3. Generalised Error Correction, -2000.", "4. mkhas pa'i snying nor, 1796.",
-    "5. New Genden Calculations, 1747 CE.",
-};
-
-inline constexpr std::array<const char*, 7> weekday_names = {"Sat", "Sun", "Mon", "Tue",
-                                                             "Wed", "Thu", "Fri"};
 
 // Loads the Tsurphu 1852 epoch; touches nothing but the epoch constants.
 void set_epoch();
 // The constants every epoch shares: the monthly and daily gains and radices.
 void set_epoch_common();
-// Appends text and "\n" to report.dat, if it is open.
-void write_report_line(const char* text);
-// Puts the whole state back to its start-up form (all zero, files closed,
-// highest_figure 20); for tests and for the fuzz driver.
+// Puts the calling thread's context back to its start-up form (the state
+// all zero, highest_figure 20), keeping its message receiver; for tests
+// and for the fuzz driver.
 void reset_state();

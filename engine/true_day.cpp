@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "arith/lists.h"
 #include "arith/magnitude.h"
@@ -83,10 +84,9 @@ constexpr List5 sun_apogee = {6, 45, 0, 0, 0, 0};
 using magnitude::abs_u64;  // |v|, exact for every int
 
 // Widest value of the sun's division by 135 (see sun_with): a place below
-// 6 x 8100 or 6 x nf, or the sixth place it finds, plus 135 times a radix.
-uint64_t sun_division_widest(int32_t nf) {
-    const uint64_t top = std::max<uint64_t>(
-        {6 * 8100, 6 * uint64_t{static_cast<uint32_t>(nf)}, abs_u64(cs.tmp_a[5])});
+// 6 x 8100 or 6 x nf, plus 135 times a radix.
+constexpr uint64_t sun_division_widest(int32_t nf) {
+    const uint64_t top = std::max<uint64_t>(6 * 8100, 6 * uint64_t{static_cast<uint32_t>(nf)});
     return top + sun_step * std::max<uint64_t>(60, static_cast<uint32_t>(nf));
 }
 
@@ -131,29 +131,28 @@ struct TrueSun {
 }
 
 // calc_nyi_dag for a sun list whose last place has radix nf (inlined with
-// the epoch's constant): the true sun, and the lists it leaves.  The list
-// division by 135 runs as the sequence gives it, for its widths, tmp_a's
-// sixth place and the trace; its normalised quotient is the fraction.
-[[gnu::always_inline]] inline void sun_with(const List5& mean_sun, SunTrace* trace, int32_t nf) {
+// the epoch's constant): the true sun, and the correction.  The list
+// division by 135 runs as the sequence gives it, for its widths and the
+// trace; its normalised quotient is the fraction.
+[[gnu::always_inline]] inline SunCorrection sun_with(const List5& mean_sun, SunTrace* trace,
+                                                     int32_t nf) {
     const uint64_t circle = mansions * units::per_whole(nf);
     const TrueSun t = true_sun(units::within(units::of(mean_sun, nf), circle), nf);
-    cs.nyi_corr_add = t.second_half ? 1 : 0;
     List5 w{};
     units::to_list(w, t.half, nf);
     const EquationStep step = sun_equation[t.q];
     const int32_t c = step.change < 0 ? -step.change : step.change;
 
-    clear_tmp();
-    cs.tmp_a[2] = (t.r * 60 + w[2]) * c;  // place 2 oversized before the division
-    cs.tmp_a[3] = w[3] * c;
-    cs.tmp_a[4] = w[4] * c;
-    if (trace) trace->fraction_raw = cs.tmp_a;
-    div_g6(cs.tmp_a, sun_step, nf, 1);
-    if (trace) trace->fraction_divided = cs.tmp_a;
-    clear_gen(cs.zero_list);
-    units::to_list(cs.tmp_a, t.fraction, nf);
-    cs.tmp_b[1] = step.start;
-    units::to_list(cs.tmp_c, t.correction, nf);
+    List6 fraction{};
+    fraction[2] = (t.r * 60 + w[2]) * c;  // place 2 oversized before the division
+    fraction[3] = w[3] * c;
+    fraction[4] = w[4] * c;
+    if (trace) trace->fraction_raw = fraction;
+    div_g6(fraction, sun_step, nf, 1);
+    if (trace) trace->fraction_divided = fraction;
+    SunCorrection correction{};
+    correction.added = t.second_half;
+    units::to_list(correction.amount, t.correction, nf);
     if (trace) {
         units::to_list(trace->anomaly, t.anomaly, nf);
         trace->anomaly_x = static_cast<int32_t>(t.anomaly / units::per_sixtieth(nf));
@@ -161,10 +160,12 @@ struct TrueSun {
         trace->x = t.x;
         trace->q = static_cast<int32_t>(t.q);
         trace->r = t.r;
-        trace->fraction = cs.tmp_a;
-        trace->correction = cs.tmp_c;
+        units::to_list(fraction, t.fraction, nf);
+        trace->fraction = fraction;
+        trace->correction = correction.amount;
     }
     units::to_list(cs.nyi_dag, t.true_sun, nf);
+    return correction;
 }
 // The true weekday of a lunar day on counts of the weekday's smallest unit
 // (21600 x gf to a day), from the mean weekday in the week, the moon's
@@ -222,22 +223,24 @@ struct TrueWeekday {
 
 // gza_dag from the true weekday: places of the count in the sun's radix,
 // the last place converted back.
-[[gnu::always_inline]] inline void put_gza_dag(const TrueWeekday& w, int32_t gf, int32_t nf) {
-    units::to_list(cs.gza_dag, w.true_day38, nf);
-    cs.gza_dag[4] = bcd_scale(cs.gza_dag[4], gf, nf);
+[[gnu::always_inline]] inline void put_gza_dag(List5& gza_dag, const TrueWeekday& w, int32_t gf,
+                                               int32_t nf) {
+    units::to_list(gza_dag, w.true_day38, nf);
+    gza_dag[4] = bcd_scale(gza_dag[4], gf, nf);
 }
 
 // calc_gza_dag for weekday lists whose last place has radix gf and sun
 // lists whose last place has radix nf (inlined with the epoch's constants).
-[[gnu::always_inline]] inline void moon_with(const List5& mean_weekday, MoonTrace* trace,
+[[gnu::always_inline]] inline void moon_with(const List5& mean_weekday,
+                                             const SunCorrection& correction, MoonTrace* trace,
                                              int32_t gf, int32_t nf) {
-    clear_gen(cs.zero_list);
     const uint64_t mean = units::within(units::of(mean_weekday, gf), week * units::per_whole(gf));
-    const uint64_t sun = units::within(units::of(cs.tmp_c, nf), week * units::per_whole(nf));
+    const uint64_t sun =
+        units::within(units::of(correction.amount, nf), week * units::per_whole(nf));
     const TrueWeekday w =
         true_weekday(mean, int64_t{cs.ril_cha[0]} + cs.tib_day,
-                     int64_t{cs.ril_cha[1]} * 30 + cs.tib_day, sun, cs.nyi_corr_add != 0, gf, nf);
-    put_gza_dag(w, gf, nf);
+                     int64_t{cs.ril_cha[1]} * 30 + cs.tib_day, sun, correction.added, gf, nf);
+    put_gza_dag(cs.gza_dag, w, gf, nf);
     if (trace) {
         List5 l1{}, l3{}, t{}, t38{}, t_sun{};
         units::to_list(l1, w.spread, gf);
@@ -263,8 +266,8 @@ uint64_t lunar_day_widest(const MonthMeans& month, int32_t d) {
 
 // calc_true_day_end with the radices as constants where they are the
 // epoch's.
-[[gnu::always_inline]] inline void day_end_with(const MonthMeans& month, int32_t d, int32_t gf,
-                                                int32_t nf) {
+[[gnu::always_inline]] inline TrueDayEnd day_end_with(const MonthMeans& month, int32_t d,
+                                                      int32_t gf, int32_t nf) {
     const uint64_t mean_weekday = units::within(
         static_cast<int64_t>(month.weekday) + int64_t{d} * static_cast<int64_t>(month.weekday_gain),
         week * units::per_whole(gf));
@@ -272,44 +275,44 @@ uint64_t lunar_day_widest(const MonthMeans& month, int32_t d) {
         static_cast<int64_t>(month.sun) + int64_t{d} * static_cast<int64_t>(month.sun_gain),
         mansions * units::per_whole(nf));
     const TrueSun sun = true_sun(mean_sun, nf);
-    cs.nyi_corr_add = sun.second_half ? 1 : 0;
-    units::to_list(cs.nyi_dag, sun.true_sun, nf);
+    TrueDayEnd end{};
+    units::to_list(end.nyi_dag, sun.true_sun, nf);
     put_gza_dag(
+        end.gza_dag,
         true_weekday(mean_weekday, int64_t{cs.ril_cha[0]} + d, int64_t{cs.ril_cha[1]} * 30 + d,
                      sun.correction, sun.second_half, gf, nf),
         gf, nf);
+    return end;
 }
 
 }  // namespace
 
 // Reads the mean sun S (normalised, modulo 27, last place 38ths).  Writes
-// nyi_dag = S -/+ correction, the correction in tmp_c (places 0..4) and
-// nyi_corr_add (1 when the anomaly is in its second half and the correction
-// is added).  Uses tmp_a, tmp_b and zero_list.
+// nyi_dag = S -/+ correction and returns the correction (places 0..4),
+// added when the anomaly is in its second half.
 //
 // Every list on the way is normalised, so the differences and sums run on
 // counts of the last place (arith/units.h); the division by 135 goes
 // through div_g6 and moves highest_figure as ever.
-void calc_nyi_dag(const List5& mean_sun) {
-    calc_nyi_dag_traced(mean_sun, nullptr);
+SunCorrection calc_nyi_dag(const List5& mean_sun) {
+    return calc_nyi_dag_traced(mean_sun, nullptr);
 }
 
-void calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace) {
-    sun_with(mean_sun, trace, epoch_nyi_frac);
+SunCorrection calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace) {
+    return sun_with(mean_sun, trace, epoch_nyi_frac);
 }
 
 // Reads the mean weekday G (normalised, modulo 7, last place 44ths),
-// ril_cha, tib_day, and the sun's correction left by calc_nyi_dag (tmp_c,
-// nyi_corr_add).  Writes gza_dag: [0] the weekday on which the lunar day
-// ends, [1..4] the time of that day, last place in 44ths.  Uses zero_list.
-// The corrections are applied to counts of the last place, as in
-// calc_nyi_dag.
-void calc_gza_dag(const List5& mean_weekday) {
-    calc_gza_dag_traced(mean_weekday, nullptr);
+// ril_cha and tib_day, and applies the sun's correction.  Writes gza_dag:
+// [0] the weekday on which the lunar day ends, [1..4] the time of that day,
+// last place in 44ths.  The corrections are applied to counts of the last
+// place, as in calc_nyi_dag.
+void calc_gza_dag(const List5& mean_weekday, const SunCorrection& sun) {
+    calc_gza_dag_traced(mean_weekday, sun, nullptr);
 }
 
-void calc_gza_dag_traced(const List5& mean_weekday, MoonTrace* trace) {
-    moon_with(mean_weekday, trace, epoch_gza_frac, epoch_nyi_frac);
+void calc_gza_dag_traced(const List5& mean_weekday, const SunCorrection& sun, MoonTrace* trace) {
+    moon_with(mean_weekday, sun, trace, epoch_gza_frac, epoch_nyi_frac);
 }
 
 // The lunar day d (tib_day == d) after prepare_month: the mean weekday and
@@ -319,8 +322,7 @@ void calc_true_day(int32_t d) {
     calc_tshes_nyi(d);
     add_gen(cs.gza_bar, cs.gza_dru, cs.tshes_gza, week, epoch_gza_frac);
     add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, mansions, epoch_nyi_frac);
-    calc_nyi_dag(cs.nyi_bar);
-    calc_gza_dag(cs.gza_bar);
+    calc_gza_dag(cs.gza_bar, calc_nyi_dag(cs.nyi_bar));
 }
 
 MonthMeans month_means() {
@@ -337,9 +339,7 @@ MonthMeans month_means() {
     return month;
 }
 
-bool calc_true_day_end(const MonthMeans& month, int32_t d) {
-    if (magnitude::could_note(lunar_day_widest(month, d))) return false;
-    cs.tib_day = d;
-    day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
-    return true;
+std::optional<TrueDayEnd> calc_true_day_end(const MonthMeans& month, int32_t d) {
+    if (magnitude::could_note(lunar_day_widest(month, d))) return std::nullopt;
+    return day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
 }

@@ -14,10 +14,10 @@ struct SunTrace {
     int32_t x = 0;             // its sixtieths, 0..809
     int32_t q = 0;             // step of the table, 0..5
     int32_t r = 0;             // sixtieths run in the step, 0..134
-    List6 fraction_raw{};      // tmp_a before the division by 135
-    List6 fraction_divided{};  // tmp_a after it, place 2 oversized
-    List6 fraction{};          // tmp_a normalised
-    List6 correction{};        // tmp_c
+    List6 fraction_raw{};      // |change| x the run in the step, before the division by 135
+    List6 fraction_divided{};  // after it, place 2 oversized
+    List6 fraction{};          // normalised
+    List6 correction{};        // the sun's correction
 };
 
 struct MoonTrace {
@@ -33,5 +33,7 @@ struct MoonTrace {
     List5 t_sun{};            // after the sun's correction, place 4 in 38ths
 };
 
-void calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace);
-void calc_gza_dag_traced(const List5& mean_weekday, MoonTrace* trace);
+#include "engine/true_day.h"
+
+SunCorrection calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace);
+void calc_gza_dag_traced(const List5& mean_weekday, const SunCorrection& sun, MoonTrace* trace);

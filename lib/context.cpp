@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "arith/bcd.h"
 #include "arith/diagnostics.h"
+#include "engine/context.h"
 #include "engine/state.h"
 #include "lib/months.h"
 
@@ -34,31 +34,26 @@ class ForwardingSink final : public DiagnosticSink {
 
 struct CallContext::Saved {
     explicit Saved(const Options& o) : sink(o.on_message) {}
-    CalcState state{};
-    int figure = 0;
     ForwardingSink sink;
-    DiagnosticSink* previous_sink = nullptr;
+    CalcContext caller;
 };
 
 CallContext::CallContext(const Options& options) : saved_(nullptr) {
     if (call_depth++ > 0) return;
     saved_ = new Saved(options);
-    saved_->state = cs;
-    saved_->figure = highest_figure;
-    saved_->previous_sink = set_diagnostic_sink(&saved_->sink);
-    cs = CalcState{};
+    CalcContext fresh;
     // The library keeps no width statistic: taken as widest already, no
     // step spends time noting widths (the values are the same either way).
-    highest_figure = 1;
+    fresh.highest_figure = 1;
+    fresh.sink = &saved_->sink;
+    saved_->caller = exchange_context(fresh);
     set_epoch();
 }
 
 CallContext::~CallContext() {
     --call_depth;
     if (saved_ == nullptr) return;
-    cs = saved_->state;
-    highest_figure = saved_->figure;
-    set_diagnostic_sink(saved_->previous_sink);
+    exchange_context(saved_->caller);
     delete saved_;
 }
 

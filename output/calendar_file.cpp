@@ -12,12 +12,14 @@
 #include "output/line_builder.h"
 #include "output/name_tables.h"
 #include "output/position_text.h"
+#include "output/run_files.h"
 
 namespace {
 
 // The New Year line of year y, with the year's element, gender and animal.
 void write_new_year_line(int32_t y) {
-    LineBuilder l(cs.out_line);
+    char text[text_line_size];
+    LineBuilder l(text);
     l.text("New Year: ").num(y).text(", ").text(five_elements[year_element(y)]).text("-");
     l.text(gender_names[year_gender(y)]).text("-").text(animal_names[year_animal(y)]);
     out_file.write_line(l.view());
@@ -28,7 +30,8 @@ void write_new_year_line(int32_t y) {
 void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g,
                          const HeadingSink& on_heading) {
     {
-        LineBuilder l(cs.out_line);
+        char text[text_line_size];
+        LineBuilder l(text);
         l.text("Tibetan Lunar Month: ");
         if (cs.cor_month < 0)
             l.num(m).text(" (Intercalary)");
@@ -44,22 +47,26 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g,
         out_file.write("\n");
     }
     {
-        LineBuilder l(cs.out_line);
+        char text[text_line_size];
+        LineBuilder l(text);
         l.text("Month: ").num(cs.zla_dag[0]).text(";").num(cs.zla_dag[1]);
         out_file.write_line(l.view());
     }
     {
-        LineBuilder l(cs.out_line);
+        char text[text_line_size];
+        LineBuilder l(text);
         l.text("Anomaly: ").num(cs.ril_cha[0]).text(";").num(cs.ril_cha[1]);
         out_file.write_line(l.view());
     }
     {
-        LineBuilder l(cs.out_line);
+        char text[text_line_size];
+        LineBuilder l(text);
         put_position(l.text("Mean Weekday: "), cs.gza_dru);
         out_file.write_line(l.view());
     }
     {
-        LineBuilder l(cs.out_line);
+        char text[text_line_size];
+        LineBuilder l(text);
         put_position(l.text("Mean Sun: "), cs.nyi_dru);
         out_file.write_line(l.view());
         out_file.write("\n");
@@ -81,12 +88,6 @@ std::string calendar_file_path(const std::string& dir, int32_t y) {
 
 WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading) {
     setup_name_tables();
-    // The planets and Rahu add their lines to the file while it is set.
-    struct Printing {
-        int32_t before = cs.printing_calendar;
-        Printing() { cs.printing_calendar = 1; }
-        ~Printing() { cs.printing_calendar = before; }
-    } const printing;
     cs.tib_year = y;
     cs.tib_month = 1;
     cs.leap_pending = 0;

@@ -22,6 +22,7 @@
 
 #include "arith/diagnostics.h"
 #include "arith/lists.h"
+#include "arith/magnitude.h"
 #include "arith/units.h"
 #include "engine/civil_day.h"
 #include "engine/state.h"
@@ -32,6 +33,7 @@
 #include "output/file_line.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
+#include "output/planet_lines.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
 
@@ -70,7 +72,7 @@ void take_end(DayEnd& end) {
 struct DayState {
     DayEnd end;
     List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar;
-    int32_t nyi_corr_add, spyi_zhag;
+    int32_t spyi_zhag;
 };
 
 void take_day(DayState& s) {
@@ -79,7 +81,6 @@ void take_day(DayState& s) {
     s.tshes_nyi = cs.tshes_nyi;
     s.gza_bar = cs.gza_bar;
     s.nyi_bar = cs.nyi_bar;
-    s.nyi_corr_add = cs.nyi_corr_add;
     s.spyi_zhag = cs.spyi_zhag;
 }
 
@@ -90,7 +91,6 @@ void restore_day(const DayState& s) {
     cs.nyi_bar = s.nyi_bar;
     cs.nyi_dag = s.end.nyi_dag;
     cs.gza_dag = s.end.gza_dag;
-    cs.nyi_corr_add = s.nyi_corr_add;
     cs.spyi_zhag = s.spyi_zhag;
     cs.julian_day = s.end.date.julian_day;
     cs.west_day = s.end.date.west_day;
@@ -137,20 +137,21 @@ struct Block {
     k.karana = karana_by_sixtieths[static_cast<size_t>(sixtieths)];
 }
 
-// The moon's gain over the sun in d lunar days, d = 0..30: the products
-// of mul_gen, computed once per run of the program (a repeated product with
-// the same operands gives the same list and moves highest_figure no
-// further).
-const List5& moon_gain(int32_t d) {
-    thread_local std::array<List5, days_in_month + 1> gains;
-    thread_local std::array<bool, days_in_month + 1> made{};
-    const auto i = static_cast<size_t>(d);
-    if (!made[i]) {
-        gains[i] = {};
-        mul_gen(gains[i], moon_gain_per_day, d, mansions, epoch_nyi_frac);
-        made[i] = true;
+// The widest value the product d x moon_gain_per_day notes for d up to 30:
+// its places times d (54 x 30), the radices and the modulus stay below.
+constexpr uint64_t moon_gain_widest = 54 * days_in_month;
+
+// The moon's gain over the sun in d lunar days (d = 0..30), in smallest
+// units of the sun (21600 x nf to a mansion), within the circle.  The
+// calendar forms it as the product d x 0;54 (mul_gen), which is made for
+// its widths while they could still widen highest_figure.
+uint64_t moon_gain(int32_t d, int32_t nf) {
+    if (magnitude::could_note(moon_gain_widest)) {
+        List5 gain{};
+        mul_gen(gain, moon_gain_per_day, d, mansions, nf);
     }
-    return gains[i];
+    return units::within(int64_t{d} * units::of(moon_gain_per_day, nf),
+                         mansions * units::per_whole(nf));
 }
 
 // The positions of the blocks of lunar day d (ending at `day`, the lunar
@@ -164,7 +165,7 @@ const List5& moon_gain(int32_t d) {
     const uint64_t sun = units::within(units::of(day.nyi_dag, nf), circle);
     // The moon at the end of the lunar day.
     const uint64_t moon_end =
-        units::sum(units::within(units::of(moon_gain(d), nf), circle), sun, circle);
+        units::sum(moon_gain(d, nf), sun, circle);
     // Taken back to daybreak by the part of the civil day already run
     // (place 4 from the weekday's radix to the sun's).
     const List& g = day.gza_dag;
@@ -216,37 +217,11 @@ constexpr size_t all = main_line + names_line + positions_line + solar_line;
 constexpr size_t entry_room =
     2 * block_room::all + (4 + note_room + 2) + (2 + size_t{text_line_size} + 2);
 
-// residue(x, N) for an x that mostly moves on by less than N from one call
-// to the next (the civil day, the lunar-day count): an addition instead of
-// a division.
-template <int32_t N>
-class SteppingResidue {
-  public:
-    int32_t of(int64_t x) {
-        const int64_t step = x - x_;
-        if (step >= 0 && step < N) {
-            r_ += static_cast<int32_t>(step);
-            if (r_ >= N) r_ -= N;
-        } else {
-            r_ = residue(x, N);
-        }
-        x_ = x;
-        return r_;
-    }
-
-  private:
-    int64_t x_ = 0;  // residue(x_, N) == r_
-    int32_t r_ = 0;
-};
-
-thread_local SteppingResidue<entry_texts::solar_cycle> solar_cycle_place;
-thread_local SteppingResidue<static_cast<int32_t>(entry_texts::day_cycle)> day_cycle_place;
-
 // Index into solar_lines of civil day j; -1 before day 3, where the line is
 // built from its names.
 int32_t solar_index(int32_t j) {
     if (j < entry_texts::solar_cycle_from_day) return -1;
-    return solar_cycle_place.of(int64_t{j} - entry_texts::solar_cycle_start);
+    return residue(int64_t{j} - entry_texts::solar_cycle_start, entry_texts::solar_cycle);
 }
 
 // "w;a,b": the whole units and the first two places of a position.
@@ -320,7 +295,7 @@ EntryDay entry_day(const Block& k, int32_t julian_day) {
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
 // `before`.  On days 15 and 30 the state must describe lunar day d.
 void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const DayEnd& before) {
-    const auto names = static_cast<size_t>(day_cycle_place.of(lunar_day_count(m, d)));
+    const auto names = static_cast<size_t>(residue(lunar_day_count(m, d), static_cast<int32_t>(entry_texts::day_cycle)));
     const int32_t j = day.date.julian_day;
     const List5& gza_dag = day.gza_dag;
     const List5& nyi_dag = day.nyi_dag;
@@ -347,8 +322,6 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         own.date = day.date;
         own.head = {gza_dag[0], gza_dag[1], gza_dag[2]};
         own.solar = solar_index(j);
-        // The texts day_notes and festival_note would copy out, taken from
-        // their tables.
         const std::string_view note = day_note_text(m, d);
         const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
         file_lines<entry_room>([&](LineBuilder& l) {
@@ -360,7 +333,9 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
     }
     if (d == 15 || d == days_in_month) {
         calc_planets(cs.spyi_zhag);
-        calc_rahu(cs.month_count, d);
+        calc_rahu(cs.month_count);
+        write_planet_lines();
+        write_rahu_line(d);
     }
 }
 

@@ -1,11 +1,8 @@
 #include "output/day_notes.h"
 
 #include <array>
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
-
-constinit thread_local char note_line[note_line_size] = {};
 
 namespace {
 
@@ -67,7 +64,7 @@ constexpr std::array<std::array<NoteText, 31>, 12> day_note_table = [] {
 }();
 
 namespace {
-// The longest note any day can have must fit in note_line.
+// The longest note any day can have.
 constexpr size_t longest_note() {
     size_t longest = 0;
     for (const auto& month : day_note_table)
@@ -76,14 +73,6 @@ constexpr size_t longest_note() {
     return longest;
 }
 static_assert(longest_note() == 36);
-static_assert(longest_note() < note_line_size && longest_note() <= note_room);
+static_assert(longest_note() <= note_room);
 
 }  // namespace
-
-int day_notes(int32_t m, int32_t d) {
-    const std::string_view note = day_note_text(m, d);
-    if (note.empty()) return 0;
-    std::memcpy(note_line, note.data(), note.size());
-    note_line[note.size()] = 0;
-    return 1;
-}

@@ -1,10 +1,9 @@
 #include "output/festivals.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
-#include "engine/state.h"
+#include "output/run_files.h"
 
 namespace {
 
@@ -40,11 +39,3 @@ constexpr std::array<std::array<std::string_view, 31>, 13> festival_by_day = [] 
         t.at(static_cast<size_t>(f.month)).at(static_cast<size_t>(f.day)) = f.text;
     return t;
 }();
-
-int festival_note(int32_t m, int32_t d) {
-    const std::string_view text = festival_text(m, d);
-    if (text.empty()) return 0;
-    std::memcpy(cs.out_line, text.data(), text.size());
-    cs.out_line[text.size()] = 0;
-    return 1;
-}

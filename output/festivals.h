@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-// 1 and out_line holding the festival text, or 0 (out_line unchanged).
-int festival_note(int32_t m, int32_t d);
-
 // festival_by_day[m][d], m 1..12 and d 1..30: the festival text of month m,
 // lunar day d; empty when there is none.
 extern const std::array<std::array<std::string_view, 31>, 13> festival_by_day;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/state.h"
+#include "output/run_files.h"
 #include "output/line_builder.h"
 
 // Calls build(LineBuilder&) to write the line (without its line end), then

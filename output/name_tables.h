@@ -15,6 +15,19 @@
 
 using NameTable = const std::string_view*;
 
+// --- the menu's epochs and the weekdays ----------------------------------
+
+// The epochs the menu program names, by epoch_index.
+inline constexpr std::array<const char*, 5> epoch_names = {
+    "1. Generalised Phugpa, -1000.",           "2. Tsurphu, byed grub, 1852.",
+    "3. Generalised Error Correction, -2000.", "4. mkhas pa'i snying nor, 1796.",
+    "5. New Genden Calculations, 1747 CE.",
+};
+
+// By weekday_index, 0 = Saturday.
+inline constexpr std::array<const char*, 7> weekday_names = {"Sat", "Sun", "Mon", "Tue",
+                                                             "Wed", "Thu", "Fri"};
+
 // --- the sexagenary cycle ---------------------------------------------------
 
 inline constexpr std::array<std::string_view, 12> animal_names = {

@@ -8,6 +8,7 @@
 #include "engine/true_day.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
+#include "output/run_files.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ void find_new_year_day() {
     }
 }
 
-void build_year_line(int32_t y) {
-    LineBuilder l(cs.out_line);
+void build_year_line(LineBuilder& l, int32_t y) {
     l.text(year_elements[year_element10(y)]).text("-").text(animal_names[year_animal(y)]);
     l.text(" Year: ").text(weekday_names[residue(cs.weekday_index, 7)]).text(", ");
     l.num(cs.west_day).text(" ").text(western_months[residue(cs.west_month - 1, 12)]);
@@ -47,11 +47,13 @@ WriteResult write_new_year_list(int32_t first, int32_t finish, const std::string
         if (on_month) on_month(cs.tib_month, cs.tib_year);
         if (cs.cor_month == 1 || cs.cor_month == -1) {
             find_new_year_day();
-            build_year_line(cs.tib_year);
+            char text[text_line_size];
+            LineBuilder line(text);
+            build_year_line(line, cs.tib_year);
             // A doubled month 1: its regular half is taken as month 12, so
             // the next step goes on to the following year.
             if (cs.cor_month == -1) cs.tib_month = 12;
-            out_file.write_line(cs.out_line);
+            out_file.write_line(line.view());
         }
         if (cs.leap_pending == 0 && ++cs.tib_month > 12) {
             cs.tib_month = 1;

@@ -15,20 +15,14 @@
 
 #include "arith/units.h"
 #include "engine/state.h"
-#include "output/file_line.h"
-#include "output/position_text.h"
-#include "output/short_text.h"
 #include "planets/corrections.h"
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
 
 namespace {
 
-// The state values of one planet, and its names in the output lines.
+// The state values of one planet.
 struct PlanetSlots {
-    ShortText<16> calendar_lead;  // "Mars, dal: "
-    const char* name;             // in the "myur dag" lines
-    const char* name_caps;        // in the "sgos zhag" report lines
     int32_t CalcState::*epoch;
     int32_t CalcState::*sgos_zhag;
     List6 CalcState::*mean;
@@ -39,68 +33,18 @@ struct PlanetSlots {
 
 // Indexed by Planet, like planet_tables.
 constexpr std::array<PlanetSlots, 5> planet_slots = {{
-    {joined<16>({"Mars", ", dal: "}), "Mars", "MARS", &CalcState::mars_epoch,
-     &CalcState::mars_sgos_zhag, &CalcState::mars_mean, &CalcState::mars_dal,
-     &CalcState::mars_myur},
-    {joined<16>({"Jupiter", ", dal: "}), "Jupiter", "JUPITER", &CalcState::jupiter_epoch,
-     &CalcState::jupiter_sgos_zhag, &CalcState::jupiter_mean, &CalcState::jupiter_dal,
-     &CalcState::jupiter_myur},
-    {joined<16>({"Saturn", ", dal: "}), "Saturn", "SATURN", &CalcState::saturn_epoch,
-     &CalcState::saturn_sgos_zhag, &CalcState::saturn_mean, &CalcState::saturn_dal,
-     &CalcState::saturn_myur},
-    {joined<16>({"Mercury", ", dal: "}), "Mercury", "MERCURY", &CalcState::mercury_epoch,
-     &CalcState::mercury_sgos_zhag, &CalcState::mercury_mean, &CalcState::mercury_sun_dal,
-     &CalcState::mercury_myur},
-    {joined<16>({"Venus", ", dal: "}), "Venus", "VENUS", &CalcState::venus_epoch,
-     &CalcState::venus_sgos_zhag, &CalcState::venus_mean, &CalcState::venus_sun_dal,
-     &CalcState::venus_myur},
+    {&CalcState::mars_epoch, &CalcState::mars_sgos_zhag, &CalcState::mars_mean,
+     &CalcState::mars_dal, &CalcState::mars_myur},
+    {&CalcState::jupiter_epoch, &CalcState::jupiter_sgos_zhag, &CalcState::jupiter_mean,
+     &CalcState::jupiter_dal, &CalcState::jupiter_myur},
+    {&CalcState::saturn_epoch, &CalcState::saturn_sgos_zhag, &CalcState::saturn_mean,
+     &CalcState::saturn_dal, &CalcState::saturn_myur},
+    {&CalcState::mercury_epoch, &CalcState::mercury_sgos_zhag, &CalcState::mercury_mean,
+     &CalcState::mercury_sun_dal, &CalcState::mercury_myur},
+    {&CalcState::venus_epoch, &CalcState::venus_sgos_zhag, &CalcState::venus_mean,
+     &CalcState::venus_sun_dal, &CalcState::venus_myur},
 }};
 static_assert(planet_slots.size() == planet_tables.size());
-
-// The list shown after "dal:" and in the "sgos zhag" line: the outer
-// planets' slowly corrected position, the inner planets' mean position.
-const List6& shown_dal(const PlanetTable& t, const PlanetSlots& s) {
-    return t.base_in_13ths ? cs.*s.mean : cs.*s.dal;
-}
-
-// "Mars, dal: w;a,b,c,d - myur: w;a,b,c,d" and the same for the others,
-// after an empty line, each built straight in the file's buffer; out_line
-// is left holding the last one with its line end, as if each had been
-// formatted there.
-void write_calendar_lines() {
-    file_line([](LineBuilder&) {});
-    for (size_t i = 0; i < planet_slots.size(); ++i) {
-        const PlanetSlots& s = planet_slots[i];
-        file_line([&](LineBuilder& line) {
-            line.text(s.calendar_lead.view());
-            put_position(line, shown_dal(planet_tables[i], s));
-            line.text(" - myur: ");
-            put_position(line, cs.*s.myur);
-            if (i + 1 == planet_slots.size()) LineBuilder(cs.out_line).text(line.view()).text("\n");
-        });
-    }
-}
-
-void write_report_lines() {
-    for (size_t i = 0; i < planet_slots.size(); ++i) {
-        const PlanetSlots& s = planet_slots[i];
-        const List6& d = shown_dal(planet_tables[i], s);
-        LineBuilder line(cs.report_line);
-        line.text(s.name_caps).text(" sgos zhag = ").num(cs.*s.sgos_zhag).text(" - ");
-        put_position(line, d);
-        write_report_line(cs.report_line);
-    }
-    for (const PlanetSlots& s : planet_slots) {
-        const List6& m = cs.*s.myur;
-        LineBuilder line(cs.report_line);
-        line.text(s.name).text(" myur dag = ");
-        put_position(line, m);
-        write_report_line(cs.report_line);
-    }
-    // The report keeps a line for a factor that this epoch never sets.
-    LineBuilder(cs.report_line).text("drag rkang factor: 0");
-    write_report_line(cs.report_line);
-}
 
 // 27 x count;0,0,0,0,0 / P with div_g6, fifth radix R, sixth 1.
 [[gnu::cold]] void note_mean_widths(int32_t count, int32_t period, int32_t radix) {
@@ -196,7 +140,13 @@ void calc_planets(int32_t day) {
     // their products or quotients can move it.
     all_planets(day, sun13, could_note(planets_widest),
                 std::make_index_sequence<planet_tables.size()>());
+}
 
-    if (cs.printing_calendar) write_calendar_lines();
-    if (cs.reporting) write_report_lines();
+PlanetShown planet_shown(Planet planet) {
+    const auto i = static_cast<size_t>(planet);
+    const PlanetSlots& s = planet_slots[i];
+    // The outer planets show their slowly corrected position, Mercury and
+    // Venus their mean position.
+    const List6& dal = planet_tables[i].base_in_13ths ? cs.*s.mean : cs.*s.dal;
+    return {cs.*s.sgos_zhag, dal, cs.*s.myur};
 }

@@ -8,10 +8,19 @@
 
 // Particular day counts, mean, corrected and final positions of Mars,
 // Jupiter, Saturn, Mercury and Venus for general day `day` (nyi_bar must
-// hold the mean sun of the same lunar day).  Writes five calendar lines
-// while printing_calendar is set and eleven report lines while reporting
-// is set.
+// hold the mean sun of the same lunar day), in the state.
 void calc_planets(int32_t day);
+
+// What the calendar and the report show of a planet after calc_planets:
+// its particular day count, the position given as "dal" (the outer
+// planets' slowly corrected position, Mercury's and Venus's mean position)
+// and the final position.
+struct PlanetShown {
+    int32_t sgos_zhag;
+    List6 dal;
+    List6 myur;
+};
+PlanetShown planet_shown(Planet planet);
 // dest = 27 x count;0,0,0,0,0 / P with P and R the planet's period and
 // radix (fifth radix R, sixth radix 1): count x 27 / P mansions, place 0
 // not reduced.

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// Sets rahu_gdong_15 and rahu_gdong_30 for month count `month`; on day 15
-// or 30 writes the Rahu line to out_file while printing_calendar is set;
-// on every call writes the report line while reporting is set.
-void calc_rahu(int32_t month, int32_t day);
+// The place of month count `month` in Rahu's cycle of 230 months, 0..229.
+int32_t rahu_cycle_month(int32_t month);
+// Sets rahu_gdong_15 and rahu_gdong_30 (five places) for month count
+// `month`.
+void calc_rahu(int32_t month);

@@ -189,9 +189,7 @@ void take_lead(FileDay& last, const CalendarFile& next) {
 TEST(FileAgreement, EveryCivilDayIsNamedAsTheCalendarFilesNameIt) {
     const TempDir dir;
     ASSERT_FALSE(dir.path().empty());
-    // As menu item 2 does: the files come with their planet lines.
     set_epoch();
-    cs.printing_calendar = 1;
     Comparison compare;
     // Two files in hand: the year before, whose last civil day waits for the
     // next file (which may put its lunar day 1 within it), and this one.

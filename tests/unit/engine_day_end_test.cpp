@@ -1,9 +1,11 @@
-// Where a lunar day ends, without the rest of its state: the same true sun,
-// true weekday and civil day as the whole lunar day, over months spread
-// across the supported years and every lunar day of each, the rest of the
-// state left alone, and the whole day computed instead while the products
-// left out could still widen highest_figure.
+// Where a lunar day ends, as a value: the same true sun, true weekday and
+// civil day as the whole lunar day, over months spread across the supported
+// years and every lunar day of each, the state left alone, and the whole
+// day computed instead while the products left out could still widen
+// highest_figure.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "arith/bcd.h"
 #include "engine/civil_day.h"
@@ -40,17 +42,21 @@ TEST_F(DayEnd, SameEndAsTheWholeLunarDay) {
 
                 cs.nyi_dag = filled();
                 cs.gza_dag = filled();
-                cs.nyi_corr_add = -1;
                 cs.spyi_zhag = cs.julian_day = cs.west_day = cs.west_month = cs.west_year = -1;
                 cs.weekday_index = cs.tib_day = -1;
                 cs.gza_bar = filled();
-                cs.tmp_c = filled();
-                ASSERT_TRUE(calc_true_day_end(means, d)) << "the whole day has noted its widths";
-                calc_spyi_zhag();
+                const CalcState before = cs;
+                const std::optional<TrueDayEnd> end = calc_true_day_end(means, d);
+                ASSERT_TRUE(end) << "the whole day has noted its widths";
+                EXPECT_EQ(cs, before) << "the state is left alone";
                 const auto at = [&] { return testing::Message() << year << "/" << m << "/" << d; };
+                EXPECT_EQ(show(end->nyi_dag), show(whole.nyi_dag)) << at();
+                EXPECT_EQ(show(end->gza_dag), show(whole.gza_dag)) << at();
+
+                // calc_lunar_day_end puts it in the state with its civil day.
+                calc_lunar_day_end(means, d);
                 EXPECT_EQ(show(cs.nyi_dag), show(whole.nyi_dag)) << at();
                 EXPECT_EQ(show(cs.gza_dag), show(whole.gza_dag)) << at();
-                EXPECT_EQ(cs.nyi_corr_add, whole.nyi_corr_add) << at();
                 EXPECT_EQ(cs.tib_day, d);
                 EXPECT_EQ(cs.julian_day, whole.julian_day) << at();
                 EXPECT_EQ(cs.west_day, whole.west_day) << at();
@@ -58,8 +64,7 @@ TEST_F(DayEnd, SameEndAsTheWholeLunarDay) {
                 EXPECT_EQ(cs.west_year, whole.west_year) << at();
                 EXPECT_EQ(cs.weekday_index, whole.weekday_index) << at();
                 EXPECT_EQ(highest_figure, figure) << at();
-                EXPECT_EQ(cs.gza_bar, filled()) << "the mean weekday is left alone";
-                EXPECT_EQ(cs.tmp_c, filled()) << "the scratch lists are left alone";
+                EXPECT_EQ(cs.gza_bar, filled()) << "the mean weekday is not computed";
                 ++compared;
             }
         }
@@ -73,7 +78,6 @@ TEST_F(DayEnd, WholeDayWhileWidthsCouldMove) {
     cs.nyi_dag = filled();
     const MonthMeans means = month_means();
     EXPECT_FALSE(calc_true_day_end(means, 5));
-    EXPECT_EQ(cs.nyi_dag, filled()) << "nothing written";
 
     // calc_lunar_day_end then computes the whole day, noting its widths.
     calc_lunar_day_end(means, 5);

@@ -46,29 +46,29 @@ TEST_F(TrueDay, SunOf2013Month1Day1) {
     ASSERT_EQ(show(cs.nyi_bar), "22;7,53,0,0");
     SunTrace t;
     cs.nyi_dag = filled();
-    calc_nyi_dag_traced(cs.nyi_bar, &t);
+    const SunCorrection c = calc_nyi_dag_traced(cs.nyi_bar, &t);
     EXPECT_EQ(show(t.anomaly), "15;22,53,0,0");
     EXPECT_EQ(t.anomaly_x, 922);
     EXPECT_EQ(show(t.half), "1;52,53,0,0");
     EXPECT_EQ(t.x, 112);
-    EXPECT_EQ(cs.nyi_corr_add, 1);
+    EXPECT_TRUE(c.added);
     EXPECT_EQ(t.q, 0);
     EXPECT_EQ(t.r, 112);
     EXPECT_EQ(show(t.fraction_raw), "0;0,40638,0,0");
     EXPECT_EQ(show(t.fraction_divided), "0;0,301,0,5");
     EXPECT_EQ(show(t.fraction), "0;5,1,0,5");
-    EXPECT_EQ(show(cs.tmp_a), "0;5,1,0,5");
-    EXPECT_EQ(show(cs.tmp_c), "0;5,1,0,5");
+    EXPECT_EQ(show(c.amount), "0;5,1,0,5");
+    EXPECT_EQ(show(t.correction), "0;5,1,0,5");
     EXPECT_EQ(show(cs.nyi_dag), "22;12,54,0,5");
 }
 
 TEST_F(TrueDay, MoonOf2013Month1Day1) {
     mean_day_2013(1);
-    calc_nyi_dag(cs.nyi_bar);
+    const SunCorrection sun = calc_nyi_dag(cs.nyi_bar);
     ASSERT_EQ(show(cs.gza_bar), "2;29,5,2,2");
     MoonTrace t;
     cs.gza_dag = filled();
-    calc_gza_dag_traced(cs.gza_bar, &t);
+    calc_gza_dag_traced(cs.gza_bar, sun, &t);
     EXPECT_EQ(t.a, 19);
     EXPECT_EQ(t.q, 5);
     EXPECT_FALSE(t.first_half);
@@ -120,9 +120,9 @@ TEST_F(TrueDay, WorkedDaysOf2013Month1) {
 // position 12.
 TEST_F(TrueDay, MoonProductMovesHighestFigure) {
     mean_day_2013(1);
-    calc_nyi_dag(cs.nyi_bar);
+    const SunCorrection sun = calc_nyi_dag(cs.nyi_bar);
     highest_figure = 20;
-    calc_gza_dag(cs.gza_bar);
+    calc_gza_dag(cs.gza_bar, sun);
     EXPECT_EQ(highest_figure, 12);
 }
 
@@ -135,11 +135,11 @@ TEST_F(TrueDay, SunAtStepBoundaries) {
             const int32_t at = (405 + 135 * q + 810 * second_half) % 1620;  // sixtieths of S
             const List5 s = {at / 60, at % 60, 0, 0, 0, 0};
             SunTrace t;
-            calc_nyi_dag_traced(s, &t);
+            const SunCorrection c = calc_nyi_dag_traced(s, &t);
             EXPECT_EQ(t.q, q);
             EXPECT_EQ(t.r, 0);
-            EXPECT_EQ(cs.nyi_corr_add, second_half);
-            EXPECT_EQ(show(cs.tmp_c), show({0, sun_start[q], 0, 0, 0, 0})) << "step " << q;
+            EXPECT_EQ(c.added, second_half == 1);
+            EXPECT_EQ(show(c.amount), show({0, sun_start[q], 0, 0, 0, 0})) << "step " << q;
             const int32_t want = (at + (second_half ? sun_start[q] : 1620 - sun_start[q])) % 1620;
             EXPECT_EQ(show(cs.nyi_dag), show({want / 60, want % 60, 0, 0, 0, 0}))
                 << "step " << q << " half " << second_half;
@@ -147,12 +147,10 @@ TEST_F(TrueDay, SunAtStepBoundaries) {
     }
     // 6;45 exactly: no anomaly and no correction; 20;15: half the circle.
     const List5 apogee = {6, 45, 0, 0, 0, 0};
-    calc_nyi_dag(apogee);
-    EXPECT_EQ(cs.nyi_corr_add, 0);
+    EXPECT_FALSE(calc_nyi_dag(apogee).added);
     EXPECT_EQ(cs.nyi_dag, apogee);
     const List5 perigee = {20, 15, 0, 0, 0, 0};
-    calc_nyi_dag(perigee);
-    EXPECT_EQ(cs.nyi_corr_add, 1);
+    EXPECT_TRUE(calc_nyi_dag(perigee).added);
     EXPECT_EQ(cs.nyi_dag, perigee);
 }
 
@@ -161,22 +159,21 @@ TEST_F(TrueDay, SunAtStepBoundaries) {
 // fraction run is exactly one step, the correction is the next step's start
 // and a takes no carry.
 TEST_F(TrueDay, MoonAtStepEnds) {
-    cs.nyi_corr_add = 1;
-    cs.tmp_c = {};
+    const SunCorrection none{{}, true};
     for (int32_t half = 0; half < 2; ++half) {
         for (int32_t q = 0; q < 14; ++q) {
             const List5 g = {3, 0, 0, 0, 0, 0};
             MoonTrace t;
             cs.ril_cha = {q + 14 * half, 0};
             cs.tib_day = 0;
-            calc_gza_dag_traced(g, &t);
+            calc_gza_dag_traced(g, none, &t);
             EXPECT_EQ(t.q, q);
             EXPECT_EQ(t.first_half, half == 0);
             EXPECT_EQ(show(t.l3), show({0, moon_start[q], 0, 0, 0, 0}));
 
             cs.ril_cha = {(q + 14 * half + 28 - 30 % 28) % 28, 125};
             cs.tib_day = 30;
-            calc_gza_dag_traced(g, &t);
+            calc_gza_dag_traced(g, none, &t);
             EXPECT_EQ(t.a, cs.ril_cha[0] + 30);
             EXPECT_EQ(t.q, q);
             EXPECT_EQ(t.first_half, half == 0);
@@ -195,12 +192,12 @@ TEST_F(TrueDay, LunarDaysOutsideTheMonth) {
     cs.ril_cha = {0, 0};
     cs.tib_day = -1;
     MoonTrace t;
-    calc_gza_dag_traced(cs.gza_bar, &t);
+    calc_gza_dag_traced(cs.gza_bar, SunCorrection{}, &t);
     EXPECT_EQ(t.a, -1);
     EXPECT_EQ(t.q, 13);
     EXPECT_FALSE(t.first_half);
     cs.tib_day = -15;
-    calc_gza_dag_traced(cs.gza_bar, &t);
+    calc_gza_dag_traced(cs.gza_bar, SunCorrection{}, &t);
     EXPECT_EQ(t.q, 13);
     EXPECT_TRUE(t.first_half);
 

@@ -9,6 +9,7 @@
 #include "app/console.h"
 #include "app/explorer.h"
 #include "engine/state.h"
+#include "output/run_files.h"
 #include "output/text_file.h"
 #include "test_support.h"
 
@@ -30,6 +31,7 @@ class ExplorerReport : public ::testing::Test {
     void TearDown() override {
         TextFile::fail_writes_after(-1);
         reset_state();
+        discard_run_files();
         fs::current_path(start_);
         fs::remove_all(dir_);
     }
@@ -56,11 +58,12 @@ TEST_F(ExplorerReport, AReportThatCannotBeWrittenIsSaidSoEachTime) {
     // With room on the disk, the same R is written and nothing is said.
     TextFile::fail_writes_after(-1);
     reset_state();
+    discard_run_files();
     set_epoch();
     feed("1 1 2013\nre");
     const std::string fine = test_support::console_of([] { calendar_cycle(); });
     EXPECT_EQ(count_of(fine, "Error writing target file!\n"), 0u);
-    reset_state();  // closes report.dat
+    discard_run_files();  // closes report.dat
     EXPECT_GT(fs::file_size(dir_ / "report.dat"), 0u);
 }
 

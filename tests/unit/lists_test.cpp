@@ -301,11 +301,9 @@ TEST_F(Lists, WideValuesFallBackToTheBigNumbers) {
 }
 
 TEST_F(Lists, ClearAndPrint) {
-    cs.tmp_a = L({1, 2, 3, 4, 5, 6});
-    cs.tmp_b = L({7, 8, 9, 10, 11, 12});
-    clear_tmp();
-    EXPECT_EQ(show(cs.tmp_a, 6), "0;0,0,0,0,6");
-    EXPECT_EQ(show(cs.tmp_b, 6), "0;0,0,0,0,12");
+    List a = L({1, 2, 3, 4, 5, 6});
+    clear_gen(a);
+    EXPECT_EQ(show(a, 6), "0;0,0,0,0,6") << "a five-place clear leaves place 5";
 
     EXPECT_EQ(console_of([] { print_gen(L({2, 29, 5, 2, 2, 9})); }), "2; 29, 5, 2, 2\n");
     EXPECT_EQ(console_of([] {

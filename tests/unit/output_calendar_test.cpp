@@ -24,6 +24,7 @@
 #include "output/day_entries.h"
 #include "output/name_tables.h"
 #include "output/new_years.h"
+#include "output/run_files.h"
 #include "test_support.h"
 
 namespace {
@@ -39,20 +40,6 @@ std::map<std::string, std::string> files_in(const fs::path& dir) {
     std::map<std::string, std::string> m;
     for (const auto& e : fs::directory_iterator(dir)) m[e.path().filename()] = read_all(e.path());
     return m;
-}
-
-// The state without the working values, which carry nothing from one step
-// to the next.
-CalcState lasting(CalcState s) {
-    s.tmp_a = s.tmp_b = s.tmp_c = {};
-    s.zero_list = {};
-    return s;
-}
-
-bool same_state(const CalcState& a, const CalcState& b) {
-    const CalcState x = lasting(a);
-    const CalcState y = lasting(b);
-    return x == y;
 }
 
 class OutputCalendar : public ::testing::Test {
@@ -76,6 +63,7 @@ class OutputCalendar : public ::testing::Test {
         set_day_reuse(true);
         TextFile::fail_writes_after(-1);
         reset_state();
+        discard_run_files();
         fs::remove_all(dir_);
     }
 
@@ -130,9 +118,7 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
             set_day_reuse(literal == 0);
             const fs::path folder = dir_ / (literal ? "literal" : "reuse");
             fs::remove_all(folder);
-            cs.printing_calendar = 1;
             runs[literal].console = dialogue(folder, years, [] { print_calendar(); });
-            cs.printing_calendar = 0;
             runs[literal].files = files_in(folder);
             runs[literal].state = cs;
             runs[literal].figure = highest_figure;
@@ -142,7 +128,7 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
         EXPECT_EQ(runs[1].files.size(), count) << years;
         EXPECT_NE(runs[0].console.find("Tibetan Lunar Month: 12 - "), std::string::npos);
         EXPECT_TRUE(runs[0].files == runs[1].files) << years;
-        EXPECT_TRUE(same_state(runs[0].state, runs[1].state)) << years;
+        EXPECT_TRUE(runs[0].state == runs[1].state) << years;
         EXPECT_EQ(runs[0].figure, runs[1].figure) << years;
         EXPECT_EQ(runs[0].state.tib_day, 30);
     }
@@ -188,12 +174,10 @@ TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
         set_day_reuse(literal == 0);
         const fs::path path = dir_ / (literal ? "literal.txt" : "reuse.txt");
         ASSERT_TRUE(out_file.create_replacing(path.c_str()));
-        cs.printing_calendar = 1;
         testing::internal::CaptureStdout();
         write_day_entries(1, false);
         con_flush();
         console[literal] = testing::internal::GetCapturedStdout();
-        cs.printing_calendar = 0;
         ASSERT_TRUE(out_file.commit());
         file[literal] = read_all(path);
         state[literal] = cs;
@@ -202,7 +186,7 @@ TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
     EXPECT_EQ(console[0], want);
     EXPECT_EQ(console[1], want);
     EXPECT_TRUE(file[0] == file[1]);
-    EXPECT_TRUE(same_state(state[0], state[1]));
+    EXPECT_TRUE(state[0] == state[1]);
     EXPECT_EQ(figure[0], figure[1]);
 }
 
@@ -215,9 +199,7 @@ TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierCalendar) {
     }
     for (long long budget : {0LL, 30000LL}) {
         TextFile::fail_writes_after(budget);
-        cs.printing_calendar = 1;
         const std::string out = dialogue(folder, "2013\n2014\nk", [] { print_calendar(); });
-        cs.printing_calendar = 0;
         TextFile::fail_writes_after(-1);
         // The failure ends the run after one key: 2014 is not begun.
         const std::string tail = "Error writing target file!\n";

@@ -5,13 +5,12 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/day_notes.h"
 
 namespace {
-
-constexpr const char* sentinel = "sentinel";
 
 // The markings as the calendar lists them, one row per month and one
 // column per marking: yan kwong | klu bzlog | klu thebs | zin phung | nyi nag.
@@ -62,17 +61,9 @@ TEST(OutputDayNotes, EveryDayOfEveryMonth) {
     size_t longest = 0;
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= 30; ++d) {
-            std::strcpy(note_line, sentinel);
             const std::string want = expected_note(m, d);
-            const int got = day_notes(m, d);
-            if (want.empty()) {
-                EXPECT_EQ(got, 0) << m << "/" << d;
-                EXPECT_STREQ(note_line, sentinel) << m << "/" << d;
-            } else {
-                EXPECT_EQ(got, 1) << m << "/" << d;
-                EXPECT_EQ(note_line, want) << m << "/" << d;
-                longest = std::max(longest, want.size());
-            }
+            EXPECT_EQ(day_note_text(m, d), want) << m << "/" << d;
+            longest = std::max(longest, want.size());
         }
     }
     EXPECT_EQ(longest, 36u);
@@ -81,7 +72,7 @@ TEST(OutputDayNotes, EveryDayOfEveryMonth) {
 TEST(OutputDayNotes, NamedCases) {
     struct Case {
         int m, d;
-        const char* note;  // nullptr: no marking
+        const char* note;  // "": no marking
     };
     const std::vector<Case> cases = {
         {1, 7, "zin phung, nyi nag ngan pa dgu 'dzom"},  // the longest, 36 characters
@@ -92,48 +83,25 @@ TEST(OutputDayNotes, NamedCases) {
         {7, 29, "yan kwong"},
         {12, 30, "nyi nag"},
         {1, 13, "yan kwong, zin phung"},
-        {1, 2, nullptr},
-        {12, 1, nullptr},
+        {1, 2, ""},
+        {12, 1, ""},
     };
-    for (const Case& c : cases) {
-        std::strcpy(note_line, sentinel);
-        EXPECT_EQ(day_notes(c.m, c.d), c.note ? 1 : 0) << c.m << "/" << c.d;
-        EXPECT_STREQ(note_line, c.note ? c.note : sentinel) << c.m << "/" << c.d;
-    }
+    for (const Case& c : cases) EXPECT_EQ(day_note_text(c.m, c.d), c.note) << c.m << "/" << c.d;
     EXPECT_EQ(std::strlen("zin phung, nyi nag ngan pa dgu 'dzom"), 36u);
 }
 
 TEST(OutputDayNotes, MonthsThreeAndTwelveHaveNoKluBzlogAndTwelveNoKluThebs) {
     for (int d = 1; d <= 30; ++d) {
-        for (int m : {3, 12}) {
-            if (day_notes(m, d)) {
-                EXPECT_EQ(std::strstr(note_line, "klu bzlog"), nullptr);
-            }
-        }
-        if (day_notes(12, d)) {
-            EXPECT_EQ(std::strstr(note_line, "klu thebs"), nullptr);
-        }
+        for (int m : {3, 12})
+            EXPECT_EQ(day_note_text(m, d).find("klu bzlog"), std::string_view::npos);
+        EXPECT_EQ(day_note_text(12, d).find("klu thebs"), std::string_view::npos);
     }
 }
 
 TEST(OutputDayNotes, NothingOutsideTheCalendar) {
-    std::strcpy(note_line, sentinel);
     for (int m : {0, 13, -5})
-        for (int d : {0, 1, 7, 30, 31, 32, -1}) EXPECT_EQ(day_notes(m, d), 0);
-    for (int d : {0, 31, 32, -1}) EXPECT_EQ(day_notes(1, d), 0);
-    EXPECT_STREQ(note_line, sentinel);
-}
-
-// The text given for a day is the one day_notes puts in note_line.
-TEST(OutputDayNotes, TextsAsInTheNoteLine) {
-    for (int m = 0; m <= 13; ++m) {
-        for (int d = -1; d <= 31; ++d) {
-            std::strcpy(note_line, sentinel);
-            const int noted = day_notes(m, d);
-            EXPECT_EQ(day_note_text(m, d), noted ? std::string(note_line) : std::string())
-                << m << "/" << d;
-        }
-    }
+        for (int d : {0, 1, 7, 30, 31, 32, -1}) EXPECT_EQ(day_note_text(m, d), "");
+    for (int d : {0, 31, 32, -1}) EXPECT_EQ(day_note_text(1, d), "");
 }
 
 }  // namespace

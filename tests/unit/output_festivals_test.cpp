@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
 #include "output/festivals.h"
 
 namespace {
-
-constexpr const char* sentinel = "sentinel line";
 
 TEST(OutputFestivals, EveryFestival) {
     struct Case {
@@ -29,42 +26,20 @@ TEST(OutputFestivals, EveryFestival) {
     int found = 0;
     for (int32_t m = 1; m <= 12; ++m) {
         for (int32_t d = 1; d <= 30; ++d) {
-            std::strcpy(cs.out_line, sentinel);
             const Case* want = nullptr;
             for (const Case& c : cases)
                 if (c.m == m && c.d == d) want = &c;
-            if (want) {
-                EXPECT_EQ(festival_note(m, d), 1) << m << "/" << d;
-                EXPECT_STREQ(cs.out_line, want->text);
-                ++found;
-            } else {
-                // Month 1 days 2..15, month 4 day 7 and every other day: none,
-                // and out_line keeps what it held.
-                EXPECT_EQ(festival_note(m, d), 0) << m << "/" << d;
-                EXPECT_STREQ(cs.out_line, sentinel);
-            }
+            // Month 1 days 2..15, month 4 day 7 and every other day: none.
+            EXPECT_EQ(festival_text(m, d), want ? want->text : "") << m << "/" << d;
+            found += want != nullptr;
         }
     }
     EXPECT_EQ(found, 7);
 }
 
 TEST(OutputFestivals, NoneOutsideTheCalendar) {
-    std::strcpy(cs.out_line, sentinel);
     for (int32_t m : {0, 13, -1})
-        for (int32_t d : {0, 1, 8, 15, 31}) EXPECT_EQ(festival_note(m, d), 0);
-    EXPECT_STREQ(cs.out_line, sentinel);
-}
-
-// The text given for a day is the one festival_note puts in out_line.
-TEST(OutputFestivals, TextsAsInTheOutputLine) {
-    for (int32_t m = 0; m <= 13; ++m) {
-        for (int32_t d = 0; d <= 31; ++d) {
-            std::strcpy(cs.out_line, sentinel);
-            const int noted = festival_note(m, d);
-            EXPECT_EQ(festival_text(m, d), noted ? std::string(cs.out_line) : std::string())
-                << m << "/" << d;
-        }
-    }
+        for (int32_t d : {0, 1, 8, 15, 31}) EXPECT_EQ(festival_text(m, d), "") << m << "/" << d;
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ TEST_F(Reference, RahuMatchesTheListSteps) {
         const List5 want30 = ref_rahu_head(30 * place + 30);
         const int want_figure = highest_figure;
         highest_figure = start;
-        calc_rahu(month, 1);
+        calc_rahu(month);
         ASSERT_EQ(show(cs.rahu_gdong_15), show(want15)) << "month " << month;
         ASSERT_EQ(show(cs.rahu_gdong_30), show(want30)) << "month " << month;
         ASSERT_EQ(highest_figure, want_figure) << "month " << month << ", from " << start;

@@ -15,6 +15,7 @@
 
 #include "arith/lists.h"
 #include "engine/state.h"
+#include "output/run_files.h"
 #include "test_support.h"
 
 namespace planets_test {

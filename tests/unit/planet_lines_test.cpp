@@ -1,8 +1,9 @@
-// The planets' calendar-file and report lines byte for byte, checked
-// against the explorer's reference report of 1/1/2013, and silence while
-// neither flag is set.
+// The planets' and Rahu's calendar-file and report lines byte for byte,
+// checked against the explorer's reference report of 1/1/2013 and the
+// calendar of 2013; the calculations themselves write nothing.
 #include <cstring>
 
+#include "output/planet_lines.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
 #include "planets_test_support.h"
@@ -30,12 +31,12 @@ std::string after(const std::string& line, const char* mark) {
 
 TEST_F(PlanetLines, ReportLines) {
     CapturedFiles files;
-    cs.reporting = 1;
     calc_planets(reference_day);
+    report_planets();
     const auto bytes = files.finish();
     EXPECT_EQ(crlf_lines(bytes.report), ref_);
     EXPECT_EQ(ref_.back(), "drag rkang factor: 0");
-    EXPECT_EQ(bytes.out, "") << "printing_calendar is off";
+    EXPECT_EQ(bytes.out, "");
 }
 
 // The calendar block holds the same values as the report: the position
@@ -49,40 +50,50 @@ TEST_F(PlanetLines, CalendarLines) {
         want += ", dal: " + after(ref_[i], " - ") + " - myur: " + after(myur_line, "= ") + "\r\n";
     }
     CapturedFiles files;
-    cs.printing_calendar = 1;
     calc_planets(reference_day);
+    write_planet_lines();
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.out, want);
-    EXPECT_EQ(bytes.report, "") << "reporting is off";
-    EXPECT_EQ(cs.out_line, crlf_lines(want).back() + "\n") << "out_line holds the last line";
+    EXPECT_EQ(bytes.report, "");
 }
 
-TEST_F(PlanetLines, BothFlags) {
+// The calculations only compute: with both files open nothing reaches them.
+TEST_F(PlanetLines, CalculationsWriteNothing) {
     CapturedFiles files;
-    cs.printing_calendar = 1;
-    cs.reporting = 1;
-    calc_planets(reference_day);
-    const auto bytes = files.finish();
-    EXPECT_EQ(crlf_lines(bytes.report), ref_);
-    EXPECT_EQ(crlf_lines(bytes.out).size(), 6u);
-}
-
-TEST_F(PlanetLines, NothingWrittenWithoutFlags) {
-    CapturedFiles files;
-    std::memset(cs.out_line, 'o', sizeof cs.out_line - 1);
-    std::memset(cs.report_line, 'r', sizeof cs.report_line - 1);
-    const std::string out_before = cs.out_line, report_before = cs.report_line;
     cs.mars_myur = filled();
     cs.venus_myur = filled();
     calc_planets(reference_day);
+    calc_rahu(1989);
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.out, "");
     EXPECT_EQ(bytes.report, "");
-    EXPECT_EQ(cs.out_line, out_before);
-    EXPECT_EQ(cs.report_line, report_before);
-    // ... and the whole state is still computed.
     EXPECT_EQ("Mars myur dag = " + show(cs.mars_myur), ref_[5]);
     EXPECT_EQ("Venus myur dag = " + show(cs.venus_myur), ref_[9]);
+}
+
+TEST_F(PlanetLines, RahuReportLineMatchesReference) {
+    const auto ref = reference_block("Rahu month:", 1);
+    ASSERT_EQ(ref.size(), 1u);
+    CapturedFiles files;
+    calc_rahu(1989);
+    report_rahu(1989);
+    const auto bytes = files.finish();
+    EXPECT_EQ(bytes.report, ref[0] + "\r\n");
+    EXPECT_EQ(bytes.out, "");
+}
+
+// Day 15 gives the head at the 15th, day 30 the one at the 30th (month
+// count 49 is the last of the cycle: a whole circle stays 27;0,0,0,0), each
+// followed by an empty line.
+TEST_F(PlanetLines, RahuCalendarLines) {
+    CapturedFiles files;
+    calc_rahu(0);
+    write_rahu_line(15);
+    calc_rahu(49);
+    write_rahu_line(30);
+    const auto bytes = files.finish();
+    EXPECT_EQ(bytes.out, "Rahu, gdong: 5;48,39,0,18\r\n\r\nRahu, gdong: 27;0,0,0,0\r\n\r\n");
+    EXPECT_EQ(bytes.report, "");
 }
 
 // The calendar of 2013 prints the planets and Rahu for the 15th of its
@@ -107,10 +118,11 @@ TEST_F(PlanetCalendarBlock, MatchesCalendarOf2013) {
     std::string got;
     {
         CapturedFiles files;
-        cs.printing_calendar = 1;
         cs.nyi_bar = parse("23;9,0,1,22");
         calc_planets(58751);
-        calc_rahu(1989, 15);
+        calc_rahu(1989);
+        write_planet_lines();
+        write_rahu_line(15);
         got = files.finish().out;
     }
     EXPECT_EQ(got, want);

@@ -1,0 +1,15 @@
+#include "engine/context.h"
+
+#include "arith/bcd.h"
+
+CalcContext current_context() {
+    return {cs, highest_figure, diagnostic_sink()};
+}
+
+CalcContext exchange_context(const CalcContext& next) {
+    CalcContext previous = current_context();
+    cs = next.state;
+    highest_figure = next.highest_figure;
+    set_diagnostic_sink(next.sink);
+    return previous;
+}

@@ -1,0 +1,15 @@
+#include "output/run_files.h"
+
+TextFile report_file;
+TextFile out_file;
+
+void write_report_line(std::string_view text) {
+    if (!report_file.is_open()) return;
+    report_file.write(text);
+    report_file.write("\n");
+}
+
+void discard_run_files() {
+    report_file.discard();
+    out_file.discard();
+}

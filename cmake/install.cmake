@@ -19,18 +19,19 @@ include(CMakePackageConfigHelpers)
 
 # --- the library ---------------------------------------------------------------
 
-# The library's objects and the calculation core's, in both forms.  The
-# core is internal: it is linked in whole and none of its names is part of
-# the interface.  Both are compiled position-independent already.
-set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_lib> $<TARGET_OBJECTS:tsurphu_core>)
+# The library's objects with those of the calculation core and of the
+# calendar output, in both forms.  The core and the output are internal:
+# they are linked in whole and none of their names is part of the
+# interface.  All are compiled position-independent already.
+set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_lib> $<TARGET_OBJECTS:tsurphu_output>
+  $<TARGET_OBJECTS:tsurphu_core>)
 set(TSURPHU_EXPORT_MAP ${PROJECT_SOURCE_DIR}/packaging/libtsurphu.map)
 
 # libtsurphu.so.0: exports the tsurphu namespace only (the version script).
-# Its per-thread calculation state has the core's initial-exec TLS model
+# Its per-thread calculation context has the core's initial-exec TLS model
 # (top CMakeLists.txt): calls are about a fifth faster than with the
-# default model, and the library is for programs linked against it; dlopen
-# refuses it ("cannot allocate memory in static TLS block": its 80 KiB of
-# thread_local state exceed the loader's spare static TLS).
+# default model.  At under a kilobyte it fits in the loader's spare static
+# TLS, so the library can be opened with dlopen as well as linked.
 add_library(tsurphu_shared SHARED ${TSURPHU_LIBRARY_OBJECTS})
 set_target_properties(tsurphu_shared PROPERTIES
   OUTPUT_NAME tsurphu
@@ -63,7 +64,7 @@ if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_NM AND CMAKE_AR)
 endif()
 
 foreach(t tsurphu_shared tsurphu_static)
-  add_dependencies(${t} tsurphu_lib tsurphu_core)
+  add_dependencies(${t} tsurphu_lib tsurphu_output tsurphu_core)
   target_include_directories(${t} INTERFACE
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)

@@ -143,3 +143,15 @@ void calc_day_before_month() {
     cs.nyi_dru = nyi_dru;
     cs.ril_cha = ril_cha;
 }
+
+void calc_new_year_day() {
+    calc_lunar_day(1);
+    const int32_t day_1 = cs.julian_day;
+    calc_day_before_month();
+    const int32_t day_before = cs.julian_day;
+    calc_lunar_day(1);
+    if (day_1 == day_before) {
+        ++cs.julian_day;
+        jd_to_western(cs.julian_day);
+    }
+}

@@ -38,3 +38,8 @@ void calc_lunar_day_number(const MonthMeans& month, int32_t d);
 // and where that day ends (as calc_lunar_day_end does); month_count, the
 // mean weekday and sun and the anomaly describe the prepared month again.
 void calc_day_before_month();
+// The New Year day of the year whose first month is prepared, as the New
+// Year list gives it: the civil day on which lunar day 1 ends, or the next
+// one when lunar day 1 is omitted (it ends on the civil day on which the
+// month before ends).  Leaves lunar day 1 in the state with that civil day.
+void calc_new_year_day();

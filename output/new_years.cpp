@@ -5,27 +5,11 @@
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/state.h"
-#include "engine/true_day.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
 #include "output/run_files.h"
 
 namespace {
-
-// The civil day of lunar day 1 of the month just prepared: the day on which
-// it ends, or the next one when it ends on the day the last lunar day of
-// the month before ends (then it has no civil day of its own).
-void find_new_year_day() {
-    calc_lunar_day(1);
-    const int32_t j1 = cs.julian_day;
-    calc_day_before_month();
-    const int32_t j0 = cs.julian_day;
-    calc_lunar_day(1);
-    if (j1 == j0) {
-        ++cs.julian_day;
-        jd_to_western(cs.julian_day);
-    }
-}
 
 void build_year_line(LineBuilder& l, int32_t y) {
     l.text(year_elements[year_element10(y)]).text("-").text(animal_names[year_animal(y)]);
@@ -46,7 +30,7 @@ WriteResult write_new_year_list(int32_t first, int32_t finish, const std::string
         prepare_month();
         if (on_month) on_month(cs.tib_month, cs.tib_year);
         if (cs.cor_month == 1 || cs.cor_month == -1) {
-            find_new_year_day();
+            calc_new_year_day();
             char text[text_line_size];
             LineBuilder line(text);
             build_year_line(line, cs.tib_year);

@@ -72,4 +72,13 @@ CPP
     "$work/own_names.cpp" "$L/libtsurphu.a" || fail "a program with names of the core's does not link libtsurphu.a"
 check_consumer "$work/own-names-date" "libtsurphu.a beside the program's own names"
 
+# --- opened at run time --------------------------------------------------------------
+# The per-thread calculation context is small enough for the loader's spare
+# static TLS, so a program may also dlopen the library.  (A sanitizer
+# build's library needs its runtime loaded first: not tried there.)
+if [[ $TSURPHU_SANITIZE != 1 ]] && [[ -x /usr/bin/python3 ]]; then
+    /usr/bin/python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$L/libtsurphu.so.0" ||
+        fail "dlopen of libtsurphu.so.0"
+fi
+
 echo "consumer: all checks passed"

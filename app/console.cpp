@@ -30,8 +30,6 @@ struct Console {
     bool ready = false;                 // set up on first use
     bool tty = false;                   // standard input is a terminal
     bool at_end = false;                // no further byte can ever be read
-    bool muted = false;                 // output gate closed
-    uint64_t dropped = 0;               // bytes dropped while muted
     size_t pos = 0;                     // next unread byte of `in`
     size_t len = 0;                     // bytes held in `in`
     unsigned char in[input_size] = {};  // input read but not yet consumed
@@ -232,10 +230,6 @@ void new_screen() {
 
 void con_write(std::string_view text) {
     ensure_ready();
-    if (con.muted) {
-        con.dropped += text.size();
-        return;
-    }
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) output_failed(errno);
 }
 
@@ -255,17 +249,6 @@ DiagnosticSink& console_sink() {
     };
     static Console sink;
     return sink;
-}
-
-void con_mute(bool muted) {
-    if (muted) con.dropped = 0;
-    con.muted = muted;
-}
-
-uint64_t con_dropped() {
-    const uint64_t n = con.dropped;
-    con.dropped = 0;
-    return n;
 }
 
 void con_flush() {

@@ -47,12 +47,6 @@ class ConsoleDiagnostics {
     DiagnosticSink* previous_;
 };
 
-// Console output gate for computations that may be run again: while muted,
-// writes are dropped and only counted.  con_dropped() returns the bytes
-// dropped since the gate was last closed (muted) and resets the count.
-void con_mute(bool muted);
-uint64_t con_dropped();
-
 // One answer line for a prompt that asks for `count` values (1..3): reads
 // from the start of the line up to `count` whole tokens of an optional sign
 // and decimal digits; reading stops at the first value that is missing, is

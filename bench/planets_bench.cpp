@@ -6,7 +6,6 @@
 #include "engine/state.h"
 #include "output/planet_lines.h"
 #include "output/run_files.h"
-#include "planets/corrections.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
 
@@ -57,38 +56,5 @@ void BM_calc_rahu(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_calc_rahu);
-
-// The parts of one planet: mean position, slow and fast correction.
-void BM_calc_mean_list(benchmark::State& st) {
-    start();
-    int32_t count = 0;
-    for (auto _ : st) {
-        calc_mean_list(cs.saturn_mean, count, Planet::saturn);
-        benchmark::DoNotOptimize(cs.saturn_mean);
-        count = count == 10765 ? 0 : count + 1;
-    }
-}
-BENCHMARK(BM_calc_mean_list);
-
-void BM_calc_dal_dag(benchmark::State& st) {
-    start();
-    cs.saturn_mean = {14, 1, 23, 3, 1317, 0};
-    for (auto _ : st) {
-        calc_dal_dag(cs.saturn_dal, cs.saturn_mean, Planet::saturn);
-        benchmark::DoNotOptimize(cs.saturn_dal);
-    }
-}
-BENCHMARK(BM_calc_dal_dag);
-
-void BM_calc_myur_dag(benchmark::State& st) {
-    start();
-    cs.mercury_sun_dal = {22, 27, 10, 3, 5, 0};
-    cs.mercury_mean = {0, 56, 32, 0, 5856, 0};
-    for (auto _ : st) {
-        calc_myur_dag(Planet::mercury, cs.mercury_sun_dal, cs.mercury_mean, cs.mercury_myur);
-        benchmark::DoNotOptimize(cs.mercury_myur);
-    }
-}
-BENCHMARK(BM_calc_myur_dag);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The slow (dal) and fast (myur) planetary corrections.
+// The planets' mean positions and their slow (dal) and fast (myur)
+// corrections.
 //
 // Both split the anomaly circle of 27 mansions into two halves of 13;30,
 // find the step of the half that the anomaly falls in, and interpolate the
@@ -15,25 +16,26 @@
 #include "arith/units.h"
 #include "planets/planet_tables.h"
 
-// Slow correction of `mean` with `planet`'s six-step set, in the planet's
-// slow radix (its own for the outer planets, 13 for Mercury and Venus):
-// five places of dest, its sixth 0.  The mean position is taken within the
-// circle.
-void calc_dal_dag(List6& dest, const List6& mean, Planet planet);
-// Fast correction of base B with anomaly source S for `planet`; writes all
-// six places of dest (fifth radix the planet's own, sixth radix 13).  The
-// operand in 13ths is converted first (p x R div 13 and mod 13 of its
-// fifth place; its sixth place is not read); both are taken within the
-// circle.
-void calc_myur_dag(Planet planet, const List6& base, const List6& source, List6& dest);
-
 // The list products and quotients the corrections stand for, run on the
 // same operands for the widths they note in highest_figure; their values
 // are the ones the corrections compute on smallest units.
+[[gnu::cold]] void note_mean_widths(int32_t count, int32_t period, int32_t radix);
 [[gnu::cold]] void note_slow_widths(const List6& fraction, int32_t diff, int32_t r);
 [[gnu::cold]] void note_conversion_widths(int32_t p, int32_t radix);
 [[gnu::cold]] void note_fast_widths(const List6& fraction, int32_t diff, bool doubled,
                                     int32_t radix);
+
+// count x 27 / P mansions in smallest units (21600 x R to a mansion), for
+// count in 0..INT32_MAX / 27: exact, as 21600 x R is a multiple of P.
+template <Planet P>
+[[gnu::always_inline]] inline uint64_t mean_units(int32_t count, bool note) {
+    constexpr const PlanetTable& t = planet_table(P);
+    constexpr uint64_t per_count =
+        mansions * (uint64_t{sixths_per_mansion} * static_cast<uint32_t>(t.radix) /
+                    static_cast<uint32_t>(t.period));
+    if (note) note_mean_widths(count, t.period, t.radix);
+    return static_cast<uint32_t>(count) * per_count;
+}
 
 // The slow correction on smallest units (21600 x slow radix to a mansion):
 // mean in [0, circle) gives the corrected position in [0, circle).  With

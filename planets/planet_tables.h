@@ -18,30 +18,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
 #include "arith/lists.h"
 #include "arith/residue.h"
 
 enum class Planet { mars, jupiter, saturn, mercury, venus };
-
-// f(std::integral_constant<Planet, p>{}): a step written for one planet as a
-// compile-time value, run for the planet known at run time.
-template <class F>
-void for_planet(Planet p, F&& f) {
-    switch (p) {
-        case Planet::mars:
-            return f(std::integral_constant<Planet, Planet::mars>{});
-        case Planet::jupiter:
-            return f(std::integral_constant<Planet, Planet::jupiter>{});
-        case Planet::saturn:
-            return f(std::integral_constant<Planet, Planet::saturn>{});
-        case Planet::mercury:
-            return f(std::integral_constant<Planet, Planet::mercury>{});
-        case Planet::venus:
-            return f(std::integral_constant<Planet, Planet::venus>{});
-    }
-}
 
 // Modulus of place 0 of every planet and Rahu list: the lunar mansions.
 inline constexpr int32_t mansions = 27;

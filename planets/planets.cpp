@@ -46,24 +46,6 @@ constexpr std::array<PlanetSlots, 5> planet_slots = {{
 }};
 static_assert(planet_slots.size() == planet_tables.size());
 
-// 27 x count;0,0,0,0,0 / P with div_g6, fifth radix R, sixth 1.
-[[gnu::cold]] void note_mean_widths(int32_t count, int32_t period, int32_t radix) {
-    List6 mean = {mansions * count, 0, 0, 0, 0, 0};
-    div_g6(mean, period, radix, 1);
-}
-
-// count x 27 / P mansions in smallest units (21600 x R to a mansion), for
-// count in 0..INT32_MAX / 27: exact, as 21600 x R is a multiple of P.
-template <Planet P>
-[[gnu::always_inline]] inline uint64_t mean_units(int32_t count, bool note) {
-    constexpr const PlanetTable& t = planet_table(P);
-    constexpr uint64_t per_count =
-        mansions * (uint64_t{sixths_per_mansion} * static_cast<uint32_t>(t.radix) /
-                    static_cast<uint32_t>(t.period));
-    if (note) note_mean_widths(count, t.period, t.radix);
-    return static_cast<uint32_t>(count) * per_count;
-}
-
 // One planet: particular day count, mean position, slow and fast
 // correction.  `sun` is nyi_bar13 in smallest units (21600 x 13 to a
 // mansion), within the circle.  The outer planets correct their own mean
@@ -101,23 +83,7 @@ void all_planets(int32_t day, uint64_t sun, bool note, std::index_sequence<I...>
     (planet_positions<I>(day, sun, note), ...);
 }
 
-template <Planet P>
-void mean_list(List6& dest, int32_t count) {
-    constexpr const PlanetTable& t = planet_table(P);
-    constexpr int32_t max_count = INT32_MAX / mansions;
-    if (count < 0 || count > max_count) count = residue(count, t.period);
-    // Counts of a circle or more note wider values than the bound.
-    const bool note = count >= t.period || could_note(planets_widest);
-    units::to_list(dest, mean_units<P>(count, note), t.radix, 1);
-}
-
 }  // namespace
-
-// A count whose 27-fold leaves the int range is first taken modulo the
-// period, which changes the result by whole circles only.
-void calc_mean_list(List6& dest, int32_t count, Planet planet) {
-    for_planet(planet, [&](auto p) { mean_list<p()>(dest, count); });
-}
 
 // Reads day (any int), nyi_bar, nyi_frac and the five epoch offsets;
 // writes the whole planet state.  Each particular day count is

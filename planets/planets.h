@@ -21,7 +21,3 @@ struct PlanetShown {
     List6 myur;
 };
 PlanetShown planet_shown(Planet planet);
-// dest = 27 x count;0,0,0,0,0 / P with P and R the planet's period and
-// radix (fifth radix R, sixth radix 1): count x 27 / P mansions, place 0
-// not reduced.
-void calc_mean_list(List6& dest, int32_t count, Planet planet);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "planets/planets.h"
+#include "planet_lists.h"
 #include "planets_test_support.h"
 
 namespace planets_test {

@@ -13,6 +13,7 @@
 #include "planets/planet_tables.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
+#include "planet_lists.h"
 #include "planets_test_support.h"
 
 namespace planets_test {

@@ -7,8 +7,8 @@
 #include "output/day_notes.h"
 #include "output/entry_texts.h"
 #include "output/festivals.h"
-#include "output/line_builder.h"
 #include "output/name_tables.h"
+#include "output/short_text.h"
 
 namespace tsurphu::detail {
 
@@ -19,12 +19,12 @@ using namespace std::chrono;
 // "Element-gender-animal" for every element, gender and animal, the names
 // of years and of months.
 constexpr auto sexagenary_names = [] {
-    std::array<PaddedText<24>, 5 * 2 * 12> t{};
+    std::array<ShortText<24>, 5 * 2 * 12> t{};
     for (size_t e = 0; e < 5; ++e)
         for (size_t g = 0; g < 2; ++g)
             for (size_t a = 0; a < 12; ++a)
                 t[(e * 2 + g) * 12 + a] =
-                    padded<24>({five_elements[e], "-", gender_names[g], "-", animal_names[a]});
+                    joined<24>({five_elements[e], "-", gender_names[g], "-", animal_names[a]});
     return t;
 }();
 

@@ -11,6 +11,7 @@
 #include "output/day_entries.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
+#include "output/position_text.h"
 #include "output/run_files.h"
 
 namespace {
@@ -48,29 +49,25 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g,
     {
         char text[text_line_size];
         LineBuilder l(text);
-        l.text("Month: ").num(cs.zla_dag[0], ';').num(cs.zla_dag[1]);
+        l.text("Month: ").num(cs.zla_dag[0]).text(";").num(cs.zla_dag[1]);
         out_file.write_line(l.view());
     }
     {
         char text[text_line_size];
         LineBuilder l(text);
-        l.text("Anomaly: ").num(cs.ril_cha[0], ';').num(cs.ril_cha[1]);
+        l.text("Anomaly: ").num(cs.ril_cha[0]).text(";").num(cs.ril_cha[1]);
         out_file.write_line(l.view());
     }
     {
-        const List5& w = cs.gza_dru;
         char text[text_line_size];
         LineBuilder l(text);
-        l.text("Mean Weekday: ").num(w[0], ';').num(w[1], ',').num(w[2], ',').num(w[3], ',');
-        l.num(w[4]);
+        put_position(l.text("Mean Weekday: "), cs.gza_dru);
         out_file.write_line(l.view());
     }
     {
-        const List5& s = cs.nyi_dru;
         char text[text_line_size];
         LineBuilder l(text);
-        l.text("Mean Sun: ").num(s[0], ';').num(s[1], ',').num(s[2], ',').num(s[3], ',');
-        l.num(s[4]);
+        put_position(l.text("Mean Sun: "), cs.nyi_dru);
         out_file.write_line(l.view());
         out_file.write("\n");
     }

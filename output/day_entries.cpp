@@ -190,22 +190,27 @@ constexpr size_t longest(const std::array<std::string_view, N>& names) {
 }
 
 // The most bytes the four lines of a block take, line ends included (the
-// working tables hold mansion_names, yoga_names and karana_names).
+// working tables hold mansion_names, yoga_names and karana_names).  A
+// piece of the entry texts takes at most its table's capacity.
 namespace block_room {
 namespace et = entry_texts;
-constexpr size_t num = LineWriter::num_room;
+template <class Table>
+constexpr size_t piece = Table::value_type::capacity;
+template <class Table>
+constexpr size_t piece_2d = Table::value_type::value_type::capacity;
+constexpr size_t num = LineBuilder::widest_number;
 // The day and date pieces take no more than the number and text they stand for.
-static_assert(LineWriter::room(et::day_lead[0][0]) <= num + LineWriter::room(et::weekday_lead[0]));
-static_assert(LineWriter::room(et::date_piece[0][0]) <= num + LineWriter::room(et::month_piece[0]));
-constexpr size_t main_line = num + LineWriter::room(et::weekday_lead[0]) + longest(mansion_names) +
-                             2 + LineWriter::room(et::element_pair[0][0]) + num +
-                             LineWriter::room(et::month_piece[0]) + num + 2;
-constexpr size_t names_line = 2 + longest(yoga_names) + 2 + longest(karana_names) + 2 +
-                              LineWriter::room(et::day_names[0]) + 2;
-// "  ", then four "w;a,b" (a sixtieths pair takes two numbers and a comma)
-// with a separator after each, the last being the line end.
-constexpr size_t positions_line = 2 + 4 * ((num + 1) + (2 * num + 1)) + 3 * 1 + 2;
-constexpr size_t solar_line = LineWriter::room(et::solar_lines[0]) + 2;
+static_assert(piece_2d<decltype(et::day_lead)> <= num + piece<decltype(et::weekday_lead)>);
+static_assert(piece_2d<decltype(et::date_piece)> <= num + piece<decltype(et::month_piece)>);
+constexpr size_t main_line = num + piece<decltype(et::weekday_lead)> + longest(mansion_names) + 2 +
+                             piece_2d<decltype(et::element_pair)> + num +
+                             piece<decltype(et::month_piece)> + num + 2;
+constexpr size_t names_line =
+    2 + longest(yoga_names) + 2 + longest(karana_names) + 2 + piece<decltype(et::day_names)> + 2;
+// "  ", then four "w;a,b" with a separator after each, the last being the
+// line end.
+constexpr size_t positions_line = 2 + 4 * (3 * num + 2) + 3 * 1 + 2;
+constexpr size_t solar_line = piece<decltype(et::solar_lines)> + 2;
 constexpr size_t all = main_line + names_line + positions_line + solar_line;
 }  // namespace block_room
 
@@ -220,42 +225,55 @@ int32_t solar_index(int32_t j) {
     return residue(int64_t{j} - entry_texts::solar_cycle_start, entry_texts::solar_cycle);
 }
 
+// "w;a,b": the whole units and the first two places of a position.
+[[gnu::always_inline]] inline void put_short_position(LineBuilder& l, int32_t w, int32_t a,
+                                                      int32_t b) {
+    l.num(w).text(";").num(a).text(",").num(b);
+}
+
 // The four lines of block k of lunar day d, whose day names are
 // day_names[names]; `sun` is the true sun at the end of the lunar day.
-// Writes at l and gives the writer past the lines.
-[[gnu::always_inline]] inline LineWriter write_block(LineWriter l, int32_t d, size_t names,
-                                                     const List5& sun, const Block& k) {
+// Takes the builder by value and gives it back, so that its place in the
+// line stays in registers rather than being read back after each byte
+// written (any byte written might be the builder itself).
+[[gnu::always_inline]] inline LineBuilder write_block(LineBuilder l, int32_t d, size_t names,
+                                                      const List5& sun, const Block& k) {
     const int32_t weekday = residue(k.date.weekday_index, 7);
     const int32_t mansion = residue(k.moon[0], mansions);
     namespace et = entry_texts;
     if (static_cast<uint32_t>(d) < et::lead_days)
-        l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)]);
+        l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)].view());
     else
-        l.num(d).text(et::weekday_lead[weekday]);
+        l.num(d).text(et::weekday_lead[weekday].view());
     l.text(mansion_table[mansion]).text(". ");
-    l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
+    l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]].view());
     const auto month = static_cast<size_t>(residue(k.date.west_month - 1, 12));
     if (static_cast<uint32_t>(k.date.west_day) < et::date_days)
-        l.text(et::date_piece[static_cast<size_t>(k.date.west_day)][month]);
+        l.text(et::date_piece[static_cast<size_t>(k.date.west_day)][month].view());
     else
-        l.num(k.date.west_day).text(et::month_piece[month]);
-    l.num(k.date.west_year).end_line();
+        l.num(k.date.west_day).text(et::month_piece[month].view());
+    l.num(k.date.west_year).text("\r\n");
 
     l.text("  ").text(yoga_table[residue(k.yoga[0], mansions)]).text(", ");
     l.text(karana_table[k.karana]).text(", ");
-    l.text(et::day_names[names]).end_line();
+    l.text(et::day_names[names].view()).text("\r\n");
 
     // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
-    l.text("  ").num(k.head[0], ';').sixtieths(k.head[1], k.head[2]).text(" ");
-    l.num(k.moon[0], ';').sixtieths(k.moon[1], k.moon[2]).text(" ");
-    l.num(sun[0], ';').sixtieths(sun[1], sun[2]).text(" ");
-    l.num(k.yoga[0], ';').sixtieths(k.yoga[1], k.yoga[2]).end_line();
+    l.text("  ");
+    put_short_position(l, k.head[0], k.head[1], k.head[2]);
+    l.text(" ");
+    put_short_position(l, k.moon[0], k.moon[1], k.moon[2]);
+    l.text(" ");
+    put_short_position(l, sun[0], sun[1], sun[2]);
+    l.text(" ");
+    put_short_position(l, k.yoga[0], k.yoga[1], k.yoga[2]);
+    l.text("\r\n");
 
     if (k.solar >= 0)
-        l.text(et::solar_lines[static_cast<size_t>(k.solar)]);
+        l.text(et::solar_lines[static_cast<size_t>(k.solar)].view());
     else
-        l.text(et::solar_line_of(k.date.julian_day));
-    return l.end_line();
+        l.text(et::solar_line_of(k.date.julian_day).view());
+    return l.text("\r\n");
 }
 
 // Block k of civil day julian_day as values.
@@ -270,8 +288,8 @@ EntryDay entry_day(const Block& k, int32_t julian_day) {
 }
 
 // write_block out of line, for the rare first block of a doubled day.
-[[gnu::noinline]] LineWriter write_first_block(LineWriter l, int32_t d, size_t names,
-                                               const List5& sun, const Block& k) {
+[[gnu::noinline]] LineBuilder write_first_block(LineBuilder l, int32_t d, size_t names,
+                                                const List5& sun, const Block& k) {
     return write_block(l, d, names, sun, k);
 }
 
@@ -291,7 +309,7 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
     if (j == before.date.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
         file_line([&](LineBuilder& l) {
-            l.num(d).text(". Omitted: ").text(entry_texts::omitted_day_names[names]);
+            l.num(d).text(". Omitted: ").text(entry_texts::omitted_day_names[names].view());
         });
     } else {
         if (doubled) {
@@ -307,11 +325,11 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         own.solar = solar_index(j);
         const std::string_view note = day_note_text(m, d);
         const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
-        file_lines<entry_room>([&](LineWriter& l) {
+        file_lines<entry_room>([&](LineBuilder& l) {
             if (doubled) l = write_first_block(l, d, names, nyi_dag, extra);
             l = write_block(l, d, names, nyi_dag, own);
-            if (!note.empty()) l.text("    ").text(note).end_line();
-            if (!festival.empty()) l.text("  ").text(festival).end_line();
+            if (!note.empty()) l.text("    ").text(note).text("\r\n");
+            if (!festival.empty()) l.text("  ").text(festival).text("\r\n");
         });
     }
     if (d == 15 || d == days_in_month) {

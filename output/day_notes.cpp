@@ -4,8 +4,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "output/line_builder.h"
-
 namespace {
 
 // The lunar days of a month on which one marking falls, as bits 1..30.
@@ -50,8 +48,8 @@ constexpr NoteText note_of(int month, int day) {
     NoteText t;
     for (int k = 0; k < marking_count; ++k) {
         if (!(marking_days[month - 1][k] >> day & 1)) continue;
-        for (char c : std::string_view(t.size > 0 ? ", " : "")) t.bytes.at(t.size++) = c;
-        for (char c : std::string_view(marking_name(month, k))) t.bytes.at(t.size++) = c;
+        if (t.size > 0) t.append(", ");
+        t.append(marking_name(month, k));
     }
     return t;
 }

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "output/line_builder.h"
+#include "output/short_text.h"
 
 // The note of every day, joined at compile time: day_note_table[m - 1][d],
 // empty when no marking falls on the day (and for the unused day 0).
 inline constexpr size_t note_room = 40;
-using NoteText = PaddedText<note_room>;
+using NoteText = ShortText<note_room>;
 extern const std::array<std::array<NoteText, 31>, 12> day_note_table;
 
 // The markings of month m, lunar day d, joined by ", "; empty when none

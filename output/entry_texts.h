@@ -9,38 +9,38 @@
 #include <string_view>
 
 #include "engine/state.h"
-#include "output/line_builder.h"
 #include "output/name_tables.h"
+#include "output/short_text.h"
 
 namespace entry_texts {
 
 // Main line ": Www. " after the lunar day number, by weekday index.
 inline constexpr auto weekday_lead = [] {
-    std::array<PaddedText<8>, 7> t{};
+    std::array<ShortText<8>, 7> t{};
     for (size_t w = 0; w < t.size(); ++w)
-        t[w] = padded<8>({": ", std::string_view(weekday_names[w]), ". "});
+        t[w] = joined<8>({": ", std::string_view(weekday_names[w]), ". "});
     return t;
 }();
 
 // Main line "Earth-Water; ": the weekday's and the mansion's element.
 inline constexpr auto element_pair = [] {
-    std::array<std::array<PaddedText<16>, 4>, 4> t{};
+    std::array<std::array<ShortText<16>, 4>, 4> t{};
     for (size_t a = 0; a < 4; ++a)
         for (size_t b = 0; b < 4; ++b)
-            t[a][b] = padded<16>({four_elements[a], "-", four_elements[b], "; "});
+            t[a][b] = joined<16>({four_elements[a], "-", four_elements[b], "; "});
     return t;
 }();
 
 // Main line " Feb " between day and year, by month index 0..11.
 inline constexpr auto month_piece = [] {
-    std::array<PaddedText<8>, 12> t{};
-    for (size_t m = 0; m < t.size(); ++m) t[m] = padded<8>({" ", western_months[m], " "});
+    std::array<ShortText<8>, 12> t{};
+    for (size_t m = 0; m < t.size(); ++m) t[m] = joined<8>({" ", western_months[m], " "});
     return t;
 }();
 
 // The decimal digits of v (0..99).
-inline constexpr PaddedText<2> two_digits(size_t v) {
-    PaddedText<2> t;
+inline constexpr ShortText<2> two_digits(size_t v) {
+    ShortText<2> t;
     if (v >= 10) t.bytes[t.size++] = static_cast<char>('0' + v / 10);
     t.bytes[t.size++] = static_cast<char>('0' + v % 10);
     return t;
@@ -49,11 +49,11 @@ inline constexpr PaddedText<2> two_digits(size_t v) {
 // Main line "12: Www. ", by lunar day 0..30 and weekday index.
 inline constexpr size_t lead_days = 31;
 inline constexpr auto day_lead = [] {
-    std::array<std::array<PaddedText<16>, 7>, lead_days> t{};
+    std::array<std::array<ShortText<16>, 7>, lead_days> t{};
     for (size_t d = 0; d < t.size(); ++d) {
-        const PaddedText<2> number = two_digits(d);
+        const ShortText<2> number = two_digits(d);
         for (size_t w = 0; w < 7; ++w)
-            t[d][w] = padded<16>({number.view(), weekday_lead[w].view()});
+            t[d][w] = joined<16>({number.view(), weekday_lead[w].view()});
     }
     return t;
 }();
@@ -61,11 +61,11 @@ inline constexpr auto day_lead = [] {
 // Main line "11 Feb " of a western date, by day 0..31 and month index 0..11.
 inline constexpr size_t date_days = 32;
 inline constexpr auto date_piece = [] {
-    std::array<std::array<PaddedText<8>, 12>, date_days> t{};
+    std::array<std::array<ShortText<8>, 12>, date_days> t{};
     for (size_t d = 0; d < t.size(); ++d) {
-        const PaddedText<2> number = two_digits(d);
+        const ShortText<2> number = two_digits(d);
         for (size_t m = 0; m < 12; ++m)
-            t[d][m] = padded<8>({number.view(), " ", western_months[m], " "});
+            t[d][m] = joined<8>({number.view(), " ", western_months[m], " "});
     }
     return t;
 }();
@@ -79,10 +79,10 @@ inline constexpr std::array<std::string_view, 10> digits = {"0", "1", "2", "3", 
                                                             "5", "6", "7", "8", "9"};
 template <bool commas>
 constexpr auto make_day_names() {
-    std::array<PaddedText<16>, day_cycle> t{};
+    std::array<ShortText<16>, day_cycle> t{};
     for (size_t b = 0; b < day_cycle; ++b) {
         const auto i = static_cast<int32_t>(b);
-        t[b] = padded<16>({animal_names[day_animal(i)], commas ? ", " : " ",
+        t[b] = joined<16>({animal_names[day_animal(i)], commas ? ", " : " ",
                            trigram_names[day_trigram(i)], " ", digits[day_nine_number(i)]});
     }
     return t;
@@ -92,8 +92,8 @@ inline constexpr auto omitted_day_names = make_day_names<false>();
 
 // Solar line "  Solar: Fire-Monkey. Jiao" of civil day j, built from its
 // element, animal and Chinese mansion.
-inline constexpr PaddedText<32> solar_line_of(int32_t j) {
-    return padded<32>({"  Solar: ", five_elements[civil_element(j)], "-",
+inline constexpr ShortText<32> solar_line_of(int32_t j) {
+    return joined<32>({"  Solar: ", five_elements[civil_element(j)], "-",
                        animal_names[civil_animal(j)], ". ",
                        chinese_mansions[civil_chinese_mansion(j)]});
 }
@@ -107,7 +107,7 @@ inline constexpr int32_t solar_cycle_start = 17;
 inline constexpr int32_t solar_cycle_from_day = 3;
 static_assert(solar_cycle % 10 == 0 && solar_cycle % 12 == 0 && solar_cycle % 28 == 0);
 inline constexpr auto solar_lines = [] {
-    std::array<PaddedText<32>, solar_cycle> t{};
+    std::array<ShortText<32>, solar_cycle> t{};
     for (int32_t k = 0; k < solar_cycle; ++k)
         t[static_cast<size_t>(k)] = solar_line_of(solar_cycle_start + k);
     return t;

@@ -1,28 +1,33 @@
 // Lines of out_file built in place, straight in the file's buffer.
 #pragma once
 
+#include <cstring>
+
 #include "output/run_files.h"
 #include "output/line_builder.h"
 
 // Calls build(LineBuilder&) to write the line (without its line end), then
-// ends it with CR LF.  Once a write has failed nothing more is built.
+// ends it with CR LF.  The line is cut where out_line would cut it.  Once a
+// write has failed nothing more is built.
 template <class Build>
 void file_line(Build&& build) {
-    constexpr size_t room = text_line_size;  // as much as out_line holds
-    char* const at = out_file.begin_line(room);
+    char* const at = out_file.begin_block(text_line_size + 2);
     if (at == nullptr) return;
-    LineBuilder line(at, room);
+    LineBuilder line(at, text_line_size);
     build(line);
-    out_file.end_line(line.view().size());
+    const size_t len = line.view().size();
+    std::memcpy(at + len, "\r\n", 2);
+    out_file.end_block(len + 2);
 }
 
-// Calls build(LineWriter&) to write whole lines, their line ends included,
+// Calls build(LineBuilder&) to write whole lines, their line ends included,
 // at most `room` bytes in all.  Once a write has failed nothing is built.
 template <size_t room, class Build>
 void file_lines(Build&& build) {
-    char* const at = out_file.begin_line(room);
+    constexpr size_t size = room + 1;  // and the builder's terminator
+    char* const at = out_file.begin_block(size);
     if (at == nullptr) return;
-    LineWriter lines(at);
+    LineBuilder lines(at, size);
     build(lines);
-    out_file.end_lines(static_cast<size_t>(lines.end() - at));
+    out_file.end_block(lines.view().size());
 }

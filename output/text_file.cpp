@@ -256,9 +256,9 @@ void TextFile::write_line(std::string_view text) {
     if (fd_ >= 0 && !failed_) append("\r\n", 2);
 }
 
-char* TextFile::begin_line_after_flush(size_t size) {
-    if (fd_ < 0 || failed_ || size + 2 > sizeof buf_) return nullptr;
-    if (used_ + size + 2 > sizeof buf_) {
+char* TextFile::begin_block_after_flush(size_t size) {
+    if (fd_ < 0 || failed_ || size > sizeof buf_) return nullptr;
+    if (used_ + size > sizeof buf_) {
         if (!write_out(buf_, used_)) {
             failed_ = true;
             return nullptr;

@@ -53,21 +53,15 @@ class TextFile {
     }
     // write(text) followed by one line end.
     void write_line(std::string_view text);
-    // One line formatted straight into the buffer: begin_line gives room for
-    // `size` bytes (nullptr once a write failed or no file is open), the
-    // caller writes the line there without line ends, and end_line adds
-    // CR LF after its first `len` bytes (len < size).
-    char* begin_line(size_t size) {
-        if (fd_ >= 0 && !failed_ && used_ + size + 2 <= sizeof buf_) return buf_ + used_;
-        return begin_line_after_flush(size);
+    // Text built straight in the buffer: begin_block gives room for `size`
+    // bytes (nullptr once a write failed or no file is open), the caller
+    // builds there, and end_block keeps the first `len` of them (len <= size)
+    // as they are, line ends included.
+    char* begin_block(size_t size) {
+        if (fd_ >= 0 && !failed_ && used_ + size <= sizeof buf_) return buf_ + used_;
+        return begin_block_after_flush(size);
     }
-    void end_line(size_t len) {
-        std::memcpy(buf_ + used_ + len, "\r\n", 2);
-        used_ += len + 2;
-    }
-    // Whole lines at once: after begin_line, the caller wrote `len` bytes
-    // there (len <= size + 2), their own CR LF line ends included.
-    void end_lines(size_t len) { used_ += len; }
+    void end_block(size_t len) { used_ += len; }
     // printf-style formatting, then write().
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Hands buffered bytes to the system; false if any write so far failed.
@@ -103,9 +97,9 @@ class TextFile {
     void forget_temp_name();
 
     bool write_out(const char* data, size_t len);
-    // begin_line when the buffer has no room left for the line (or nothing
-    // can be written).
-    char* begin_line_after_flush(size_t size);
+    // begin_block when the buffer has no room left for the block (or
+    // nothing can be written).
+    char* begin_block_after_flush(size_t size);
     // Raw bytes into the buffer (no line-end conversion); sets failed_.
     void append(const char* data, size_t len);
 

@@ -1,8 +1,7 @@
-// The line builder: numbers exactly as "%ld" prints them, and lines cut at
+// The line builder: numbers exactly as "%d" prints them, and lines cut at
 // the buffer's end without writing past it.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +16,7 @@ namespace {
 
 std::string printed(int32_t v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(v));
+    std::snprintf(buf, sizeof buf, "%d", static_cast<int>(v));
     return buf;
 }
 
@@ -28,6 +27,21 @@ std::string built(int32_t v) {
     EXPECT_EQ(std::string(l.c_str()), std::string(l.view()));
     return std::string(l.view());
 }
+
+// A line buffer with guard bytes on both sides, to catch a write past
+// either end.
+template <size_t N>
+struct Guarded {
+    char before[8];
+    char line[N];
+    char after[8];
+
+    Guarded() { std::memset(this, '#', sizeof *this); }
+    bool guards_intact() const {
+        return std::string(before, 8) == std::string(8, '#') &&
+               std::string(after, 8) == std::string(8, '#');
+    }
+};
 
 TEST(OutputLineBuilder, NumbersAsPrintf) {
     const std::vector<int32_t> values = {
@@ -48,97 +62,58 @@ TEST(OutputLineBuilder, NumbersAsPrintf) {
 TEST(OutputLineBuilder, PiecesInOrder) {
     char buf[120];
     LineBuilder l(buf);
-    l.num(2, ';').num(11, ',').num(23, ' ').text("22;55,30").text("").num(-7);
-    EXPECT_EQ(l.view(), "2;11,23 22;55,30-7");
-    EXPECT_STREQ(buf, "2;11,23 22;55,30-7");
+    l.num(2).text(";").num(11).text("").text(std::string_view()).text(",").num(-7);
+    l.text(" 22;55,30");
+    EXPECT_EQ(l.view(), "2;11,-7 22;55,30");
+    EXPECT_STREQ(buf, "2;11,-7 22;55,30");
 }
 
+// Whatever stands before them, text and numbers (the widest ones too) are
+// cut at the buffer's end: the line is the printed line's start, always
+// terminated, and nothing outside the buffer is touched.
 TEST(OutputLineBuilder, CutAtTheEndOfTheBuffer) {
-    struct Guarded {
-        char line[8];
-        char guard[8];
-    };
-    for (int cut = 0; cut < 12; ++cut) {
-        Guarded g;
-        std::memset(&g, '#', sizeof g);
+    for (size_t head = 0; head <= 14; ++head) {
+        Guarded<12> g;
         LineBuilder l(g.line);
-        const std::string head(static_cast<size_t>(cut), 'a');
-        l.text(head).num(-123456).text("xyz").num(7, ';');
-        const std::string whole = head + "-123456xyz7;";
-        EXPECT_EQ(l.view(), whole.substr(0, 7)) << cut;
+        const std::string lead(head, 'a');
+        l.text(lead).num(INT32_MIN).text("xyz").num(INT32_MAX).num(-5).text(";");
+        const std::string whole = lead + "-2147483648xyz2147483647-5;";
+        EXPECT_EQ(l.view(), whole.substr(0, 11)) << head;
+        EXPECT_EQ(l.c_str(), whole.substr(0, 11)) << head;
+        EXPECT_TRUE(g.guards_intact()) << head;
+    }
+}
+
+// A buffer just large enough for the line, and a number that fills it to
+// the last byte: nothing more goes in, the terminator stays in place.
+TEST(OutputLineBuilder, AnExactlyFullBuffer) {
+    {
+        Guarded<12> g;
+        LineBuilder l(g.line);
+        l.num(INT32_MIN).num(7).text("more");
+        EXPECT_EQ(l.view(), "-2147483648");
+        EXPECT_EQ(g.line[11], '\0');
+        EXPECT_TRUE(g.guards_intact());
+    }
+    {
+        Guarded<8> g;
+        LineBuilder l(g.line, sizeof g.line);  // as a file hands out room
+        l.text("abc").num(-123).text("").text("x").num(0);
+        EXPECT_EQ(l.view(), "abc-123");
         EXPECT_EQ(g.line[7], '\0');
-        EXPECT_EQ(std::string(g.guard, 8), std::string(8, '#')) << "written past the buffer";
+        EXPECT_TRUE(g.guards_intact());
     }
 }
 
-TEST(OutputLineBuilder, TextsOfEveryShortLength) {
-    const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (size_t n = 0; n <= source.size(); ++n) {
-        for (size_t at = 0; at < 5; ++at) {
-            char buf[120];
-            LineBuilder l(buf);
-            l.text(source.substr(0, at)).text(std::string_view(source).substr(at, n));
-            const std::string want = source.substr(0, at) + source.substr(at, n);
-            ASSERT_EQ(l.view(), want) << n << " " << at;
-        }
-    }
-}
-
-// A row of numbers with separators comes out as the numbers one at a time
-// would, on the unchecked route (all in 0..99) and on the checked one, and
-// is cut at the buffer's end like any other piece.
-TEST(OutputLineBuilder, NumberRowsAsSingleNumbers) {
-    const std::vector<std::array<int32_t, 4>> rows = {
-        {0, 9, 10, 99}, {5, 59, 3, 0}, {100, 7, -1, 42}, {99, 2397598, 0, INT32_MIN}};
-    for (const auto& row : rows) {
-        const std::string want =
-            printed(row[0]) + ";" + printed(row[1]) + "," + printed(row[2]) + " " + printed(row[3]);
-        for (size_t head = 0; head < 12; ++head) {
-            struct Guarded {
-                char line[16];
-                char guard[8];
-            };
-            Guarded g;
-            std::memset(&g, '#', sizeof g);
-            LineBuilder l(g.line);
-            const std::string lead(head, 'a');
-            l.text(lead).nums(row, ";, ");
-            const std::string whole = (lead + want).substr(0, sizeof g.line - 1);
-            ASSERT_EQ(l.view(), whole) << head;
-            ASSERT_STREQ(g.line, whole.c_str()) << head;
-            ASSERT_EQ(std::string(g.guard, 8), std::string(8, '#')) << "written past the buffer";
-        }
-    }
-}
-
-// The unchecked writer gives numbers as printf does and pieces in order,
-// and no piece writes more than its room: the bytes past that are left
-// alone.
-TEST(OutputLineBuilder, UncheckedWriterPiecesInOrder) {
-    constexpr auto padded_piece = padded<8>({"ab", "cd"});
-    const std::vector<int32_t> values = {0,     7,       10,        99,         100,   4321,
-                                         9999,  10000,   2397598,   INT32_MAX,  -1,    -100,
-                                         -9999, -123456, INT32_MIN, 1000000000, 65535, 59};
-    for (int32_t v : values) {
-        for (int32_t w : {0, 5, 59, 60, -1, 123}) {
-            std::string want = "x";
-            for (const std::string& piece :
-                 {printed(v), std::string(";abcd"), printed(v), std::string("y"), printed(v),
-                  std::string(","), printed(w), std::string("\r\n")})
-                want += piece;
-            const size_t room = 1 + (LineWriter::num_room + 1) + LineWriter::room(padded_piece) +
-                                LineWriter::num_room + 1 + (2 * LineWriter::num_room + 1) + 2;
-            char out[128];
-            std::memset(out, '#', sizeof out);
-            LineWriter l(out);
-            l.text("x").num(v, ';').text(padded_piece).num(v).text("y").text("");
-            l.sixtieths(v, w).end_line();
-            ASSERT_EQ(std::string(out, static_cast<size_t>(l.end() - out)), want) << v << " " << w;
-            ASSERT_EQ(std::string(out + room, sizeof out - room),
-                      std::string(sizeof out - room, '#'))
-                << "written past the room: " << v;
-        }
-    }
+// One byte holds only the terminator.
+TEST(OutputLineBuilder, ABufferOfOneByte) {
+    Guarded<1> g;
+    LineBuilder l(g.line);
+    EXPECT_EQ(g.line[0], '\0');
+    l.text("a").num(0).num(INT32_MIN).num(INT32_MAX).text("");
+    EXPECT_EQ(l.view(), "");
+    EXPECT_STREQ(l.c_str(), "");
+    EXPECT_TRUE(g.guards_intact());
 }
 
 // A position "w;a,b,c,d" as printf gives it, for places inside and outside
@@ -149,23 +124,16 @@ TEST(OutputLineBuilder, PositionsAsPrintf) {
         {13, 7, 9, 0, 12, 0}, {-1, 100, -60, 6, 707, 0}, {INT32_MIN, INT32_MAX, 0, -5, 99, 0}};
     for (const List& p : lists) {
         char full[64];
-        std::snprintf(full, sizeof full, "%ld;%ld,%ld,%ld,%ld", static_cast<long>(p[0]),
-                      static_cast<long>(p[1]), static_cast<long>(p[2]), static_cast<long>(p[3]),
-                      static_cast<long>(p[4]));
+        std::snprintf(full, sizeof full, "%d;%d,%d,%d,%d", p[0], p[1], p[2], p[3], p[4]);
         for (size_t head = 0; head < 110; ++head) {
-            struct Guarded {
-                char line[120];
-                char guard[8];
-            };
-            Guarded g;
-            std::memset(&g, '#', sizeof g);
+            Guarded<120> g;
             LineBuilder l(g.line);
             l.text(std::string(head, 'a'));
             put_position(l, p);
             const std::string whole = (std::string(head, 'a') + full).substr(0, sizeof g.line - 1);
             ASSERT_EQ(l.view(), whole) << head << " " << full;
             ASSERT_STREQ(g.line, whole.c_str()) << head;
-            ASSERT_EQ(std::string(g.guard, 8), std::string(8, '#')) << "written past the buffer";
+            ASSERT_TRUE(g.guards_intact()) << head;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -109,6 +110,32 @@ TEST_F(OutputTextFile, LongerThanTheBuffer) {
     want += block;
     ASSERT_TRUE(f.commit());
     EXPECT_EQ(read_all(dir_ / "big.txt"), want);
+}
+
+// Blocks built straight in the buffer keep the bytes end_block counts and
+// no more, on both sides of each flush of the 128 KiB buffer; a block
+// larger than the buffer is refused.
+TEST_F(OutputTextFile, BlocksBuiltInPlace) {
+    std::string want;
+    TextFile f;
+    ASSERT_TRUE(f.create_replacing(path("blocks.txt").c_str()));
+    for (int i = 0; i < 3000; ++i) {
+        const size_t room = 40 + static_cast<size_t>(i % 211);
+        char* const at = f.begin_block(room);
+        ASSERT_NE(at, nullptr);
+        std::memset(at, '#', room);  // the room past the kept bytes is dropped
+        const std::string text(room / 2, static_cast<char>('a' + i % 26));
+        std::memcpy(at, text.data(), text.size());
+        f.end_block(text.size());
+        want += text;
+        if (i % 5 == 0) {
+            f.write_line("");
+            want += "\r\n";
+        }
+    }
+    EXPECT_EQ(f.begin_block(1 << 18), nullptr);
+    ASSERT_TRUE(f.commit());
+    EXPECT_EQ(read_all(dir_ / "blocks.txt"), want);
 }
 
 // Unnamed, the file has no name at all until committed; else only its

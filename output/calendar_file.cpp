@@ -82,8 +82,9 @@ std::string path_in_folder(const std::string& dir, std::string_view name) {
 
 std::string calendar_file_path(const std::string& dir, int32_t y) {
     char name[24];
-    LineBuilder(name).text("ts_").num(y).text(".txt");
-    return path_in_folder(dir, name);
+    LineBuilder l(name);
+    l.text("ts_").num(y).text(".txt");
+    return path_in_folder(dir, l.view());
 }
 
 WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading) {

@@ -228,7 +228,7 @@ int32_t solar_index(int32_t j) {
 // "w;a,b": the whole units and the first two places of a position.
 [[gnu::always_inline]] inline void put_short_position(LineBuilder& l, int32_t w, int32_t a,
                                                       int32_t b) {
-    l.num(w).text(";").num(a).text(",").num(b);
+    l.numbers<3>({w, a, b}, {';', ','});
 }
 
 // The four lines of block k of lunar day d, whose day names are

@@ -24,7 +24,7 @@ void file_line(Build&& build) {
 // at most `room` bytes in all.  Once a write has failed nothing is built.
 template <size_t room, class Build>
 void file_lines(Build&& build) {
-    constexpr size_t size = room + 1;  // and the builder's terminator
+    constexpr size_t size = room + 1;  // the builder leaves its last byte free
     char* const at = out_file.begin_block(size);
     if (at == nullptr) return;
     LineBuilder lines(at, size);

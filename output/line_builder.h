@@ -1,9 +1,9 @@
 // Builds one text line in a fixed buffer without printf: text pieces and
 // whole numbers appended in turn.  A number comes out exactly as "%d"
 // prints it.  What does not fit is cut off, and nothing is ever written
-// past the buffer: a buffer of N bytes holds at most N - 1 bytes of text
-// and always the terminator after them, so that view() and c_str() give
-// the line.
+// past the text: a buffer of N bytes holds at most N - 1 bytes of it (as a
+// C string of N bytes would).  view() gives the line; no terminator is
+// written.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ class LineBuilder {
     template <size_t N>
     explicit LineBuilder(char (&buf)[N]) : LineBuilder(buf, N) {}
     // A buffer of `size` bytes (at least 1), e.g. room handed out by a file.
-    LineBuilder(char* buf, size_t size) : start_(buf), at_(buf), last_(buf + size - 1) { *at_ = 0; }
+    LineBuilder(char* buf, size_t size) : start_(buf), at_(buf), last_(buf + size - 1) {}
 
     LineBuilder& text(std::string_view s) {
         const auto room = static_cast<size_t>(last_ - at_);
@@ -32,7 +32,6 @@ class LineBuilder {
             std::memcpy(at_, s.data(), room);
             at_ = last_;
         }
-        *at_ = 0;
         return *this;
     }
 
@@ -49,12 +48,30 @@ class LineBuilder {
         } else {
             at_ += put_number(at_, static_cast<size_t>(last_ - at_), v);
         }
-        *at_ = 0;
+        return *this;
+    }
+
+    // The numbers v, with seps[i] between v[i] and v[i + 1] ("w;a,b" is
+    // numbers<3>({w, a, b}, {';', ','})): the bytes of num and text piece
+    // by piece, with the room checked once when the widest such run fits.
+    template <size_t N>
+    LineBuilder& numbers(const std::array<int32_t, N>& v, const std::array<char, N - 1>& seps) {
+        constexpr size_t widest = N * widest_number + (N - 1);
+        if (static_cast<size_t>(last_ - at_) < widest) {
+            for (size_t i = 0; i < N; ++i) {
+                if (i > 0) text(std::string_view(&seps[i - 1], 1));
+                num(v[i]);
+            }
+            return *this;
+        }
+        for (size_t i = 0; i < N; ++i) {
+            if (i > 0) *at_++ = seps[i - 1];
+            at_ += put_fitting_number(at_, v[i]);
+        }
         return *this;
     }
 
     std::string_view view() const { return {start_, static_cast<size_t>(at_ - start_)}; }
-    const char* c_str() const { return start_; }
 
   private:
     // "00".."99".
@@ -66,6 +83,18 @@ class LineBuilder {
         }
         return t;
     }();
+
+    // v at `at`, where widest_number bytes are free; the bytes written.
+    static size_t put_fitting_number(char* at, int32_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        if (u >= 100) return put_number(at, widest_number, v);
+        if (u < 10) {
+            *at = static_cast<char>('0' + u);
+            return 1;
+        }
+        std::memcpy(at, &digit_pairs[2 * u], 2);
+        return 2;
+    }
 
     // v in at most `room` bytes at `at`, cut off if it does not fit; the
     // bytes written.  Out of line and apart from the builder, so that a
@@ -82,6 +111,6 @@ class LineBuilder {
     }
 
     char* start_;
-    char* at_;    // the terminator, after the text so far
-    char* last_;  // the buffer's last byte: the terminator of a full line
+    char* at_;    // just after the text so far
+    char* last_;  // the buffer's last byte, which the text never takes
 };

@@ -6,6 +6,5 @@
 #include "output/line_builder.h"
 
 inline LineBuilder& put_position(LineBuilder& line, const List& p) {
-    line.num(p[0]).text(";").num(p[1]).text(",").num(p[2]);
-    return line.text(",").num(p[3]).text(",").num(p[4]);
+    return line.numbers<5>({p[0], p[1], p[2], p[3], p[4]}, {';', ',', ',', ','});
 }

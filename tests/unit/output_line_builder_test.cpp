@@ -24,7 +24,6 @@ std::string built(int32_t v) {
     char buf[32];
     LineBuilder l(buf);
     l.num(v);
-    EXPECT_EQ(std::string(l.c_str()), std::string(l.view()));
     return std::string(l.view());
 }
 
@@ -60,17 +59,18 @@ TEST(OutputLineBuilder, NumbersAsPrintf) {
 }
 
 TEST(OutputLineBuilder, PiecesInOrder) {
-    char buf[120];
-    LineBuilder l(buf);
+    Guarded<120> g;
+    LineBuilder l(g.line);
     l.num(2).text(";").num(11).text("").text(std::string_view()).text(",").num(-7);
     l.text(" 22;55,30");
     EXPECT_EQ(l.view(), "2;11,-7 22;55,30");
-    EXPECT_STREQ(buf, "2;11,-7 22;55,30");
+    EXPECT_EQ(l.view().data(), g.line) << "in the buffer itself";
+    EXPECT_EQ(std::string(g.line + 16, 104), std::string(104, '#')) << "nothing past the text";
 }
 
 // Whatever stands before them, text and numbers (the widest ones too) are
-// cut at the buffer's end: the line is the printed line's start, always
-// terminated, and nothing outside the buffer is touched.
+// cut at the buffer's end: the line is the printed line's start, its last
+// byte is left free, and nothing outside the buffer is touched.
 TEST(OutputLineBuilder, CutAtTheEndOfTheBuffer) {
     for (size_t head = 0; head <= 14; ++head) {
         Guarded<12> g;
@@ -79,20 +79,20 @@ TEST(OutputLineBuilder, CutAtTheEndOfTheBuffer) {
         l.text(lead).num(INT32_MIN).text("xyz").num(INT32_MAX).num(-5).text(";");
         const std::string whole = lead + "-2147483648xyz2147483647-5;";
         EXPECT_EQ(l.view(), whole.substr(0, 11)) << head;
-        EXPECT_EQ(l.c_str(), whole.substr(0, 11)) << head;
+        EXPECT_EQ(g.line[11], '#') << head;
         EXPECT_TRUE(g.guards_intact()) << head;
     }
 }
 
-// A buffer just large enough for the line, and a number that fills it to
-// the last byte: nothing more goes in, the terminator stays in place.
+// A buffer just large enough for the line, and a number that fills it up
+// to its last byte: nothing more goes in, and the last byte stays free.
 TEST(OutputLineBuilder, AnExactlyFullBuffer) {
     {
         Guarded<12> g;
         LineBuilder l(g.line);
         l.num(INT32_MIN).num(7).text("more");
         EXPECT_EQ(l.view(), "-2147483648");
-        EXPECT_EQ(g.line[11], '\0');
+        EXPECT_EQ(g.line[11], '#');
         EXPECT_TRUE(g.guards_intact());
     }
     {
@@ -100,19 +100,18 @@ TEST(OutputLineBuilder, AnExactlyFullBuffer) {
         LineBuilder l(g.line, sizeof g.line);  // as a file hands out room
         l.text("abc").num(-123).text("").text("x").num(0);
         EXPECT_EQ(l.view(), "abc-123");
-        EXPECT_EQ(g.line[7], '\0');
+        EXPECT_EQ(g.line[7], '#');
         EXPECT_TRUE(g.guards_intact());
     }
 }
 
-// One byte holds only the terminator.
+// One byte holds no text.
 TEST(OutputLineBuilder, ABufferOfOneByte) {
     Guarded<1> g;
     LineBuilder l(g.line);
-    EXPECT_EQ(g.line[0], '\0');
     l.text("a").num(0).num(INT32_MIN).num(INT32_MAX).text("");
     EXPECT_EQ(l.view(), "");
-    EXPECT_STREQ(l.c_str(), "");
+    EXPECT_EQ(g.line[0], '#');
     EXPECT_TRUE(g.guards_intact());
 }
 
@@ -132,7 +131,7 @@ TEST(OutputLineBuilder, PositionsAsPrintf) {
             put_position(l, p);
             const std::string whole = (std::string(head, 'a') + full).substr(0, sizeof g.line - 1);
             ASSERT_EQ(l.view(), whole) << head << " " << full;
-            ASSERT_STREQ(g.line, whole.c_str()) << head;
+            ASSERT_EQ(g.line[whole.size()], '#') << "nothing past the text, " << head;
             ASSERT_TRUE(g.guards_intact()) << head;
         }
     }

@@ -81,7 +81,8 @@ void compute_moon() {
     // gza_dag are copied, so nothing needs clearing first).
     moon_daybreak = cs.gza_dag;
     moon_daybreak[0] = 0;
-    moon_daybreak[4] = moon_daybreak[4] * epoch_nyi_frac / epoch_gza_frac;  // 44ths to 38ths, truncated
+    moon_daybreak[4] =
+        moon_daybreak[4] * epoch_nyi_frac / epoch_gza_frac;  // 44ths to 38ths, truncated
     sub_gen(moon_daybreak, moon_end, moon_daybreak, 27, r4);
 }
 

@@ -8,7 +8,6 @@
 // conversion and product lowers highest_figure as the loops would.
 #include "arith/bcd.h"
 
-
 #include "arith/diagnostics.h"
 #include "arith/figures.h"
 #include "arith/magnitude.h"

@@ -42,7 +42,8 @@ void calc_nyi_dru(int32_t n) {
 
 // tshes_gza = d x tshes_gza_add (modulo the week).
 void calc_tshes_gza(int32_t d) {
-    mul_gen(cs.tshes_gza, cs.tshes_gza_add, list_factor(d, week, epoch_gza_frac), week, epoch_gza_frac);
+    mul_gen(cs.tshes_gza, cs.tshes_gza_add, list_factor(d, week, epoch_gza_frac), week,
+            epoch_gza_frac);
 }
 
 // tshes_nyi = d x tshes_nyi_add (modulo 27 mansions).

@@ -1,8 +1,8 @@
 // The calculation state: one instance per thread, `cs`, that every step
 // reads its inputs from and leaves its results in (part of the thread's
-// calculation context, engine/context.h).  At start every value is
-// zero; `set_epoch` then loads the epoch constants.  Integers are signed 32-bit; lists have six places (a List5
-// leaves place 5 at 0).
+// calculation context, engine/context.h).  At start every value is zero;
+// `set_epoch` then loads the epoch constants.  Integers are signed 32-bit;
+// lists have six places (a List5 leaves place 5 at 0).
 #pragma once
 
 #include <array>
@@ -53,12 +53,12 @@ struct CalcState {
     std::array<int32_t, 2> ril_cha{};  // anomaly: [0] steps 0..27, [1] 126ths 0..125
 
     // --- lunar-day values ---
-    List5 tshes_gza{};         // mean weekday gained by the end of the lunar day
-    List5 tshes_nyi{};         // mean sun gained by the end of the lunar day
-    List5 gza_bar{};           // mean weekday at the end of the lunar day
-    List5 nyi_bar{};           // mean sun at the end of the lunar day
-    List5 nyi_dag{};           // true sun at the end of the lunar day
-    List5 gza_dag{};           // true weekday: [0] weekday it ends on, [1..4] time of day
+    List5 tshes_gza{};  // mean weekday gained by the end of the lunar day
+    List5 tshes_nyi{};  // mean sun gained by the end of the lunar day
+    List5 gza_bar{};    // mean weekday at the end of the lunar day
+    List5 nyi_bar{};    // mean sun at the end of the lunar day
+    List5 nyi_dag{};    // true sun at the end of the lunar day
+    List5 gza_dag{};    // true weekday: [0] weekday it ends on, [1..4] time of day
 
     // --- civil day ---
     int32_t spyi_zhag = 0;   // general day count of the civil day
@@ -66,7 +66,7 @@ struct CalcState {
     int32_t west_day = 0;    // its western date
     int32_t west_month = 0;  // 1..12
     int32_t west_year = 0;
-    int32_t weekday_index = 0;                 // 0..6, 0 = Saturday
+    int32_t weekday_index = 0;  // 0..6, 0 = Saturday
 
     // --- Rahu and the planets ---
     List5 rahu_gdong_15{};       // Rahu's head at the end of the 15th (last radix 23)

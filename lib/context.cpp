@@ -2,12 +2,13 @@
 // calculation state, set up for the epoch on first use, and put back as it
 // was when the outermost call ends (so that a program that also drives the
 // engine directly on that thread finds its state untouched).
+#include "engine/context.h"
+
 #include <functional>
 #include <memory>
 #include <string_view>
 
 #include "arith/diagnostics.h"
-#include "engine/context.h"
 #include "engine/state.h"
 #include "lib/months.h"
 

@@ -16,8 +16,8 @@ using HeadingSink = std::function<void(std::string_view heading)>;
 // working folder).  The file is written under a temporary name and renamed
 // into place only when complete: on failure an earlier file of that name is
 // left as it was.  The planet and Rahu lines of days 15 and 30 are written
-// with the entries (printing_calendar is set for the year).  Leaves tib_year, tib_month and the
-// calculation state as the last month left them.
+// with the entries.  Leaves tib_year, tib_month and the calculation state
+// as the last month left them.
 WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading);
 
 // The file name of year y in `dir`: "ts_Y.txt", or "dir/ts_Y.txt".

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "arith/diagnostics.h"
-#include "arith/lists.h"
 #include "arith/figures.h"
+#include "arith/lists.h"
 #include "arith/magnitude.h"
 #include "arith/units.h"
 #include "engine/civil_day.h"
@@ -165,8 +165,7 @@ uint64_t moon_gain(int32_t d, int32_t nf) {
     const uint64_t circle = mansions * units::per_whole(nf);
     const uint64_t sun = units::within(units::of(day.nyi_dag, nf), circle);
     // The moon at the end of the lunar day.
-    const uint64_t moon_end =
-        units::sum(moon_gain(d, nf), sun, circle);
+    const uint64_t moon_end = units::sum(moon_gain(d, nf), sun, circle);
     // Taken back to daybreak by the part of the civil day already run
     // (place 4 from the weekday's radix to the sun's).
     const List& g = day.gza_dag;
@@ -296,7 +295,8 @@ EntryDay entry_day(const Block& k, int32_t julian_day) {
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
 // `before`.  On days 15 and 30 the state must describe lunar day d.
 void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const DayEnd& before) {
-    const auto names = static_cast<size_t>(residue(lunar_day_count(m, d), static_cast<int32_t>(entry_texts::day_cycle)));
+    const auto names = static_cast<size_t>(
+        residue(lunar_day_count(m, d), static_cast<int32_t>(entry_texts::day_cycle)));
     const int32_t j = day.date.julian_day;
     const List5& gza_dag = day.gza_dag;
     const List5& nyi_dag = day.nyi_dag;

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "output/run_files.h"
 #include "output/line_builder.h"
+#include "output/run_files.h"
 
 // Calls build(LineBuilder&) to write the line (without its line end), then
-// ends it with CR LF.  The line is cut where out_line would cut it.  Once a
-// write has failed nothing more is built.
+// ends it with CR LF.  A line is cut after text_line_size - 1 bytes.  Once
+// a write has failed nothing more is built.
 template <class Build>
 void file_line(Build&& build) {
     char* const at = out_file.begin_block(text_line_size + 2);

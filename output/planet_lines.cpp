@@ -65,7 +65,9 @@ void report_planets() {
     }
     for (const PlanetNames& p : planet_names) {
         const PlanetShown shown = planet_shown(p.planet);
-        report_line([&](LineBuilder& line) { put_position(line.text(p.name).text(" myur dag = "), shown.myur); });
+        report_line([&](LineBuilder& line) {
+            put_position(line.text(p.name).text(" myur dag = "), shown.myur);
+        });
     }
     // The report keeps a line for a factor that this epoch never sets.
     write_report_line("drag rkang factor: 0");

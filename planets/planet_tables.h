@@ -33,7 +33,6 @@ inline constexpr int32_t sixths_per_mansion = 21600;
 // Radix of the fifth place of the sun-derived planet lists.
 inline constexpr int32_t nyi13_frac = 13;
 
-
 inline constexpr int slow_steps = 6;                   // per half circle, 2;15 mansions each
 inline constexpr int fast_steps = 14;                  // per half circle, one mansion each
 inline constexpr int32_t sixtieths_per_half = 810;     // 13;30, the half circle

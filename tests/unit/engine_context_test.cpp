@@ -3,8 +3,8 @@
 // one back leaves the thread as it was.
 #include <gtest/gtest.h>
 
-#include "arith/figures.h"
 #include "arith/diagnostics.h"
+#include "arith/figures.h"
 #include "engine/civil_day.h"
 #include "engine/context.h"
 #include "engine/mean.h"

@@ -1,9 +1,10 @@
 // The planets' and Rahu's calendar-file and report lines byte for byte,
 // checked against the explorer's reference report of 1/1/2013 and the
 // calendar of 2013; the calculations themselves write nothing.
+#include "output/planet_lines.h"
+
 #include <cstring>
 
-#include "output/planet_lines.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
 #include "planets_test_support.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "arith/lists.h"
 #include "arith/figures.h"
+#include "arith/lists.h"
 #include "arith/magnitude.h"
 #include "arith/residue.h"
 #include "arith/units.h"

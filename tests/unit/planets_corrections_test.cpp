@@ -1,8 +1,8 @@
 // The slow and fast planetary corrections: the worked examples, anomalies of
 // exactly 0 and 13;30, the half-long steps next to 13;30, the conversion of
 // the operand in 13ths, and anomalies beyond one circle.
-#include "planets/corrections.h"
 #include "planet_lists.h"
+#include "planets/corrections.h"
 #include "planets_test_support.h"
 
 namespace planets_test {

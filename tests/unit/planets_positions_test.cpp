@@ -4,8 +4,8 @@
 // general days at the ends of the int range.
 #include <array>
 
-#include "planets/planets.h"
 #include "planet_lists.h"
+#include "planets/planets.h"
 #include "planets_test_support.h"
 
 namespace planets_test {

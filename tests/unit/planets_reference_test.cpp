@@ -9,12 +9,12 @@
 #include "arith/figures.h"
 #include "arith/magnitude.h"
 #include "arith/scaled.h"
+#include "planet_lists.h"
 #include "planets/corrections.h"
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
 #include "planets/planets.h"
 #include "planets/rahu.h"
-#include "planet_lists.h"
 #include "planets_test_support.h"
 
 namespace planets_test {

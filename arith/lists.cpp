@@ -24,6 +24,7 @@
 #include <cassert>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "arith/bcd.h"
 #include "arith/diagnostics.h"
@@ -270,6 +271,17 @@ bool quiet_quotient(const List6& list, int32_t divisor, int32_t r4, int32_t r5) 
     return quiet(widest_place(list, 6) + abs_u64(divisor) * radix);  // below 2^63
 }
 
+// A carry sequence run on the number type its operands need: unwatched when
+// they are quiet, else watched, and on the big numbers themselves when the
+// watched attempt is abandoned.
+template <class Sequence>
+void carried(bool quiet, Sequence&& sequence) {
+    if (quiet)
+        sequence(Fast<false>{});
+    else if (!sequence(Fast<true>{}))
+        sequence(Big{});
+}
+
 }  // namespace
 
 namespace list_sums {
@@ -306,24 +318,18 @@ void mul_gen(List5& result, const List5& source, int32_t factor, int32_t m, int3
         sub_gen(result, zero, result, m, r4);
         return;
     }
-    if (quiet_product(source, 5, factor, r4, 1, m))
-        mul5(Fast<false>{}, result, source, factor, m, r4);
-    else if (!mul5(Fast<true>{}, result, source, factor, m, r4))
-        mul5(Big{}, result, source, factor, m, r4);
+    carried(quiet_product(source, 5, factor, r4, 1, m),
+            [&](auto a) { return mul5(std::move(a), result, source, factor, m, r4); });
 }
 
 void mul_g6(List6& list, int32_t factor, int32_t r4, int32_t r5) {
-    if (quiet_product(list, 6, factor, r4, r5, 1))
-        mul6(Fast<false>{}, list, factor, r4, r5);
-    else if (!mul6(Fast<true>{}, list, factor, r4, r5))
-        mul6(Big{}, list, factor, r4, r5);
+    carried(quiet_product(list, 6, factor, r4, r5, 1),
+            [&](auto a) { return mul6(std::move(a), list, factor, r4, r5); });
 }
 
 void div_g6(List6& list, int32_t divisor, int32_t r4, int32_t r5) {
-    if (quiet_quotient(list, divisor, r4, r5))
-        div6(Fast<false>{}, list, divisor, r4, r5);
-    else if (!div6(Fast<true>{}, list, divisor, r4, r5))
-        div6(Big{}, list, divisor, r4, r5);
+    carried(quiet_quotient(list, divisor, r4, r5),
+            [&](auto a) { return div6(std::move(a), list, divisor, r4, r5); });
 }
 
 double list_degrees(const List6& list, int32_t r4, int32_t r5) {

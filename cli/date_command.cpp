@@ -25,9 +25,7 @@ std::string date_text(const tsurphu::Day& day) {
 
 // The day in both traditions, one line each, and whether they agree.
 std::string compare_text(const tsurphu::Day& tsurphu_day, const tsurphu::Day& phugpa_day) {
-    const auto line = [](const tsurphu::Day& d) {
-        return formats::tibetan_text(d) + (d.losar ? " (New Year)" : "") + "\n";
-    };
+    const auto line = [](const tsurphu::Day& d) { return formats::tibetan_headline(d) + "\n"; };
     std::string s = formats::western_text(tsurphu_day) + "\n";
     s += "  tsurphu: " + line(tsurphu_day);
     s += "  phugpa:  " + line(phugpa_day);

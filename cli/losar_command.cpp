@@ -25,12 +25,7 @@ struct NewYear {
 // The New Year of year y.  When its lunar day 1 is omitted, the day is
 // named 30 of the year before; the next civil day is in year y.
 NewYear new_year_of(int32_t y, const tsurphu::Options& o) {
-    NewYear n{y, {}, tsurphu::new_year(y, o)};
-    n.year_name = n.day.tibetan_year == y
-                      ? n.day.year_name
-                      : tsurphu::day_of(std::chrono::sys_days{n.day.western} + std::chrono::days{1}, o)
-                            .year_name;
-    return n;
+    return {y, tsurphu::year_name(y), tsurphu::new_year(y, o)};
 }
 
 std::string losar_line(const NewYear& n) {
@@ -56,7 +51,8 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     CLI::App* cmd = app.add_subcommand(
         "losar", "Show the New Year day of Tibetan years FROM to TO (default: this year)");
     cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")->type_name("YEAR");
-    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")->type_name("YEAR");
+    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
+        ->type_name("YEAR");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);

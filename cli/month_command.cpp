@@ -121,11 +121,10 @@ std::string notes_text(const std::vector<GridDay>& days) {
     };
     for (const GridDay& g : days) {
         const tsurphu::Day& d = g.day;
-        if (d.losar) {
-            // The New Year kept on lunar day 30 is that of the next year.
-            const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
-            add(d, "New Year of Tibetan year " + std::to_string(y));
-        }
+        const std::vector<formats::Observance> observed = formats::observances_on(d);
+        for (const formats::Observance& o : observed)
+            if (o.kind == formats::ObservanceKind::new_year)
+                add(d, "New Year of Tibetan year " + std::to_string(o.new_year));
         if (g.month_start) {
             std::string m = d.month_kind == tsurphu::MonthKind::normal
                                 ? std::string()
@@ -144,7 +143,7 @@ std::string notes_text(const std::vector<GridDay>& days) {
         // A doubled lunar day's festival, practice day and notes are listed
         // once, at its first civil day (or the month's first day).
         if (d.day_kind == tsurphu::DayKind::second && &g != &days.front()) continue;
-        for (const formats::Observance& o : formats::observances_on(d))
+        for (const formats::Observance& o : observed)
             if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o));
         if (!d.notes.empty()) add(d, std::string(d.notes));
     }
@@ -157,7 +156,7 @@ std::string compare_notes_text(const std::vector<GridDay>& days) {
     for (const GridDay& g : days)
         if (g.other)
             s += short_date(g.day) + "  " + std::string(tsurphu::name(g.other->tradition)) + ": " +
-                 formats::tibetan_text(*g.other) + (g.other->losar ? " (New Year)" : "") + "\n";
+                 formats::tibetan_headline(*g.other) + "\n";
     return s;
 }
 

@@ -18,21 +18,12 @@ struct WesternArgs {
     bool intercalary = false, delayed = false;
 };
 
-// The name of Tibetan year y: that of the first civil day of its first
-// month (an omitted lunar day may fall within a day of the next year).
-std::string_view year_name(int32_t y, const tsurphu::LunarDay& l, const tsurphu::Options& o) {
-    for (const tsurphu::Day& d : l.days)
-        if (d.tibetan_year == y) return d.year_name;
-    return tsurphu::day_of(tsurphu::months_of(y, o).front().first, o).year_name;
-}
-
-std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days,
-                         const tsurphu::Options& o) {
+std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
     std::string s;
     for (const tsurphu::LunarDay& l : lunar_days) {
         if (l.omitted) {
             const tsurphu::Day& d = l.days.front();
-            s += formats::lunar_date_text(l.date, year_name(l.date.year, l, o));
+            s += formats::lunar_date_text(l.date, tsurphu::year_name(l.date.year));
             s += ": omitted; it falls within " + formats::western_text(d) + ", which carries ";
             s += "lunar day " + std::to_string(d.lunar_day);
             if (d.month != l.date.month || d.month_kind != l.date.kind)
@@ -80,7 +71,7 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
                                       : tsurphu::MonthKind::normal;
         const tsurphu::Options o = ctx.options();
         const std::vector<tsurphu::LunarDay> days = tsurphu::civil_days_of(date, o);
-        const std::string text = ctx.json ? json_text(western_json(days)) : western_text(days, o);
+        const std::string text = ctx.json ? json_text(western_json(days)) : western_text(days);
         Output out(ctx.output_path);
         out << text;
         out.commit();

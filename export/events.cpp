@@ -7,6 +7,12 @@
 
 namespace exports {
 
+using formats::Observance;
+using formats::ObservanceKind;
+using formats::observances_on;
+using formats::ordinal;
+using formats::summary;
+
 namespace {
 
 using tsurphu::DayKind;

@@ -20,14 +20,8 @@
 
 namespace exports {
 
-using formats::Observance;
-using formats::ObservanceKind;
-using formats::observances_on;
-using formats::ordinal;
-using formats::summary;
-
 struct Event {
-    Observance observance;
+    formats::Observance observance;
     // The Tibetan date of the observed lunar day, with its month's kind.
     tsurphu::LunarDate date;
     // Its civil days in order: two for a doubled lunar day, else one (for

@@ -39,10 +39,14 @@ std::string tibetan_text(const tsurphu::Day& day) {
     return s;
 }
 
-std::string headline(const tsurphu::Day& day) {
-    std::string s = western_text(day) + ": " + tibetan_text(day);
+std::string tibetan_headline(const tsurphu::Day& day) {
+    std::string s = tibetan_text(day);
     if (day.losar) s += " (New Year)";
     return s;
+}
+
+std::string headline(const tsurphu::Day& day) {
+    return western_text(day) + ": " + tibetan_headline(day);
 }
 
 std::vector<Detail> details(const tsurphu::Day& day) {

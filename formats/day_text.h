@@ -23,19 +23,20 @@ std::string tibetan_text(const tsurphu::Day& day);
 // the year named year_name; as tibetan_text without the doubled day's note.
 std::string lunar_date_text(const tsurphu::LunarDate& date, std::string_view year_name);
 
-// The first line of `tsurphu date`: western_text, ": ", tibetan_text, and
-// " (New Year)" on a New Year day.
+// tibetan_text, and " (New Year)" on a New Year day.
+std::string tibetan_headline(const tsurphu::Day& day);
+// The first line of `tsurphu date`: western_text, ": ", tibetan_headline.
 std::string headline(const tsurphu::Day& day);
 
-// The day's particulars, one labelled line each, in this order: the
-// lunar day omitted within it, the doubled lunar day it is half of, the
-// mansion, yoga, karana, notes and festival.  Lines without a text (the
-// mansion of a Phugpa day, a day without festival) are left out.
 // True when the two days carry the same Tibetan date: year, month and its
 // kind, lunar day and its kind, the lunar days omitted within, New Year.
 // Comparing a day in both traditions tells where they name it differently.
 bool same_tibetan_date(const tsurphu::Day& a, const tsurphu::Day& b);
 
+// The day's particulars, one labelled line each, in this order: the
+// lunar day omitted within it, the doubled lunar day it is half of, the
+// mansion, yoga, karana, notes and festival.  Lines without a text (the
+// mansion of a Phugpa day, a day without festival) are left out.
 struct Detail {
     std::string_view label;  // "omitted", "doubled", "mansion", ...
     std::string text;

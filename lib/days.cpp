@@ -41,7 +41,7 @@ Day month_day(Tradition t, const MonthRef& ref) {
     day.tradition = t;
     day.tibetan_year = ref.year;
     const int32_t e = year_element(ref.year), g = year_gender(ref.year);
-    day.year_name = sexagenary(e, g, year_animal(ref.year));
+    day.year_name = tsurphu::year_name(ref.year);
     day.rabjung = static_cast<int32_t>(floor_div(int64_t{ref.year} - 1027, 60) + 1);
     day.rabjung_year = static_cast<int32_t>(residue(int64_t{ref.year} - 1027, 60) + 1);
     day.month = ref.month;
@@ -129,3 +129,11 @@ void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out, int6
 }
 
 }  // namespace tsurphu::detail
+
+namespace tsurphu {
+
+std::string_view year_name(int32_t year) noexcept {
+    return detail::sexagenary(year_element(year), year_gender(year), year_animal(year));
+}
+
+}  // namespace tsurphu

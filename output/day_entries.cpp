@@ -362,7 +362,6 @@ class RecordingSink final : public DiagnosticSink {
   public:
     void message(std::string_view text) override { events_.push_back({std::string(text), false}); }
     void wait_key() override { events_.push_back({std::string(), true}); }
-    bool empty() const { return events_.empty(); }
     void replay(DiagnosticSink* to) const {
         if (to == nullptr) return;
         for (const Event& e : events_) {

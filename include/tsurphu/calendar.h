@@ -153,6 +153,11 @@ struct Day {
 // intercalary month of a doubled month.
 std::string_view festival(int32_t month, int32_t lunar_day) noexcept;
 
+// The name of Tibetan year `year`, "Element-gender-animal" (2026:
+// "Fire-male-Horse"), the same in both traditions; Day::year_name of every
+// civil day the year names.  For any year.
+std::string_view year_name(int32_t year) noexcept;
+
 // The note line split at ", " (empty for no notes).
 std::vector<std::string_view> note_list(const Day& day);
 

@@ -269,6 +269,7 @@ TEST(Tsurphu, NewYear2026) {
     EXPECT_EQ(d.month, 1);
     EXPECT_EQ(d.lunar_day, 1);
     EXPECT_EQ(d.year_name, "Fire-male-Horse");
+    EXPECT_EQ(tsurphu::year_name(2026), "Fire-male-Horse");
     EXPECT_EQ(d.rabjung, 17);
     EXPECT_EQ(d.rabjung_year, 40);
     EXPECT_TRUE(d.losar);
@@ -286,6 +287,10 @@ TEST(Tsurphu, NewYear2025OnTheLastDayOfTheOldYear) {
     EXPECT_EQ(d.lunar_day, 30);
     EXPECT_EQ(d.omitted, std::vector<int32_t>{1});
     EXPECT_TRUE(d.losar);
+    // The year's name is not the day's: that comes from the year itself.
+    EXPECT_EQ(d.year_name, "Wood-male-Dragon");
+    EXPECT_EQ(tsurphu::year_name(2025), "Wood-female-Snake");
+    EXPECT_EQ(tsurphu::day_of(2025y / March / 1d).year_name, tsurphu::year_name(2025));
     const auto day_1 = tsurphu::civil_days_of({2025, 1, 1});
     ASSERT_EQ(day_1.size(), 1u);
     EXPECT_TRUE(day_1[0].omitted);

@@ -14,8 +14,10 @@ _tsurphu_options() {
         month) echo "--json --compare --tradition --output --help" ;;
         losar) echo "--json --tradition --output --help" ;;
         calendar | new-years) echo "--dir --tradition --help" ;;
-        "export days" | "export events")
+        "export days")
             echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;
+        "export events")
+            echo "--format --only --from --to --year --tibetan-year --output --tradition --help" ;;
         export) echo "--help" ;;
         print) echo "--output --tradition --help" ;;
         help) echo "--help" ;;
@@ -25,7 +27,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
+        --tradition | --format | --only | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
     esac
     return 1
 }
@@ -83,6 +85,13 @@ _tsurphu() {
                     "export events") mapfile -t COMPREPLY < <(compgen -W "ics csv json" -- "$cur") ;;
                     *) mapfile -t COMPREPLY < <(compgen -W "csv jsonl ics json" -- "$cur") ;;
                 esac
+                ;;
+            --only)
+                # A comma list: the kinds after the last comma.
+                local head=""
+                [[ $cur == *,* ]] && head=${cur%,*},
+                mapfile -t COMPREPLY < <(compgen -P "$head" -W "losar festivals practice 8 10 15 25 29 30" -- "${cur##*,}")
+                compopt -o nospace 2>/dev/null || true
                 ;;
             --output | -o)
                 compopt -o filenames 2>/dev/null || true

@@ -1,6 +1,7 @@
 // `tsurphu export days` and `tsurphu export events`: the civil days of a
 // span for calendar makers' own tools, and its observances for the
 // calendars on people's phones.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -71,6 +72,41 @@ Span span_of(const SpanArgs& args, const tsurphu::Options& options) {
     return {std::max(begins, first), ends};
 }
 
+// The practice days --only takes by number.
+constexpr int32_t practice_days[] = {8, 10, 15, 25, 29, 30};
+
+// --only KINDS: a comma list of losar, festivals, practice and the lunar
+// days of practice days.
+exports::EventKinds kinds_of(std::string_view text) {
+    exports::EventKinds kinds;
+    kinds.losar = kinds.festivals = false;
+    kinds.practice.fill(false);
+    for (;;) {
+        const size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        if (item == "losar") {
+            kinds.losar = true;
+        } else if (item == "festivals") {
+            kinds.festivals = true;
+        } else if (item == "practice") {
+            for (const int32_t d : practice_days) kinds.practice[static_cast<size_t>(d)] = true;
+        } else if (!item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos &&
+                   std::find(std::begin(practice_days), std::end(practice_days),
+                             cli::parse_number(item, "practice day", 1, 30)) !=
+                       std::end(practice_days)) {
+            kinds.practice[static_cast<size_t>(cli::parse_number(item, "practice day", 1, 30))] =
+                true;
+        } else {
+            throw cli::usage_error("--only: unknown kind '" + std::string(item) +
+                                   "' (use losar, festivals, practice, or the practice days 8, "
+                                   "10, 15, 25, 29, 30, separated by commas)");
+        }
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return kinds;
+}
+
 // The bytes of an export into the command's output.
 exports::ByteSink into(cli::Output& out) {
     return [&out](std::string_view bytes) { out.write(bytes); };
@@ -103,7 +139,12 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         "events", "The New Year, the festivals and the monthly practice days as events");
     auto args = std::make_shared<SpanArgs>();
     auto format = std::make_shared<std::string>("ics");
+    auto only = std::make_shared<std::string>();
     add_span_options(*cmd, *args);
+    CLI::Option* only_option = cmd->add_option("--only", *only,
+                    "Only these observances, a comma list of: losar, festivals, practice (every "
+                    "monthly practice day), or practice days by lunar day: 8, 10, 15, 25, 29, 30")
+        ->type_name("KINDS");
     cmd->add_option("--format", *format, "ics (iCalendar, the default), csv or json")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"ics", "csv", "json"}));
@@ -112,9 +153,10 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
     cmd->footer(
         "The iCalendar time stamps are those of SOURCE_DATE_EPOCH when it is set, else the "
         "time of the run.");
-    cmd->callback([&ctx, args, format] {
+    cmd->callback([&ctx, args, format, only, only_option] {
         const tsurphu::Options options = ctx.options();
         const Span span = span_of(*args, options);
+        const exports::EventKinds kinds = only_option->count() == 0 ? exports::EventKinds{} : kinds_of(*only);
         const exports::EventFormat f = *format == "csv"    ? exports::EventFormat::csv
                                        : *format == "json" ? exports::EventFormat::json
                                                            : exports::EventFormat::ics;
@@ -129,7 +171,7 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
                                   ? exports::stamp_seconds(std::getenv("SOURCE_DATE_EPOCH"), now)
                                   : now;
         cli::Output out(ctx.output_path);
-        exports::write_events(f, span.from, span.to, options, stamp, into(out));
+        exports::write_events(f, span.from, span.to, options, stamp, into(out), kinds);
         out.commit();
     });
 }

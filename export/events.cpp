@@ -1,5 +1,6 @@
 #include "export/events.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "formats/day_json.h"
@@ -85,15 +86,54 @@ std::string uid(const Event& e) {
     return s;
 }
 
+bool EventKinds::keeps(const Event& e) const {
+    switch (e.observance.kind) {
+        case ObservanceKind::new_year: return losar;
+        case ObservanceKind::festival: return festivals;
+        case ObservanceKind::monthly: break;
+    }
+    const int32_t d = e.observance.lunar_day;
+    return d >= 1 && d <= 30 && practice[static_cast<size_t>(d)];
+}
+
 EventBuilder::EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink)
     : from_(from), to_(to), sink_(std::move(sink)) {}
+
+namespace {
+
+// Whether `day` is one of the days of the festival `e` kept through a
+// later lunar day of its month.
+bool goes_on(const Event& e, const tsurphu::Day& day) {
+    return day.tibetan_year == e.date.year && day.month == e.date.month &&
+           day.month_kind == e.date.kind && day.lunar_day <= e.observance.through;
+}
+
+// The same observance of the same lunar day, as a later civil day names it.
+bool same(const Observance& a, const Observance& b) {
+    return !b.omitted && a.id == b.id && a.lunar_day == b.lunar_day;
+}
+
+int rank(ObservanceKind kind) {
+    switch (kind) {
+        case ObservanceKind::new_year: return 0;
+        case ObservanceKind::festival: return 1;
+        case ObservanceKind::monthly: return 2;
+    }
+    return 2;
+}
+
+}  // namespace
 
 void EventBuilder::add(const tsurphu::Day& day) {
     std::vector<Observance> today = observances_on(day);
     std::vector<bool> joined(today.size());
-    for (size_t i = 0; i < held_.size(); ++i) {
-        Event& e = held_[i];
-        if (month_from_next_[i]) {
+    const auto join = [&](const Event& e) {
+        for (size_t j = 0; j < today.size(); ++j)
+            if (same(e.observance, today[j])) joined[j] = true;
+    };
+    for (Open& o : held_) {
+        Event& e = o.event;
+        if (o.month_from_next) {
             e.date.year = day.tibetan_year;
             e.date.month = day.month;
             e.date.kind = day.month_kind;
@@ -107,12 +147,27 @@ void EventBuilder::add(const tsurphu::Day& day) {
             day.lunar_day != e.observance.lunar_day)
             continue;
         e.days.push_back(day);
-        for (size_t j = 0; j < today.size(); ++j)
-            if (!today[j].omitted && today[j].id == e.observance.id &&
-                today[j].lunar_day == e.observance.lunar_day)
-                joined[j] = true;
+        join(e);
     }
-    hand_on();
+    for (Open& o : held_) ready_.push_back(std::move(o.event));
+    held_.clear();
+    for (auto it = long_.begin(); it != long_.end();) {
+        Event& e = it->event;
+        if (it->month_from_next) {
+            e.date.year = day.tibetan_year;
+            e.date.month = day.month;
+            e.date.kind = day.month_kind;
+            it->month_from_next = false;
+        }
+        if (goes_on(e, day)) {
+            e.days.push_back(day);
+            join(e);
+            ++it;
+        } else {
+            ready_.push_back(std::move(e));
+            it = long_.erase(it);
+        }
+    }
     for (size_t j = 0; j < today.size(); ++j) {
         if (joined[j]) continue;
         const Observance& o = today[j];
@@ -123,20 +178,35 @@ void EventBuilder::add(const tsurphu::Day& day) {
             next_month
                 ? month_after(day, o.lunar_day)
                 : tsurphu::LunarDate{day.tibetan_year, day.month, o.lunar_day, day.month_kind};
-        held_.push_back({o, date, {day}});
-        month_from_next_.push_back(next_month);
+        (o.through != 0 ? long_ : held_).push_back({Event{o, date, {day}}, next_month});
     }
+    hand_on(false);
 }
 
 void EventBuilder::finish() {
-    hand_on();
+    for (Open& o : held_) ready_.push_back(std::move(o.event));
+    for (Open& o : long_) ready_.push_back(std::move(o.event));
+    held_.clear();
+    long_.clear();
+    hand_on(true);
 }
 
-void EventBuilder::hand_on() {
-    for (const Event& e : held_)
-        if (e.last() >= from_ && e.first() <= to_) sink_(e);
-    held_.clear();
-    month_from_next_.clear();
+void EventBuilder::hand_on(bool all) {
+    // An open event begins no later than the days added last, and may come
+    // before a complete one of its first day.
+    std::chrono::sys_days horizon = std::chrono::sys_days::max();
+    if (!all)
+        for (const std::vector<Open>* open : {&held_, &long_})
+            for (const Open& o : *open) horizon = std::min(horizon, o.event.first());
+    std::stable_sort(ready_.begin(), ready_.end(), [](const Event& a, const Event& b) {
+        if (a.first() != b.first()) return a.first() < b.first();
+        return rank(a.observance.kind) < rank(b.observance.kind);
+    });
+    size_t n = 0;
+    while (n < ready_.size() && ready_[n].first() < horizon) ++n;
+    for (size_t i = 0; i < n; ++i)
+        if (ready_[i].last() >= from_ && ready_[i].first() <= to_) sink_(ready_[i]);
+    ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 }  // namespace exports

@@ -3,14 +3,20 @@
 //
 // One event per observance and lunar day: a doubled lunar day gives one
 // event over its two civil days; an omitted one an event on the civil day
-// within which it falls.  The New Year is one civil day, whatever its
-// lunar day.  An event that crosses an edge of the span is
-// given whole, so that the same observance reads the same whatever span
-// was asked.
+// within which it falls.  A festival kept over several lunar days (the
+// Demonstration of Miracles, 1st to 15th of month 1) is one event over
+// their civil days.  The New Year is one civil day, whatever its lunar
+// day.  An event that crosses an edge of the span is given whole, so that
+// the same observance reads the same whatever span was asked.
+//
+// Events are handed on in the order of their first civil days; those that
+// begin on the same day as the New Year, the festivals, then the monthly
+// practice days.
 #pragma once
 
 #include <tsurphu/calendar.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -27,6 +33,10 @@ struct Event {
     // Its civil days in order: two for a doubled lunar day, else one (for
     // an omitted lunar day the day within which it falls).
     std::vector<tsurphu::Day> days;
+
+    // Whether the event makes a person busy, as iCalendar's TRANSP tells
+    // it: an observance does not (TRANSP:TRANSPARENT).
+    bool busy = false;
 
     std::chrono::sys_days first() const { return std::chrono::sys_days{days.front().western}; }
     std::chrono::sys_days last() const { return std::chrono::sys_days{days.back().western}; }
@@ -46,13 +56,29 @@ std::string description(const Event& e);
 // its number, "i" for intercalary and "d" for delayed ("2026-06i-15").
 std::string uid(const Event& e);
 
+// The observances an export keeps (`export events --only`): the New Year,
+// the festivals, and the monthly practice days by their lunar day.
+struct EventKinds {
+    bool losar = true;
+    bool festivals = true;
+    // practice[d]: the practice day of lunar day d (8, 10, 15, 25, 29, 30).
+    std::array<bool, 31> practice = [] {
+        std::array<bool, 31> all{};
+        all.fill(true);
+        return all;
+    }();
+
+    bool keeps(const Event& e) const;
+};
+
 using EventSink = std::function<void(const Event&)>;
 
 // Builds the events of civil days given in calendar order, one after the
-// other with no gap, and hands on those that touch from..to.  Each event
-// is handed on once the day after it has been added (which tells whether a
-// lunar day is doubled, and the month of an omitted lunar day that begins a
-// month) or at finish().
+// other with no gap, and hands on those that touch from..to.  An event is
+// complete once the day after it has been added (which tells whether a
+// lunar day is doubled, and the month of an omitted lunar day that begins
+// a month) or at finish(); it is handed on once no event still open can
+// come before it.
 class EventBuilder {
   public:
     EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink);
@@ -62,19 +88,30 @@ class EventBuilder {
     void finish();
 
   private:
-    void hand_on();
+    struct Open {
+        Event event;
+        // Its omitted lunar day begins the next month, whose number and
+        // kind come from the next day.
+        bool month_from_next = false;
+    };
+
+    // Hands on, in order, the complete events that no open one can
+    // precede; all of them when `all`.
+    void hand_on(bool all);
 
     std::chrono::sys_days from_, to_;
     EventSink sink_;
     // The events of the last day added.
-    std::vector<Event> held_;
-    // Their omitted lunar day begins the next month, whose number and kind
-    // come from the next day.
-    std::vector<bool> month_from_next_;
+    std::vector<Open> held_;
+    // The festivals of several lunar days still going on.
+    std::vector<Open> long_;
+    // Complete events not yet handed on.
+    std::vector<Event> ready_;
 };
 
-// The events that touch from..to, walking the library's days one day past
-// each end where the range allows.  Throws as tsurphu::for_each_day.
+// The events that touch from..to, walking the library's days past each
+// end (far enough to see a festival of several lunar days whole) where
+// the range allows.  Throws as tsurphu::for_each_day.
 void for_each_event(std::chrono::sys_days from, std::chrono::sys_days to,
                     const tsurphu::Options& options, const EventSink& sink);
 

@@ -100,6 +100,8 @@ std::string IcsWriter::event(const Event& e) const {
     icalcomponent_add_property(c, icalproperty_new_description(description(e).c_str()));
     icalcomponent_add_property(
         c, icalproperty_new_categories(std::string(e.observance.category).c_str()));
+    icalcomponent_add_property(
+        c, icalproperty_new_transp(e.busy ? ICAL_TRANSP_OPAQUE : ICAL_TRANSP_TRANSPARENT));
     return text_of(c);
 }
 

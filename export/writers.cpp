@@ -97,25 +97,31 @@ void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_d
 }
 
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
-                  const tsurphu::Options& options, int64_t stamp, const ByteSink& sink) {
+                  const tsurphu::Options& options, int64_t stamp, const ByteSink& sink,
+                  const EventKinds& kinds) {
     check_span(from, to, options);
     Blocks out(sink);
+    const auto for_each_kept = [&](const EventSink& write) {
+        for_each_event(from, to, options, [&](const Event& e) {
+            if (kinds.keeps(e)) write(e);
+        });
+    };
     switch (format) {
         case EventFormat::ics: {
             const IcsWriter ics(options.tradition, stamp);
             out.write(ics.head());
-            for_each_event(from, to, options, [&](const Event& e) { out.write(ics.event(e)); });
+            for_each_kept([&](const Event& e) { out.write(ics.event(e)); });
             out.write(IcsWriter::tail());
             break;
         }
         case EventFormat::csv:
             out.write(event_csv_header);
-            for_each_event(from, to, options, [&](const Event& e) { out.write(event_csv_row(e)); });
+            for_each_kept([&](const Event& e) { out.write(event_csv_row(e)); });
             break;
         case EventFormat::json: {
             out.write("[");
             const char* separator = "\n";
-            for_each_event(from, to, options, [&](const Event& e) {
+            for_each_kept([&](const Event& e) {
                 out.write(separator);
                 out.write(event_json(e).dump());
                 separator = ",\n";

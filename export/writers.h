@@ -17,6 +17,8 @@
 #include <functional>
 #include <string_view>
 
+#include "export/events.h"
+
 namespace exports {
 
 using ByteSink = std::function<void(std::string_view)>;
@@ -27,8 +29,10 @@ enum class EventFormat { ics, csv, json };
 void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                 const tsurphu::Options& options, const ByteSink& sink);
 
-// `stamp`: the iCalendar DTSTAMP, seconds since 1970 (see stamp_seconds).
+// `stamp`: the iCalendar DTSTAMP, seconds since 1970 (see stamp_seconds);
+// `kinds`: the observances kept.
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
-                  const tsurphu::Options& options, int64_t stamp, const ByteSink& sink);
+                  const tsurphu::Options& options, int64_t stamp, const ByteSink& sink,
+                  const EventKinds& kinds = {});
 
 }  // namespace exports

@@ -35,7 +35,40 @@ const MonthlyDay* monthly_day(int32_t lunar_day) {
 }
 
 Observance monthly(const MonthlyDay& m, bool omitted) {
-    return {ObservanceKind::monthly, m.id, m.label, monthly_category, m.lunar_day, omitted, 0};
+    return {ObservanceKind::monthly, m.id, m.label, monthly_category, m.lunar_day, omitted, 0, 0};
+}
+
+// The festivals kept over several lunar days, and the days the calendar
+// files leave unnamed within them.
+struct LongFestival {
+    int32_t month, first, through;  // month 1..12, its lunar days first..through
+    std::string_view name;          // for the summary
+    int32_t great_day;              // a lunar day of its own within them
+    std::string_view great_day_text;
+};
+
+constexpr std::array<LongFestival, 1> long_festivals = {{
+    {1, 1, 15, "Demonstration of Miracles", 15,
+     "Great day of the Demonstration of Miracles, cho 'phrul dus chen."},
+}};
+
+const LongFestival* long_festival_from(int32_t month, int32_t lunar_day) {
+    for (const LongFestival& f : long_festivals)
+        if (f.month == month && f.first == lunar_day) return &f;
+    return nullptr;
+}
+
+// The festival of month `month`, lunar day `lunar_day`, in a month that
+// carries festivals: the calendar files' text (`text`, as the day or
+// tsurphu::festival gives it), else a great day within a long festival.
+Observance festival_of(int32_t month, int32_t lunar_day, std::string_view text, bool omitted) {
+    if (text.empty())
+        for (const LongFestival& f : long_festivals)
+            if (f.month == month && f.great_day == lunar_day) text = f.great_day_text;
+    if (text.empty()) return {};
+    const LongFestival* f = long_festival_from(month, lunar_day);
+    return {ObservanceKind::festival, "festival", text,      festival_category,
+            lunar_day,                omitted,    0,         f != nullptr ? f->through : 0};
 }
 
 // "Birth of the Buddha." as a summary: without the full stop.
@@ -44,18 +77,20 @@ std::string_view without_full_stop(std::string_view text) {
     return text;
 }
 
-// The festival of lunar day `o`, omitted within `day`: the text the
-// calendar files give that month and lunar day, where they carry
+// The festival of lunar day `o`, omitted within `day` (an empty label
+// when there is none): that of the month and lunar day, where they carry
 // festivals (not in the delayed half of a doubled month).  A lunar day
 // numbered below the day's own begins the month after, which is the
 // delayed half when the day's month is intercalary.
-std::string_view omitted_festival(const tsurphu::Day& day, int32_t o) {
+Observance omitted_festival(const tsurphu::Day& day, int32_t o) {
     using tsurphu::MonthKind;
     if (o > day.lunar_day)
-        return day.month_kind == MonthKind::delayed ? std::string_view()
-                                                    : tsurphu::festival(day.month, o);
+        return day.month_kind == MonthKind::delayed
+                   ? Observance{}
+                   : festival_of(day.month, o, tsurphu::festival(day.month, o), true);
     if (day.month_kind == MonthKind::intercalary) return {};
-    return tsurphu::festival(day.month % 12 + 1, o);
+    const int32_t next = day.month % 12 + 1;
+    return festival_of(next, o, tsurphu::festival(next, o), true);
 }
 
 }  // namespace
@@ -76,19 +111,20 @@ std::vector<Observance> observances_on(const tsurphu::Day& day) {
         const bool omitted =
             std::find(day.omitted.begin(), day.omitted.end(), 1) != day.omitted.end();
         list.push_back({ObservanceKind::new_year, "losar", "Losar", new_year_category, 1, omitted,
-                        day.month == 1 ? day.tibetan_year : day.tibetan_year + 1});
+                        day.month == 1 ? day.tibetan_year : day.tibetan_year + 1, 0});
     }
-    if (!day.festival.empty())
-        list.push_back({ObservanceKind::festival, "festival", day.festival, festival_category,
-                        day.lunar_day, false, 0});
-    if (const MonthlyDay* m = monthly_day(day.lunar_day)) list.push_back(monthly(*m, false));
+    // The delayed half of a doubled month carries no festival.
+    if (day.month_kind != tsurphu::MonthKind::delayed) {
+        const Observance f = festival_of(day.month, day.lunar_day, day.festival, false);
+        if (!f.label.empty()) list.push_back(f);
+    }
     for (const int32_t o : day.omitted) {
-        const std::string_view festival = omitted_festival(day, o);
-        if (!festival.empty())
-            list.push_back(
-                {ObservanceKind::festival, "festival", festival, festival_category, o, true, 0});
-        if (const MonthlyDay* m = monthly_day(o)) list.push_back(monthly(*m, true));
+        const Observance f = omitted_festival(day, o);
+        if (!f.label.empty()) list.push_back(f);
     }
+    if (const MonthlyDay* m = monthly_day(day.lunar_day)) list.push_back(monthly(*m, false));
+    for (const int32_t o : day.omitted)
+        if (const MonthlyDay* m = monthly_day(o)) list.push_back(monthly(*m, true));
     return list;
 }
 
@@ -99,6 +135,12 @@ std::string summary(const Observance& o) {
             s = "Losar, New Year of Tibetan year " + std::to_string(o.new_year);
             break;
         case ObservanceKind::festival:
+            if (o.through != 0) {
+                for (const LongFestival& f : long_festivals)
+                    if (f.first == o.lunar_day && f.through == o.through) s = f.name;
+                return s + " (" + ordinal(o.lunar_day) + " to " + ordinal(o.through) +
+                       " lunar day" + (o.omitted ? ", the " + ordinal(o.lunar_day) + " omitted)" : ")");
+            }
             s = without_full_stop(o.label);
             break;
         case ObservanceKind::monthly:

@@ -42,17 +42,25 @@ struct Observance {
     bool omitted = false;
     // The New Year: the Tibetan year that begins (0 for the others).
     int32_t new_year = 0;
+    // A festival kept over several lunar days of its month: the last of
+    // them (the Demonstration of Miracles, 1st to 15th of month 1: 15);
+    // 0 for an observance of one lunar day.
+    int32_t through = 0;
 };
 
 // The observances of one civil day, in this order: the New Year, the
-// festival and the monthly day of the lunar day the civil day carries,
-// then the festival and monthly day of each lunar day omitted within it.
+// festivals, then the monthly practice days; within each kind that of the
+// lunar day the civil day carries before those of the lunar days omitted
+// within it.  Beside the festivals of the calendar files (tsurphu::festival)
+// it gives the great day of the Demonstration of Miracles, the 15th of
+// month 1 (cho 'phrul dus chen), which the files leave to the text of the
+// 1st.
 std::vector<Observance> observances_on(const tsurphu::Day& day);
 
 // The summary a practitioner reads in a calendar: "Guru Rinpoche day (10th
 // lunar day)", "Full moon (15th lunar day, omitted)", "Losar, New Year of
 // Tibetan year 2026 (1st lunar day of month 1)", "Birth of the Buddha (8th
-// lunar day)".
+// lunar day)", "Demonstration of Miracles (1st to 15th lunar day)".
 std::string summary(const Observance& o);
 
 // "1st", "2nd", "3rd", "4th", ..., "21st", "22nd", ..., "30th".

@@ -34,6 +34,12 @@ FESTIVALS = {
     (6, 15): "The Buddha's entry into the womb of his mother.",
     (9, 22): "Descent of the Buddha from the realm of the gods.",
 }
+# The festivals kept over several lunar days: (month, first) -> last, and
+# its name in the summary.
+LONG = {(1, 1): (15, "Demonstration of Miracles")}
+# The days within them that the calendar files leave unnamed.
+GREAT_DAYS = {(1, 15): "Great day of the Demonstration of Miracles, cho 'phrul dus chen."}
+RANK = {"losar": 0, "festival": 1}
 # The monthly practice days: id and what the summary names.
 MONTHLY = {8: ("medicine-buddha-tara", "Medicine Buddha and Tara"),
            10: ("guru-rinpoche", "Guru Rinpoche"), 15: ("full-moon", "Full moon"),
@@ -107,8 +113,13 @@ def expected_events(days):
         assert e is None, f"two events {uid}"
         events[uid] = {"uid": uid, "id": ident, "days": [day], "omitted": omitted,
                        "festival": festival, "lunar_day": lunar_day,
-                       "date": (year, month, kind, lunar_day)}
+                       "date": (year, month, kind, lunar_day),
+                       "long": LONG.get((month, lunar_day)) if ident == "festival" else None,
+                       "at": len(order)}
         order.append(uid)
+
+    def festival_of(month, lunar_day):
+        return FESTIVALS.get((month, lunar_day)) or GREAT_DAYS.get((month, lunar_day))
 
     for i, d in enumerate(days):
         after = days[i + 1] if i + 1 < len(days) else None
@@ -118,12 +129,13 @@ def expected_events(days):
                 date=(after["tibetan_year"], after["month"], after["month_kind"])
                 if d["month"] != 1 and after else None)
         carried = d["month_kind"] != "delayed"
-        if carried and (d["month"], d["lunar_day"]) in FESTIVALS:
-            check(d["festival"] == FESTIVALS[(d["month"], d["lunar_day"])],
-                  f"festival of {d['western']}")
-            add("festival", d, d["lunar_day"], False, d["festival"])
+        check(d["festival"] == (FESTIVALS.get((d["month"], d["lunar_day"])) if carried else None),
+              f"festival of {d['western']}")
+        if carried and festival_of(d["month"], d["lunar_day"]):
+            add("festival", d, d["lunar_day"], False, festival_of(d["month"], d["lunar_day"]))
+        monthly = []
         if d["lunar_day"] in MONTHLY:
-            add(MONTHLY[d["lunar_day"]][0], d, d["lunar_day"], False)
+            monthly.append((MONTHLY[d["lunar_day"]][0], d, d["lunar_day"], False, None, None))
         for o in d["omitted"]:
             if o > d["lunar_day"]:
                 month, date = d["month"], None
@@ -132,10 +144,26 @@ def expected_events(days):
                     else next_month(d)
                 month = date[1]
                 carried = date[2] != "delayed"
-            if carried and (month, o) in FESTIVALS:
-                add("festival", d, o, True, FESTIVALS[(month, o)], date)
+            if carried and festival_of(month, o):
+                add("festival", d, o, True, festival_of(month, o), date)
             if o in MONTHLY:
-                add(MONTHLY[o][0], d, o, True, date=date)
+                monthly.append((MONTHLY[o][0], d, o, True, None, date))
+        for m in monthly:
+            add(*m)
+    # A long festival goes on over the days of its month up to its last
+    # lunar day.
+    for e in events.values():
+        if e["long"]:
+            year, month, kind = e["date"][:3]
+            at = next(i for i, d in enumerate(days) if d is e["days"][-1]) + 1
+            while at < len(days) and (days[at]["tibetan_year"], days[at]["month"],
+                                      days[at]["month_kind"]) == (year, month, kind) and \
+                    days[at]["lunar_day"] <= e["long"][0]:
+                e["days"].append(days[at])
+                at += 1
+    # By first day; within a day the New Year, festivals, practice days.
+    order.sort(key=lambda u: (western(events[u]["days"][0]), RANK.get(events[u]["id"], 2),
+                              events[u]["at"]))
     return {uid: events[uid] for uid in order}
 
 
@@ -149,15 +177,21 @@ def check_event(span, ev, e):
           f"{uid}: DTEND {ev['DTEND'].to_ical()} is not the day after {last}")
     check(ev["DTSTAMP"].dt == datetime.datetime.fromtimestamp(int(STAMP), datetime.timezone.utc),
           f"{uid}: DTSTAMP")
+    check(str(ev.get("TRANSP")) == "TRANSPARENT", f"{uid}: TRANSP {ev.get('TRANSP')}")
     summary = str(ev["SUMMARY"])
-    check(f"{ordinal(e['lunar_day'])} lunar day" in summary, f"{uid}: day number in {summary!r}")
+    if e["long"]:
+        want = f"{e['long'][1]} ({ordinal(e['lunar_day'])} to {ordinal(e['long'][0])} lunar day"
+        check(summary.startswith(want), f"{uid}: {summary!r}, not {want!r}")
+    else:
+        check(f"{ordinal(e['lunar_day'])} lunar day" in summary,
+              f"{uid}: day number in {summary!r}")
     check(("omitted" in summary) == e["omitted"], f"{uid}: omitted or not in {summary!r}")
     if e["id"] == "losar":
         year = e["date"][0]
         check(summary.startswith("Losar") and f"New Year of Tibetan year {year}" in summary,
               f"{uid}: {summary!r}")
     elif e["id"] == "festival":
-        check(summary.startswith(e["festival"].rstrip(".")), f"{uid}: {summary!r}")
+        check(e["long"] or summary.startswith(e["festival"].rstrip(".")), f"{uid}: {summary!r}")
     else:
         check(MONTHLY[e["lunar_day"]][1] in summary, f"{uid}: {summary!r}")
     cats = [str(c) for c in ev["CATEGORIES"].cats]
@@ -183,10 +217,11 @@ def check_span(span, tradition="tsurphu"):
     expected events and the raw iCalendar bytes."""
     args = [*span, "--tradition", tradition]
     days = days_of(*args)
-    # One day past each end, to see the doubled lunar days there whole.
+    # Past each end, to see the doubled lunar days and the fifteen days of
+    # the Demonstration of Miracles there whole.
     start, end = western(days[0]), western(days[-1])
-    around = days_of("--from", (start - ONE_DAY).isoformat(), "--to", (end + ONE_DAY).isoformat(),
-                     "--tradition", tradition)
+    around = days_of("--from", (start - 20 * ONE_DAY).isoformat(),
+                     "--to", (end + 20 * ONE_DAY).isoformat(), "--tradition", tradition)
     expected = {uid: e for uid, e in expected_events(around).items()
                 if western(e["days"][-1]) >= start and western(e["days"][0]) <= end}
 
@@ -238,7 +273,8 @@ def vevents(raw):
 covered = set()
 raws = {}
 for span in (["--tibetan-year", "1992"], ["--tibetan-year", "2024"], ["--year", "1889"],
-             ["--from", "2025-02-20", "--to", "2025-03-05"]):
+             ["--from", "2025-02-20", "--to", "2025-03-05"],
+             ["--from", "2026-02-25", "--to", "2026-02-25"]):
     expected, raw = check_span(span)
     raws[tuple(span)] = raw
     check_raw(raw)
@@ -251,8 +287,13 @@ for span in (["--tibetan-year", "1992"], ["--tibetan-year", "2024"], ["--year", 
             covered.add("omitted first day of the year")
         if len(e["days"]) == 2:
             covered.add("doubled observance day" if e["id"] != "festival" else "doubled festival")
+        if e["long"] and western(e["days"][0]) < western(days_of(*span)[0]):
+            covered.add("a long festival cut by the span")
+        if e["id"] == "festival" and (e["date"][1], e["lunar_day"]) in GREAT_DAYS:
+            covered.add("great day")
 check(covered == {"doubled month", "omitted festival day", "omitted first day of the year",
-                  "doubled observance day", "doubled festival"}, f"spans hold only {covered}")
+                  "doubled observance day", "doubled festival", "a long festival cut by the span",
+                  "great day"}, f"spans hold only {covered}")
 phugpa, raw = check_span(["--tibetan-year", "2025"], "phugpa")
 check(all(uid.startswith("phugpa-") for uid in phugpa), "Phugpa identifiers")
 
@@ -310,6 +351,25 @@ for r, o in zip(rows, objects):
     check([d["western"] for d in o["days"]] ==
           [(ev["DTSTART"].dt + ONE_DAY * i).isoformat() for i in range(len(o["days"]))],
           f"{r['uid']}: days")
+
+# --only: the events of the kinds named, in the same order and bytes as in
+# the whole export; anything else named is refused before anything is
+# written.
+whole = vevents(raws[("--tibetan-year", "2024")])
+only_ids = {"losar": {"losar"}, "festivals": {"festival"},
+            "practice": {m[0] for m in MONTHLY.values()}, "10": {"guru-rinpoche"},
+            "25": {"dakini"}}
+for kinds in ("losar", "festivals", "practice", "losar,festivals,10", "25,losar"):
+    wanted = set().union(*(only_ids[k] for k in kinds.split(",")))
+    got = vevents(export("events", "--tibetan-year", "2024", "--only", kinds))
+    want = [u for u in whole if u.split("@")[0].split("-", 4)[-1] in wanted]
+    check(list(got) == want and all(got[u] == whole[u] for u in got),
+          f"--only {kinds}: {len(got)} events, not {len(want)}")
+for bad in ("", "festival", "11", "8,,10", "practice,x", "+8", "10,"):
+    out = subprocess.run([BIN, "export", "events", "--year", "2026", "--only", bad],
+                         capture_output=True, env=ENV)
+    check(out.returncode == 2 and out.stdout == b"" and b"--only" in out.stderr,
+          f"--only {bad!r}: {out.returncode} {out.stderr!r}")
 
 # iCalendar dates end with the year 9999.
 out = subprocess.run([BIN, "export", "events", "--tibetan-year", "9999"], capture_output=True,

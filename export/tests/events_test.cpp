@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "day_fixture.h"
 
 namespace {
@@ -87,11 +89,60 @@ TEST(Events, NewYearIsItsOwnDayOnly) {
                 EXPECT_EQ(e.last(), d.at(marked));
             }
             if (e.observance.id == "festival") {
+                // The Demonstration of Miracles goes on to the last day here.
                 EXPECT_EQ(exports::uid(e), "tsurphu-2026-01-01-festival@tibetan-calendar");
                 EXPECT_EQ(e.first(), d.at(2));
-                EXPECT_EQ(e.last(), d.at(3));
+                EXPECT_EQ(e.last(), d.at(4));
             }
         }
+    }
+}
+
+TEST(Events, MiraclesSpanTheirFifteenLunarDaysAndComeInOrder) {
+    // Month 1 with lunar day 8 omitted and 10 doubled; the Demonstration of
+    // Miracles from the New Year to the 15th, its great day on the 15th,
+    // each day's events New Year, festivals, practice days.
+    Days d;
+    d.add(2025, 12, 30);
+    tsurphu::Day& losar = d.add(2026, 1, 1);
+    losar.losar = true;
+    losar.festival = "From 1st to 15th, Demonstration of Miracles.";
+    for (int32_t n = 2; n <= 16; ++n) {
+        if (n == 8) continue;
+        tsurphu::Day& day = d.add(2026, 1, n, n == 10 ? DayKind::first : DayKind::normal);
+        if (n == 7) day.omitted = {8};
+        if (n == 10) d.add(2026, 1, 10, DayKind::second);
+    }
+    const size_t fifteenth = d.list.size() - 2;
+    const std::vector<std::string> want = {
+        "tsurphu-2025-12-30-new-moon@tibetan-calendar",
+        "tsurphu-2026-01-01-losar@tibetan-calendar",
+        "tsurphu-2026-01-01-festival@tibetan-calendar",
+        "tsurphu-2026-01-08-medicine-buddha-tara@tibetan-calendar",
+        "tsurphu-2026-01-10-guru-rinpoche@tibetan-calendar",
+        "tsurphu-2026-01-15-festival@tibetan-calendar",
+        "tsurphu-2026-01-15-full-moon@tibetan-calendar",
+    };
+    // Any span that touches the fifteen days gives the festival whole.
+    for (const auto& [from, to] : {std::pair<size_t, size_t>{0, d.list.size() - 1}, {5, 5},
+                                   {fifteenth, fifteenth}}) {
+        SCOPED_TRACE(std::to_string(from) + ".." + std::to_string(to));
+        std::vector<std::string> uids;
+        const std::vector<exports::Event> events = d.events(from, to);
+        for (const auto& e : events) {
+            uids.push_back(exports::uid(e));
+            EXPECT_FALSE(e.busy);
+            if (e.observance.through != 0) {
+                EXPECT_EQ(e.first(), d.at(1));
+                EXPECT_EQ(e.last(), d.at(fifteenth));
+                EXPECT_EQ(e.days.size(), 15u);  // 14 lunar days, one doubled
+                EXPECT_EQ(exports::summary(e), "Demonstration of Miracles (1st to 15th lunar day)");
+            }
+        }
+        if (from == 0)
+            EXPECT_EQ(uids, want);
+        else
+            EXPECT_NE(std::find(uids.begin(), uids.end(), want[2]), uids.end());
     }
 }
 
@@ -109,9 +160,10 @@ TEST(Events, OmittedDayThatBeginsAMonthTakesTheNextDaysMonth) {
     EXPECT_TRUE(events[0].observance.omitted);
     EXPECT_EQ(events[0].first(), d.at(0));
     EXPECT_EQ(events[0].last(), d.at(0));
-    EXPECT_EQ(exports::uid(events[1]), "tsurphu-2025-12-30-new-moon@tibetan-calendar");
-    EXPECT_EQ(exports::uid(events[2]), "tsurphu-2026-01i-01-festival@tibetan-calendar");
-    EXPECT_EQ(events[2].first(), d.at(0));
+    EXPECT_EQ(exports::uid(events[1]), "tsurphu-2026-01i-01-festival@tibetan-calendar");
+    EXPECT_EQ(events[1].first(), d.at(0));
+    EXPECT_EQ(events[1].last(), d.at(1));
+    EXPECT_EQ(exports::uid(events[2]), "tsurphu-2025-12-30-new-moon@tibetan-calendar");
 
     // Without a next day: the month that follows as one day tells it.
     const struct {

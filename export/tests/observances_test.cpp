@@ -79,8 +79,43 @@ TEST(Observances, NewYearAndItsFestival) {
               "Losar, New Year of Tibetan year 2026 (1st lunar day of month 1)");
     EXPECT_EQ(list[1].kind, ObservanceKind::festival);
     EXPECT_EQ(list[1].label, d.festival);
-    EXPECT_EQ(formats::summary(list[1]),
-              "From 1st to 15th, Demonstration of Miracles (1st lunar day)");
+    EXPECT_EQ(list[1].through, 15);
+    EXPECT_EQ(formats::summary(list[1]), "Demonstration of Miracles (1st to 15th lunar day)");
+}
+
+TEST(Observances, GreatDayOfTheMiracles) {
+    // The 15th of month 1 is a festival of its own beside the full moon,
+    // festivals before practice days, in the intercalary half of a doubled
+    // first month, never in the delayed one nor in another month.
+    const struct {
+        int32_t month;
+        tsurphu::MonthKind kind;
+        int32_t lunar_day;
+        std::vector<int32_t> omitted;
+        std::vector<std::string_view> ids;
+    } cases[] = {
+        {1, tsurphu::MonthKind::normal, 15, {}, {"festival", "full-moon"}},
+        {1, tsurphu::MonthKind::intercalary, 15, {}, {"festival", "full-moon"}},
+        {1, tsurphu::MonthKind::delayed, 15, {}, {"full-moon"}},
+        {2, tsurphu::MonthKind::normal, 15, {}, {"full-moon"}},
+        {1, tsurphu::MonthKind::normal, 14, {15}, {"festival", "full-moon"}},
+    };
+    for (const auto& c : cases) {
+        tsurphu::Day d = day(2026, c.month, c.lunar_day);
+        d.month_kind = c.kind;
+        d.omitted = c.omitted;
+        const std::vector<Observance> list = observances_on(d);
+        EXPECT_EQ(ids(list), c.ids) << c.month << " " << c.lunar_day;
+        if (list.size() == 2) {
+            EXPECT_EQ(list[0].lunar_day, 15);
+            EXPECT_EQ(list[0].through, 0);
+            EXPECT_EQ(list[0].omitted, !c.omitted.empty());
+            EXPECT_EQ(formats::summary(list[0]),
+                      std::string("Great day of the Demonstration of Miracles, cho 'phrul dus chen "
+                                  "(15th lunar day") +
+                          (c.omitted.empty() ? ")" : ", omitted)"));
+        }
+    }
 }
 
 TEST(Observances, NewYearWhoseFirstLunarDayIsOmitted) {
@@ -90,16 +125,19 @@ TEST(Observances, NewYearWhoseFirstLunarDayIsOmitted) {
     d.omitted = {1};
     d.losar = true;
     const std::vector<Observance> list = observances_on(d);
-    ASSERT_EQ(ids(list), (std::vector<std::string_view>{"losar", "new-moon", "festival"}));
+    // The New Year, the festival, then the practice day.
+    ASSERT_EQ(ids(list), (std::vector<std::string_view>{"losar", "festival", "new-moon"}));
     EXPECT_EQ(list[0].new_year, 2026);
     EXPECT_TRUE(list[0].omitted);
     EXPECT_EQ(list[0].lunar_day, 1);
     EXPECT_EQ(formats::summary(list[0]),
               "Losar, New Year of Tibetan year 2026 (1st lunar day of month 1, omitted)");
-    EXPECT_FALSE(list[1].omitted);
-    EXPECT_TRUE(list[2].omitted);
-    EXPECT_EQ(list[2].lunar_day, 1);
-    EXPECT_EQ(list[2].label, "From 1st to 15th, Demonstration of Miracles.");
+    EXPECT_FALSE(list[2].omitted);
+    EXPECT_TRUE(list[1].omitted);
+    EXPECT_EQ(list[1].lunar_day, 1);
+    EXPECT_EQ(list[1].label, "From 1st to 15th, Demonstration of Miracles.");
+    EXPECT_EQ(formats::summary(list[1]),
+              "Demonstration of Miracles (1st to 15th lunar day, the 1st omitted)");
 
     // Phugpa keeps it on the day after, the first of the new month.
     tsurphu::Day phugpa = day(2026, 1, 2);

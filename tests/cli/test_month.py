@@ -85,7 +85,7 @@ class MonthGrid(CommandTest):
         for line in ("10 Feb  lunar day 24 doubled: this day and the next",
                      "18 Feb  New Year of Tibetan year 2026",
                      "18 Feb  month 1 of Fire-male-Horse year 2026 begins (Iron-male-Tiger)",
-                     "18 Feb  From 1st to 15th, Demonstration of Miracles (1st lunar day)",
+                     "18 Feb  Demonstration of Miracles (1st to 15th lunar day)",
                      "24 Feb  lunar day 8 omitted: it falls within this day",
                      "24 Feb  Medicine Buddha and Tara day (8th lunar day, omitted)",
                      "26 Feb  Guru Rinpoche day (10th lunar day)"):
@@ -97,7 +97,9 @@ class MonthGrid(CommandTest):
                     25: "Dakini day", 29: "Dharma Protector day", 30: "New moon"}
         for d in self.month_json("2026-02"):
             if d["festival"]:
-                self.assertTrue(any(l.startswith(d["festival"].rstrip(".")) for l in listed), d)
+                # The festival of the 1st to the 15th is named for what it is.
+                name = d["festival"].rstrip(".").removeprefix("From 1st to 15th, ")
+                self.assertTrue(any(l.startswith(name) for l in listed), d)
             if d["notes"]:
                 self.assertIn(", ".join(d["notes"]), listed)
             for n in [d["lunar_day"]] + d["omitted"]:

@@ -43,7 +43,10 @@ check "--compare --help --json" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help --tradition" tsurphu calendar 2013 2014 --
 check "--dir --help --tradition" tsurphu new-years 2013 --
 check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export days --
-check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export events --
+check "--format --from --help --only --output --tibetan-year --to --tradition --year" tsurphu export events --
+check "festivals" tsurphu export events --only f
+check "losar,festivals" tsurphu export events --year 2026 --only losar,f
+check "losar,25 losar,29" tsurphu export events --only losar,2
 check "--from --help --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
 check "--help --output --tradition" tsurphu print 2026 --
 check "csv jsonl" tsurphu export days --format ""

@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,6 +42,54 @@ std::string one_line(std::string text) {
     return text;
 }
 
+// The edit distance of two short words (insertions, deletions and
+// substitutions of one byte each).
+size_t distance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// A word of the command line that names no subcommand of the command
+// before it: "unknown command 'export event' (did you mean 'export
+// events'?)"; empty when the line names its commands.
+std::string unknown_command(const CLI::App& app, int argc, const char* const* argv) {
+    const CLI::App* at = &app;
+    std::string path;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const CLI::App* sub = nullptr;
+        for (const CLI::App* s : at->get_subcommands([](const CLI::App*) { return true; }))
+            if (s->get_name() == argv[i]) sub = s;
+        if (sub == nullptr) break;
+        at = sub;
+        path += std::string(argv[i]) + " ";
+    }
+    const auto subs = at->get_subcommands([](const CLI::App*) { return true; });
+    if (i >= argc || subs.empty() || argv[i][0] == '-') return {};
+    const std::string word = argv[i];
+    std::string reason = "unknown command '" + path + word + "'";
+    // The nearest name: a prefix of it, or at most two edits away.
+    std::string best;
+    size_t best_distance = 3;
+    for (const CLI::App* s : subs) {
+        const std::string& name = s->get_name();
+        const size_t d = name.starts_with(word) && word.size() >= 3 ? 1 : distance(word, name);
+        if (d < best_distance) best = name, best_distance = d;
+    }
+    if (!best.empty()) reason += " (did you mean '" + path + best + "'?)";
+    return reason;
+}
+
 void message(const std::string& text) {
     std::fputs(("tsurphu: " + text + "\n").c_str(), stderr);
 }
@@ -70,7 +121,8 @@ int print(std::string_view text) {
 void add_help_command(CLI::App& app) {
     CLI::App* cmd = app.add_subcommand("help", "Show the help of the program or of a command");
     auto names = std::make_shared<std::vector<std::string>>();
-    cmd->add_option("COMMAND", *names, "Command (and subcommand) to describe");
+    cmd->add_option("COMMAND", *names, "Command (and subcommand) to describe")
+        ->type_name("");
     cmd->callback([&app, names] {
         const CLI::App* at = &app;
         std::string prev = "tsurphu";
@@ -107,6 +159,11 @@ void keep_standard_streams() {
 
 void build(CLI::App& app, CommandContext& ctx) {
     app.name("tsurphu");
+    // Help names each argument, never the parser's words for it; the usage
+    // line already tells which are required.  Subcommands take the
+    // formatter from here.
+    app.get_formatter()->label("REQUIRED", "");
+    app.get_formatter()->label("TEXT", "VALUE");
     app.description(
         "The Tibetan calendar of the Tsurphu tradition (epoch 1852).\n"
         "Without arguments: the interactive calculator.");
@@ -167,6 +224,14 @@ int run_commands(int argc, const char* const* argv) {
     CLI::App app;
     build(app, ctx);
     try {
+        // The default a person sets once; --tradition goes before it.
+        if (const char* t = std::getenv("TSURPHU_TRADITION"); t != nullptr && *t != '\0') {
+            const std::optional<tsurphu::Tradition> named = tsurphu::parse_tradition(t);
+            if (!named)
+                throw usage_error("TSURPHU_TRADITION: unknown tradition '" + std::string(t) +
+                                  "' (use tsurphu or phugpa)");
+            ctx.tradition = *named;
+        }
         app.parse(argc, argv);
         return 0;
     } catch (const CLI::CallForHelp&) {
@@ -178,6 +243,8 @@ int run_commands(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         // Before any command, the program takes only --help and --version:
         // anything else names no command, or no option of the program.
+        if (const std::string unknown = unknown_command(app, argc, argv); !unknown.empty())
+            return usage(app, unknown);
         if (command_path(app).empty() && argc > 1)
             return usage(app, std::string(argv[1][0] == '-' ? "unknown option '" : "unknown command '") +
                                   argv[1] + "'");

@@ -47,9 +47,18 @@ void check_folder(const std::string& dir) {
     if (!S_ISDIR(st.st_mode)) throw usage_error("--dir " + dir + ": not a folder");
 }
 
-void check_tradition(const CommandContext& ctx) {
-    if (ctx.tradition != tsurphu::Tradition::tsurphu)
-        throw usage_error("the calendar files are written in the Tsurphu tradition only");
+// The calendar files are Tsurphu only: --tradition is not offered, and
+// taken only as "tsurphu", for command lines written when it was; neither
+// TSURPHU_TRADITION nor the other commands' default applies.
+void add_tsurphu_only_option(CLI::App& cmd) {
+    cmd.add_option_function<std::string>(
+           "--tradition",
+           [](const std::string& text) {
+               if (text != "tsurphu")
+                   throw usage_error("the calendar files are written in the Tsurphu tradition only");
+           },
+           "")
+        ->group("");
 }
 
 // A write that did not succeed, as a failure naming the file; `err` is the
@@ -79,9 +88,8 @@ class WriterSession final : public DiagnosticSink {
     DiagnosticSink* previous_;
 };
 
-void run_calendar(const FileRun& run, const CommandContext& ctx) {
+void run_calendar(const FileRun& run) {
     const YearSpan span = year_span(run);
-    check_tradition(ctx);
     check_folder(run.dir);
     WriterSession session;
     Progress progress;
@@ -96,9 +104,8 @@ void run_calendar(const FileRun& run, const CommandContext& ctx) {
     }
 }
 
-void run_new_years(const FileRun& run, const CommandContext& ctx) {
+void run_new_years(const FileRun& run) {
     const YearSpan span = year_span(run);
-    check_tradition(ctx);
     check_folder(run.dir);
     const std::string path = path_in_folder(run.dir, "years.dat");
     WriterSession session;
@@ -112,8 +119,8 @@ void run_new_years(const FileRun& run, const CommandContext& ctx) {
     check(result, errno, path);
 }
 
-CLI::App* add_file_command(CLI::App& app, CommandContext& ctx, const char* name, const char* about,
-                           void (*run)(const FileRun&, const CommandContext&)) {
+CLI::App* add_file_command(CLI::App& app, const char* name, const char* about,
+                           void (*run)(const FileRun&)) {
     auto args = std::make_shared<FileRun>();
     CLI::App* cmd = app.add_subcommand(name, about);
     cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")
@@ -123,19 +130,19 @@ CLI::App* add_file_command(CLI::App& app, CommandContext& ctx, const char* name,
         ->type_name("YEAR");
     cmd->add_option("--dir", args->dir, "Write into the folder DIR (default: the working folder)")
         ->type_name("DIR");
-    add_tradition_option(*cmd, ctx);
-    cmd->callback([args, &ctx, run] { run(*args, ctx); });
+    add_tsurphu_only_option(*cmd);
+    cmd->callback([args, run] { run(*args); });
     return cmd;
 }
 
 }  // namespace
 
-void add_file_commands(CLI::App& app, CommandContext& ctx) {
-    add_file_command(app, ctx, "calendar",
+void add_file_commands(CLI::App& app, CommandContext& /*ctx*/) {
+    add_file_command(app, "calendar",
                      "Write the calendar files ts_NNNN.txt of Tibetan years FROM to TO, as menu "
                      "item 2 does",
                      run_calendar);
-    add_file_command(app, ctx, "new-years",
+    add_file_command(app, "new-years",
                      "Write years.dat, the New Year days of Tibetan years FROM to TO, as menu "
                      "item 5 does",
                      run_new_years);

@@ -1,10 +1,13 @@
 // `tsurphu losar [FROM [TO]]`: the New Year day of each Tibetan year of a
-// range, the current year's by default.
+// range; by default the next New Year, on or after today, and how many
+// days away it is.  --compare gives both traditions' New Years.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/builtin.h"
 #include "cli/json.h"
+#include "cli/next_new_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 
@@ -44,28 +47,96 @@ nlohmann::ordered_json losar_json(const NewYear& n) {
     return j;
 }
 
+// "in 43 days", "tomorrow", "today".
+std::string days_away(int64_t n) {
+    if (n == 0) return "today";
+    if (n == 1) return "tomorrow";
+    return "in " + std::to_string(n) + " days";
+}
+
+// "Iron-male-Dog year 2030: tsurphu Sun 3 Feb 2030, phugpa Tue 5 Mar 2030
+// (30 days later)", or "both Sun 3 Feb 2030" when they agree.
+std::string compare_line(const NewYear& t, const NewYear& p) {
+    std::string s = std::string(t.year_name) + " year " + std::to_string(t.year) + ": ";
+    const int64_t apart =
+        (std::chrono::sys_days{p.day.western} - std::chrono::sys_days{t.day.western}).count();
+    if (apart == 0) return s + "both " + formats::western_text(t.day) + "\n";
+    s += "tsurphu " + formats::western_text(t.day) + ", phugpa " + formats::western_text(p.day);
+    const int64_t n = apart < 0 ? -apart : apart;
+    s += " (" + std::to_string(n) + (n == 1 ? " day " : " days ") +
+         (apart > 0 ? "later" : "earlier") + ")";
+    return s + "\n";
+}
+
+nlohmann::ordered_json compare_json(const NewYear& t, const NewYear& p) {
+    nlohmann::ordered_json j;
+    j["year"] = t.year;
+    j["year_name"] = std::string(t.year_name);
+    j["same"] = t.day.western == p.day.western;
+    j["tsurphu"] = formats::day_json(t.day);
+    j["phugpa"] = formats::day_json(p.day);
+    return j;
+}
+
 }  // namespace
 
 void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
     CLI::App* cmd = app.add_subcommand(
         "losar", "Show the New Year day of Tibetan years FROM to TO (default: this year)");
-    cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")->type_name("YEAR");
+    cmd->add_option("FROM", args->from,
+                    "First Tibetan year (1853 to 9999; default: the next New Year, on or after "
+                    "today)")
+        ->type_name("YEAR");
     cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
         ->type_name("YEAR");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
-    cmd->callback([&ctx, args] {
-        const tsurphu::Options o = ctx.options();
-        const int32_t from = args->from.empty() ? tsurphu::day_of(today(), o).tibetan_year
-                                                : parse_tibetan_year(args->from);
+    auto compare = std::make_shared<bool>(false);
+    cmd->add_flag("--compare", *compare,
+                  "Show each year's New Year in both traditions (tsurphu and phugpa)");
+    cmd->callback([&ctx, args, compare] {
+        tsurphu::Options o = ctx.options();
+        if (*compare) o.tradition = tsurphu::Tradition::tsurphu;
+        const std::chrono::sys_days now{today()};
+        const std::optional<NewYear> next =
+            args->from.empty() ? std::optional<NewYear>(new_year_of(next_new_year(now, o), o))
+                               : std::nullopt;
+        const int32_t from = next ? next->year : parse_tibetan_year(args->from);
         const int32_t to = args->to.empty() ? from : parse_tibetan_year(args->to);
         if (to < from)
             throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
                               std::to_string(from));
+        if (*compare) {
+            tsurphu::Options p = o;
+            p.tradition = tsurphu::Tradition::phugpa;
+            Output out(ctx.output_path);
+            if (ctx.json) {
+                auto list = nlohmann::ordered_json::array();
+                for (int32_t y = from; y <= to; ++y)
+                    list.push_back(compare_json(new_year_of(y, o), new_year_of(y, p)));
+                out << json_text(list);
+            } else {
+                for (int32_t y = from; y <= to; ++y)
+                    out << compare_line(new_year_of(y, o), new_year_of(y, p));
+            }
+            out.commit();
+            return;
+        }
         Output out(ctx.output_path);
-        if (ctx.json) {
+        if (next) {
+            const int64_t away = (std::chrono::sys_days{next->day.western} - now).count();
+            if (ctx.json) {
+                nlohmann::ordered_json j = losar_json(*next);
+                j["days_from_today"] = away;
+                out << json_text(nlohmann::ordered_json::array({j}));
+            } else {
+                std::string line = losar_line(*next);
+                line.pop_back();
+                out << line + ", " + days_away(away) + "\n";
+            }
+        } else if (ctx.json) {
             auto list = nlohmann::ordered_json::array();
             for (int32_t y = from; y <= to; ++y) list.push_back(losar_json(new_year_of(y, o)));
             out << json_text(list);

@@ -85,7 +85,8 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         app.add_subcommand("print", "The printable year: twelve monthly pages as one HTML file");
     auto year = std::make_shared<std::string>();
     cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
-        ->required();
+        ->required()
+        ->type_name("");
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
     cmd->footer(help_footer());

@@ -46,10 +46,38 @@ class HelpAndVersion(CommandTest):
     def test_help_of_an_unknown_command(self):
         self.assert_usage_error(["help", "nosuch"], "help: no command 'nosuch'")
 
-    def test_every_command_but_help_takes_the_tradition(self):
+    def test_the_tradition_is_offered_where_it_is_taken(self):
+        # The calendar files are Tsurphu only: calendar and new-years do not
+        # offer --tradition (and take only "tsurphu", as they used to).
         for cmd in COMMANDS:
             for leaf in FRONT_ENDS.get(cmd, [cmd]) if cmd != "help" else []:
-                self.assertIn("--tradition", self.run_ok([*leaf.split(), "--help"]).out, leaf)
+                offered = "--tradition" in self.run_ok([*leaf.split(), "--help"]).out
+                self.assertEqual(offered, leaf not in ("calendar", "new-years"), leaf)
+
+
+class DefaultTradition(CommandTest):
+    """TSURPHU_TRADITION sets the default; --tradition goes before it; the
+    calendar files stay Tsurphu."""
+
+    def test_environment(self):
+        phugpa = {"TSURPHU_TRADITION": "phugpa"}
+        for args in (["losar", "2030", "--json"], ["date", "2030-02-03", "--json"],
+                     ["export", "events", "--year", "2030", "--format", "json"]):
+            with self.subTest(args=args):
+                self.assertEqual(self.run_ok(args, env=phugpa).out,
+                                 self.run_ok([*args, "--tradition", "phugpa"]).out)
+                self.assertEqual(
+                    self.run_ok([*args, "--tradition", "tsurphu"], env=phugpa).out,
+                    self.run_ok(args, env={"TSURPHU_TRADITION": ""}).out)
+        self.assertIn("Tue 5 Mar 2030", self.run_ok(["losar", "2030"], env=phugpa).out)
+        self.run_ok(["new-years", "2030"], env=phugpa)
+        self.run_ok(["calendar", "2030"], env=phugpa)
+        self.assertIn("ts_2030.txt", self.files())
+        with open(os.path.join(self.dir, "years.dat"), "rb") as f:
+            self.assertIn(b"Sun, 3 Feb 2030", f.read())  # the Tsurphu New Year
+        self.assert_usage_error(["losar", "2030"],
+                                "TSURPHU_TRADITION: unknown tradition 'Phugpa' (use tsurphu or "
+                                "phugpa)", env={"TSURPHU_TRADITION": "Phugpa"})
 
 
 class UsageErrors(CommandTest):
@@ -59,6 +87,11 @@ class UsageErrors(CommandTest):
     def test_table(self):
         cases = [
             (["bogus"], "unknown command 'bogus'", None),
+            (["dat", "2026-02-18"], "unknown command 'dat' (did you mean 'date'?)", None),
+            (["lossar"], "unknown command 'lossar' (did you mean 'losar'?)", None),
+            (["export", "event"],
+             "unknown command 'export event' (did you mean 'export events'?)", "export"),
+            (["export", "zzz"], "unknown command 'export zzz'", "export"),
             (["--bogus"], "unknown option '--bogus'", None),
             (["calendar"], "FROM is required", "calendar"),
             (["calendar", "2013", "--bogus"],
@@ -75,8 +108,10 @@ class UsageErrors(CommandTest):
             (["calendar", "20x3"], "year '20x3' is not a number", "calendar"),
             (["calendar", "2013", "--dir", "nowhere"],
              "--dir nowhere: No such file or directory", "calendar"),
-            (["calendar", "2013", "--tradition", "other"],
-             "--tradition: unknown tradition 'other' (use tsurphu or phugpa)", "calendar"),
+            (["calendar", "2013", "--tradition", "phugpa"],
+             "the calendar files are written in the Tsurphu tradition only", "calendar"),
+            (["date", "--tradition", "other"],
+             "--tradition: unknown tradition 'other' (use tsurphu or phugpa)", "date"),
         ]
         for args, reason, command in cases:
             with self.subTest(args=args):

@@ -52,14 +52,36 @@ class LosarCommand(CommandTest):
                          "Water-male-Dog year 1862: Thu 30 Jan 1862 (lunar day 1 omitted; kept on "
                          "Iron-female-Bird year 1861, month 12, lunar day 30)\n")
 
-    def test_this_year_by_default(self):
+    def test_the_next_new_year_by_default(self):
+        # The first New Year on or after today, and how far away it is.
+        today = datetime.datetime.now(datetime.timezone.utc).date()
         got = json.loads(self.run_ok(["losar", "--json"], env={"TZ": "UTC0"}).out)
         self.assertEqual(len(got), 1)
-        year = got[0]["year"]
-        following = json.loads(self.run_ok(["losar", str(year + 1), "--json"]).out)[0]
-        today = datetime.datetime.now(datetime.timezone.utc).date()
-        self.assertLessEqual(datetime.date.fromisoformat(got[0]["day"]["western"]), today)
-        self.assertLess(today, datetime.date.fromisoformat(following["day"]["western"]))
+        year, day = got[0]["year"], datetime.date.fromisoformat(got[0]["day"]["western"])
+        before = json.loads(self.run_ok(["losar", str(year - 1), "--json"]).out)[0]
+        self.assertLess(datetime.date.fromisoformat(before["day"]["western"]), today)
+        self.assertLessEqual(today, day)
+        away = (day - today).days
+        self.assertEqual(got[0]["days_from_today"], away)
+        text = self.run_ok(["losar"], env={"TZ": "UTC0"}).out
+        self.assertEqual(text, self.run_ok(["losar", str(year)]).out.rstrip("\n") + ", " +
+                         {0: "today", 1: "tomorrow"}.get(away, f"in {away} days") + "\n")
+
+    def test_compare(self):
+        # 2030: the traditions a month apart (Sun 3 Feb and Tue 5 Mar).
+        self.assertEqual(self.run_ok(["losar", "2030", "--compare"]).out,
+                         "Iron-male-Dog year 2030: tsurphu Sun 3 Feb 2030, phugpa Tue 5 Mar 2030 "
+                         "(30 days later)\n")
+        got = json.loads(self.run_ok(["losar", "2026", "2031", "--compare", "--json",
+                                      "--tradition", "phugpa"]).out)
+        self.assertEqual([g["year"] for g in got], list(range(2026, 2032)))
+        for tradition in ("tsurphu", "phugpa"):
+            alone = json.loads(self.run_ok(["losar", "2026", "2031", "--json",
+                                            "--tradition", tradition]).out)
+            self.assertEqual([g[tradition] for g in got], [a["day"] for a in alone])
+        self.assertEqual([g["year"] for g in got if not g["same"]], [2030])
+        for g in got:
+            self.assertEqual(g["same"], g["tsurphu"]["western"] == g["phugpa"]["western"])
 
     def test_errors(self):
         self.assert_usage_error(["losar", "2000", "1990"],

@@ -14,6 +14,7 @@
 
 #include "cli/builtin.h"
 #include "cli/command.h"
+#include "cli/terms.h"
 
 namespace cli {
 
@@ -123,7 +124,14 @@ void add_help_command(CLI::App& app) {
     auto names = std::make_shared<std::vector<std::string>>();
     cmd->add_option("COMMAND", *names, "Command (and subcommand) to describe")
         ->type_name("");
+    cmd->footer("'tsurphu help terms' explains the words of the calendar.");
     cmd->callback([&app, names] {
+        if (*names == std::vector<std::string>{"terms"}) {
+            Output out;
+            out << terms_text();
+            out.commit();
+            return;
+        }
         const CLI::App* at = &app;
         std::string prev = "tsurphu";
         for (const std::string& n : *names) {
@@ -170,7 +178,9 @@ void build(CLI::App& app, CommandContext& ctx) {
     app.set_version_flag("--version", "tsurphu " + std::string(tsurphu::version()),
                          "Show the version and exit");
     app.require_subcommand(1);
-    app.footer("Years 1853 to 9999. 'tsurphu help COMMAND' describes a command.");
+    app.footer(
+        "Years 1853 to 9999. 'tsurphu help COMMAND' describes a command, 'tsurphu help terms' "
+        "the words of the calendar.");
     add_date_command(app, ctx);
     add_western_command(app, ctx);
     add_month_command(app, ctx);

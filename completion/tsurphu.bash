@@ -12,8 +12,8 @@ _tsurphu_options() {
         date) echo "--json --compare --tradition --output --help" ;;
         western) echo "--intercalary --delayed --json --tradition --output --help" ;;
         month) echo "--json --compare --tradition --output --help" ;;
-        losar) echo "--json --tradition --output --help" ;;
-        calendar | new-years) echo "--dir --tradition --help" ;;
+        losar) echo "--json --compare --tradition --output --help" ;;
+        calendar | new-years) echo "--dir --help" ;;
         "export days")
             echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;
         "export events")
@@ -124,9 +124,9 @@ _tsurphu() {
         "") mapfile -t COMPREPLY < <(compgen -W "$_tsurphu_commands" -- "$cur") ;;
         export) mapfile -t COMPREPLY < <(compgen -W "$_tsurphu_export_commands" -- "$cur") ;;
         help)
-            # "help COMMAND", and "help export days|events".
+            # "help COMMAND", "help terms", and "help export days|events".
             if ((${#args[@]} == 0)); then
-                mapfile -t COMPREPLY < <(compgen -W "$_tsurphu_commands" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "$_tsurphu_commands terms" -- "$cur")
             elif ((${#args[@]} == 1)) && [[ ${args[0]} == export ]]; then
                 mapfile -t COMPREPLY < <(compgen -W "$_tsurphu_export_commands" -- "$cur")
             fi

@@ -38,10 +38,10 @@ check "--delayed --help --intercalary --json --output --tradition" tsurphu weste
 check "--help --json --output --tradition" tsurphu western 2026 5 10 --intercalary --
 check "--help --json --output --tradition" tsurphu western 2026 5 10 --delayed --
 check "--compare --help --json --output --tradition" tsurphu month --
-check "--help --json --output --tradition" tsurphu losar 2026 --
+check "--compare --help --json --output --tradition" tsurphu losar 2026 --
 check "--compare --help --json" tsurphu date -o day.txt --tradition phugpa --
-check "--dir --help --tradition" tsurphu calendar 2013 2014 --
-check "--dir --help --tradition" tsurphu new-years 2013 --
+check "--dir --help" tsurphu calendar 2013 2014 --
+check "--dir --help" tsurphu new-years 2013 --
 check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export days --
 check "--format --from --help --only --output --tibetan-year --to --tradition --year" tsurphu export events --
 check "festivals" tsurphu export events --only f
@@ -58,7 +58,7 @@ check "ics" tsurphu export events --format = i
 check "phugpa tsurphu" tsurphu date --tradition ""
 check "phugpa" tsurphu losar 2026 2030 --tradition p
 check "tsurphu" tsurphu export days --tradition = ts
-check "calendar date export help losar month new-years print western" tsurphu help ""
+check "calendar date export help losar month new-years print terms western" tsurphu help ""
 check "days events" tsurphu help export ""
 check "" tsurphu date 2026-02-18 ""
 check "" tsurphu export days --year ""

@@ -31,10 +31,11 @@ mentions() {
 mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--tradition tradition] [--output file]" \
     "tsurphu western year month day [--intercalary|--delayed] [--json] [--tradition tradition] [--output file]" \
     "tsurphu month [YYYY-MM] [--json] [--compare] [--tradition tradition] [--output file]" \
-    "tsurphu losar [from [to]] [--json] [--tradition tradition] [--output file]" \
+    "tsurphu losar [from [to]] [--json] [--compare] [--tradition tradition] [--output file]" \
     "tsurphu calendar from [to] [--dir dir]" "tsurphu new-years from [to] [--dir dir]" \
     "tsurphu export days span [--format csv|jsonl] [--output file]" \
-    "tsurphu export events span [--format ics|csv|json] [--output file]" \
+    "tsurphu export events span [--format ics|csv|json] [--only kinds] [--output file]" \
+    "tsurphu help terms" \
     "tsurphu print year [--output file]" "tsurphu help [command]" "tsurphu --help|--version" \
     "--tradition tsurphu|phugpa" "-o, --output file" \
     "--from YYYY-MM-DD --to YYYY-MM-DD" "--year year" "--tibetan-year year"
@@ -45,7 +46,11 @@ for key in N T P M Y R E; do
 done
 mentions "Scripted use" "each byte is a key press" "ts_NNNN.txt" "years.dat" "report.dat" "CR LF" \
     "Tibetan years 1853 to 9999" "9 February 1853 to 22 September 10000"
-mentions "EXIT STATUS" "ENVIRONMENT" "EXAMPLES" "TZ" "NO_COLOR" "SOURCE_DATE_EPOCH"
+mentions "EXIT STATUS" "ENVIRONMENT" "EXAMPLES" "TZ" "NO_COLOR" "SOURCE_DATE_EPOCH" \
+    "TSURPHU_TRADITION" "GLOSSARY" "SEE ALSO"
+# The calendar files take no tradition: the synopsis offers none.
+grep -qE "tsurphu (calendar|new-years) .*--tradition" <<<"$text" &&
+    fail "the synopsis offers --tradition to calendar or new-years"
 for status in 0 1 2; do
     sed -n '/^EXIT STATUS/,/^ENVIRONMENT/p' <<<"$text" | grep -E "^ +$status +[A-Z]" >/dev/null ||
         fail "EXIT STATUS does not describe status $status"
@@ -59,5 +64,13 @@ if [[ $TSURPHU_COMMANDS == 1 ]]; then
         mentions "tsurphu $c "
         for o in $(program_options "$c"); do mentions "$o"; done
     done < <(program_commands)
+    # Every term of `help terms`, with its text, in the GLOSSARY.
+    glossary=$(sed -n '/^GLOSSARY/,/^[A-Z]/p' <<<"$text" | tr -s ' \n' '  ')
+    terms=$("$TSURPHU_PROGRAM" help terms | tail -n +2)
+    while IFS= read -r name; do
+        [[ -z $name || $name == " "* ]] && continue
+        body=$(awk -v n="$name" '$0 == n {on = 1; next} on && /^$/ {exit} on' <<<"$terms" | tr -s ' \n' '  ')
+        grep -qF -- "$name ${body# }" <<<"$glossary" || fail "GLOSSARY lacks \"$name\" as help terms gives it"
+    done <<<"$terms"
 fi
 echo "manual page: all checks passed"

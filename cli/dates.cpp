@@ -14,6 +14,9 @@ namespace {
 
 using namespace std::chrono;
 
+// The western years in which the calendar's range begins and ends.
+int western_year_of(sys_days d) { return static_cast<int>(year_month_day{d}.year()); }
+
 bool all_digits(std::string_view s) {
     if (s.empty()) return false;
     for (const char c : s)
@@ -39,7 +42,16 @@ int year_part(std::string_view text, size_t& dash) {
     if (dash == std::string_view::npos) return -1;
     const std::string_view y = text.substr(0, dash);
     if (!all_digits(y) || y.size() < 4 || y.size() > 5 || (y.size() == 5 && y[0] == '0')) return -1;
-    return to_int(y);
+    // A year past the calendar's last is refused here, as typed: beyond
+    // 32767 it would not fit the calendar types and name another year.
+    const int value = to_int(y);
+    const int last = western_year_of(tsurphu::last_day());
+    if (value > last)
+        throw usage_error("year " + std::string(y) + " of " + quoted(text) +
+                          " is outside the calendar's range, western years " +
+                          std::to_string(western_year_of(tsurphu::first_day())) + " to " +
+                          std::to_string(last));
+    return value;
 }
 
 // Two digits exactly, or -1.

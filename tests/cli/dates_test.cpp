@@ -63,6 +63,12 @@ TEST(CliDates, DatesRefusedWithTheirReason) {
         {"26-02-18", "'26-02-18' is not a date of the form YYYY-MM-DD"},
         {"02026-02-18", "'02026-02-18' is not a date of the form YYYY-MM-DD"},
         {"100000-01-01", "'100000-01-01' is not a date of the form YYYY-MM-DD"},
+        // Past the calendar's last year, and past what a year of the
+        // calendar types holds: refused as typed, never wrapped round.
+        {"10001-01-01", "year 10001 of '10001-01-01' is outside the calendar's range, western years 1853 to 10000"},
+        {"32768-01-01", "year 32768 of '32768-01-01' is outside the calendar's range, western years 1853 to 10000"},
+        {"67562-02-18", "year 67562 of '67562-02-18' is outside the calendar's range, western years 1853 to 10000"},
+        {"99999-12-31", "year 99999 of '99999-12-31' is outside the calendar's range, western years 1853 to 10000"},
         {"2026/02/18", "'2026/02/18' is not a date of the form YYYY-MM-DD"},
         {"2026-02-18x", "'2026-02-18x' is not a date of the form YYYY-MM-DD"},
         {" 2026-02-18", "' 2026-02-18' is not a date of the form YYYY-MM-DD"},
@@ -78,6 +84,8 @@ TEST(CliDates, DatesRefusedWithTheirReason) {
 TEST(CliDates, Months) {
     EXPECT_EQ(cli::parse_year_month("2026-02"), 2026y / February);
     EXPECT_EQ(cli::parse_year_month("10000-03"), year{10000} / March);
+    EXPECT_EQ(reason_of([] { cli::parse_year_month("65538-02"); }),
+              "year 65538 of '65538-02' is outside the calendar's range, western years 1853 to 10000");
     EXPECT_EQ(reason_of([] { cli::parse_year_month("2026-13"); }),
               "'2026-13' is not a date: there is no month 13");
     for (const char* bad : {"2026-2", "2026-02-01", "2026", "202-02", "2026-0x"})

@@ -1,5 +1,7 @@
 #include "cli/dates.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -118,6 +120,24 @@ int32_t parse_tibetan_year(std::string_view text) {
                           std::to_string(tsurphu::first_year) + " to " +
                           std::to_string(tsurphu::last_year));
     return to_int(text);
+}
+
+int64_t epoch_seconds(const char* value, int64_t now) {
+    if (value == nullptr || *value == '\0') return now;
+    constexpr int64_t last = 253402300799;  // 9999-12-31 23:59:59 UTC
+    const std::string_view text(value);
+    int64_t seconds = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || seconds < 0 || seconds > last)
+        throw usage_error("SOURCE_DATE_EPOCH must be a whole number of seconds since "
+                          "1970-01-01 00:00:00 UTC, from 0 to " +
+                          std::to_string(last) + ", not " + quoted(text));
+    return seconds;
+}
+
+int64_t source_date_epoch() {
+    const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), now);
 }
 
 year_month_day today() {

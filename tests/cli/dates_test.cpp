@@ -110,6 +110,22 @@ TEST(CliDates, Numbers) {
             << bad;
 }
 
+TEST(CliDates, SourceDateEpoch) {
+    EXPECT_EQ(cli::epoch_seconds(nullptr, 1234), 1234);
+    EXPECT_EQ(cli::epoch_seconds("", 1234), 1234) << "an empty value counts as unset";
+    for (const auto& [text, seconds] : {std::pair<const char*, int64_t>{"0", 0},
+                                        {"1700000000", 1700000000},
+                                        {"253402300799", 253402300799}})
+        EXPECT_EQ(cli::epoch_seconds(text, 1234), seconds) << text;
+    for (const char* bad : {" 1", "1 ", "+1", "-1", "1.5", "12a", "abc", "0x10", "253402300800",
+                            "99999999999999999999999"})
+        EXPECT_EQ(reason_of([&] { cli::epoch_seconds(bad, 1234); }),
+                  with("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970-01-01 "
+                       "00:00:00 UTC, from 0 to 253402300799, not '",
+                       bad, "'"))
+            << bad;
+}
+
 TEST(CliDates, TibetanYears) {
     EXPECT_EQ(cli::parse_tibetan_year("1853"), 1853);
     EXPECT_EQ(cli::parse_tibetan_year("9999"), 9999);

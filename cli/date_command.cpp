@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/builtin.h"
+#include "cli/day_words.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
@@ -51,7 +52,9 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     auto date = std::make_shared<std::string>();
     CLI::App* cmd =
         app.add_subcommand("date", "Show the Tibetan date of a civil day (default: today)");
-    cmd->add_option("DATE", *date, "Western date (default: today in the local time zone)")
+    cmd->add_option("DATE", *date,
+                    "Western date, or today, tomorrow, yesterday, +N or -N days (default: today "
+                    "in the local time zone)")
         ->type_name("YYYY-MM-DD");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
@@ -60,7 +63,8 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     cmd->add_flag("--compare", *compare,
                   "Show the day in both traditions and whether they name it alike");
     cmd->callback([&ctx, date, compare] {
-        const std::chrono::year_month_day when = date->empty() ? today() : parse_date(*date);
+        const std::chrono::year_month_day when =
+            date->empty() ? today() : parse_day(*date, today());
         if (*compare) {
             tsurphu::Options o = ctx.options();
             o.tradition = tsurphu::Tradition::tsurphu;

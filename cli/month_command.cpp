@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/builtin.h"
+#include "cli/day_words.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
@@ -189,16 +190,27 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     CLI::App* cmd = app.add_subcommand(
         "month",
         "Show a western month as a grid of its civil and lunar days (default: this month)");
-    cmd->add_option("MONTH", *month, "Western month (default: this month)")->type_name("YYYY-MM");
+    auto year_arg = std::make_shared<std::string>();
+    cmd->add_option("MONTH", *month,
+                    "Western month: YYYY-MM, or a month number or English name (Feb, February) "
+                    "of YEAR (default: this month)")
+        ->type_name("YYYY-MM|MONTH");
+    cmd->add_option("YEAR", *year_arg, "Western year of a month given by number or name")
+        ->type_name("");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Mark the days the other tradition names otherwise, and list its names for them");
-    cmd->callback([&ctx, month, compare] {
+    cmd->callback([&ctx, month, year_arg, compare] {
         const year_month_day now = today();
-        const year_month ym = month->empty() ? now.year() / now.month() : parse_year_month(*month);
+        const year_month ym =
+            month->empty() ? now.year() / now.month()
+                           : parse_month(*month,
+                                         year_arg->empty() ? std::nullopt
+                                                           : std::optional<std::string_view>(*year_arg),
+                                         now);
         std::vector<GridDay> days = month_days(ym, ctx.options());
         if (*compare)
             compare_with(days,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/day_words.h"
 #include "export/ics.h"
 #include "export/writers.h"
 
@@ -26,7 +27,7 @@ struct Span {
 };
 
 void add_span_options(CLI::App& cmd, SpanArgs& args) {
-    cmd.add_option("--from", args.from, "First civil day of the span, YYYY-MM-DD")
+    cmd.add_option("--from", args.from, "First civil day of the span, YYYY-MM-DD (or today, +N, ...)")
         ->type_name("DATE");
     cmd.add_option("--to", args.to, "Last civil day of the span (included), YYYY-MM-DD")
         ->type_name("DATE");
@@ -50,7 +51,8 @@ Span span_of(const SpanArgs& args, const tsurphu::Options& options) {
     if (dates) {
         if (args.from.empty() || args.to.empty())
             throw cli::usage_error("--from and --to go together");
-        const Span s{sys_days{cli::parse_date(args.from)}, sys_days{cli::parse_date(args.to)}};
+        const std::chrono::year_month_day now = cli::today();
+        const Span s{sys_days{cli::parse_day(args.from, now)}, sys_days{cli::parse_day(args.to, now)}};
         if (s.to < s.from)
             throw cli::usage_error("--to " + args.to + " comes before --from " + args.from);
         return s;

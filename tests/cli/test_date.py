@@ -101,6 +101,22 @@ class DateCommand(CommandTest):
                 time.sleep(1)
             self.assertEqual(d["western"], expected, tz)
 
+    def test_days_named_from_today(self):
+        # In a time zone fourteen hours east, every word counts from the
+        # local date, as the date without argument gives it.
+        env = {"TZ": "XXX-14"}
+        for _ in range(3):
+            local = datetime.date.fromisoformat(json.loads(run(["date", "--json"], env=env).out)
+                                                ["western"])
+            got = {w: json.loads(run(["date", w, "--json"], env=env).out)["western"]
+                   for w in ("today", "tomorrow", "yesterday", "+40", "-40")}
+            again = json.loads(run(["date", "--json"], env=env).out)["western"]
+            if again == local.isoformat():
+                break  # no midnight in between
+        for word, n in (("today", 0), ("tomorrow", 1), ("yesterday", -1), ("+40", 40),
+                        ("-40", -40)):
+            self.assertEqual(got[word], (local + datetime.timedelta(days=n)).isoformat(), word)
+
     def test_output_file(self):
         self.run_ok(["date", "2026-02-18", "--json", "--output", "day.json"])
         with open(os.path.join(self.dir, "day.json")) as f:

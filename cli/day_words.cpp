@@ -1,0 +1,116 @@
+#include "cli/day_words.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <tsurphu/calendar.h>
+
+#include "cli/dates.h"
+#include "cli/errors.h"
+
+namespace cli {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array<std::string_view, 12> month_names = {
+    "january", "february", "march",     "april",   "may",      "june",
+    "july",    "august",   "september", "october", "november", "december"};
+
+// The farthest a day can be counted from today: more than the calendar's
+// whole range, far less than a day count can hold.
+constexpr int32_t most_days = 9999999;
+
+std::string lower(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// Up to two digits.
+std::optional<unsigned> small_number(std::string_view s) {
+    if (s.empty() || s.size() > 2) return std::nullopt;
+    unsigned v = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    return v;
+}
+
+std::string iso(year_month_day d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()),
+                  static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    return buf;
+}
+
+// For A/B/YYYY (or with '.' or '-' between): the ISO dates it may mean,
+// as a hint; nullopt when the text is not of that shape.
+std::optional<std::string> other_order_hint(std::string_view text) {
+    size_t first = text.find_first_of("/.-");
+    if (first == std::string_view::npos) return std::nullopt;
+    const char sep = text[first];
+    const size_t second = text.find(sep, first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const std::optional<unsigned> a = small_number(text.substr(0, first));
+    const std::optional<unsigned> b = small_number(text.substr(first + 1, second - first - 1));
+    const std::string_view y = text.substr(second + 1);
+    if (!a || !b || y.size() != 4 || y.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const year yr{std::stoi(std::string(y))};
+    std::string hint;
+    const year_month_day dmy = yr / month{*b} / day{*a}, mdy = yr / month{*a} / day{*b};
+    if (dmy.ok()) hint = iso(dmy) + " (day/month/year)";
+    if (mdy.ok() && mdy != dmy) hint += (hint.empty() ? "" : " or ") + iso(mdy) + " (month/day/year)";
+    if (hint.empty()) return std::nullopt;
+    return "did you mean " + hint + "?";
+}
+
+}  // namespace
+
+year_month_day parse_day(std::string_view text, year_month_day today) {
+    const std::string word = lower(text);
+    const sys_days now{today};
+    if (word == "today") return today;
+    if (word == "tomorrow") return year_month_day{now + days{1}};
+    if (word == "yesterday") return year_month_day{now - days{1}};
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        const int32_t n = parse_number(text.substr(1), "days from today", 0, most_days);
+        return year_month_day{now + days{text[0] == '+' ? n : -n}};
+    }
+    if (const std::optional<std::string> hint = other_order_hint(text))
+        throw usage_error("'" + std::string(text) + "' is not a date of the form YYYY-MM-DD: " +
+                          *hint);
+    return parse_date(text);
+}
+
+year_month parse_month(std::string_view text, std::optional<std::string_view> year_text,
+                       year_month_day today) {
+    const std::string word = lower(text);
+    std::optional<unsigned> number;
+    for (size_t i = 0; i < month_names.size(); ++i)
+        if (word == month_names[i] || (word.size() == 3 && month_names[i].starts_with(word)))
+            number = static_cast<unsigned>(i + 1);
+    if (!number && !word.empty() && word.find_first_not_of("0123456789") == std::string::npos &&
+        word.size() <= 2)
+        number = static_cast<unsigned>(parse_number(text, "month", 1, 12));
+    if (!number) {
+        if (year_text)
+            throw usage_error("'" + std::string(text) +
+                              "' is not a month: give a month number 1 to 12 or an English "
+                              "month name before the year");
+        return parse_year_month(text);
+    }
+    const auto western_year = [](sys_days d) { return static_cast<int>(year_month_day{d}.year()); };
+    const year y = year_text ? year{parse_number(*year_text, "western year",
+                                                 western_year(tsurphu::first_day()),
+                                                 western_year(tsurphu::last_day()))}
+                             : today.year();
+    return y / month{*number};
+}
+
+}  // namespace cli

@@ -129,7 +129,10 @@ class DateCommand(CommandTest):
         self.assert_usage_error(["date", "2026-02-30"],
                                 "'2026-02-30' is not a date: February 2026 has 28 days", "date")
         self.assert_usage_error(["date", "18.2.2026"],
-                                "'18.2.2026' is not a date of the form YYYY-MM-DD", "date")
+                                "'18.2.2026' is not a date of the form YYYY-MM-DD: did you mean "
+                                "2026-02-18 (day/month/year)?", "date")
+        self.assert_usage_error(["date", "18.2.26"],
+                                "'18.2.26' is not a date of the form YYYY-MM-DD", "date")
         self.assert_usage_error(["date", "2026-02-18", "2026-02-19"],
                                 "The following argument was not expected: 2026-02-19", "date")
 

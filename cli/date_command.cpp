@@ -6,6 +6,7 @@
 #include "cli/builtin.h"
 #include "cli/day_words.h"
 #include "cli/json.h"
+#include "cli/royal_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 
@@ -16,6 +17,7 @@ namespace {
 // The headline, then the day's particulars, one indented line each.
 std::string date_text(const tsurphu::Day& day) {
     std::string s = formats::headline(day) + "\n";
+    s += "  cycle:    " + cycle_text(day.tibetan_year) + "\n";
     for (const formats::Detail& d : formats::details(day)) {
         std::string label = std::string(d.label) + ":";
         label.resize(10, ' ');

@@ -7,6 +7,7 @@
 
 #include "cli/builtin.h"
 #include "cli/json.h"
+#include "cli/royal_year.h"
 #include "cli/next_new_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
@@ -17,6 +18,7 @@ namespace {
 
 struct LosarArgs {
     std::string from, to;
+    bool royal = false;
 };
 
 struct NewYear {
@@ -32,8 +34,8 @@ NewYear new_year_of(int32_t y, const tsurphu::Options& o) {
 }
 
 std::string losar_line(const NewYear& n) {
-    std::string s = std::string(n.year_name) + " year " + std::to_string(n.year) + ": " +
-                    formats::western_text(n.day);
+    std::string s = std::string(n.year_name) + " year " + std::to_string(n.year) + " (" +
+                    cycle_text(n.year) + "): " + formats::western_text(n.day);
     if (n.day.tibetan_year != n.year)
         s += " (lunar day 1 omitted; kept on " + formats::tibetan_text(n.day) + ")";
     return s + "\n";
@@ -92,6 +94,8 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
         ->type_name("YEAR");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
+    cmd->add_flag("--royal", args->royal,
+                  "FROM and TO are royal years, the Tibetan year + 127 (2153 is 2026)");
     add_output_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
@@ -103,8 +107,8 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
         const std::optional<NewYear> next =
             args->from.empty() ? std::optional<NewYear>(new_year_of(next_new_year(now, o), o))
                                : std::nullopt;
-        const int32_t from = next ? next->year : parse_tibetan_year(args->from);
-        const int32_t to = args->to.empty() ? from : parse_tibetan_year(args->to);
+        const int32_t from = next ? next->year : parse_year_count(args->from, args->royal);
+        const int32_t to = args->to.empty() ? from : parse_year_count(args->to, args->royal);
         if (to < from)
             throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
                               std::to_string(from));

@@ -6,6 +6,7 @@
 
 #include "cli/builtin.h"
 #include "cli/json.h"
+#include "cli/royal_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 struct WesternArgs {
     std::string year, month, day;
-    bool intercalary = false, delayed = false;
+    bool intercalary = false, delayed = false, royal = false;
 };
 
 std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
@@ -51,26 +52,35 @@ nlohmann::ordered_json western_json(const std::vector<tsurphu::LunarDay>& lunar_
 void add_western_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<WesternArgs>();
     CLI::App* cmd = app.add_subcommand("western", "Show the civil day or days of a Tibetan lunar day");
-    cmd->add_option("YEAR", args->year, "Tibetan year (1853 to 9999)")->required()->type_name("");
+    cmd->add_option("YEAR", args->year, "Tibetan year (1853 to 9999), or with --royal a royal year")
+        ->required()
+        ->type_name("");
     cmd->add_option("MONTH", args->month, "Tibetan month (1 to 12)")->required()->type_name("");
     cmd->add_option("DAY", args->day, "Lunar day (1 to 30)")->required()->type_name("");
     CLI::Option* intercalary = cmd->add_flag(
         "--intercalary", args->intercalary, "Of a doubled month, the first (intercalary) half");
     cmd->add_flag("--delayed", args->delayed, "Of a doubled month, the second (delayed) half")
         ->excludes(intercalary);
+    cmd->add_flag("--royal", args->royal,
+                  "YEAR is a royal year, the Tibetan year + 127 (2153 is 2026)");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
     cmd->callback([&ctx, args] {
         tsurphu::LunarDate date;
-        date.year = parse_tibetan_year(args->year);
+        date.year = parse_year_count(args->year, args->royal);
         date.month = parse_number(args->month, "month", 1, 12);
         date.day = parse_number(args->day, "lunar day", 1, 30);
         date.kind = args->intercalary ? tsurphu::MonthKind::intercalary
                     : args->delayed   ? tsurphu::MonthKind::delayed
                                       : tsurphu::MonthKind::normal;
         const tsurphu::Options o = ctx.options();
-        const std::vector<tsurphu::LunarDay> days = tsurphu::civil_days_of(date, o);
+        std::vector<tsurphu::LunarDay> days;
+        try {
+            days = tsurphu::civil_days_of(date, o);
+        } catch (const tsurphu::date_error& e) {
+            throw usage_error(e.what() + (args->royal ? std::string() : royal_hint(date.year)));
+        }
         const std::string text = ctx.json ? json_text(western_json(days)) : western_text(days);
         Output out(ctx.output_path);
         out << text;

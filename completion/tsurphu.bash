@@ -10,9 +10,9 @@ _tsurphu_options() {
     case $1 in
         "") echo "--help --version" ;;
         date) echo "--json --compare --tradition --output --help" ;;
-        western) echo "--intercalary --delayed --json --tradition --output --help" ;;
+        western) echo "--intercalary --delayed --royal --json --tradition --output --help" ;;
         month) echo "--json --compare --tradition --output --help" ;;
-        losar) echo "--json --compare --tradition --output --help" ;;
+        losar) echo "--json --compare --royal --tradition --output --help" ;;
         calendar | new-years) echo "--dir --help" ;;
         "export days")
             echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;

@@ -101,6 +101,13 @@ class DateCommand(CommandTest):
                 time.sleep(1)
             self.assertEqual(d["western"], expected, tz)
 
+    def test_the_cycle_and_the_royal_year(self):
+        for date in ("2026-02-18", "2026-02-17", "1853-02-09", "9999-06-01"):
+            d = self.date_json(date)
+            self.assertIn(f"\n  cycle:    year {d['rabjung_year']} of rab byung {d['rabjung']}, "
+                          f"royal year {d['tibetan_year'] + 127}\n",
+                          self.run_ok(["date", date]).out, date)
+
     def test_days_named_from_today(self):
         # In a time zone fourteen hours east, every word counts from the
         # local date, as the date without argument gives it.

@@ -48,9 +48,27 @@ class LosarCommand(CommandTest):
 
     def test_text(self):
         self.assertEqual(self.run_ok(["losar", "1861", "1862"]).out,
-                         "Iron-female-Bird year 1861: Sun 10 Feb 1861\n"
-                         "Water-male-Dog year 1862: Thu 30 Jan 1862 (lunar day 1 omitted; kept on "
+                         "Iron-female-Bird year 1861 (year 55 of rab byung 14, royal year 1988): "
+                         "Sun 10 Feb 1861\n"
+                         "Water-male-Dog year 1862 (year 56 of rab byung 14, royal year 1989): "
+                         "Thu 30 Jan 1862 (lunar day 1 omitted; kept on "
                          "Iron-female-Bird year 1861, month 12, lunar day 30)\n")
+
+    def test_the_cycle_and_the_royal_year(self):
+        # The cycle as the day objects count it, the royal year 127 on; the
+        # royal count taken with --royal.
+        lines = self.run_ok(["losar", "1990", "2040"]).out.splitlines()
+        got = json.loads(self.run_ok(["losar", "1990", "2040", "--json"]).out)
+        for line, g in zip(lines, got):
+            d = g["day"]
+            if d["tibetan_year"] == g["year"]:
+                self.assertIn(f"(year {d['rabjung_year']} of rab byung {d['rabjung']}, "
+                              f"royal year {g['year'] + 127}):", line)
+        self.assertEqual(len(lines), 51)
+        self.assertEqual(self.run_ok(["losar", "2153", "2160", "--royal", "--json"]).out,
+                         self.run_ok(["losar", "2026", "2033", "--json"]).out)
+        self.assert_usage_error(["losar", "1979", "--royal"],
+                                "royal year 1979 is outside 1980 to 10126", "losar")
 
     def test_the_next_new_year_by_default(self):
         # The first New Year on or after today, and how far away it is.

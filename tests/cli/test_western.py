@@ -65,6 +65,18 @@ class WesternCommand(CommandTest):
                          "Wood-female-Snake year 2025, month 12, lunar day 24 (second of two days): "
                          "Wed 11 Feb 2026\n")
 
+    def test_a_royal_year(self):
+        self.assertEqual(self.run_ok(["western", "2153", "1", "1", "--royal", "--json"]).out,
+                         self.run_ok(["western", "2026", "1", "1", "--json"]).out)
+        # A year of the royal count's years, typed without --royal, that
+        # names no lunar day: the reason says which count it may mean.
+        self.assert_usage_error(["western", "2153", "1", "1", "--intercalary"],
+                                "month 1 of 2153 is not doubled: it has no intercalary half "
+                                "(read as a Tibetan year; as a royal year 2153 is Tibetan year "
+                                "2026: add --royal)", "western")
+        self.assert_usage_error(["western", "10127", "1", "1", "--royal"],
+                                "royal year 10127 is outside 1980 to 10126", "western")
+
     def test_errors(self):
         cases = [
             (["1873", "4", "10", "--intercalary", "--delayed"],

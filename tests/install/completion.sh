@@ -34,11 +34,11 @@ check "days events" tsurphu export ""
 check "events" tsurphu export e
 check "--compare --help --json --output --tradition" tsurphu date --
 check "--compare --help --output --tradition" tsurphu date 2026-02-18 --json --
-check "--delayed --help --intercalary --json --output --tradition" tsurphu western 2026 5 10 --
-check "--help --json --output --tradition" tsurphu western 2026 5 10 --intercalary --
-check "--help --json --output --tradition" tsurphu western 2026 5 10 --delayed --
+check "--delayed --help --intercalary --json --output --royal --tradition" tsurphu western 2026 5 10 --
+check "--help --json --output --royal --tradition" tsurphu western 2026 5 10 --intercalary --
+check "--help --json --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
 check "--compare --help --json --output --tradition" tsurphu month --
-check "--compare --help --json --output --tradition" tsurphu losar 2026 --
+check "--compare --help --json --output --royal --tradition" tsurphu losar 2026 --
 check "--compare --help --json" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help" tsurphu calendar 2013 2014 --
 check "--dir --help" tsurphu new-years 2013 --

@@ -19,7 +19,7 @@ _tsurphu_options() {
         "export events")
             echo "--format --only --from --to --year --tibetan-year --output --tradition --help" ;;
         export) echo "--help" ;;
-        print) echo "--output --tradition --help" ;;
+        print) echo "--mark-today --output --tradition --help" ;;
         help) echo "--help" ;;
     esac
 }

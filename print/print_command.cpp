@@ -46,9 +46,10 @@ int32_t parse_year(const std::string& text, tsurphu::Tradition t) {
     }
 }
 
-// The day highlighted as today: that of SOURCE_DATE_EPOCH (UTC) when it
-// is set, so that the same run writes the same file; else today's local
-// date.  A SOURCE_DATE_EPOCH that is not a time stamp is refused.
+// The day highlighted as today with --mark-today: that of
+// SOURCE_DATE_EPOCH (UTC) when it is set, so that the same run writes the
+// same file; else today's local date.  A SOURCE_DATE_EPOCH that is not a
+// time stamp is refused.
 sys_days page_today() {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     if (epoch == nullptr || *epoch == '\0') return sys_days(cli::today());
@@ -72,8 +73,8 @@ std::string help_footer() {
     s += ").\nA year covered only in part, such as " +
          std::to_string(print::printable_years(Tradition::tsurphu).first - 1) +
          ", is refused: it would lack months.\n\n"
-         "Today's cell is highlighted. When SOURCE_DATE_EPOCH is set, today is its day\n"
-         "(UTC), so that the same file is written on every run.";
+         "The file depends only on the arguments. With --mark-today, today's cell is\n"
+         "highlighted; when SOURCE_DATE_EPOCH is set, today is then its day (UTC).";
     return s;
 }
 
@@ -86,14 +87,17 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
         ->required()
         ->type_name("");
+    auto mark_today = std::make_shared<bool>(false);
+    cmd->add_flag("--mark-today", *mark_today,
+                  "Highlight today's cell (the day of SOURCE_DATE_EPOCH when it is set)");
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
     cmd->footer(help_footer());
-    cmd->callback([&ctx, year] {
+    cmd->callback([&ctx, year, mark_today] {
         const int32_t y = parse_year(*year, ctx.tradition);
         print::PageOptions options;
         options.tradition = ctx.tradition;
-        options.today = page_today();
+        if (*mark_today) options.today = page_today();
         const print::DaySpan span = print::days_shown(y);
         const std::vector<tsurphu::Day> days = tsurphu::days_between(
             std::max(span.from, tsurphu::first_day(ctx.tradition)), span.to, ctx.options());

@@ -98,8 +98,8 @@ def cells_of(text):
     return parser
 
 
-def print_year(tsurphu, year, tradition="tsurphu", env=None):
-    r = run([tsurphu, "print", str(year), "--tradition", tradition],
+def print_year(tsurphu, year, tradition="tsurphu", env=None, args=()):
+    r = run([tsurphu, "print", str(year), "--tradition", tradition, *args],
             env=env or {"SOURCE_DATE_EPOCH": epoch_of(2000, 1, 1)})
     if r.returncode != 0:
         raise SystemExit("tsurphu print %s failed: %s" % (year, r.stderr.decode()))
@@ -128,7 +128,7 @@ def check_cli(tsurphu, out, f):
     r = run([tsurphu, "print", "--help"])
     helptext = r.stdout.decode()
     f.check(r.returncode == 0, "--help failed")
-    for word in ["1854 to 9999", "SOURCE_DATE_EPOCH", "--output", "--tradition"]:
+    for word in ["1854 to 9999", "SOURCE_DATE_EPOCH", "--output", "--tradition", "--mark-today"]:
         f.check(word in helptext, "--help lacks " + word)
 
     # The same bytes on standard output and in the file, in any locale.
@@ -144,11 +144,22 @@ def check_cli(tsurphu, out, f):
     with open(path, "rb") as fh:
         f.check(fh.read() == first.stdout, "--output or another locale changed the bytes")
 
-    # Today is the day of SOURCE_DATE_EPOCH, in UTC, and only when on a page.
+    # Without --mark-today the file depends on its arguments only: the
+    # same bytes whatever the time and SOURCE_DATE_EPOCH, and no today.
+    plain = print_year(tsurphu, 2026, env={"TZ": "UTC0"})
+    for env in ({"SOURCE_DATE_EPOCH": epoch_of(2026, 3, 5)}, {"TZ": "XXX-14"},
+                {"SOURCE_DATE_EPOCH": "yesterday"}):
+        f.check(print_year(tsurphu, 2026, env=env) == plain, "%s changed the file" % env)
+    f.check(not [c for c in cells_of(plain).cells if "today" in (c.get("class") or "").split()]
+            and ">Today<" not in plain, "a today without --mark-today")
+
+    # With it, today is the day of SOURCE_DATE_EPOCH, in UTC, and only when
+    # on a page.
     for epoch, expected in [(epoch_of(2026, 3, 5, 23), ["2026-03-05"]),
                             (epoch_of(2026, 12, 31, 0), ["2026-12-31"]),
                             (epoch_of(2025, 12, 31, 23), [])]:
-        page = cells_of(print_year(tsurphu, 2026, env={"SOURCE_DATE_EPOCH": epoch}))
+        page = cells_of(print_year(tsurphu, 2026, env={"SOURCE_DATE_EPOCH": epoch},
+                                   args=["--mark-today"]))
         today = [c.get("data-date") for c in page.cells
                  if "today" in (c.get("class") or "").split()]
         f.check(today == expected, "SOURCE_DATE_EPOCH=%s: today %s" % (epoch, today))
@@ -158,7 +169,7 @@ def check_cli(tsurphu, out, f):
     bad = os.path.join(out, "cli-bad.html")
     for env, target, status in [({"SOURCE_DATE_EPOCH": "yesterday"}, bad, 2),
                                 ({}, os.path.join(out, "no-such-folder", "x.html"), 1)]:
-        r = run([tsurphu, "print", "2026", "--output", target], env=env)
+        r = run([tsurphu, "print", "2026", "--mark-today", "--output", target], env=env)
         f.check(r.returncode == status, "%s %s: status %d" % (env, target, r.returncode))
         f.check(not os.path.exists(target), target + " was written")
 
@@ -242,7 +253,7 @@ def check_browser(tsurphu, out, f):
     for p in [html_path, pdf_path]:
         if os.path.exists(p):
             os.remove(p)
-    r = run([tsurphu, "print", str(year), "--output", html_path],
+    r = run([tsurphu, "print", str(year), "--mark-today", "--output", html_path],
             env={"SOURCE_DATE_EPOCH": epoch_of(year, 2, 20)})
     if r.returncode != 0:
         raise SystemExit("tsurphu print failed: " + r.stderr.decode())

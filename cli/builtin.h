@@ -10,5 +10,6 @@ void add_western_command(CLI::App& app, CommandContext& ctx);  // western_comman
 void add_month_command(CLI::App& app, CommandContext& ctx);    // month_command.cpp
 void add_losar_command(CLI::App& app, CommandContext& ctx);    // losar_command.cpp
 void add_file_commands(CLI::App& app, CommandContext& ctx);     // file_commands.cpp: calendar, new-years
+void add_year_command(CLI::App& app, CommandContext& ctx);     // year_command.cpp
 
 }  // namespace cli

@@ -44,6 +44,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <string>
 
 #include <tsurphu/calendar.h>
@@ -63,6 +64,13 @@ struct CommandContext {
     std::string output_path;
     // --json (add_json_option).
     bool json = false;
+    // --monday (add_monday_option): weeks begin on Monday, else Sunday.
+    bool monday = false;
+
+    // The first day of the week in grids.
+    std::chrono::weekday week_start() const {
+        return monday ? std::chrono::Monday : std::chrono::Sunday;
+    }
 
     // The library's options for this run.
     tsurphu::Options options() const;
@@ -74,6 +82,8 @@ void add_tradition_option(CLI::App& cmd, CommandContext& ctx);
 void add_output_option(CLI::App& cmd, CommandContext& ctx);
 // --json, into ctx.json.
 void add_json_option(CLI::App& cmd, CommandContext& ctx);
+// --monday, into ctx.monday.
+void add_monday_option(CLI::App& cmd, CommandContext& ctx);
 
 // Runs the program's command line (argc > 1); returns the exit status.
 int run_commands(int argc, const char* const* argv);

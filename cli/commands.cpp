@@ -201,6 +201,7 @@ void build(CLI::App& app, CommandContext& ctx) {
     add_date_command(app, ctx);
     add_western_command(app, ctx);
     add_month_command(app, ctx);
+    add_year_command(app, ctx);
     add_losar_command(app, ctx);
     add_file_commands(app, ctx);
 #ifdef TSURPHU_WITH_EXPORT
@@ -238,6 +239,10 @@ void add_output_option(CLI::App& cmd, CommandContext& ctx) {
     cmd.add_option("-o,--output", ctx.output_path,
                    "Write to FILE (whole or not at all) instead of standard output")
         ->type_name("FILE");
+}
+
+void add_monday_option(CLI::App& cmd, CommandContext& ctx) {
+    cmd.add_flag("--monday", ctx.monday, "Begin the weeks on Monday (default: Sunday)");
 }
 
 void add_json_option(CLI::App& cmd, CommandContext& ctx) {

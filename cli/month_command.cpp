@@ -78,8 +78,13 @@ std::string short_date(const tsurphu::Day& d) {
            std::string(formats::month_abbrev(d.western.month()));
 }
 
+// The column of weekday `w` in weeks that begin on `first`, 0..6.
+unsigned column(weekday w, weekday first) {
+    return (w - first).count();
+}
+
 std::string grid_text(const std::vector<GridDay>& days, year_month ym,
-                      std::optional<sys_days> today, int cell_width) {
+                      std::optional<sys_days> today, int cell_width, weekday first) {
     std::string s;
     const std::string title = std::string(formats::month_name(ym.month())) + " " +
                               std::to_string(static_cast<int>(ym.year()));
@@ -88,12 +93,12 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
     // Each name over its column's "dd ll".
     std::string names;
     for (unsigned w = 0; w < 7; ++w)
-        names +=
-            pad(pad(std::string(formats::weekday_abbrev(weekday{w})), 6, true), cell_width, false);
+        names += pad(pad(std::string(formats::weekday_abbrev(first + std::chrono::days{w})), 6, true),
+                     cell_width, false);
     while (!names.empty() && names.back() == ' ') names.pop_back();
     s += names + "\n";
     // Cells before the first day covered.
-    std::string line(weekday{sys_days{days.front().day.western}}.c_encoding() * cell_width, ' ');
+    std::string line(column(weekday{sys_days{days.front().day.western}}, first) * cell_width, ' ');
     for (const GridDay& g : days) {
         const sys_days date{g.day.western};
         const bool lit = today && *today == date;
@@ -102,7 +107,7 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
             pad(std::to_string(g.day.lunar_day), 3, true);
         if (lit) cell = highlight_on + cell + highlight_off;
         line += cell + pad(marks(g), cell_width - 6, false);
-        if (weekday{date} == Saturday) {
+        if (column(weekday{date}, first) == 6) {
             while (!line.empty() && line.back() == ' ') line.pop_back();
             s += line + "\n";
             line.clear();
@@ -203,27 +208,51 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Mark the days the other tradition names otherwise, and list its names for them");
-    cmd->callback([&ctx, month, year_arg, compare] {
+    auto three = std::make_shared<bool>(false);
+    cmd->add_flag("-3", *three, "Show the month before, the month and the month after");
+    add_monday_option(*cmd, ctx);
+    cmd->callback([&ctx, month, year_arg, compare, three] {
         const year_month_day now = today();
-        const year_month ym =
+        const year_month asked =
             month->empty() ? now.year() / now.month()
                            : parse_month(*month,
                                          year_arg->empty() ? std::nullopt
                                                            : std::optional<std::string_view>(*year_arg),
                                          now);
-        std::vector<GridDay> days = month_days(ym, ctx.options());
-        if (*compare)
-            compare_with(days,
-                         ctx.tradition == tsurphu::Tradition::tsurphu ? tsurphu::Tradition::phugpa
-                                                                      : tsurphu::Tradition::tsurphu,
-                         ctx.options());
+        std::vector<year_month> months{asked};
+        if (*three) months = {asked - std::chrono::months{1}, asked, asked + std::chrono::months{1}};
+        // With -3, a neighbour that the calendar does not cover is left out.
+        const auto covered = [&ctx](year_month ym) {
+            return sys_days{ym / std::chrono::last} >= tsurphu::first_day(ctx.tradition) &&
+                   sys_days{ym / 1} <= tsurphu::last_day(ctx.tradition);
+        };
+        std::erase_if(months, [&](year_month ym) { return ym != asked && !covered(ym); });
+        std::vector<std::vector<GridDay>> grids;
+        for (const year_month ym : months) {
+            grids.push_back(month_days(ym, ctx.options()));
+            if (*compare)
+                compare_with(grids.back(),
+                             ctx.tradition == tsurphu::Tradition::tsurphu
+                                 ? tsurphu::Tradition::phugpa
+                                 : tsurphu::Tradition::tsurphu,
+                             ctx.options());
+        }
         Output out(ctx.output_path);
         if (ctx.json) {
-            out << json_text(month_json(days));
-        } else {
-            std::optional<sys_days> lit;
-            if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
-            out << grid_text(days, ym, lit, *compare ? compare_cell_width : cell_width) << "\n"
+            std::vector<GridDay> all;
+            for (const auto& g : grids) all.insert(all.end(), g.begin(), g.end());
+            out << json_text(month_json(all));
+            out.commit();
+            return;
+        }
+        std::optional<sys_days> lit;
+        if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
+        for (size_t i = 0; i < months.size(); ++i) {
+            const std::vector<GridDay>& days = grids[i];
+            if (i > 0) out << "\n";
+            out << grid_text(days, months[i], lit, *compare ? compare_cell_width : cell_width,
+                             ctx.week_start())
+                << "\n"
                 << legend;
             if (*compare) out << compare_legend;
             const std::string notes = notes_text(days);

@@ -2,7 +2,7 @@
 # Installed as share/bash-completion/completions/tsurphu; works on its own
 # too (`source tsurphu.bash`), without the bash-completion package.
 
-_tsurphu_commands="date western month losar calendar new-years export print help"
+_tsurphu_commands="date western month year losar calendar new-years export print help"
 _tsurphu_export_commands="days events"
 
 # The options of a command ("export days" for a subcommand of export).
@@ -11,7 +11,8 @@ _tsurphu_options() {
         "") echo "--help --version" ;;
         date) echo "--json --compare --tradition --output --help" ;;
         western) echo "--intercalary --delayed --royal --json --tradition --output --help" ;;
-        month) echo "--json --compare --tradition --output --help" ;;
+        month) echo "--json --compare -3 --monday --tradition --output --help" ;;
+        year) echo "--monday --tradition --output --help" ;;
         losar) echo "--json --compare --royal --tradition --output --help" ;;
         calendar | new-years) echo "--dir --help" ;;
         "export days")

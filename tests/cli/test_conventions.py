@@ -14,7 +14,7 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 # The commands of the front-end folders present, with the commands that do
 # the work under each.
 FRONT_ENDS = {"export": ["export days", "export events"], "print": ["print"]}
-COMMANDS = ["date", "western", "month", "losar", "calendar", "new-years", "help"] + [
+COMMANDS = ["date", "western", "month", "year", "losar", "calendar", "new-years", "help"] + [
     c for c in FRONT_ENDS if os.path.exists(os.path.join(ROOT, c, "CMakeLists.txt"))]
 
 

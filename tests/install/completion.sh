@@ -27,7 +27,7 @@ check() {
     complete_line "$@" | expect_eq "completion of [$*]" "$expected"
 }
 
-check "calendar date export help losar month new-years print western" tsurphu ""
+check "calendar date export help losar month new-years print western year" tsurphu ""
 check "new-years" tsurphu ne
 check "--help --version" tsurphu --
 check "days events" tsurphu export ""
@@ -37,7 +37,9 @@ check "--compare --help --output --tradition" tsurphu date 2026-02-18 --json --
 check "--delayed --help --intercalary --json --output --royal --tradition" tsurphu western 2026 5 10 --
 check "--help --json --output --royal --tradition" tsurphu western 2026 5 10 --intercalary --
 check "--help --json --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
-check "--compare --help --json --output --tradition" tsurphu month --
+check "--compare --help --json --monday --output --tradition" tsurphu month --
+check "--compare --help --json --monday --output --tradition -3" tsurphu month -
+check "--help --monday --output --tradition" tsurphu year 2026 --
 check "--compare --help --json --output --royal --tradition" tsurphu losar 2026 --
 check "--compare --help --json" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help" tsurphu calendar 2013 2014 --
@@ -58,7 +60,7 @@ check "ics" tsurphu export events --format = i
 check "phugpa tsurphu" tsurphu date --tradition ""
 check "phugpa" tsurphu losar 2026 2030 --tradition p
 check "tsurphu" tsurphu export days --tradition = ts
-check "calendar date export help losar month new-years print terms western" tsurphu help ""
+check "calendar date export help losar month new-years print terms western year" tsurphu help ""
 check "days events" tsurphu help export ""
 check "" tsurphu date 2026-02-18 ""
 check "" tsurphu export days --year ""

@@ -20,7 +20,7 @@ _tsurphu_options() {
         "export events")
             echo "--format --only --from --to --year --tibetan-year --output --tradition --help" ;;
         export) echo "--help" ;;
-        print) echo "--mark-today --output --tradition --help" ;;
+        print) echo "--paper --monday --mark-today --output --tradition --help" ;;
         help) echo "--help" ;;
     esac
 }
@@ -28,7 +28,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --format | --only | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
+        --tradition | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
     esac
     return 1
 }
@@ -80,6 +80,7 @@ _tsurphu() {
     if [[ -n $option ]]; then
         case $option in
             --tradition) mapfile -t COMPREPLY < <(compgen -W "tsurphu phugpa" -- "$cur") ;;
+            --paper) mapfile -t COMPREPLY < <(compgen -W "a4 letter" -- "$cur") ;;
             --format)
                 case $command in
                     "export days") mapfile -t COMPREPLY < <(compgen -W "csv jsonl" -- "$cur") ;;

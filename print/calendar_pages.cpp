@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "formats/day_json.h"
+#include "formats/observances.h"
 #include "print/day_cell.h"
 #include "print/html_text.h"
 #include "print/labels.h"
@@ -27,6 +28,10 @@ constexpr std::string_view legend =
     " a lunar day omitted, within this day</span>"
     "<span class=\"key\"><span class=\"bar\">Month 1 begins</span>"
     " first day of a Tibetan month</span>"
+    "<span class=\"key\"><span class=\"phase\">\u25cf</span> new moon"
+    " <span class=\"phase\">\u25d0</span> first quarter"
+    " <span class=\"phase\">\u25cb</span> full moon"
+    " <span class=\"phase\">\u25d1</span> last quarter</span>"
     "</footer>";
 
 // The days of the year looked up by date.
@@ -68,8 +73,8 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
                   const PageOptions& options) {
     const sys_days first = sys_days(ym / 1);
     const sys_days last = sys_days(ym / std::chrono::last);
-    const sys_days grid_start = first - days(weekday(first).c_encoding());
-    const sys_days grid_end = last + days(6 - weekday(last).c_encoding());
+    const sys_days grid_start = first - (weekday(first) - options.week_start);
+    const sys_days grid_end = last + (days(6) - (weekday(last) - options.week_start));
 
     std::vector<const tsurphu::Day*> month_days;
     for (sys_days d = first; d <= last; d += days(1)) month_days.push_back(&index.at(d));
@@ -91,17 +96,18 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     append_number(out, ((grid_end - grid_start).count() + 1) / 7);
     out += "\">\n";
     for (unsigned w = 0; w < 7; ++w) {
+        const weekday wd = options.week_start + days(w);
         out += "<div class=\"weekday\">";
-        append_escaped(out, formats::weekday_name(weekday(w)));
+        append_escaped(out, formats::weekday_name(wd));
         out += " <span class=\"tib\">";
-        append_escaped(out, tibetan_weekday_name(weekday(w)));
+        append_escaped(out, tibetan_weekday_name(wd));
         out += "</span></div>";
     }
 
     for (sys_days d = grid_start; d <= grid_end; d += days(1)) {
-        if (weekday(d).c_encoding() == 0) out += '\n';
+        if (weekday(d) == options.week_start) out += '\n';
         if (d < first || d > last) {
-            append_filler_cell(out, year_month_day(d));
+            append_filler_cell(out, year_month_day(d), index.find(d));
         } else {
             const tsurphu::Day& day = index.at(d);
             CellContext context;
@@ -115,11 +121,100 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += "\n</section>\n";
 }
 
+// "18 Feb", or "18 Feb \u2013 3 Mar" for a span.
+std::string span_text(sys_days from, sys_days to) {
+    const auto one = [](sys_days d) {
+        const year_month_day ymd{d};
+        return std::to_string(static_cast<unsigned>(ymd.day())) + " " +
+               std::string(formats::month_abbrev(ymd.month()));
+    };
+    return from == to ? one(from) : one(from) + " \u2013 " + one(to);
+}
+
+// The opening page: the New Year the year holds, its festivals and the
+// Tibetan months that meet it, each with its western days.
+void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::Day>& days,
+                    const PageOptions& options) {
+    const sys_days first = sys_days(std::chrono::year{static_cast<int>(year)} / January / 1);
+    const sys_days last = sys_days(std::chrono::year{static_cast<int>(year)} / December / 31);
+    const auto in_year = [&](const tsurphu::Day& d) {
+        return sys_days(d.western) >= first && sys_days(d.western) <= last;
+    };
+    out += "<section class=\"opening\">\n<h1>";
+    append_number(out, year);
+    out += " <span class=\"year\">Tibetan calendar, ";
+    append_escaped(out, tradition_title(options.tradition));
+    out += "</span></h1>\n";
+    for (const tsurphu::Day& d : days) {
+        if (!d.losar || !in_year(d)) continue;
+        const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
+        out += "<p class=\"new-year\">New Year (Losar) of ";
+        append_escaped(out, std::string(tsurphu::year_name(y)) + " year " + std::to_string(y));
+        out += ": <b>";
+        append_escaped(out, formats::weekday_abbrev(d.weekday));
+        out += " ";
+        append_escaped(out, span_text(sys_days(d.western), sys_days(d.western)));
+        out += "</b></p>\n";
+    }
+
+    // The festivals: one row per observance, over the civil days it covers.
+    out += "<h2>Festivals</h2>\n<table>\n";
+    for (size_t i = 0; i < days.size(); ++i) {
+        const tsurphu::Day& d = days[i];
+        if (!in_year(d) || d.day_kind == tsurphu::DayKind::second) continue;
+        for (const formats::Observance& o : formats::observances_on(d)) {
+            if (o.kind != formats::ObservanceKind::festival) continue;
+            sys_days end = sys_days(d.western);
+            // The days it goes on: the second of a doubled lunar day, or
+            // those of a festival of several lunar days.
+            for (size_t j = i + 1; j < days.size(); ++j) {
+                const tsurphu::Day& n = days[j];
+                const bool doubled = n.day_kind == tsurphu::DayKind::second && !o.omitted &&
+                                     n.lunar_day == o.lunar_day;
+                const bool within = o.through != 0 && same_tibetan_month(n, days[j - 1]) &&
+                                    n.lunar_day <= o.through;
+                if (!doubled && !within) break;
+                end = sys_days(n.western);
+            }
+            out += "<tr><td class=\"when\">";
+            append_escaped(out, span_text(sys_days(d.western), end));
+            out += "</td><td>";
+            append_escaped(out, formats::summary(o));
+            out += "</td></tr>\n";
+        }
+    }
+    out += "</table>\n";
+
+    // The Tibetan months that meet the year, with their first and last
+    // civil days.
+    out += "<h2>Tibetan months</h2>\n<table>\n";
+    for (size_t i = 0; i < days.size();) {
+        size_t j = i;
+        while (j + 1 < days.size() && same_tibetan_month(days[j + 1], days[i])) ++j;
+        const tsurphu::Day& a = days[i];
+        const bool whole = i > 0 && j + 1 < days.size();  // both ends seen
+        if (whole && sys_days(days[j].western) >= first && sys_days(a.western) <= last) {
+            out += "<tr><td class=\"when\">";
+            append_escaped(out, span_text(sys_days(a.western), sys_days(days[j].western)));
+            out += "</td><td>";
+            std::string name = tibetan_month(a.month, a.month_kind);
+            name[0] = static_cast<char>(name[0] - 'a' + 'A');
+            name += " of " + std::string(a.year_name) + " year " + std::to_string(a.tibetan_year);
+            if (!a.month_name.empty()) name += " (" + std::string(a.month_name) + ")";
+            if (a.month_kind != tsurphu::MonthKind::normal) name += ", doubled";
+            append_escaped(out, name);
+            out += "</td></tr>\n";
+        }
+        i = j + 1;
+    }
+    out += "</table>\n</section>\n";
+}
+
 }  // namespace
 
 DaySpan days_shown(int32_t year) {
     const std::chrono::year y{static_cast<int>(year)};
-    return {sys_days((y - years(1)) / December / 31), sys_days(y / December / 31)};
+    return {sys_days((y - years(1)) / December / 1), sys_days((y + years(1)) / January / 31)};
 }
 
 std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
@@ -134,7 +229,9 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
     append_escaped(out, tradition_title(options.tradition));
     out += "</title>\n<style>\n";
     out += page_style;
+    if (options.paper == Paper::letter) out += letter_style;
     out += "</style>\n</head>\n<body>\n";
+    append_opening(out, year, days, options);
     for (unsigned m = 1; m <= 12; ++m)
         append_month(out, std::chrono::year{static_cast<int>(year)} / month{m}, index, options);
     out += "</body>\n</html>\n";

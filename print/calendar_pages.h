@@ -14,26 +14,34 @@
 
 namespace print {
 
-// The civil days the pages of `year` are made from: the year itself and
-// the last day of the year before, which tells whether 1 January begins a
-// Tibetan month.
+// The civil days the pages of `year` are made from: the year itself, and
+// a month on each side, for the days that fill the first and last weeks,
+// whether 1 January begins a Tibetan month, and the whole spans of the
+// Tibetan months the year holds.
 struct DaySpan {
     std::chrono::sys_days from;
     std::chrono::sys_days to;
 };
 DaySpan days_shown(int32_t year);
 
+enum class Paper { a4, letter };
+
 struct PageOptions {
     tsurphu::Tradition tradition = tsurphu::Tradition::tsurphu;
     // The day highlighted as today, if it is on a page.
     std::optional<std::chrono::sys_days> today;
+    // The first day of the weeks.
+    std::chrono::weekday week_start = std::chrono::Sunday;
+    Paper paper = Paper::a4;
 };
 
 // The document for western year `year` from `days`, consecutive civil days
 // in order that cover at least 1 January to 31 December of it (as
-// tsurphu::for_each_day gives them over days_shown(year)); the days of
-// the neighbouring months that fill the first and last weeks show only
-// their western day number and need none.  Throws std::invalid_argument
+// tsurphu::for_each_day gives them over days_shown(year)): an opening page
+// (the year's New Year, its festivals with their western dates, and the
+// Tibetan months with their western spans), then a page per month.  The
+// days of the neighbouring months that fill the first and last weeks show
+// their lunar days where `days` holds them.  Throws std::invalid_argument
 // when a day of the year is missing.
 std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
                            const PageOptions& options = {});

@@ -36,6 +36,16 @@ std::string omitted_text(const std::vector<int32_t>& omitted) {
 
 }  // namespace
 
+MoonPhase moon_phase(int32_t lunar_day) {
+    switch (lunar_day) {
+        case 8: return {"\u25d0", "First quarter"};
+        case 15: return {"\u25cb", "Full moon"};
+        case 23: return {"\u25d1", "Last quarter"};
+        case 30: return {"\u25cf", "New moon"};
+        default: return {"", ""};
+    }
+}
+
 bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous) {
     if (!previous) return day.lunar_day == 1 && day.day_kind != tsurphu::DayKind::second;
     return !same_tibetan_month(*previous, day);
@@ -65,6 +75,20 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     if (day.day_kind != tsurphu::DayKind::normal) {
         out += "<span class=\"twice\">";
         out += day.day_kind == tsurphu::DayKind::first ? "1st" : "2nd";
+        out += "</span>";
+    }
+    // The phase once, at the first civil day of a doubled lunar day; that
+    // of a lunar day omitted within the day after it.
+    std::vector<int32_t> phases;
+    if (day.day_kind != tsurphu::DayKind::second) phases.push_back(day.lunar_day);
+    phases.insert(phases.end(), day.omitted.begin(), day.omitted.end());
+    for (const int32_t n : phases) {
+        const MoonPhase phase = moon_phase(n);
+        if (phase.glyph.empty()) continue;
+        out += "<span class=\"phase\" title=\"";
+        out += phase.name;
+        out += "\">";
+        out += phase.glyph;
         out += "</span>";
     }
     out += "<span class=\"lunar";
@@ -110,10 +134,17 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     out += "</div>";
 }
 
-void append_filler_cell(std::string& out, std::chrono::year_month_day date) {
-    out += "<div class=\"cell filler\"><span class=\"civil\">";
+void append_filler_cell(std::string& out, std::chrono::year_month_day date,
+                        const tsurphu::Day* day) {
+    out += "<div class=\"cell filler\"><p class=\"figures\"><span class=\"civil\">";
     append_number(out, static_cast<unsigned>(date.day()));
-    out += "</span></div>";
+    out += "</span>";
+    if (day != nullptr) {
+        out += "<span class=\"moon\"><span class=\"lunar\">";
+        append_number(out, day->lunar_day);
+        out += "</span></span>";
+    }
+    out += "</p></div>";
 }
 
 }  // namespace print

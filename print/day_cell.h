@@ -3,7 +3,8 @@
 // A civil day of the month shows its western day number, large, and the
 // lunar day it carries in a ring; a doubled lunar day adds "1st" or "2nd"
 // and a double ring, a lunar day omitted within the day a dashed box
-// "N omitted".  Below them, short labels: the New Year, the beginning of a
+// "N omitted", and the moon's phase as a glyph on new moon, full moon and
+// the quarters.  Below them, short labels: the New Year, the beginning of a
 // Tibetan month with its name, the festival, the monthly observances, and
 // "Today".  None of the marks relies on colour alone.
 //
@@ -33,7 +34,17 @@ bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous);
 void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context);
 
 // A day of the neighbouring month that fills the first or last week: its
-// western day number only, and none of the data of the month's own days.
-void append_filler_cell(std::string& out, std::chrono::year_month_day date);
+// western day number and, when `day` is known, its lunar day, in grey;
+// none of the data of the month's own days.
+void append_filler_cell(std::string& out, std::chrono::year_month_day date,
+                        const tsurphu::Day* day = nullptr);
+
+// The phase of the moon that lunar day `lunar_day` ends with, as a text
+// glyph and its name: the new moon (30), the first quarter (8), the full
+// moon (15) and the last quarter (23); {"", ""} for the other days.
+struct MoonPhase {
+    std::string_view glyph, name;
+};
+MoonPhase moon_phase(int32_t lunar_day);
 
 }  // namespace print

@@ -33,6 +33,15 @@ p.tibetan .tradition { font-size: 9pt; font-style: italic; color: #444; }
 .cell:nth-child(7n+1) { border-left: 0.3mm solid #6b6b6b; }
 .filler { background: #f2f2f2; color: #a0a0a0; }
 .filler .civil { font-size: 16pt; }
+.filler .lunar { min-width: 7mm; height: 7mm; line-height: 6.3mm; font-size: 9.5pt; border-color: #a0a0a0; font-weight: normal; }
+.phase { font-size: 15pt; line-height: 1; }
+section.opening { width: 277mm; height: 191mm; overflow: hidden; break-after: page; page-break-after: always; columns: 2; column-gap: 12mm; font-size: 10pt; }
+section.opening h1 { column-span: all; margin-bottom: 2mm; }
+section.opening h2 { font-family: "DejaVu Serif", "Noto Serif", Georgia, serif; font-size: 13pt; margin: 3mm 0 1.5mm; color: #7a1c1c; break-after: avoid; }
+section.opening p.new-year { column-span: all; font-size: 13pt; margin-bottom: 2mm; }
+section.opening table { border-collapse: collapse; width: 100%; }
+section.opening td { padding: 0.5mm 1.5mm 0.5mm 0; vertical-align: top; border-bottom: 0.2mm solid #c8c8c8; }
+section.opening td.when { white-space: nowrap; }
 .figures { display: flex; align-items: flex-start; gap: 1.5mm; }
 .civil { font-family: "DejaVu Serif", "Noto Serif", Georgia, "Times New Roman", serif; font-size: 26pt; font-weight: bold; line-height: 1; }
 .moon { margin-left: auto; display: flex; align-items: center; gap: 1mm; }
@@ -63,6 +72,12 @@ footer.legend { flex: none; display: flex; flex-wrap: wrap; align-items: center;
   html { background: #d9d9d9; }
   section.month { margin: 10mm auto; outline: 8mm solid #fff; background: #fff; }
 }
+)css";
+
+// For US Letter paper, after page_style: the page and the areas within its
+// margins.
+inline constexpr std::string_view letter_style = R"css(@page { size: letter landscape; margin: 9mm 10mm; }
+section.month, section.opening { width: 259mm; height: 197mm; }
 )css";
 
 }  // namespace print

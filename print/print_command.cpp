@@ -59,10 +59,11 @@ sys_days page_today() {
 std::string help_footer() {
     using tsurphu::Tradition;
     std::string s =
-        "The twelve months of the western year YEAR, one A4 landscape page each, as\n"
-        "one HTML file that any browser prints as it is: the Tibetan months and lunar\n"
-        "days, doubled and omitted lunar days, the New Year, the festivals and the\n"
-        "monthly practice days.\n\n"
+        "The twelve months of the western year YEAR, one landscape page each (A4 or\n"
+        "letter) after an opening page of the year's New Year, festivals and Tibetan\n"
+        "months, as one HTML file that any browser prints as it is: the Tibetan months\n"
+        "and lunar days, doubled and omitted lunar days, the moon's phases, the New\n"
+        "Year, the festivals and the monthly practice days.\n\n"
         "Years printed: " +
         years_text(Tradition::tsurphu) +
         ", the western years whose every day the calendar\n"
@@ -87,20 +88,28 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
         ->required()
         ->type_name("");
+    auto paper = std::make_shared<std::string>("a4");
+    cmd->add_option("--paper", *paper, "Paper size: a4 (the default) or letter, landscape")
+        ->type_name("a4|letter")
+        ->check(CLI::IsMember({"a4", "letter"}));
+    cli::add_monday_option(*cmd, ctx);
     auto mark_today = std::make_shared<bool>(false);
     cmd->add_flag("--mark-today", *mark_today,
                   "Highlight today's cell (the day of SOURCE_DATE_EPOCH when it is set)");
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
     cmd->footer(help_footer());
-    cmd->callback([&ctx, year, mark_today] {
+    cmd->callback([&ctx, year, mark_today, paper] {
         const int32_t y = parse_year(*year, ctx.tradition);
         print::PageOptions options;
         options.tradition = ctx.tradition;
         if (*mark_today) options.today = page_today();
+        options.week_start = ctx.week_start();
+        options.paper = *paper == "letter" ? print::Paper::letter : print::Paper::a4;
         const print::DaySpan span = print::days_shown(y);
         const std::vector<tsurphu::Day> days = tsurphu::days_between(
-            std::max(span.from, tsurphu::first_day(ctx.tradition)), span.to, ctx.options());
+            std::max(span.from, tsurphu::first_day(ctx.tradition)),
+            std::min(span.to, tsurphu::last_day(ctx.tradition)), ctx.options());
         const std::string html = print::calendar_pages(y, days, options);
         cli::Output out(ctx.output_path);
         out << html;

@@ -17,6 +17,7 @@ Exits 77 (a skip for ctest) when a tool a mode needs is missing.
 
 import argparse
 import calendar
+import datetime
 import html.parser
 import json
 import os
@@ -72,6 +73,8 @@ class Cells(html.parser.HTMLParser):
         elif tag == "section" and "month" in classes:
             self.month = a.get("data-month")
             self.months.append(self.month)
+        elif tag == "section" and "opening" in classes:
+            self.months.append("opening")
         elif tag == "div" and "cell" in classes:
             a["section"] = self.month
             a["text"] = ""
@@ -184,6 +187,14 @@ def library_days(tsurphu, year, tradition):
     return [json.loads(line) for line in r.stdout.decode().splitlines() if line]
 
 
+def library_span(tsurphu, first, last, tradition):
+    r = run([tsurphu, "export", "days", "--from", first, "--to", last, "--format", "jsonl",
+             "--tradition", tradition])
+    if r.returncode != 0:
+        raise SystemExit("export days failed: " + r.stderr.decode())
+    return {d["western"]: d for d in map(json.loads, r.stdout.decode().splitlines())}
+
+
 def check_data(tsurphu, out, f):
     tidy = shutil.which("tidy")
     seen = set()
@@ -192,7 +203,7 @@ def check_data(tsurphu, out, f):
         where = "%d %s" % (year, tradition)
         text = print_year(tsurphu, year, tradition)
         page = cells_of(text)
-        f.check(page.months == ["%d-%02d" % (year, m) for m in range(1, 13)],
+        f.check(page.months == ["opening"] + ["%d-%02d" % (year, m) for m in range(1, 13)],
                 where + ": sections " + str(page.months))
         days = [c for c in page.cells if "data-date" in c]
         fillers = [c for c in page.cells if "data-date" not in c]
@@ -204,6 +215,33 @@ def check_data(tsurphu, out, f):
         lib = library_days(tsurphu, year, tradition)
         f.check([c["data-date"] for c in days] == [d["western"] for d in lib],
                 where + ": the days differ from the library's")
+        # The grey days of the months around carry their lunar days: those
+        # before a page's first day, then those after its last.
+        wide = library_span(tsurphu, "%d-12-25" % (year - 1) if year > 1854 else "1853-12-25",
+                            "%d-01-07" % (year + 1), tradition)
+        for m in range(1, 13):
+            cells = [c for c in page.cells if c["section"] == "%d-%02d" % (year, m)]
+            first = datetime.date(year, m, 1)
+            lead = next(i for i, c in enumerate(cells) if "data-date" in c)
+            for i, c in enumerate(cells):
+                if "data-date" in c:
+                    continue
+                try:
+                    when = first + datetime.timedelta(days=i - lead)
+                except OverflowError:  # in the year 10000, which Python's dates lack
+                    continue
+                d = wide.get(when.isoformat())
+                f.check(d is not None and c["text"] == "%d%d" % (when.day, d["lunar_day"]),
+                        "%s: grey %s shows %r" % (where, when, c["text"]))
+        # The moon's phases: a glyph on the lunar days 30, 8, 15 and 23
+        # (the first civil day of a doubled one, and the day within which
+        # an omitted one falls), none on other days.
+        glyphs = {30: "\u25cf", 8: "\u25d0", 15: "\u25cb", 23: "\u25d1"}
+        for c, d in zip(days, lib):
+            phases = ([d["lunar_day"]] if d["day_kind"] != "second" else []) + d["omitted"]
+            want = "".join(glyphs[n] for n in phases if n in glyphs)
+            got = "".join(ch for ch in c["text"] if ch in glyphs.values())
+            f.check(got == want, "%s %s: phases %r, not %r" % (where, d["western"], got, want))
         for c, d in zip(days, lib):
             want = {"data-lunar-day": str(d["lunar_day"])}
             if d["month_kind"] != "normal":
@@ -223,6 +261,18 @@ def check_data(tsurphu, out, f):
                 fh.write(text)
             r = run([tidy, "-q", "-e", path])
             f.check(r.returncode == 0, "%s: tidy: %s" % (where, r.stderr.decode()))
+    # Weeks from Monday: each month's first day in its weekday's column.
+    for args, start in (([], 6), (["--monday"], 0)):
+        page = cells_of(print_year(tsurphu, 2026, args=args))
+        for m in range(1, 13):
+            cells = [c for c in page.cells if c["section"] == "2026-%02d" % m]
+            lead = next(i for i, c in enumerate(cells) if "data-date" in c)
+            f.check(len(cells) % 7 == 0 and lead == (datetime.date(2026, m, 1).weekday() - start) % 7,
+                    "%s: month %d begins in column %d" % (args, m, lead))
+        text = print_year(tsurphu, 2026, args=args)
+        first = text.index('<div class="weekday">') + len('<div class="weekday">')
+        f.check(text[first:].startswith("Monday" if args else "Sunday"), "%s: weekday row" % args)
+
     f.check(seen == {"data-month-kind", "data-day-kind", "data-omitted"},
             "the years checked lack a doubled month or day or an omitted day: %s" % seen)
     if not tidy:
@@ -277,15 +327,42 @@ def check_browser(tsurphu, out, f):
 
     info = run([tools["pdfinfo"], pdf_path]).stdout.decode()
     fields = dict(line.split(":", 1) for line in info.splitlines() if ":" in line)
-    f.check(fields.get("Pages", "").strip() == "12", "pages: " + fields.get("Pages", "?"))
+    f.check(fields.get("Pages", "").strip() == "13", "pages: " + fields.get("Pages", "?"))
     size = fields.get("Page size", "").split()
     f.check(len(size) >= 3 and abs(float(size[0]) - 841.9) < 2 and abs(float(size[2]) - 595.3) < 2,
             "not A4 landscape: " + fields.get("Page size", "?"))
 
     losar_month = int(losar[0][5:7]) if losar else 0
+    # Letter paper: thirteen landscape pages of 11 by 8.5 inches.
+    letter_html = os.path.join(out, "print-letter.html")
+    letter_pdf = os.path.join(out, "print-letter.pdf")
+    for p in [letter_html, letter_pdf]:
+        if os.path.exists(p):
+            os.remove(p)
+    run([tsurphu, "print", str(year), "--paper", "letter", "--output", letter_html])
+    with tempfile.TemporaryDirectory() as profile:
+        args = [chromium, "--headless", "--disable-gpu", "--no-first-run",
+                "--user-data-dir=" + profile] + (["--no-sandbox"] if os.geteuid() == 0 else [])
+        run(args + ["--no-pdf-header-footer", "--print-to-pdf=" + letter_pdf,
+                    "file://" + os.path.abspath(letter_html)])
+    info = run([tools["pdfinfo"], letter_pdf]).stdout.decode()
+    fields = dict(line.split(":", 1) for line in info.splitlines() if ":" in line)
+    size = fields.get("Page size", "").split()
+    f.check(fields.get("Pages", "").strip() == "13" and len(size) >= 3 and
+            abs(float(size[0]) - 792) < 2 and abs(float(size[2]) - 612) < 2,
+            "letter: %s pages of %s" % (fields.get("Pages"), fields.get("Page size")))
+
+    # The opening page: the New Year and the festivals with their dates.
+    opening = " ".join(run([tools["pdftotext"], "-layout", "-f", "1", "-l", "1", pdf_path, "-"]
+                           ).stdout.decode().split())
+    for words in ("New Year (Losar) of Fire-male-Horse year 2026: Wed 18 Feb",
+                  "18 Feb \u2013 3 Mar Demonstration of Miracles (1st to 15th lunar day)",
+                  "3 Mar Great day of the Demonstration of Miracles",
+                  "24 May Birth of the Buddha", "18 Feb \u2013 19 Mar Month 1 of Fire-male-Horse"):
+        f.check(words in opening, "the opening page lacks %r" % words)
     for m in range(1, 13):
-        text = run([tools["pdftotext"], "-layout", "-f", str(m), "-l", str(m), pdf_path, "-"]
-                   ).stdout.decode()
+        text = run([tools["pdftotext"], "-layout", "-f", str(m + 1), "-l", str(m + 1), pdf_path,
+                    "-"]).stdout.decode()
         f.check("%s %d" % (MONTHS[m - 1], year) in " ".join(text.split()),
                 "page %d lacks %s %d" % (m, MONTHS[m - 1], year))
         f.check(("New Year" in text) == (m == losar_month),
@@ -294,8 +371,8 @@ def check_browser(tsurphu, out, f):
 
     # The New Year's page as a picture, for a person to look at.
     png = os.path.join(out, "print-%d-%02d" % (year, losar_month or 1))
-    run([tools["pdftoppm"], "-png", "-r", "110", "-singlefile", "-f", str(losar_month or 1),
-         "-l", str(losar_month or 1), pdf_path, png])
+    run([tools["pdftoppm"], "-png", "-r", "110", "-singlefile", "-f", str((losar_month or 1) + 1),
+         "-l", str((losar_month or 1) + 1), pdf_path, png])
     f.check(os.path.exists(png + ".png"), "no PNG made")
     print("page kept: " + png + ".png")
     return 0

@@ -300,10 +300,12 @@ TEST(CalendarPages, AMissingDayIsRefused) {
     EXPECT_THROW(print::calendar_pages(test_year, {}), std::invalid_argument);
 }
 
-TEST(CalendarPages, DaysShownAreTheYearAndTheDayBefore) {
+TEST(CalendarPages, DaysShownAreTheYearAndAMonthEachSide) {
+    // Enough for the grey days of the first and last weeks and the whole
+    // of the Tibetan months that meet the year (30 civil days at most).
     const print::DaySpan span = print::days_shown(2026);
-    EXPECT_EQ(span.from, sys_days(2025y / December / 31));
-    EXPECT_EQ(span.to, sys_days(2026y / December / 31));
+    EXPECT_EQ(span.from, sys_days(2025y / December / 1));
+    EXPECT_EQ(span.to, sys_days(2027y / January / 31));
 }
 
 TEST(Labels, TibetanSpanGroupsMonthsByYear) {

@@ -20,7 +20,7 @@ _tsurphu_options() {
         "export events")
             echo "--format --only --from --to --year --tibetan-year --output --tradition --help" ;;
         export) echo "--help" ;;
-        print) echo "--paper --monday --mark-today --output --tradition --help" ;;
+        print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --help" ;;
         help) echo "--help" ;;
     esac
 }

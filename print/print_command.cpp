@@ -9,6 +9,7 @@
 #include "formats/day_json.h"
 #include "print/calendar_pages.h"
 #include "print/printable_years.h"
+#include "print/tibetan_year_pages.h"
 
 namespace {
 
@@ -85,9 +86,13 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     CLI::App* cmd =
         app.add_subcommand("print", "The printable year: twelve monthly pages as one HTML file");
     auto year = std::make_shared<std::string>();
+    auto tibetan_year = std::make_shared<std::string>();
     cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
-        ->required()
         ->type_name("");
+    cmd->add_option("--tibetan-year", *tibetan_year,
+                    "Instead of a western year: a Tibetan year, one page per Tibetan month, its "
+                    "lunar days in order")
+        ->type_name("YEAR");
     auto paper = std::make_shared<std::string>("a4");
     cmd->add_option("--paper", *paper, "Paper size: a4 (the default) or letter, landscape")
         ->type_name("a4|letter")
@@ -99,13 +104,27 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
     cmd->footer(help_footer());
-    cmd->callback([&ctx, year, mark_today, paper] {
-        const int32_t y = parse_year(*year, ctx.tradition);
+    cmd->callback([&ctx, year, tibetan_year, mark_today, paper] {
+        if (year->empty() == tibetan_year->empty())
+            throw cli::usage_error(year->empty()
+                                       ? "YEAR is required (or --tibetan-year YEAR)"
+                                       : "give a western YEAR or --tibetan-year, not both");
         print::PageOptions options;
         options.tradition = ctx.tradition;
         if (*mark_today) options.today = page_today();
         options.week_start = ctx.week_start();
         options.paper = *paper == "letter" ? print::Paper::letter : print::Paper::a4;
+        if (!tibetan_year->empty()) {
+            const int32_t ty = cli::parse_tibetan_year(*tibetan_year);
+            const print::DaySpan span = print::tibetan_days_shown(ty, ctx.options());
+            const std::string html = print::tibetan_year_pages(
+                ty, tsurphu::days_between(span.from, span.to, ctx.options()), options);
+            cli::Output out(ctx.output_path);
+            out << html;
+            out.commit();
+            return;
+        }
+        const int32_t y = parse_year(*year, ctx.tradition);
         const print::DaySpan span = print::days_shown(y);
         const std::vector<tsurphu::Day> days = tsurphu::days_between(
             std::max(span.from, tsurphu::first_day(ctx.tradition)),

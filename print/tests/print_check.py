@@ -281,6 +281,82 @@ def check_data(tsurphu, out, f):
     return 0
 
 
+# --- the Tibetan year --------------------------------------------------------
+
+def month_key(year, month, kind):
+    return "%d-%02d%s" % (year, month, {"normal": "", "intercalary": "i", "delayed": "d"}[kind])
+
+
+def expected_lunar_cells(tsurphu, year, tradition):
+    """The lunar days of Tibetan year `year` in the order they fall, from the
+    day objects: (month key, lunar day, western date, day kind, omitted)."""
+    ny = [json.loads(run([tsurphu, "losar", str(y), "--json", "--tradition", tradition]
+                         ).stdout)[0]["day"]["western"] for y in (year, year + 1)]
+    start = max(datetime.date.fromisoformat(ny[0]) - datetime.timedelta(days=1),
+                datetime.date(1853, 2, 9)).isoformat()  # the first day of the range
+    days = list(library_span(tsurphu, start, ny[1], tradition).values())
+    cells = []
+    for i, d in enumerate(days):
+        own = (d["tibetan_year"], d["month"], d["month_kind"])
+        cells.append((own, d["lunar_day"], d["western"], d["day_kind"], False))
+        for o in d["omitted"]:
+            if o > d["lunar_day"]:
+                cells.append((own, o, d["western"], "normal", True))
+            elif i + 1 < len(days):
+                n = days[i + 1]
+                cells.append(((n["tibetan_year"], n["month"], n["month_kind"]), o, d["western"],
+                              "normal", True))
+    return [(month_key(*m), n, w, k, o) for m, n, w, k, o in cells if m[0] == year]
+
+
+def tibetan_cells(text):
+    page = cells_of(text)
+    got = [(c.get("data-month"), int(c["data-lunar-day"]), c["data-date"],
+            c.get("data-day-kind", "normal"), "data-omitted" in c) for c in page.cells]
+    return page, got
+
+
+def check_tibetan(tsurphu, out, f):
+    tidy = shutil.which("tidy")
+    covered = set()
+    for year, tradition in [(2026, "tsurphu"), (2027, "tsurphu"), (2025, "tsurphu"),
+                            (2027, "phugpa"), (1853, "tsurphu")]:
+        where = "Tibetan year %d %s" % (year, tradition)
+        r = run([tsurphu, "print", "--tibetan-year", str(year), "--tradition", tradition])
+        if not f.check(r.returncode == 0, "%s: %r" % (where, r.stderr)):
+            continue
+        text = r.stdout.decode()
+        want = expected_lunar_cells(tsurphu, year, tradition)
+        page, got = tibetan_cells(text)
+        f.check(got == want, "%s: cells differ at %s" % (
+            where, next(((g, w) for g, w in zip(got, want) if g != w), (len(got), len(want)))))
+        months = list(dict.fromkeys(m for m, *_ in want))
+        f.check(page.months == months, "%s: pages %s" % (where, page.months))
+        f.check(all(c.get("section") == c.get("data-month") for c in page.cells),
+                where + ": a lunar day on another month's page")
+        f.check(len(months) in (12, 13), "%s: %d months" % (where, len(months)))
+        covered.update(k for _, _, _, k, o in want if k != "normal")
+        covered.update("omitted" for *_, o in want if o)
+        covered.update("doubled month" for m in months if m.endswith("i"))
+        # The New Year and the festivals marked on their lunar days.
+        first = next(c for c in page.cells if c["data-lunar-day"] == "1")
+        f.check("New Year" in first["text"], where + ": no New Year on lunar day 1")
+        if tidy:
+            path = os.path.join(out, "tibetan-%d-%s.html" % (year, tradition))
+            with open(path, "w", encoding="utf-8") as fh:
+                fh.write(text)
+            t = run([tidy, "-q", "-e", path])
+            f.check(t.returncode == 0, "%s: tidy: %s" % (where, t.stderr.decode()[:500]))
+    f.check(covered == {"first", "second", "omitted", "doubled month"},
+            "the Tibetan years checked hold only %s" % covered)
+    for args, reason in [(["2026", "--tibetan-year", "2026"], "not both"),
+                         (["--tibetan-year", "10000"], "outside the calendar's range")]:
+        r = run([tsurphu, "print"] + args)
+        f.check(r.returncode == 2 and r.stdout == b"" and reason in r.stderr.decode(),
+                "print %s: %d %r" % (args, r.returncode, r.stderr))
+    return 0 if tidy else SKIP
+
+
 # --- browser -----------------------------------------------------------------
 
 def find_chromium():
@@ -369,6 +445,30 @@ def check_browser(tsurphu, out, f):
                 "page %d: New Year %s" % (m, "missing" if m == losar_month else "stray"))
         f.check(("TODAY" in text.upper().split()) == (m == 2), "page %d: today" % m)
 
+    # The Tibetan year with a doubled month: thirteen pages, one per month.
+    t_html = os.path.join(out, "print-tibetan-2027.html")
+    t_pdf = os.path.join(out, "print-tibetan-2027.pdf")
+    for p in [t_html, t_pdf]:
+        if os.path.exists(p):
+            os.remove(p)
+    run([tsurphu, "print", "--tibetan-year", "2027", "--output", t_html])
+    with tempfile.TemporaryDirectory() as profile:
+        args = [chromium, "--headless", "--disable-gpu", "--no-first-run",
+                "--user-data-dir=" + profile] + (["--no-sandbox"] if os.geteuid() == 0 else [])
+        run(args + ["--no-pdf-header-footer", "--print-to-pdf=" + t_pdf,
+                    "file://" + os.path.abspath(t_html)])
+    info = run([tools["pdfinfo"], t_pdf]).stdout.decode()
+    fields = dict(line.split(":", 1) for line in info.splitlines() if ":" in line)
+    f.check(fields.get("Pages", "").strip() == "13", "Tibetan 2027: pages " + fields.get("Pages", "?"))
+    titles = ["Month %d" % m for m in range(1, 9)] + ["Intercalary month 9", "Delayed month 9"] + \
+        ["Month %d" % m for m in range(10, 13)]
+    for page, title in enumerate(titles, 1):
+        text = " ".join(run([tools["pdftotext"], "-layout", "-f", str(page), "-l", str(page), t_pdf,
+                             "-"]).stdout.decode().split())
+        f.check(text.startswith(title + " ") and "Fire-female-Sheep year 2027" in text and
+                "30" in text,
+                "Tibetan 2027 page %d: %r" % (page, text[:60]))
+
     # The New Year's page as a picture, for a person to look at.
     png = os.path.join(out, "print-%d-%02d" % (year, losar_month or 1))
     run([tools["pdftoppm"], "-png", "-r", "110", "-singlefile", "-f", str((losar_month or 1) + 1),
@@ -380,13 +480,14 @@ def check_browser(tsurphu, out, f):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("mode", choices=["cli", "data", "browser"])
+    ap.add_argument("mode", choices=["cli", "data", "tibetan", "browser"])
     ap.add_argument("--tsurphu", required=True)
     ap.add_argument("--out", required=True)
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)
     f = Failures()
-    status = {"cli": check_cli, "data": check_data, "browser": check_browser}[a.mode](
+    status = {"cli": check_cli, "data": check_data, "tibetan": check_tibetan,
+              "browser": check_browser}[a.mode](
         a.tsurphu, a.out, f) or 0
     if f.count:
         print("%d check(s) failed" % f.count, file=sys.stderr)

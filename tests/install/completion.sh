@@ -50,7 +50,7 @@ check "festivals" tsurphu export events --only f
 check "losar,festivals" tsurphu export events --year 2026 --only losar,f
 check "losar,25 losar,29" tsurphu export events --only losar,2
 check "--from --help --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
-check "--help --mark-today --monday --output --paper --tradition" tsurphu print 2026 --
+check "--help --mark-today --monday --output --paper --tibetan-year --tradition" tsurphu print 2026 --
 check "letter" tsurphu print 2026 --paper l
 check "csv jsonl" tsurphu export days --format ""
 check "jsonl" tsurphu export days --format j

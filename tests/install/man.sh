@@ -37,7 +37,7 @@ mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--tradition tradition]
     "tsurphu export days span [--format csv|jsonl] [--output file]" \
     "tsurphu export events span [--format ics|csv|json] [--only kinds] [--output file]" \
     "tsurphu help terms" \
-    "tsurphu print year [--paper a4|letter] [--monday] [--mark-today] [--output file]" "tsurphu help [command]" "tsurphu --help|--version" \
+    "tsurphu print {year | --tibetan-year year} [--paper a4|letter] [--monday] [--mark-today] [--output file]" "tsurphu help [command]" "tsurphu --help|--version" \
     "--tradition tsurphu|phugpa" "-o, --output file" \
     "--from YYYY-MM-DD --to YYYY-MM-DD" "--year year" "--tibetan-year year"
 mentions "1      Set epoch" "2      Print calendar" "3      Calendar cycle" "4      Run search test" \

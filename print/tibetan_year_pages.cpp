@@ -1,0 +1,210 @@
+#include "print/tibetan_year_pages.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "formats/day_json.h"
+#include "formats/observances.h"
+#include "print/day_cell.h"
+#include "print/html_text.h"
+#include "print/labels.h"
+#include "print/page_style.h"
+
+namespace print {
+
+namespace {
+
+using namespace std::chrono;
+
+// One lunar day as it falls: on a civil day of its own (one of two when
+// doubled), or omitted within a civil day.
+struct LunarCell {
+    const tsurphu::Day* day;  // the civil day it falls on or within
+    int32_t lunar_day;
+    bool omitted;
+    // Its month.
+    int32_t year, month;
+    tsurphu::MonthKind kind;
+};
+
+bool same_month(const LunarCell& a, const LunarCell& b) {
+    return a.year == b.year && a.month == b.month && a.kind == b.kind;
+}
+
+// "2026-01", "2027-09i", "2027-09d".
+std::string month_key(const LunarCell& c) {
+    std::string s = std::to_string(c.year) + "-" + (c.month < 10 ? "0" : "") +
+                    std::to_string(c.month);
+    if (c.kind == tsurphu::MonthKind::intercalary) s += 'i';
+    if (c.kind == tsurphu::MonthKind::delayed) s += 'd';
+    return s;
+}
+
+// "Wed 18 Feb 2026".
+std::string date_text(const tsurphu::Day& d) {
+    return std::string(formats::weekday_abbrev(d.weekday)) + " " +
+           std::to_string(static_cast<unsigned>(d.western.day())) + " " +
+           std::string(formats::month_abbrev(d.western.month())) + " " +
+           std::to_string(static_cast<int>(d.western.year()));
+}
+
+// The lunar days of `days` in the order they fall.  An omitted lunar day
+// numbered below its civil day's own begins the next month, whose number
+// and kind the next civil day gives.
+std::vector<LunarCell> lunar_cells(const std::vector<tsurphu::Day>& days) {
+    std::vector<LunarCell> cells;
+    for (size_t i = 0; i < days.size(); ++i) {
+        const tsurphu::Day& d = days[i];
+        cells.push_back({&d, d.lunar_day, false, d.tibetan_year, d.month, d.month_kind});
+        for (const int32_t o : d.omitted) {
+            if (o > d.lunar_day) {
+                cells.push_back({&d, o, true, d.tibetan_year, d.month, d.month_kind});
+            } else if (i + 1 < days.size()) {
+                const tsurphu::Day& n = days[i + 1];
+                cells.push_back({&d, o, true, n.tibetan_year, n.month, n.month_kind});
+            }
+        }
+    }
+    return cells;
+}
+
+void append_attribute(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    append_escaped(out, value);
+    out += '"';
+}
+
+void append_cell(std::string& out, const LunarCell& c) {
+    const tsurphu::Day& d = *c.day;
+    const bool doubled = !c.omitted && d.day_kind != tsurphu::DayKind::normal;
+    const bool losar = d.losar && c.lunar_day == 1 && (c.omitted || d.lunar_day == 1);
+    out += "<div class=\"cell day";
+    if (losar) out += " losar";
+    out += '"';
+    append_attribute(out, "data-date", formats::iso_date(d.western));
+    append_attribute(out, "data-lunar-day", std::to_string(c.lunar_day));
+    append_attribute(out, "data-month", month_key(c));
+    if (doubled) append_attribute(out, "data-day-kind", tsurphu::name(d.day_kind));
+    if (c.omitted) append_attribute(out, "data-omitted", std::to_string(c.lunar_day));
+    out += "><p class=\"figures\"><span class=\"";
+    out += c.omitted ? "lunar omitted-day" : doubled ? "lunar doubled" : "lunar";
+    out += "\">";
+    append_number(out, c.lunar_day);
+    out += "</span>";
+    std::string marks;
+    if (doubled) {
+        marks += "<span class=\"twice\">";
+        marks += d.day_kind == tsurphu::DayKind::first ? "1st" : "2nd";
+        marks += "</span>";
+    }
+    const MoonPhase phase = moon_phase(c.lunar_day);
+    if (!phase.glyph.empty() && d.day_kind != tsurphu::DayKind::second) {
+        marks += "<span class=\"phase\" title=\"";
+        marks += phase.name;
+        marks += "\">";
+        marks += phase.glyph;
+        marks += "</span>";
+    }
+    if (!marks.empty()) out += "<span class=\"moon\">" + marks + "</span>";
+    out += "</p><p class=\"western\">";
+    if (c.omitted) out += "<span class=\"omitted\">omitted</span> within ";
+    append_escaped(out, date_text(d));
+    out += "</p>";
+    // The observances of this lunar day.
+    std::string labels;
+    for (const formats::Observance& o : formats::observances_on(d)) {
+        if (o.lunar_day != c.lunar_day || o.omitted != c.omitted) continue;
+        if (o.kind == formats::ObservanceKind::new_year) {
+            if (!losar) continue;
+            labels += "<li class=\"new-year\">New Year \u00b7 Losar</li>";
+            continue;
+        }
+        if (d.day_kind == tsurphu::DayKind::second) continue;  // told on the first
+        labels += o.kind == formats::ObservanceKind::festival ? "<li class=\"festival\">"
+                                                              : "<li class=\"observance\">";
+        append_escaped(labels, o.kind == formats::ObservanceKind::festival
+                                   ? formats::summary(o)
+                                   : std::string(o.label));
+        labels += "</li>";
+    }
+    if (!labels.empty()) out += "<ul class=\"labels\">" + labels + "</ul>";
+    out += "</div>";
+}
+
+constexpr std::string_view tibetan_style = R"css(.tibetan-month h1 { font-size: 24pt; white-space: normal; }
+.tibetan-month h1 .year { display: block; font-size: 14pt; margin-top: 1mm; }
+.tibetan-month p.tibetan { font-size: 10.5pt; }
+.lunar-grid { flex: 1 1 0; min-height: 0; display: grid; grid-template-columns: repeat(6, minmax(0, 1fr)); grid-auto-rows: minmax(0, 1fr); border-top: 0.5mm solid #1b1b1b; }
+.lunar-grid .cell { overflow: hidden; }
+.lunar-grid .cell:nth-child(7n+1) { border-left: none; }
+.lunar-grid .cell:nth-child(6n+1) { border-left: 0.3mm solid #6b6b6b; }
+.lunar-grid .figures .lunar { font-size: 16pt; }
+.lunar.omitted-day { border-style: dashed; }
+p.western { font-size: 10pt; margin-top: 0.8mm; }
+)css";
+
+}  // namespace
+
+DaySpan tibetan_days_shown(int32_t year, const tsurphu::Options& options) {
+    const sys_days first = tsurphu::first_day(options.tradition);
+    const sys_days last = tsurphu::last_day(options.tradition);
+    const sys_days begins{tsurphu::new_year(year, options).western};
+    const sys_days ends = year < tsurphu::last_year
+                              ? sys_days{tsurphu::new_year(year + 1, options).western}
+                              : last;
+    return {std::max(begins - days{1}, first), std::min(ends, last)};
+}
+
+std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& days,
+                               const PageOptions& options) {
+    std::vector<LunarCell> cells = lunar_cells(days);
+    std::erase_if(cells, [year](const LunarCell& c) { return c.year != year; });
+
+    const std::string_view tradition = options.tradition == tsurphu::Tradition::phugpa
+                                           ? "Phugpa tradition"
+                                           : "Tsurphu tradition";
+    std::string out;
+    out.reserve(128 * 1024);
+    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    out += "Tibetan year ";
+    append_number(out, year);
+    out += ", ";
+    append_escaped(out, tradition);
+    out += "</title>\n<style>\n";
+    out += page_style;
+    out += tibetan_style;
+    if (options.paper == Paper::letter) out += letter_style;
+    out += "</style>\n</head>\n<body>\n";
+    for (size_t i = 0; i < cells.size();) {
+        size_t j = i;
+        while (j + 1 < cells.size() && same_month(cells[j + 1], cells[i])) ++j;
+        const LunarCell& c = cells[i];
+        out += "<section class=\"month tibetan-month\" data-month=\"";
+        out += month_key(c);
+        out += "\">\n<header><h1>";
+        std::string title = tibetan_month(c.month, c.kind);
+        title[0] = static_cast<char>(title[0] - 'a' + 'A');
+        append_escaped(out, title);
+        out += " <span class=\"year\">";
+        append_escaped(out, std::string(tsurphu::year_name(year)) + " year " +
+                                std::to_string(year));
+        out += "</span></h1><p class=\"tibetan\">";
+        if (!c.day->month_name.empty() && !c.omitted) {
+            append_escaped(out, c.day->month_name);
+            out += "<br>";
+        }
+        append_escaped(out, date_text(*cells[i].day) + " \u2013 " + date_text(*cells[j].day));
+        out += "<br><span class=\"tradition\">Tibetan calendar, ";
+        append_escaped(out, tradition);
+        out += "</span></p></header>\n<div class=\"lunar-grid\">\n";
+        for (size_t k = i; k <= j; ++k) append_cell(out, cells[k]);
+        out += "\n</div>\n</section>\n";
+        i = j + 1;
+    }
+    out += "</body>\n</html>\n";
+    return out;
+}
+
+}  // namespace print

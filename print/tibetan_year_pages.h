@@ -1,0 +1,39 @@
+// The printable Tibetan year: one page per Tibetan month from the New Year
+// on (thirteen when a month is doubled), its lunar days in the order they
+// fall, each with the western date of its civil day, as the calendar
+// maker prints it.
+//
+// A doubled lunar day has two cells, "1st" and "2nd", in double rings; an
+// omitted one a cell of its own in a dashed box, with the civil day within
+// which it falls.  Festivals, the monthly practice days, the New Year and
+// the moon's phases are marked as on the western pages.
+//
+// Every cell carries data-lunar-day and data-date (the western date of
+// its civil day), data-month ("2026-01", "2027-09i", "2027-09d"), and
+// data-day-kind (first, second) or data-omitted (its own lunar day) where
+// they apply.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <tsurphu/calendar.h>
+
+#include "print/calendar_pages.h"
+
+namespace print {
+
+// The civil days the pages of Tibetan year `year` are made from: from the
+// day before its New Year day to the New Year day of the next, clamped to
+// the calendar's range (tsurphu::new_year throws as it does).
+DaySpan tibetan_days_shown(int32_t year, const tsurphu::Options& options);
+
+// The document for Tibetan year `year` from `days`, consecutive civil days
+// in order covering tibetan_days_shown(year); the lunar days of other
+// years among them are left out.
+std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& days,
+                               const PageOptions& options = {});
+
+}  // namespace print

@@ -86,12 +86,15 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
     CLI::App* cmd = app.add_subcommand(
         "losar", "Show the New Year day of Tibetan years FROM to TO (default: this year)");
-    cmd->add_option("FROM", args->from,
-                    "First Tibetan year (1853 to 9999; default: the next New Year, on or after "
-                    "today)")
-        ->type_name("YEAR");
-    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
-        ->type_name("YEAR");
+    // A year given empty is read, and refused, as any other text.
+    const CLI::Option* from_given =
+        cmd->add_option("FROM", args->from,
+                        "First Tibetan year (1853 to 9999; default: the next New Year, on or "
+                        "after today)")
+            ->type_name("YEAR");
+    const CLI::Option* to_given =
+        cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
+            ->type_name("YEAR");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     cmd->add_flag("--royal", args->royal,
@@ -100,15 +103,15 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Show each year's New Year in both traditions (tsurphu and phugpa)");
-    cmd->callback([&ctx, args, compare] {
+    cmd->callback([&ctx, args, compare, from_given, to_given] {
         tsurphu::Options o = ctx.options();
         if (*compare) o.tradition = tsurphu::Tradition::tsurphu;
         const std::chrono::sys_days now{today()};
         const std::optional<NewYear> next =
-            args->from.empty() ? std::optional<NewYear>(new_year_of(next_new_year(now, o), o))
+            from_given->count() == 0 ? std::optional<NewYear>(new_year_of(next_new_year(now, o), o))
                                : std::nullopt;
         const int32_t from = next ? next->year : parse_year_count(args->from, args->royal);
-        const int32_t to = args->to.empty() ? from : parse_year_count(args->to, args->royal);
+        const int32_t to = to_given->count() == 0 ? from : parse_year_count(args->to, args->royal);
         if (to < from)
             throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
                               std::to_string(from));

@@ -196,12 +196,15 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
         "month",
         "Show a western month as a grid of its civil and lunar days (default: this month)");
     auto year_arg = std::make_shared<std::string>();
-    cmd->add_option("MONTH", *month,
-                    "Western month: YYYY-MM, or a month number or English name (Feb, February) "
-                    "of YEAR (default: this month)")
-        ->type_name("YYYY-MM|MONTH");
-    cmd->add_option("YEAR", *year_arg, "Western year of a month given by number or name")
-        ->type_name("");
+    // Given at all, even empty, it is read as a month.
+    const CLI::Option* given =
+        cmd->add_option("MONTH", *month,
+                        "Western month: YYYY-MM, or a month number or English name (Feb, "
+                        "February) of YEAR (default: this month)")
+            ->type_name("YYYY-MM|MONTH");
+    const CLI::Option* year_given =
+        cmd->add_option("YEAR", *year_arg, "Western year of a month given by number or name")
+            ->type_name("");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
@@ -211,12 +214,12 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto three = std::make_shared<bool>(false);
     cmd->add_flag("-3", *three, "Show the month before, the month and the month after");
     add_monday_option(*cmd, ctx);
-    cmd->callback([&ctx, month, year_arg, compare, three] {
+    cmd->callback([&ctx, month, year_arg, compare, three, given, year_given] {
         const year_month_day now = today();
         const year_month asked =
-            month->empty() ? now.year() / now.month()
+            given->count() == 0 ? now.year() / now.month()
                            : parse_month(*month,
-                                         year_arg->empty() ? std::nullopt
+                                         year_given->count() == 0 ? std::nullopt
                                                            : std::optional<std::string_view>(*year_arg),
                                          now);
         std::vector<year_month> months{asked};

@@ -136,16 +136,17 @@ void add_year_command(CLI::App& app, CommandContext& ctx) {
     auto year_arg = std::make_shared<std::string>();
     CLI::App* cmd = app.add_subcommand(
         "year", "Show the twelve months of a western year, the Tibetan month starts marked");
-    cmd->add_option("YEAR", *year_arg, "Western year (default: this year)")->type_name("");
+    const CLI::Option* given =
+        cmd->add_option("YEAR", *year_arg, "Western year (default: this year)")->type_name("");
     add_monday_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
-    cmd->callback([&ctx, year_arg] {
+    cmd->callback([&ctx, year_arg, given] {
         const year_month_day now = today();
         const auto western_year = [](sys_days d) {
             return static_cast<int32_t>(static_cast<int>(year_month_day{d}.year()));
         };
-        const int32_t y = year_arg->empty()
+        const int32_t y = given->count() == 0
                               ? static_cast<int32_t>(static_cast<int>(now.year()))
                               : parse_number(*year_arg, "western year",
                                              western_year(tsurphu::first_day(ctx.tradition)),

@@ -87,9 +87,9 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         app.add_subcommand("print", "The printable year: twelve monthly pages as one HTML file");
     auto year = std::make_shared<std::string>();
     auto tibetan_year = std::make_shared<std::string>();
-    cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
+    const CLI::Option* year_given = cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
         ->type_name("");
-    cmd->add_option("--tibetan-year", *tibetan_year,
+    const CLI::Option* tibetan_given = cmd->add_option("--tibetan-year", *tibetan_year,
                     "Instead of a western year: a Tibetan year, one page per Tibetan month, its "
                     "lunar days in order")
         ->type_name("YEAR");
@@ -104,9 +104,10 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
     cmd->footer(help_footer());
-    cmd->callback([&ctx, year, tibetan_year, mark_today, paper] {
-        if (year->empty() == tibetan_year->empty())
-            throw cli::usage_error(year->empty()
+    cmd->callback([&ctx, year, tibetan_year, mark_today, paper, year_given, tibetan_given] {
+        const bool western = year_given->count() > 0, tibetan = tibetan_given->count() > 0;
+        if (western == tibetan)
+            throw cli::usage_error(!western
                                        ? "YEAR is required (or --tibetan-year YEAR)"
                                        : "give a western YEAR or --tibetan-year, not both");
         print::PageOptions options;
@@ -114,7 +115,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         if (*mark_today) options.today = page_today();
         options.week_start = ctx.week_start();
         options.paper = *paper == "letter" ? print::Paper::letter : print::Paper::a4;
-        if (!tibetan_year->empty()) {
+        if (tibetan) {
             const int32_t ty = cli::parse_tibetan_year(*tibetan_year);
             const print::DaySpan span = print::tibetan_days_shown(ty, ctx.options());
             const std::string html = print::tibetan_year_pages(

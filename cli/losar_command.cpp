@@ -85,7 +85,7 @@ nlohmann::ordered_json compare_json(const NewYear& t, const NewYear& p) {
 void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
     CLI::App* cmd = app.add_subcommand(
-        "losar", "Show the New Year day of Tibetan years FROM to TO (default: this year)");
+        "losar", "Show the New Year day of Tibetan years FROM to TO (default: the next one)");
     // A year given empty is read, and refused, as any other text.
     const CLI::Option* from_given =
         cmd->add_option("FROM", args->from,

@@ -5,11 +5,12 @@ import calendar
 import datetime
 import json
 import os
+import re
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from cli_support import CommandTest  # noqa: E402
+from cli_support import CommandTest, run_on_pty  # noqa: E402
 
 
 def days_of(test, year):
@@ -92,6 +93,19 @@ class YearGrid(CommandTest):
         self.assert_usage_error(["year", "1852"], "western year 1852 is outside 1853 to 10000",
                                 "year")
         self.assert_usage_error(["year", "x"], "western year 'x' is not a number", "year")
+
+
+class YearOnATerminal(unittest.TestCase):
+    def test_today_is_highlighted_only_in_colour(self):
+        today = datetime.datetime.now(datetime.timezone.utc).date()
+        status, out, err = run_on_pty(["year"], env={"TZ": "UTC0"})
+        self.assertEqual((status, err), (0, ""))
+        if datetime.datetime.now(datetime.timezone.utc).date() != today:
+            self.skipTest("midnight passed during the run")
+        self.assertEqual(re.findall(r"\x1b\[7m *(\d+)\x1b\[0m", out), [str(today.day)])
+        status, plain, err = run_on_pty(["year"], env={"TZ": "UTC0", "NO_COLOR": "1"})
+        self.assertNotIn("\x1b", plain)
+        self.assertEqual(re.sub(r"\x1b\[[07]m", "", out), plain)
 
 
 if __name__ == "__main__":

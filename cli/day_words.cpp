@@ -8,6 +8,7 @@
 
 #include "cli/dates.h"
 #include "cli/errors.h"
+#include "formats/day_json.h"
 
 namespace cli {
 
@@ -70,6 +71,14 @@ std::optional<std::string> other_order_hint(std::string_view text) {
     return "did you mean " + hint + "?";
 }
 
+// "9 Feb 1853".
+std::string day_text(sys_days d) {
+    const year_month_day ymd{d};
+    return std::to_string(static_cast<unsigned>(ymd.day())) + " " +
+           std::string(formats::month_abbrev(ymd.month())) + " " +
+           std::to_string(static_cast<int>(ymd.year()));
+}
+
 }  // namespace
 
 year_month_day parse_day(std::string_view text, year_month_day today) {
@@ -80,7 +89,14 @@ year_month_day parse_day(std::string_view text, year_month_day today) {
     if (word == "yesterday") return year_month_day{now - days{1}};
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         const int32_t n = parse_number(text.substr(1), "days from today", 0, most_days);
-        return year_month_day{now + days{text[0] == '+' ? n : -n}};
+        const sys_days when = now + days{text[0] == '+' ? n : -n};
+        // Named by what was typed: the day it gives may have no year a
+        // date can be written with.
+        if (when < tsurphu::first_day() || when > tsurphu::last_day())
+            throw usage_error(std::string(text) + " days from today is outside the calendar's range, " +
+                              day_text(tsurphu::first_day()) + " to " +
+                              day_text(tsurphu::last_day()));
+        return year_month_day{when};
     }
     if (const std::optional<std::string> hint = other_order_hint(text))
         throw usage_error("'" + std::string(text) + "' is not a date of the form YYYY-MM-DD: " +

@@ -12,7 +12,8 @@
 namespace cli {
 
 // A date argument: YYYY-MM-DD (parse_date), or today, tomorrow,
-// yesterday, +N or -N (N whole days, 0 to 9999999) from `today`.  Any
+// yesterday, +N or -N (N whole days, 0 to 9999999) from `today`, a day
+// of the calendar's range (a usage_error naming the range otherwise).  Any
 // other text is a usage_error; for "18/02/2026", "02/18/2026",
 // "18.02.2026" and the like the reason names the ISO dates it can be
 // ("did you mean 2026-02-18?", or both readings when they differ).

@@ -61,7 +61,8 @@ def year_text(rng):
 
 def date_text(rng):
     if rng.random() < 0.1:
-        return rng.choice(["today", "2026-02-30", "2026/02/18", "18/02/2026", "", "-2026-01-01"])
+        return rng.choice(["today", "tomorrow", "+40", "-9999999", "+99999999999", "2026-02-30",
+                           "2026/02/18", "18/02/2026", "03.02.2026", "", "-2026-01-01"])
     return f"{year_text(rng)}-{rng.randint(0, 13):02}-{rng.randint(0, 32):02}"
 
 
@@ -118,6 +119,8 @@ def answer_faults(expect, out):
     data = json.loads(out)
     what = expect[0]
     if what == "date":
+        if not re.fullmatch(r"\d{4,5}-\d\d-\d\d", expect[1]):  # a day counted from today
+            return None
         return None if data["western"] == expect[1] else f"answered {data['western']}"
     if what == "month":
         wrong = [d["western"] for d in data if not d["western"].startswith(expect[1] + "-")]
@@ -142,8 +145,11 @@ def foreign_years(line, err):
     did not hold (nor the range's ends)."""
     typed = " ".join(line)
     first = err.split("\n", 1)[0]
+    # A royal year typed is named with its Tibetan year, 127 before it.
+    royal = {str(int(t) - 127) for t in re.findall(r"\d{4,9}", typed)}
     return [y for y in re.findall(r"-?\d{4,}", first)
-            if y.lstrip("-") not in RANGE_YEARS and y.lstrip("-") not in typed]
+            if y.lstrip("-") not in RANGE_YEARS and y.lstrip("-") not in typed and
+            y.lstrip("-") not in royal]
 
 
 def one_run(seed):

@@ -65,6 +65,10 @@ TEST(DayWords, RefusedWithTheFormsMeant) {
         {"-+1", "days from today '+1' is not a number"},
         {"+99999999999", "days from today 99999999999 is outside 0 to 9999999"},
         {"now", "'now' is not a date of the form YYYY-MM-DD"},
+        {"-9999999", "-9999999 days from today is outside the calendar's range, 9 Feb 1853 to 22 "
+                     "Sep 10000"},
+        {"+2917000", "+2917000 days from today is outside the calendar's range, 9 Feb 1853 to 22 "
+                     "Sep 10000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(reason_of([&] { cli::parse_day(c.text, today); }), c.reason) << c.text;

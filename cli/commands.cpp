@@ -225,7 +225,7 @@ void add_tradition_option(CLI::App& cmd, CommandContext& ctx) {
     cmd.add_option_function<std::string>(
            "--tradition",
            [&ctx](const std::string& text) { ctx.tradition = *tsurphu::parse_tradition(text); },
-           "Reckoning: tsurphu (the default) or phugpa")
+           "Reckoning: tsurphu or phugpa (default: TSURPHU_TRADITION, else tsurphu)")
         ->type_name("tsurphu|phugpa")
         ->check(
             [](const std::string& text) -> std::string {

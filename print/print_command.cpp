@@ -84,7 +84,9 @@ std::string help_footer() {
 
 void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     CLI::App* cmd =
-        app.add_subcommand("print", "The printable year: twelve monthly pages as one HTML file");
+        app.add_subcommand("print",
+                           "The printable year as one HTML file: a page per month (per Tibetan "
+                           "month with --tibetan-year)");
     auto year = std::make_shared<std::string>();
     auto tibetan_year = std::make_shared<std::string>();
     const CLI::Option* year_given = cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))

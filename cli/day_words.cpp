@@ -1,10 +1,10 @@
 #include "cli/day_words.h"
 
+#include <tsurphu/calendar.h>
+
 #include <array>
 #include <cstdio>
 #include <string>
-
-#include <tsurphu/calendar.h>
 
 #include "cli/dates.h"
 #include "cli/errors.h"
@@ -66,7 +66,8 @@ std::optional<std::string> other_order_hint(std::string_view text) {
     std::string hint;
     const year_month_day dmy = yr / month{*b} / day{*a}, mdy = yr / month{*a} / day{*b};
     if (dmy.ok()) hint = iso(dmy) + " (day/month/year)";
-    if (mdy.ok() && mdy != dmy) hint += (hint.empty() ? "" : " or ") + iso(mdy) + " (month/day/year)";
+    if (mdy.ok() && mdy != dmy)
+        hint += (hint.empty() ? "" : " or ") + iso(mdy) + " (month/day/year)";
     if (hint.empty()) return std::nullopt;
     return "did you mean " + hint + "?";
 }
@@ -93,14 +94,14 @@ year_month_day parse_day(std::string_view text, year_month_day today) {
         // Named by what was typed: the day it gives may have no year a
         // date can be written with.
         if (when < tsurphu::first_day() || when > tsurphu::last_day())
-            throw usage_error(std::string(text) + " days from today is outside the calendar's range, " +
-                              day_text(tsurphu::first_day()) + " to " +
-                              day_text(tsurphu::last_day()));
+            throw usage_error(
+                std::string(text) + " days from today is outside the calendar's range, " +
+                day_text(tsurphu::first_day()) + " to " + day_text(tsurphu::last_day()));
         return year_month_day{when};
     }
     if (const std::optional<std::string> hint = other_order_hint(text))
-        throw usage_error("'" + std::string(text) + "' is not a date of the form YYYY-MM-DD: " +
-                          *hint);
+        throw usage_error("'" + std::string(text) +
+                          "' is not a date of the form YYYY-MM-DD: " + *hint);
     return parse_date(text);
 }
 
@@ -122,10 +123,11 @@ year_month parse_month(std::string_view text, std::optional<std::string_view> ye
         return parse_year_month(text);
     }
     const auto western_year = [](sys_days d) { return static_cast<int>(year_month_day{d}.year()); };
-    const year y = year_text ? year{parse_number(*year_text, "western year",
-                                                 western_year(tsurphu::first_day()),
-                                                 western_year(tsurphu::last_day()))}
-                             : today.year();
+    const year y =
+        year_text
+            ? year{parse_number(*year_text, "western year", western_year(tsurphu::first_day()),
+                                western_year(tsurphu::last_day()))}
+            : today.year();
     return y / month{*number};
 }
 

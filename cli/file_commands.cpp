@@ -55,7 +55,8 @@ void add_tsurphu_only_option(CLI::App& cmd) {
            "--tradition",
            [](const std::string& text) {
                if (text != "tsurphu")
-                   throw usage_error("the calendar files are written in the Tsurphu tradition only");
+                   throw usage_error(
+                       "the calendar files are written in the Tsurphu tradition only");
            },
            "")
         ->group("");

@@ -48,8 +48,7 @@ inline constexpr std::array<Term, 20> terms = {{
     {"element pair",
      "The element of the weekday with the element of the lunar mansion (khams sbyor), read "
      "together for the quality of the day."},
-    {"trigram",
-     "One of the eight trigrams (spar kha) that follow each other through the days."},
+    {"trigram", "One of the eight trigrams (spar kha) that follow each other through the days."},
     {"nine-number",
      "One of the nine numbers (sme ba) of the magic square, 1 to 9, that follow each other "
      "through the days."},
@@ -62,8 +61,7 @@ inline constexpr std::array<Term, 20> terms = {{
     {"klu bzlog",
      "A day note of the nagas (klu), the spirits of the waters and the earth: their turning "
      "away."},
-    {"klu thebs",
-     "A day note of the nagas (klu): their coming."},
+    {"klu thebs", "A day note of the nagas (klu): their coming."},
     {"yan kwong",
      "A day note on one lunar day of each month (two in month 7): a day counted unlucky for "
      "undertakings."},

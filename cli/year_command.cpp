@@ -72,9 +72,12 @@ size_t shown_width(const std::string& s) {
     size_t n = 0;
     bool escape = false;
     for (const char c : s) {
-        if (c == '\033') escape = true;
-        else if (escape && c == 'm') escape = false;
-        else if (!escape) ++n;
+        if (c == '\033')
+            escape = true;
+        else if (escape && c == 'm')
+            escape = false;
+        else if (!escape)
+            ++n;
     }
     return n;
 }
@@ -88,8 +91,7 @@ std::string year_text(int32_t y, const std::vector<YearDay>& days, weekday first
     for (unsigned row = 0; row < 4; ++row) {
         std::vector<std::vector<std::string>> three;
         for (unsigned m = 1; m <= 3; ++m)
-            three.push_back(
-                month_lines(days, year{y} / month{row * 3 + m}, first, today));
+            three.push_back(month_lines(days, year{y} / month{row * 3 + m}, first, today));
         for (size_t i = 0; i < three[0].size(); ++i) {
             std::string line;
             for (size_t k = 0; k < 3; ++k) {
@@ -115,9 +117,8 @@ std::string year_text(int32_t y, const std::vector<YearDay>& days, weekday first
         if (d.month_start) {
             if (d.day.month_kind != tsurphu::MonthKind::normal)
                 line += std::string(tsurphu::name(d.day.month_kind)) + " ";
-            line += "month " + std::to_string(d.day.month) + " of " +
-                    std::string(d.day.year_name) + " year " + std::to_string(d.day.tibetan_year) +
-                    " begins";
+            line += "month " + std::to_string(d.day.month) + " of " + std::string(d.day.year_name) +
+                    " year " + std::to_string(d.day.tibetan_year) + " begins";
             if (d.day.losar) line += "; ";
         }
         if (d.day.losar) {
@@ -152,7 +153,8 @@ void add_year_command(CLI::App& app, CommandContext& ctx) {
                                              western_year(tsurphu::first_day(ctx.tradition)),
                                              western_year(tsurphu::last_day(ctx.tradition)));
         const tsurphu::Options o = ctx.options();
-        const sys_days first = tsurphu::first_day(o.tradition), last = tsurphu::last_day(o.tradition);
+        const sys_days first = tsurphu::first_day(o.tradition),
+                       last = tsurphu::last_day(o.tradition);
         const sys_days from = std::max(sys_days{year{y} / January / 1}, first);
         const sys_days to = std::min(sys_days{year{y} / December / 31}, last);
         const bool before = from > first;
@@ -160,10 +162,9 @@ void add_year_command(CLI::App& app, CommandContext& ctx) {
             tsurphu::days_between(before ? from - days{1} : from, to, o);
         std::vector<YearDay> days;
         for (size_t i = before ? 1 : 0; i < civil.size(); ++i) {
-            const bool starts =
-                i == 0 || civil[i - 1].tibetan_year != civil[i].tibetan_year ||
-                civil[i - 1].month != civil[i].month ||
-                civil[i - 1].month_kind != civil[i].month_kind;
+            const bool starts = i == 0 || civil[i - 1].tibetan_year != civil[i].tibetan_year ||
+                                civil[i - 1].month != civil[i].month ||
+                                civil[i - 1].month_kind != civil[i].month_kind;
             days.push_back({civil[i], starts});
         }
         Output out(ctx.output_path);

@@ -27,7 +27,8 @@ struct Span {
 };
 
 void add_span_options(CLI::App& cmd, SpanArgs& args) {
-    cmd.add_option("--from", args.from, "First civil day of the span, YYYY-MM-DD (or today, +N, ...)")
+    cmd.add_option("--from", args.from,
+                   "First civil day of the span, YYYY-MM-DD (or today, +N, ...)")
         ->type_name("DATE");
     cmd.add_option("--to", args.to, "Last civil day of the span (included), YYYY-MM-DD")
         ->type_name("DATE");
@@ -52,7 +53,8 @@ Span span_of(const SpanArgs& args, const tsurphu::Options& options) {
         if (args.from.empty() || args.to.empty())
             throw cli::usage_error("--from and --to go together");
         const std::chrono::year_month_day now = cli::today();
-        const Span s{sys_days{cli::parse_day(args.from, now)}, sys_days{cli::parse_day(args.to, now)}};
+        const Span s{sys_days{cli::parse_day(args.from, now)},
+                     sys_days{cli::parse_day(args.to, now)}};
         if (s.to < s.from)
             throw cli::usage_error("--to " + args.to + " comes before --from " + args.from);
         return s;
@@ -92,7 +94,8 @@ exports::EventKinds kinds_of(std::string_view text) {
             kinds.festivals = true;
         } else if (item == "practice") {
             for (const int32_t d : practice_days) kinds.practice[static_cast<size_t>(d)] = true;
-        } else if (!item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos &&
+        } else if (!item.empty() &&
+                   item.find_first_not_of("0123456789") == std::string_view::npos &&
                    std::find(std::begin(practice_days), std::end(practice_days),
                              cli::parse_number(item, "practice day", 1, 30)) !=
                        std::end(practice_days)) {
@@ -143,10 +146,12 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
     auto format = std::make_shared<std::string>("ics");
     auto only = std::make_shared<std::string>();
     add_span_options(*cmd, *args);
-    CLI::Option* only_option = cmd->add_option("--only", *only,
-                    "Only these observances, a comma list of: losar, festivals, practice (every "
-                    "monthly practice day), or practice days by lunar day: 8, 10, 15, 25, 29, 30")
-        ->type_name("KINDS");
+    CLI::Option* only_option =
+        cmd->add_option(
+               "--only", *only,
+               "Only these observances, a comma list of: losar, festivals, practice (every "
+               "monthly practice day), or practice days by lunar day: 8, 10, 15, 25, 29, 30")
+            ->type_name("KINDS");
     cmd->add_option("--format", *format, "ics (iCalendar, the default), csv or json")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"ics", "csv", "json"}));
@@ -158,7 +163,8 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
     cmd->callback([&ctx, args, format, only, only_option] {
         const tsurphu::Options options = ctx.options();
         const Span span = span_of(*args, options);
-        const exports::EventKinds kinds = only_option->count() == 0 ? exports::EventKinds{} : kinds_of(*only);
+        const exports::EventKinds kinds =
+            only_option->count() == 0 ? exports::EventKinds{} : kinds_of(*only);
         const exports::EventFormat f = *format == "csv"    ? exports::EventFormat::csv
                                        : *format == "json" ? exports::EventFormat::json
                                                            : exports::EventFormat::ics;

@@ -1,6 +1,6 @@
-#include "export/events.h"
-
 #include <algorithm>
+
+#include "export/events.h"
 
 namespace exports {
 

@@ -88,9 +88,12 @@ std::string uid(const Event& e) {
 
 bool EventKinds::keeps(const Event& e) const {
     switch (e.observance.kind) {
-        case ObservanceKind::new_year: return losar;
-        case ObservanceKind::festival: return festivals;
-        case ObservanceKind::monthly: break;
+        case ObservanceKind::new_year:
+            return losar;
+        case ObservanceKind::festival:
+            return festivals;
+        case ObservanceKind::monthly:
+            break;
     }
     const int32_t d = e.observance.lunar_day;
     return d >= 1 && d <= 30 && practice[static_cast<size_t>(d)];
@@ -115,9 +118,12 @@ bool same(const Observance& a, const Observance& b) {
 
 int rank(ObservanceKind kind) {
     switch (kind) {
-        case ObservanceKind::new_year: return 0;
-        case ObservanceKind::festival: return 1;
-        case ObservanceKind::monthly: return 2;
+        case ObservanceKind::new_year:
+            return 0;
+        case ObservanceKind::festival:
+            return 1;
+        case ObservanceKind::monthly:
+            return 2;
     }
     return 2;
 }

@@ -67,8 +67,9 @@ Observance festival_of(int32_t month, int32_t lunar_day, std::string_view text, 
             if (f.month == month && f.great_day == lunar_day) text = f.great_day_text;
     if (text.empty()) return {};
     const LongFestival* f = long_festival_from(month, lunar_day);
-    return {ObservanceKind::festival, "festival", text,      festival_category,
-            lunar_day,                omitted,    0,         f != nullptr ? f->through : 0};
+    return {
+        ObservanceKind::festival,     "festival", text, festival_category, lunar_day, omitted, 0,
+        f != nullptr ? f->through : 0};
 }
 
 // "Birth of the Buddha." as a summary: without the full stop.
@@ -139,7 +140,8 @@ std::string summary(const Observance& o) {
                 for (const LongFestival& f : long_festivals)
                     if (f.first == o.lunar_day && f.through == o.through) s = f.name;
                 return s + " (" + ordinal(o.lunar_day) + " to " + ordinal(o.through) +
-                       " lunar day" + (o.omitted ? ", the " + ordinal(o.lunar_day) + " omitted)" : ")");
+                       " lunar day" +
+                       (o.omitted ? ", the " + ordinal(o.lunar_day) + " omitted)" : ")");
             }
             s = without_full_stop(o.label);
             break;

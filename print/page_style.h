@@ -76,7 +76,8 @@ footer.legend { flex: none; display: flex; flex-wrap: wrap; align-items: center;
 
 // For US Letter paper, after page_style: the page and the areas within its
 // margins.
-inline constexpr std::string_view letter_style = R"css(@page { size: letter landscape; margin: 9mm 10mm; }
+inline constexpr std::string_view letter_style =
+    R"css(@page { size: letter landscape; margin: 9mm 10mm; }
 section.month, section.opening { width: 259mm; height: 197mm; }
 )css";
 

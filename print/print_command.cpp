@@ -89,12 +89,15 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
                            "month with --tibetan-year)");
     auto year = std::make_shared<std::string>();
     auto tibetan_year = std::make_shared<std::string>();
-    const CLI::Option* year_given = cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
-        ->type_name("");
-    const CLI::Option* tibetan_given = cmd->add_option("--tibetan-year", *tibetan_year,
-                    "Instead of a western year: a Tibetan year, one page per Tibetan month, its "
-                    "lunar days in order")
-        ->type_name("YEAR");
+    const CLI::Option* year_given =
+        cmd->add_option("YEAR", *year, "Western year, " + years_text(tsurphu::Tradition::tsurphu))
+            ->type_name("");
+    const CLI::Option* tibetan_given =
+        cmd->add_option(
+               "--tibetan-year", *tibetan_year,
+               "Instead of a western year: a Tibetan year, one page per Tibetan month, its "
+               "lunar days in order")
+            ->type_name("YEAR");
     auto paper = std::make_shared<std::string>("a4");
     cmd->add_option("--paper", *paper, "Paper size: a4 (the default) or letter, landscape")
         ->type_name("a4|letter")
@@ -109,9 +112,8 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     cmd->callback([&ctx, year, tibetan_year, mark_today, paper, year_given, tibetan_given] {
         const bool western = year_given->count() > 0, tibetan = tibetan_given->count() > 0;
         if (western == tibetan)
-            throw cli::usage_error(!western
-                                       ? "YEAR is required (or --tibetan-year YEAR)"
-                                       : "give a western YEAR or --tibetan-year, not both");
+            throw cli::usage_error(!western ? "YEAR is required (or --tibetan-year YEAR)"
+                                            : "give a western YEAR or --tibetan-year, not both");
         print::PageOptions options;
         options.tradition = ctx.tradition;
         if (*mark_today) options.today = page_today();

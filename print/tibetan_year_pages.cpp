@@ -33,8 +33,8 @@ bool same_month(const LunarCell& a, const LunarCell& b) {
 
 // "2026-01", "2027-09i", "2027-09d".
 std::string month_key(const LunarCell& c) {
-    std::string s = std::to_string(c.year) + "-" + (c.month < 10 ? "0" : "") +
-                    std::to_string(c.month);
+    std::string s =
+        std::to_string(c.year) + "-" + (c.month < 10 ? "0" : "") + std::to_string(c.month);
     if (c.kind == tsurphu::MonthKind::intercalary) s += 'i';
     if (c.kind == tsurphu::MonthKind::delayed) s += 'd';
     return s;
@@ -124,16 +124,16 @@ void append_cell(std::string& out, const LunarCell& c) {
         if (d.day_kind == tsurphu::DayKind::second) continue;  // told on the first
         labels += o.kind == formats::ObservanceKind::festival ? "<li class=\"festival\">"
                                                               : "<li class=\"observance\">";
-        append_escaped(labels, o.kind == formats::ObservanceKind::festival
-                                   ? formats::summary(o)
-                                   : std::string(o.label));
+        append_escaped(labels, o.kind == formats::ObservanceKind::festival ? formats::summary(o)
+                                                                           : std::string(o.label));
         labels += "</li>";
     }
     if (!labels.empty()) out += "<ul class=\"labels\">" + labels + "</ul>";
     out += "</div>";
 }
 
-constexpr std::string_view tibetan_style = R"css(.tibetan-month h1 { font-size: 24pt; white-space: normal; }
+constexpr std::string_view tibetan_style =
+    R"css(.tibetan-month h1 { font-size: 24pt; white-space: normal; }
 .tibetan-month h1 .year { display: block; font-size: 14pt; margin-top: 1mm; }
 .tibetan-month p.tibetan { font-size: 10.5pt; }
 .lunar-grid { flex: 1 1 0; min-height: 0; display: grid; grid-template-columns: repeat(6, minmax(0, 1fr)); grid-auto-rows: minmax(0, 1fr); border-top: 0.5mm solid #1b1b1b; }
@@ -151,9 +151,8 @@ DaySpan tibetan_days_shown(int32_t year, const tsurphu::Options& options) {
     const sys_days first = tsurphu::first_day(options.tradition);
     const sys_days last = tsurphu::last_day(options.tradition);
     const sys_days begins{tsurphu::new_year(year, options).western};
-    const sys_days ends = year < tsurphu::last_year
-                              ? sys_days{tsurphu::new_year(year + 1, options).western}
-                              : last;
+    const sys_days ends =
+        year < tsurphu::last_year ? sys_days{tsurphu::new_year(year + 1, options).western} : last;
     return {std::max(begins - days{1}, first), std::min(ends, last)};
 }
 
@@ -162,9 +161,8 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
     std::vector<LunarCell> cells = lunar_cells(days);
     std::erase_if(cells, [year](const LunarCell& c) { return c.year != year; });
 
-    const std::string_view tradition = options.tradition == tsurphu::Tradition::phugpa
-                                           ? "Phugpa tradition"
-                                           : "Tsurphu tradition";
+    const std::string_view tradition =
+        options.tradition == tsurphu::Tradition::phugpa ? "Phugpa tradition" : "Tsurphu tradition";
     std::string out;
     out.reserve(128 * 1024);
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
@@ -188,8 +186,8 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         title[0] = static_cast<char>(title[0] - 'a' + 'A');
         append_escaped(out, title);
         out += " <span class=\"year\">";
-        append_escaped(out, std::string(tsurphu::year_name(year)) + " year " +
-                                std::to_string(year));
+        append_escaped(out,
+                       std::string(tsurphu::year_name(year)) + " year " + std::to_string(year));
         out += "</span></h1><p class=\"tibetan\">";
         if (!c.day->month_name.empty() && !c.omitted) {
             append_escaped(out, c.day->month_name);

@@ -14,12 +14,12 @@
 // they apply.
 #pragma once
 
+#include <tsurphu/calendar.h>
+
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <tsurphu/calendar.h>
 
 #include "print/calendar_pages.h"
 

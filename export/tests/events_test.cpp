@@ -124,8 +124,8 @@ TEST(Events, MiraclesSpanTheirFifteenLunarDaysAndComeInOrder) {
         "tsurphu-2026-01-15-full-moon@tibetan-calendar",
     };
     // Any span that touches the fifteen days gives the festival whole.
-    for (const auto& [from, to] : {std::pair<size_t, size_t>{0, d.list.size() - 1}, {5, 5},
-                                   {fifteenth, fifteenth}}) {
+    for (const auto& [from, to] :
+         {std::pair<size_t, size_t>{0, d.list.size() - 1}, {5, 5}, {fifteenth, fifteenth}}) {
         SCOPED_TRACE(std::to_string(from) + ".." + std::to_string(to));
         std::vector<std::string> uids;
         const std::vector<exports::Event> events = d.events(from, to);

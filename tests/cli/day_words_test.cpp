@@ -65,10 +65,12 @@ TEST(DayWords, RefusedWithTheFormsMeant) {
         {"-+1", "days from today '+1' is not a number"},
         {"+99999999999", "days from today 99999999999 is outside 0 to 9999999"},
         {"now", "'now' is not a date of the form YYYY-MM-DD"},
-        {"-9999999", "-9999999 days from today is outside the calendar's range, 9 Feb 1853 to 22 "
-                     "Sep 10000"},
-        {"+2917000", "+2917000 days from today is outside the calendar's range, 9 Feb 1853 to 22 "
-                     "Sep 10000"},
+        {"-9999999",
+         "-9999999 days from today is outside the calendar's range, 9 Feb 1853 to 22 "
+         "Sep 10000"},
+        {"+2917000",
+         "+2917000 days from today is outside the calendar's range, 9 Feb 1853 to 22 "
+         "Sep 10000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(reason_of([&] { cli::parse_day(c.text, today); }), c.reason) << c.text;
@@ -80,19 +82,16 @@ TEST(DayWords, Months) {
         const char* year;  // nullptr: none given
         year_month month;
     } cases[] = {
-        {"2027-03", nullptr, 2027y / March},
-        {"2", nullptr, 2026y / February},
-        {"12", "2030", 2030y / December},
-        {"feb", nullptr, 2026y / February},
-        {"February", "2027", 2027y / February},
-        {"SEP", "1900", 1900y / September},
+        {"2027-03", nullptr, 2027y / March},    {"2", nullptr, 2026y / February},
+        {"12", "2030", 2030y / December},       {"feb", nullptr, 2026y / February},
+        {"February", "2027", 2027y / February}, {"SEP", "1900", 1900y / September},
         {"may", nullptr, 2026y / May},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cli::parse_month(c.text,
-                                   c.year ? std::optional<std::string_view>(c.year) : std::nullopt,
-                                   today),
-                  c.month)
+        EXPECT_EQ(
+            cli::parse_month(
+                c.text, c.year ? std::optional<std::string_view>(c.year) : std::nullopt, today),
+            c.month)
             << c.text;
     for (const char* bad : {"13", "0", "febr", "ja", "2026-13", ""})
         EXPECT_NE(reason_of([&] { cli::parse_month(bad, std::nullopt, today); }), "") << bad;

@@ -17,10 +17,14 @@ TEST(NextNewYear, FromAnyDayOfTheYear) {
         sys_days day;
         int32_t year;
     } cases[] = {
-        {sys_days{2026y / February / 17}, 2026}, {sys_days{2026y / February / 18}, 2026},
-        {sys_days{2026y / February / 19}, 2027}, {sys_days{2027y / January / 10}, 2027},
-        {sys_days{2027y / February / 7}, 2027},  {sys_days{2027y / February / 8}, 2028},
-        {losar_2025 - days{1}, 2025},            {losar_2025, 2025},
+        {sys_days{2026y / February / 17}, 2026},
+        {sys_days{2026y / February / 18}, 2026},
+        {sys_days{2026y / February / 19}, 2027},
+        {sys_days{2027y / January / 10}, 2027},
+        {sys_days{2027y / February / 7}, 2027},
+        {sys_days{2027y / February / 8}, 2028},
+        {losar_2025 - days{1}, 2025},
+        {losar_2025, 2025},
         {losar_2025 + days{1}, 2026},
     };
     for (const auto& c : cases)

@@ -61,7 +61,7 @@ void add_serve_command(CLI::App& app, cli::CommandContext&) {
                     "Address and port to listen on (default 127.0.0.1:8080; port 0: any free port)")
         ->type_name("HOST:PORT");
     cmd->add_option("--threads", args->threads,
-                    "Requests answered at once (default: one per processor)")
+                    "Connections served at once, 1 to 256 (default: 8 per processor, at least 16)")
         ->type_name("N");
     cmd->add_flag("--quiet", args->quiet, "No line per request on standard error");
     cmd->footer(

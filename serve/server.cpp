@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -213,6 +214,13 @@ struct Service {
 
 }  // namespace
 
+int default_threads() {
+    // A thread keeps its connection for as long as the client keeps it
+    // open, and mostly waits on it: several per processor.
+    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(8 * processors, 16, max_threads);
+}
+
 int run(const Settings& settings) {
     // The signals are taken by one thread, which stops the listener; the
     // threads the server starts inherit the mask.
@@ -234,14 +242,15 @@ int run(const Settings& settings) {
     }
 
     httplib::Server server;
-    const int threads = settings.threads > 0
-                            ? settings.threads
-                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = settings.threads > 0 ? settings.threads : default_threads();
     server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     server.set_default_headers({
         {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'"},
         {"X-Content-Type-Options", "nosniff"},
     });
+    // Headers and body go out in separate writes: without this, each
+    // response would wait for the client's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
     server.set_keep_alive_max_count(1000);

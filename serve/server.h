@@ -28,6 +28,10 @@ inline constexpr size_t max_header_bytes = 8192;
 inline constexpr size_t max_header_count = 64;
 inline constexpr size_t max_body = 64 * 1024;
 
+// The threads without --threads: eight per processor, 16 to max_threads.
+// Each serves one connection at a time, for as long as it is kept open.
+int default_threads();
+
 // Serves until SIGINT or SIGTERM.  Returns the exit status: 0 after a
 // signal, 1 when the address cannot be listened on (with a message on
 // standard error).

@@ -13,7 +13,7 @@ namespace serve {
 struct Settings {
     std::string host = "127.0.0.1";  // a numeric IPv4 or IPv6 address, or a name
     int32_t port = 8080;             // 0: any free port (the first line on standard error names it)
-    int32_t threads = 0;             // requests answered at once; 0: one per processor
+    int32_t threads = 0;             // connections served at once; 0: server.h's default_threads()
     bool quiet = false;              // no line per request on standard error
 };
 

@@ -6,7 +6,7 @@ standard error; the rest of standard error (the request log) is gathered
 by a thread, so that the server never blocks on a full pipe.
 """
 
-import http.client
+import atexit
 import json
 import os
 import re
@@ -45,6 +45,8 @@ class Server:
         if not m:
             self.proc.kill()
             raise RuntimeError(f"the server did not start: {first!r}")
+        # A suite that fails half-way leaves no server behind.
+        atexit.register(self._end)
         self.port = int(m.group(1))
         self.base = f"http://127.0.0.1:{self.port}"
         self.log = []
@@ -81,6 +83,11 @@ class Server:
             except socket.timeout:
                 pass
             return out
+
+    def _end(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
 
     def stop(self, sig=signal.SIGTERM):
         """Signals the server; gives its exit status."""

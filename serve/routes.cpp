@@ -125,9 +125,8 @@ Reply feed(const Target& t, const RequestContext& c) {
     const tsurphu::Options o = options_of(t);
     lang_of(t);
     const sys_days first = tsurphu::first_day(o.tradition);
-    // An event's DTEND is the day after its last: iCalendar's last date.
-    const sys_days last = std::min(tsurphu::last_day(o.tradition),
-                                   sys_days{exports::last_ics_date} - days{1});
+    // iCalendar's dates end with the year 9999.
+    const sys_days last = std::min(tsurphu::last_day(o.tradition), sys_days{exports::last_ics_date});
     const auto from_text = t.param("from"), to_text = t.param("to");
     sys_days from, to;
     if (from_text || to_text) {

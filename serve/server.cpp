@@ -18,7 +18,7 @@
 #include <tsurphu/calendar.h>
 
 #include "cli/dates.h"
-#include "export/ics.h"
+#include "cli/errors.h"
 #include "formats/day_json.h"
 #include "serve/routes.h"
 #include "serve/target.h"
@@ -232,13 +232,12 @@ int run(const Settings& settings) {
     std::signal(SIGPIPE, SIG_IGN);
 
     Service service{settings, {}, std::nullopt};
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        try {
-            service.fixed_stamp = exports::stamp_seconds(epoch, 0);
-        } catch (const std::invalid_argument& e) {
-            say(std::string("tsurphu: ") + e.what());
-            return 2;
-        }
+    try {
+        const int64_t epoch = cli::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
+        if (epoch >= 0) service.fixed_stamp = epoch;
+    } catch (const cli::usage_error& e) {
+        say(std::string("tsurphu: ") + e.what());
+        return 2;
     }
 
     httplib::Server server;

@@ -12,9 +12,17 @@ import icalendar
 from serve_support import Server, error_of, run
 
 
+def end_of(e):
+    """DTEND, or for an event that ends with iCalendar's last day, DTSTART
+    and DURATION (the day after it has no date)."""
+    if "DTEND" in e:
+        return e.decoded("DTEND")
+    return e.decoded("DTSTART") + e.decoded("DURATION")
+
+
 def events(ics_bytes):
     cal = icalendar.Calendar.from_ical(ics_bytes)
-    return {str(e["UID"]): (e.decoded("DTSTART"), e.decoded("DTEND"), str(e["SUMMARY"]))
+    return {str(e["UID"]): (e.decoded("DTSTART"), end_of(e), str(e["SUMMARY"]))
             for e in cal.walk("VEVENT")}
 
 
@@ -31,7 +39,7 @@ class FeedTest(unittest.TestCase):
         for tradition, start, end in [("tsurphu", "2026-01-01", "2026-12-31"),
                                       ("phugpa", "2024-02-01", "2025-03-31"),
                                       ("tsurphu", "1853-02-09", "1853-12-31"),
-                                      ("tsurphu", "2999-01-01", "2999-12-31")]:
+                                      ("tsurphu", "9999-01-01", "9999-12-31")]:
             with self.subTest(tradition=tradition, start=start):
                 status, headers, body = self.server.get(
                     f"/feeds/observances.ics?from={start}&to={end}&tradition={tradition}&lang=en")
@@ -71,7 +79,7 @@ class FeedTest(unittest.TestCase):
                       "from=2026-02-01&to=2026-01-01",       # backwards
                       "from=2026-02-30&to=2026-03-01",       # no such day
                       "from=1800-01-01&to=1800-12-31",       # outside the range
-                      "from=9999-12-01&to=9999-12-31",       # past iCalendar's dates
+                      "from=9999-12-01&to=10000-01-01",     # past iCalendar's dates
                       "only=losar"]:                         # not an option of the export yet
             with self.subTest(query=query):
                 status, _, body = self.server.get("/feeds/observances.ics?" + query)

@@ -95,14 +95,15 @@ struct Neighbours {
     std::string before, before_text, after, after_text;
 };
 
+// `up`: the page that holds this one (empty for none), named `up_text`.
 void append_nav(std::string& out, std::string_view self, const Neighbours& n,
-                const PageContext& c, std::string_view year_path) {
+                const PageContext& c, std::string_view up, std::string_view up_text) {
     const std::string q = query(c.tradition, c.lang);
     out += "<nav class=\"site\" aria-label=\"Calendar\">";
     if (!n.before.empty()) append_link(out, n.before + q, n.before_text, "prev");
     append_link(out, "/" + q, "Today");
     if (!n.after.empty()) append_link(out, n.after + q, n.after_text, "next");
-    if (!year_path.empty()) append_link(out, std::string(year_path) + q, "The year, printable");
+    if (!up.empty()) append_link(out, std::string(up) + q, up_text);
     out += "<span>Tradition: ";
     for (const tsurphu::Tradition t : {tsurphu::Tradition::tsurphu, tsurphu::Tradition::phugpa}) {
         append_link(out, std::string(self) + query(t, c.lang),
@@ -167,7 +168,8 @@ std::string month_page(year_month ym, const PageContext& c) {
     append_nav(out, "/month/" + iso_month(ym), n, c,
                year >= printable.first && year <= printable.last
                    ? "/year/" + std::to_string(year)
-                   : std::string());
+                   : std::string(),
+               "The year, printable");
     print::PageOptions options;
     options.tradition = c.tradition;
     if (c.mark_today) options.today = sys_days{c.today};
@@ -198,7 +200,7 @@ std::string year_page(int32_t year, const PageContext& c) {
         n.after = "/year/" + std::to_string(year + 1);
         n.after_text = "Next year";
     }
-    append_nav(nav, "/year/" + std::to_string(year), n, c, {});
+    append_nav(nav, "/year/" + std::to_string(year), n, c, {}, {});
     const size_t body = doc.find("<body>\n");
     const size_t style_end = doc.find("</style>");
     if (body == std::string::npos || style_end == std::string::npos) return doc;
@@ -232,7 +234,7 @@ std::string day_page(year_month_day date, const PageContext& c) {
                          std::string(tradition_title(c.tradition)));
     const year_month ym = date.year() / date.month();
     append_nav(out, "/day/" + formats::iso_date(date), n, c,
-               has_page(ym, c.tradition) ? "/month/" + iso_month(ym) : std::string());
+               has_page(ym, c.tradition) ? "/month/" + iso_month(ym) : std::string(), "The month");
     out += "<section class=\"day-page\" data-month=\"" + iso_month(ym) + "\">\n<h1>";
     append_escaped(out, formats::western_text(day));
     out += "</h1>\n<p class=\"tibetan\">";

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,12 +32,14 @@ nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurph
 // `ym` that the calendar covers.
 nlohmann::ordered_json month_json(std::chrono::year_month ym, const tsurphu::Options& o);
 
-// `losar [FROM [TO]]`: the Tibetan years FROM..TO; FROM empty: this
-// year's (today's Tibetan year), TO empty: FROM.
+// `losar [FROM [TO]]`: the Tibetan years FROM..TO; FROM not given: this
+// year's (today's Tibetan year), TO not given: FROM.  A text given empty is
+// read, and refused, as any other.
 struct YearSpan {
     int32_t from = 0, to = 0;
 };
-YearSpan losar_years(std::string_view from, std::string_view to, const tsurphu::Options& o);
+YearSpan losar_years(std::optional<std::string_view> from, std::optional<std::string_view> to,
+                     const tsurphu::Options& o);
 // Its --json: {"year", "year_name", "day"} per year.
 nlohmann::ordered_json losar_json(YearSpan years, const tsurphu::Options& o);
 

@@ -47,11 +47,11 @@ nlohmann::ordered_json new_year_json(const NewYear& n) {
 
 }  // namespace
 
-YearSpan losar_years(std::string_view from_text, std::string_view to_text,
-                     const tsurphu::Options& o) {
-    const int32_t from = from_text.empty() ? tsurphu::day_of(today(), o).tibetan_year
-                                           : parse_tibetan_year(from_text);
-    const int32_t to = to_text.empty() ? from : parse_tibetan_year(to_text);
+YearSpan losar_years(std::optional<std::string_view> from_text,
+                     std::optional<std::string_view> to_text, const tsurphu::Options& o) {
+    const int32_t from =
+        from_text ? parse_tibetan_year(*from_text) : tsurphu::day_of(today(), o).tibetan_year;
+    const int32_t to = to_text ? parse_tibetan_year(*to_text) : from;
     if (to < from)
         throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
                           std::to_string(from));
@@ -68,15 +68,20 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
     CLI::App* cmd = app.add_subcommand(
         "losar", "Show the New Year day of Tibetan years FROM to TO (default: this year)");
-    cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")->type_name("YEAR");
-    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
-        ->type_name("YEAR");
+    // A year given empty is read, and refused, as any other text.
+    const CLI::Option* from_given =
+        cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")->type_name("YEAR");
+    const CLI::Option* to_given =
+        cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
+            ->type_name("YEAR");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
-    cmd->callback([&ctx, args] {
+    cmd->callback([&ctx, args, from_given, to_given] {
         const tsurphu::Options o = ctx.options();
-        const YearSpan years = losar_years(args->from, args->to, o);
+        const YearSpan years =
+            losar_years(from_given->count() == 0 ? std::nullopt : std::optional<std::string_view>(args->from),
+                        to_given->count() == 0 ? std::nullopt : std::optional<std::string_view>(args->to), o);
         Output out(ctx.output_path);
         if (ctx.json) {
             out << json_text(losar_json(years, o));

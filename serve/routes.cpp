@@ -104,16 +104,10 @@ Reply losar_api(const Target& t, const RequestContext& c) {
     allow_only(t, "/api/v1/losar", {"from", "to", "tradition"});
     const tsurphu::Options o = options_of(t);
     const auto from = t.param("from"), to = t.param("to");
-    if (from && from->empty()) throw usage_error("from: give a Tibetan year");
-    if (to && to->empty()) throw usage_error("to: give a Tibetan year");
-    // Without `from`, this year's: the answer changes with the New Year.
-    cli::YearSpan years;
-    if (from) {
-        years = cli::losar_years(*from, to.value_or(""), o);
-    } else {
-        const int32_t now = tsurphu::day_of(c.today, o).tibetan_year;
-        years = cli::losar_years(std::to_string(now), to.value_or(""), o);
-    }
+    // Without `from`, this year's (of the server's today): the answer
+    // changes with the New Year.
+    const std::string now = std::to_string(tsurphu::day_of(c.today, o).tibetan_year);
+    const cli::YearSpan years = cli::losar_years(from ? *from : std::string_view(now), to, o);
     return json_reply(cli::losar_json(years, o), from ? Lifetime::fixed : Lifetime::today);
 }
 

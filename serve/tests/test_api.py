@@ -142,7 +142,7 @@ class ApiTest(unittest.TestCase):
                     self.same(f"/api/v1/losar?{query}&tradition={tradition}",
                               ["losar", *args, "--json", "--tradition", tradition])
         for query, args in [("from=2026&to=2025", ["2026", "2025"]), ("from=1852", ["1852"]),
-                            ("from=10000", ["10000"])]:
+                            ("from=10000", ["10000"]), ("from=", [""]), ("from=2026&to=", ["2026", ""])]:
             with self.subTest(refused=query):
                 self.refused(f"/api/v1/losar?{query}", ["losar", *args])
 

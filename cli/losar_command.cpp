@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/json.h"
 #include "cli/royal_year.h"
@@ -41,7 +42,7 @@ std::string losar_line(const NewYear& n) {
     return s + "\n";
 }
 
-nlohmann::ordered_json losar_json(const NewYear& n) {
+nlohmann::ordered_json new_year_json(const NewYear& n) {
     nlohmann::ordered_json j;
     j["year"] = n.year;
     j["year_name"] = std::string(n.year_name);
@@ -82,6 +83,24 @@ nlohmann::ordered_json compare_json(const NewYear& t, const NewYear& p) {
 
 }  // namespace
 
+YearSpan losar_years(std::optional<std::string_view> from_text,
+                     std::optional<std::string_view> to_text, const tsurphu::Options& o,
+                     bool royal) {
+    const int32_t from = from_text ? parse_year_count(*from_text, royal)
+                                   : next_new_year(std::chrono::sys_days{today()}, o);
+    const int32_t to = to_text ? parse_year_count(*to_text, royal) : from;
+    if (to < from)
+        throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
+                          std::to_string(from));
+    return {from, to};
+}
+
+nlohmann::ordered_json losar_json(YearSpan years, const tsurphu::Options& o) {
+    auto list = nlohmann::ordered_json::array();
+    for (int32_t y = years.from; y <= years.to; ++y) list.push_back(new_year_json(new_year_of(y, o)));
+    return list;
+}
+
 void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
     CLI::App* cmd = app.add_subcommand(
@@ -106,49 +125,38 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     cmd->callback([&ctx, args, compare, from_given, to_given] {
         tsurphu::Options o = ctx.options();
         if (*compare) o.tradition = tsurphu::Tradition::tsurphu;
-        const std::chrono::sys_days now{today()};
-        const std::optional<NewYear> next =
-            from_given->count() == 0 ? std::optional<NewYear>(new_year_of(next_new_year(now, o), o))
-                               : std::nullopt;
-        const int32_t from = next ? next->year : parse_year_count(args->from, args->royal);
-        const int32_t to = to_given->count() == 0 ? from : parse_year_count(args->to, args->royal);
-        if (to < from)
-            throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
-                              std::to_string(from));
+        const auto text_of = [](const CLI::Option* given, const std::string& text) {
+            return given->count() == 0 ? std::nullopt : std::optional<std::string_view>(text);
+        };
+        const YearSpan years = losar_years(text_of(from_given, args->from),
+                                           text_of(to_given, args->to), o, args->royal);
+        Output out(ctx.output_path);
         if (*compare) {
             tsurphu::Options p = o;
             p.tradition = tsurphu::Tradition::phugpa;
-            Output out(ctx.output_path);
             if (ctx.json) {
                 auto list = nlohmann::ordered_json::array();
-                for (int32_t y = from; y <= to; ++y)
+                for (int32_t y = years.from; y <= years.to; ++y)
                     list.push_back(compare_json(new_year_of(y, o), new_year_of(y, p)));
                 out << json_text(list);
             } else {
-                for (int32_t y = from; y <= to; ++y)
+                for (int32_t y = years.from; y <= years.to; ++y)
                     out << compare_line(new_year_of(y, o), new_year_of(y, p));
             }
-            out.commit();
-            return;
-        }
-        Output out(ctx.output_path);
-        if (next) {
-            const int64_t away = (std::chrono::sys_days{next->day.western} - now).count();
-            if (ctx.json) {
-                nlohmann::ordered_json j = losar_json(*next);
-                j["days_from_today"] = away;
-                out << json_text(nlohmann::ordered_json::array({j}));
-            } else {
-                std::string line = losar_line(*next);
-                line.pop_back();
-                out << line + ", " + days_away(away) + "\n";
-            }
         } else if (ctx.json) {
-            auto list = nlohmann::ordered_json::array();
-            for (int32_t y = from; y <= to; ++y) list.push_back(losar_json(new_year_of(y, o)));
-            out << json_text(list);
+            out << json_text(losar_json(years, o));
+        } else if (from_given->count() == 0) {
+            // The next New Year, and how far away it is.
+            const NewYear next = new_year_of(years.from, o);
+            std::string line = losar_line(next);
+            line.pop_back();
+            out << line + ", " +
+                       days_away((std::chrono::sys_days{next.day.western} -
+                                  std::chrono::sys_days{today()})
+                                     .count()) +
+                       "\n";
         } else {
-            for (int32_t y = from; y <= to; ++y) out << losar_line(new_year_of(y, o));
+            for (int32_t y = years.from; y <= years.to; ++y) out << losar_line(new_year_of(y, o));
         }
         out.commit();
     });

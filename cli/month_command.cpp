@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/day_words.h"
 #include "cli/json.h"
@@ -182,13 +183,17 @@ void compare_with(std::vector<GridDay>& days, tsurphu::Tradition other_tradition
     }
 }
 
-nlohmann::ordered_json month_json(const std::vector<GridDay>& days) {
+nlohmann::ordered_json grid_json(const std::vector<GridDay>& days) {
     auto list = nlohmann::ordered_json::array();
     for (const GridDay& g : days) list.push_back(formats::day_json(g.day));
     return list;
 }
 
 }  // namespace
+
+nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o) {
+    return grid_json(month_days(ym, o));
+}
 
 void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto month = std::make_shared<std::string>();
@@ -244,7 +249,7 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
         if (ctx.json) {
             std::vector<GridDay> all;
             for (const auto& g : grids) all.insert(all.end(), g.begin(), g.end());
-            out << json_text(month_json(all));
+            out << json_text(grid_json(all));
             out.commit();
             return;
         }

@@ -2,7 +2,7 @@
 # Installed as share/bash-completion/completions/tsurphu; works on its own
 # too (`source tsurphu.bash`), without the bash-completion package.
 
-_tsurphu_commands="date western month year losar calendar new-years export print help"
+_tsurphu_commands="date western month year losar calendar new-years export print serve help"
 _tsurphu_export_commands="days events"
 
 # The options of a command ("export days" for a subcommand of export).
@@ -21,6 +21,7 @@ _tsurphu_options() {
             echo "--format --only --from --to --year --tibetan-year --output --tradition --help" ;;
         export) echo "--help" ;;
         print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --help" ;;
+        serve) echo "--listen --threads --quiet --help" ;;
         help) echo "--help" ;;
     esac
 }
@@ -28,7 +29,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
+        --tradition | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads) return 0 ;;
     esac
     return 1
 }

@@ -212,6 +212,11 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
 
 }  // namespace
 
+void append_month_page(std::string& out, year_month ym, const std::vector<tsurphu::Day>& days,
+                       const PageOptions& options) {
+    append_month(out, ym, DayIndex(days), options);
+}
+
 DaySpan days_shown(int32_t year) {
     const std::chrono::year y{static_cast<int>(year)};
     return {sys_days((y - years(1)) / December / 1), sys_days((y + years(1)) / January / 31)};

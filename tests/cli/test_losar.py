@@ -80,7 +80,6 @@ class LosarCommand(CommandTest):
         self.assertLess(datetime.date.fromisoformat(before["day"]["western"]), today)
         self.assertLessEqual(today, day)
         away = (day - today).days
-        self.assertEqual(got[0]["days_from_today"], away)
         text = self.run_ok(["losar"], env={"TZ": "UTC0"}).out
         self.assertEqual(text, self.run_ok(["losar", str(year)]).out.rstrip("\n") + ", " +
                          {0: "today", 1: "tomorrow"}.get(away, f"in {away} days") + "\n")

@@ -197,6 +197,12 @@ std::string_view festival(int32_t month, int32_t lunar_day, Script script) noexc
     return names::festivals_bo[static_cast<size_t>(month)][static_cast<size_t>(lunar_day)].view();
 }
 
+std::string_view lunar_day_name(int32_t day, Script script) noexcept {
+    if (!in_lunar_month(day)) return {};
+    const auto d = static_cast<size_t>(day);
+    return script == Script::latin ? lunar_days_en[d].view() : names::lunar_days_bo[d].view();
+}
+
 std::string_view practice_day(int32_t lunar_day, Script script) noexcept {
     if (!in_lunar_month(lunar_day)) return {};
     const auto d = static_cast<size_t>(lunar_day);

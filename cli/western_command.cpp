@@ -18,6 +18,28 @@ struct WesternArgs {
     bool intercalary = false, delayed = false;
 };
 
+// In Tibetan script: the lunar date and ཚེས་ཆད for an omitted lunar day,
+// then the civil day within which it falls and its Tibetan date; else each
+// civil day's Tibetan date (with ལོ་གསར on a New Year day) and western date.
+std::string western_text_bo(const std::vector<tsurphu::LunarDay>& lunar_days) {
+    using tsurphu::Script;
+    std::string s;
+    for (const tsurphu::LunarDay& l : lunar_days) {
+        if (l.omitted) {
+            const tsurphu::Day& d = l.days.front();
+            s += formats::lunar_date_text(l.date, Script::tibetan) + " " +
+                 std::string(tsurphu::omitted_day_word(Script::tibetan)) + ": " +
+                 formats::western_text(d) + " (" + formats::tibetan_headline(d, Script::tibetan) +
+                 ")\n";
+            continue;
+        }
+        for (const tsurphu::Day& d : l.days)
+            s += formats::tibetan_headline(d, Script::tibetan) + ": " + formats::western_text(d) +
+                 "\n";
+    }
+    return s;
+}
+
 std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
     std::string s;
     for (const tsurphu::LunarDay& l : lunar_days) {
@@ -61,7 +83,9 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args] {
+        const tsurphu::Script script = ctx.script();
         tsurphu::LunarDate date;
         date.year = parse_tibetan_year(args->year);
         date.month = parse_number(args->month, "month", 1, 12);
@@ -71,7 +95,9 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
                                       : tsurphu::MonthKind::normal;
         const tsurphu::Options o = ctx.options();
         const std::vector<tsurphu::LunarDay> days = tsurphu::civil_days_of(date, o);
-        const std::string text = ctx.json ? json_text(western_json(days)) : western_text(days);
+        const std::string text = ctx.json                           ? json_text(western_json(days))
+                                 : script == tsurphu::Script::tibetan ? western_text_bo(days)
+                                                                      : western_text(days);
         Output out(ctx.output_path);
         out << text;
         out.commit();

@@ -9,10 +9,10 @@ _tsurphu_export_commands="days events"
 _tsurphu_options() {
     case $1 in
         "") echo "--help --version" ;;
-        date) echo "--json --compare --tradition --output --help" ;;
-        western) echo "--intercalary --delayed --json --tradition --output --help" ;;
-        month) echo "--json --compare --tradition --output --help" ;;
-        losar) echo "--json --tradition --output --help" ;;
+        date) echo "--json --compare --tradition --lang --output --help" ;;
+        western) echo "--intercalary --delayed --json --tradition --lang --output --help" ;;
+        month) echo "--json --compare --tradition --lang --output --help" ;;
+        losar) echo "--json --tradition --lang --output --help" ;;
         calendar | new-years) echo "--dir --tradition --help" ;;
         "export days" | "export events")
             echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;
@@ -25,7 +25,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
+        --tradition | --lang | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
     esac
     return 1
 }
@@ -77,6 +77,7 @@ _tsurphu() {
     if [[ -n $option ]]; then
         case $option in
             --tradition) mapfile -t COMPREPLY < <(compgen -W "tsurphu phugpa" -- "$cur") ;;
+            --lang) mapfile -t COMPREPLY < <(compgen -W "en bo" -- "$cur") ;;
             --format)
                 case $command in
                     "export days") mapfile -t COMPREPLY < <(compgen -W "csv jsonl" -- "$cur") ;;

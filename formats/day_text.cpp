@@ -31,6 +31,25 @@ std::string lunar_date_text(const tsurphu::LunarDate& date, std::string_view yea
     return s;
 }
 
+std::string lunar_date_text(const tsurphu::LunarDate& date, tsurphu::Script script) {
+    using tsurphu::Script;
+    if (script == Script::latin) return lunar_date_text(date, tsurphu::year_name(date.year));
+    const tsurphu::MonthNames m =
+        tsurphu::names(tsurphu::Month{date.year, date.month, date.kind, {}, {}, {}}, script);
+    std::string s(tsurphu::year_name(date.year, script));
+    s += ' ';
+    s += tsurphu::digits(date.year, script);
+    s += ' ';
+    s += m.month;
+    if (!m.kind.empty()) {
+        s += ' ';
+        s += m.kind;
+    }
+    s += ' ';
+    s += tsurphu::lunar_day_name(date.day, script);
+    return s;
+}
+
 std::string tibetan_text(const tsurphu::Day& day) {
     std::string s = lunar_date_text({day.tibetan_year, day.month, day.lunar_day, day.month_kind},
                                     day.year_name);

@@ -23,6 +23,10 @@ std::string tibetan_text(const tsurphu::Day& day);
 // the year named year_name; as tibetan_text without the doubled day's note.
 std::string lunar_date_text(const tsurphu::LunarDate& date, std::string_view year_name);
 
+// lunar_date_text, or in Tibetan script: the year's name, the year, the
+// month (and ཟླ་ལྷག), the lunar day: "མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་ལྔ་པ ཚེས་༡༠".
+std::string lunar_date_text(const tsurphu::LunarDate& date, tsurphu::Script script);
+
 // tibetan_text, and " (New Year)" on a New Year day.
 std::string tibetan_headline(const tsurphu::Day& day);
 // The first line of `tsurphu date`: western_text, ": ", tibetan_headline.

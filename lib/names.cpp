@@ -197,6 +197,11 @@ std::string_view festival(int32_t month, int32_t lunar_day, Script script) noexc
     return names::festivals_bo[static_cast<size_t>(month)][static_cast<size_t>(lunar_day)].view();
 }
 
+std::string_view weekday_name(std::chrono::weekday w, Script script) noexcept {
+    const auto i = w.c_encoding() % 7;
+    return script == Script::latin ? weekdays_en[i] : names::weekdays_bo[i].view();
+}
+
 std::string_view lunar_day_name(int32_t day, Script script) noexcept {
     if (!in_lunar_month(day)) return {};
     const auto d = static_cast<size_t>(day);

@@ -287,6 +287,8 @@ MonthNames names(const Month& month, Script script) noexcept;
 // The festival of festival(month, lunar_day) in `script` ("" where that is
 // ""): "Birth of the Buddha." / "སྐུ་བལྟམས་པའི་དུས་ཆེན".
 std::string_view festival(int32_t month, int32_t lunar_day, Script script) noexcept;
+// The name of weekday w: "Wednesday" / "གཟའ་ལྷག་པ".
+std::string_view weekday_name(std::chrono::weekday w, Script script) noexcept;
 // Lunar day `day` (1..30; "" for any other): "lunar day 18" / "ཚེས་༡༨".
 std::string_view lunar_day_name(int32_t day, Script script) noexcept;
 // The monthly practice day kept on lunar day `lunar_day` (8, 10, 15, 25,

@@ -8,6 +8,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -136,6 +137,118 @@ class TibetanInTheDayObject(CommandTest):
                 days = [o.get("day", o) for o in objs]
                 for d in days:
                     self.assertEqual(d["bo"], expected_bo(d))
+
+
+def columns(text):
+    """Terminal columns of text: none for non-spacing marks (Unicode's own
+    categories, apart from the program's width table)."""
+    return sum(0 if unicodedata.category(c) == "Mn" else 1 for c in text)
+
+
+class LangOption(CommandTest):
+    def day(self, date, *args):
+        return json.loads(self.run_ok(["date", date, "--json", *args]).out)
+
+    def test_date_in_tibetan_script(self):
+        for date in ("2026-02-18", "2026-02-24", "2021-10-28", "2022-05-09"):
+            with self.subTest(date=date):
+                d = self.day(date)
+                lines = self.run_ok(["date", date, "--lang", "bo"]).out.splitlines()
+                en = self.run_ok(["date", date]).out.splitlines()
+                western = en[0].split(": ")[0]
+                self.assertEqual(lines[0], western + ": " + expected_bo(d)["headline"])
+                # The same labelled lines, their texts in Tibetan.
+                self.assertEqual([l.split(":")[0] for l in lines[1:]],
+                                 [l.split(":")[0] for l in en[1:]])
+                for line in lines[1:]:
+                    label, text = line.split(":", 1)
+                    text = text.strip()
+                    if label.strip() in expected_bo(d) and label.strip() != "notes":
+                        self.assertEqual(text, expected_bo(d)[label.strip()], line)
+                    if label.strip() == "notes":
+                        self.assertEqual(text, (SHAD + " ").join(expected_bo(d)["notes"]))
+                    if label.strip() == "omitted":
+                        self.assertEqual(text, tibetan(f"tshes {d['omitted'][0]}") + " " +
+                                         tibetan(REF["an omitted lunar day"]))
+
+    def test_the_environment_chooses_the_default(self):
+        en = self.run_ok(["date", "2026-02-18"]).out
+        bo = self.run_ok(["date", "2026-02-18", "--lang", "bo"]).out
+        self.assertNotEqual(en, bo)
+        cases = [
+            ({"TSURPHU_LANG": "bo"}, bo),
+            ({"TSURPHU_LANG": "en", "LANG": "bo_CN.UTF-8"}, en),
+            ({"LANG": "bo_CN.UTF-8"}, bo),
+            ({"LANG": "bo"}, bo),
+            ({"LC_MESSAGES": "bo_IN.UTF-8", "LANG": "en_US.UTF-8"}, bo),
+            ({"LC_ALL": "C", "LC_MESSAGES": "bo_IN.UTF-8"}, en),
+            ({"LC_ALL": "bo_IN@x", "LANG": "en_US.UTF-8"}, bo),
+            ({"LANG": "bod_XX"}, en),
+            ({"LC_ALL": "", "LANG": "bo_CN"}, bo),
+        ]
+        for env, want in cases:
+            with self.subTest(env=env):
+                e = {"TSURPHU_LANG": "", "LC_MESSAGES": ""}
+                e.update(env)
+                self.assertEqual(self.run_ok(["date", "2026-02-18"], env=e).out, want)
+        # --lang wins over the environment.
+        self.assertEqual(self.run_ok(["date", "2026-02-18", "--lang", "en"],
+                                     env={"TSURPHU_LANG": "bo"}).out, en)
+
+    def test_a_bad_language_is_a_usage_error(self):
+        self.assert_usage_error(["date", "2026-02-18", "--lang", "fr"],
+                                "--lang: unknown language 'fr' (use en or bo)", "date")
+        self.assert_usage_error(["month", "2026-02"], "TSURPHU_LANG is 'tib': use en or bo",
+                                "month", env={"TSURPHU_LANG": "tib"})
+
+    def test_month_grid_aligned_with_tibetan_digits(self):
+        for month in ("2026-02", "2022-05", "2021-10"):
+            with self.subTest(month=month):
+                days = json.loads(self.run_ok(["month", month, "--json"]).out)
+                en = self.run_ok(["month", month]).out.split("\n\n")[0].splitlines()
+                bo = self.run_ok(["month", month, "--lang", "bo"]).out.split("\n\n")[0]
+                bo = bo.splitlines()
+                self.assertEqual(len(en), len(bo))
+                self.assertEqual(en[0], bo[0])  # the western month's title
+                names = bo[1].split()
+                self.assertEqual(names, [tibetan(REF[w].split(" ", 1)[1]) for w in (
+                    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+                    "Saturday")])
+                # Each name ends where the English one does.
+                for w_en, w_bo in zip(re.finditer(r"\S+", en[1]), re.finditer(r"\S+", bo[1])):
+                    self.assertEqual(columns(bo[1][:w_bo.end()]), w_en.end())
+                lunar = []
+                for line_en, line_bo in zip(en[2:], bo[2:]):
+                    self.assertEqual(columns(line_bo), len(line_en), (line_en, line_bo))
+                    # The western days stand in the same columns.
+                    for m in re.finditer(r"(\d+) +(\S+)", line_bo):
+                        start = columns(line_bo[:m.start()])
+                        self.assertEqual(line_en[start:start + len(m.group(1))], m.group(1))
+                        lunar.append(m.group(2).rstrip("*^-=~"))
+                self.assertEqual(lunar, [number(d["lunar_day"]) for d in days])
+
+    def test_month_notes_in_tibetan(self):
+        out = self.run_ok(["month", "2026-02", "--lang", "bo"]).out
+        self.assertIn("18 Feb  * " + tibetan("lo gsar") + " " + tibetan("me pho rta lo") + " " +
+                      number(2026) +
+                      " (" + tibetan("zla ba dang po") + " " + tibetan("tshes 1") + ")\n", out)
+        self.assertIn("26 Feb  " + tibetan("gu ru tshes bcu") + " (" + tibetan("tshes 10") + ")\n",
+                      out)
+        self.assertIn("24 Feb  - " + tibetan("tshes 8") + " " + tibetan("tshes chad") + "\n", out)
+        self.assertFalse(re.search("[A-Za-z]{3,}", "".join(
+            line[8:] for line in out.split("\n\n")[2].splitlines())))
+
+    def test_western_and_losar(self):
+        d = json.loads(self.run_ok(["western", "2022", "4", "9", "--json"]).out)
+        out = self.run_ok(["western", "2022", "4", "9", "--lang", "bo"]).out.splitlines()
+        self.assertEqual(len(out), 2)
+        for line, day in zip(out, d):
+            self.assertTrue(line.startswith(expected_bo(day)["headline"] + ": "), line)
+        out = self.run_ok(["losar", "2025", "2026", "--lang", "bo"]).out.splitlines()
+        self.assertEqual(out[1], tibetan("me pho rta lo") + " " + number(2026) +
+                         ": Wed 18 Feb 2026")
+        self.assertTrue(out[0].startswith(tibetan("shing mo sbrul lo") + " " + number(2025) +
+                                          ": Fri 28 Feb 2025 ("), out[0])
 
 
 if __name__ == "__main__":

@@ -251,5 +251,79 @@ class LangOption(CommandTest):
                                           ": Fri 28 Feb 2025 ("), out[0])
 
 
+def practice_wylie(lunar_day):
+    by_day = {8: "Medicine Buddha and Tara day", 10: "Guru Rinpoche day", 15: "Full moon",
+              25: "Dakini day", 29: "Dharma Protector day", 30: "New moon"}
+    return REF[by_day[lunar_day]]
+
+
+class ExportsInTibetan(CommandTest):
+    SPAN = ["--from", "2026-01-25", "--to", "2026-03-25"]
+
+    def test_days_name_columns(self):
+        import csv
+        import io
+        en = list(csv.DictReader(io.StringIO(self.run_ok(["export", "days", *self.SPAN]).out)))
+        bo = list(csv.DictReader(io.StringIO(
+            self.run_ok(["export", "days", *self.SPAN, "--lang", "bo"]).out)))
+        days = [json.loads(line) for line in self.run_ok(
+            ["export", "days", *self.SPAN, "--format", "jsonl"]).out.splitlines()]
+        self.assertEqual(len(en), len(bo))
+        self.assertEqual(len(en), len(days))
+        names = ("weekday", "year_name", "mansion", "yoga", "karana", "festival", "notes")
+        for row_en, row_bo, d in zip(en, bo, days):
+            self.assertEqual(list(row_en), list(row_bo))
+            want = expected_bo(d)
+            for k in row_en:
+                if k not in names:
+                    self.assertEqual(row_bo[k], row_en[k], k)
+                elif k == "notes":
+                    self.assertEqual(row_bo[k], (SHAD + " ").join(want["notes"]))
+                else:
+                    self.assertEqual(row_bo[k], want[k] or "", (k, d["western"]))
+
+    def test_events_in_tibetan_with_the_same_uids(self):
+        import icalendar
+        env = {"SOURCE_DATE_EPOCH": "0"}
+        days = {d["western"]: d for d in (json.loads(line) for line in self.run_ok(
+            ["export", "days", *self.SPAN, "--format", "jsonl"]).out.splitlines())}
+        cals = {lang: icalendar.Calendar.from_ical(self.run_ok(
+            ["export", "events", *self.SPAN, "--lang", lang], env=env).out)
+            for lang in ("en", "bo")}
+        events = {lang: list(c.walk("VEVENT")) for lang, c in cals.items()}
+        self.assertEqual([str(e["UID"]) for e in events["en"]],
+                         [str(e["UID"]) for e in events["bo"]])
+        self.assertGreater(len(events["bo"]), 10)
+        seen = set()
+        for e in events["bo"]:
+            uid, summary = str(e["UID"]), str(e["SUMMARY"])
+            first = e["DTSTART"].dt.isoformat()
+            d = days[first]
+            kind = uid.split("-", 4)[4].split("@")[0]
+            lunar = int(uid.split("-")[3])
+            tail = tibetan(f"tshes {lunar}")
+            if lunar != d["lunar_day"] and kind != "losar":
+                tail += " " + tibetan(REF["an omitted lunar day"])
+            if kind == "losar":
+                year = d["tibetan_year"] + (0 if d["month"] == 1 else 1)
+                want = (tibetan("lo gsar") + " " + expected_bo(
+                    dict(d, year_name=next(x["year_name"] for x in days.values()
+                                           if x["tibetan_year"] == year)))["year_name"] + " " +
+                    number(year) + " (" + tibetan("zla ba dang po") + " " + tibetan("tshes 1") +
+                    ")")
+            elif kind == "festival":
+                want = tibetan(festival_wylie(str(events["en"][events["bo"].index(e)]["SUMMARY"])))
+                want += " (" + tail + ")"
+            else:
+                want = tibetan(practice_wylie(lunar)) + " (" + tail + ")"
+            self.assertEqual(summary, want, uid)
+            # The description: the Tibetan date of each civil day.
+            self.assertIn(expected_bo(d)["headline"], str(e["DESCRIPTION"]))
+            self.assertFalse(re.search(r"[A-Za-z]{3,}", summary), summary)
+            seen.add(kind)
+        self.assertEqual(seen, {"losar", "festival", "medicine-buddha-tara", "guru-rinpoche",
+                                "full-moon", "dakini", "protector", "new-moon"})
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -15,9 +15,9 @@ _tsurphu_options() {
         losar) echo "--json --tradition --lang --output --help" ;;
         calendar | new-years) echo "--dir --tradition --help" ;;
         "export days" | "export events")
-            echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;
+            echo "--format --from --to --year --tibetan-year --output --tradition --lang --help" ;;
         export) echo "--help" ;;
-        print) echo "--output --tradition --help" ;;
+        print) echo "--output --tradition --lang --embed-font --help" ;;
         help) echo "--help" ;;
     esac
 }
@@ -25,7 +25,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --lang | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
+        --tradition | --lang | --embed-font | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
     esac
     return 1
 }
@@ -85,7 +85,7 @@ _tsurphu() {
                     *) mapfile -t COMPREPLY < <(compgen -W "csv jsonl ics json" -- "$cur") ;;
                 esac
                 ;;
-            --output | -o)
+            --output | -o | --embed-font)
                 compopt -o filenames 2>/dev/null || true
                 mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 ;;

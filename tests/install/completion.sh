@@ -42,10 +42,10 @@ check "--help --json --lang --output --tradition" tsurphu losar 2026 --
 check "--compare --help --json --lang" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help --tradition" tsurphu calendar 2013 2014 --
 check "--dir --help --tradition" tsurphu new-years 2013 --
-check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export days --
-check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export events --
-check "--from --help --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
-check "--help --output --tradition" tsurphu print 2026 --
+check "--format --from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --
+check "--format --from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export events --
+check "--from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
+check "--embed-font --help --lang --output --tradition" tsurphu print 2026 --
 check "csv jsonl" tsurphu export days --format ""
 check "jsonl" tsurphu export days --format j
 check "csv ics json" tsurphu export events --format ""

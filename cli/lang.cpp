@@ -37,17 +37,18 @@ tsurphu::Script CommandContext::script() const {
 }
 
 void add_lang_option(CLI::App& cmd, CommandContext& ctx) {
+    // Checked in its own callback, not by a validator: a validator is a
+    // good part of the start-up of a command that every run pays.
     cmd.add_option_function<std::string>(
-           "--lang", [&ctx](const std::string& text) { ctx.lang = tsurphu::parse_script(text); },
+           "--lang",
+           [&ctx](const std::string& text) {
+               ctx.lang = tsurphu::parse_script(text);
+               if (!ctx.lang)
+                   throw usage_error("--lang: unknown language '" + text + "' (use en or bo)");
+           },
            "Names in English and Wylie (en) or in Tibetan script (bo); default TSURPHU_LANG, "
            "else bo for a Tibetan locale, else en")
-        ->type_name("en|bo")
-        ->check(
-            [](const std::string& text) -> std::string {
-                if (tsurphu::parse_script(text)) return {};
-                return "unknown language '" + text + "' (use en or bo)";
-            },
-            "");
+        ->type_name("en|bo");
 }
 
 }  // namespace cli

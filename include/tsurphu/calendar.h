@@ -8,6 +8,9 @@
 //     const tsurphu::Day d = tsurphu::day_of(2026y / February / 18d);
 //     // d.tibetan_year == 2026, d.year_name == "Fire-male-Horse",
 //     // d.month == 1, d.lunar_day == 1, d.losar == true
+//     const tsurphu::Names bo = tsurphu::names(d, tsurphu::Script::tibetan);
+//     // bo.year_name == "མེ་ཕོ་རྟ་ལོ", bo.lunar_day == "ཚེས་༡", bo.new_year == "ལོ་གསར";
+//     // tsurphu::royal_year(d.tibetan_year) == 2153
 //
 //     for (const tsurphu::LunarDay& l : tsurphu::civil_days_of({2026, 5, 10}))
 //         for (const tsurphu::Day& c : l.days) ...;  // the civil day(s) of 10/5

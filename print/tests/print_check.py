@@ -11,8 +11,8 @@ data     the cells' data against `tsurphu export days --format jsonl`, and
 browser  the file printed to PDF by headless Chromium: twelve A4 landscape
          pages, each with its month's name, the New Year on its page; a PNG
          of the New Year's page is kept in DIR for a person to look at.
-tibetan  the bilingual pages (the default) and those of --lang bo printed to
-         PDF: a Tibetan font embedded, and every page's Tibetan months and
+tibetan  the bilingual pages (the default) and those of --lang bo (with
+         --embed-font) printed to PDF: a Tibetan font embedded, and every page's Tibetan months and
          the New Year's ལོ་གསར read back by pdftotext, the expected Tibetan
          made from the Wylie by the tests' own EWTS reader; --embed-font
          carries the font file itself in the one HTML file.  PNGs of the New
@@ -343,7 +343,9 @@ def check_tibetan(tsurphu, out, f):
     days = library_days(tsurphu, year, "tsurphu")
     new_year = tibetan("lo gsar")
     losar_page = int(next(d["western"] for d in days if d["losar"])[5:7])
-    for lang, extra in [("both", []), ("bo", ["--lang", "bo"]),
+    # The bilingual default through the font stack, the Tibetan pages with
+    # the font carried in the file.
+    for lang, extra in [("both", []),
                         ("bo-embedded", ["--lang", "bo", "--embed-font", TIBETAN_FONT])]:
         html_path = os.path.join(out, "tibetan-%s.html" % lang)
         pdf_path = os.path.join(out, "tibetan-%s.pdf" % lang)

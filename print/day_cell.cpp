@@ -130,8 +130,9 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
             }
         }
         if (context.tibetan) {
+            // Beside the English the month's name is there once already.
             if (context.latin) labels += ' ';
-            append_bo(labels, "", month_start_label_bo(day));
+            append_bo(labels, "", month_start_label_bo(day, !context.latin));
         }
         labels += "</li>";
     }

@@ -79,10 +79,10 @@ std::vector<std::string> tibetan_span_bo(const std::vector<const tsurphu::Day*>&
     return years;
 }
 
-std::string month_start_label_bo(const tsurphu::Day& day) {
+std::string month_start_label_bo(const tsurphu::Day& day, bool with_name) {
     const tsurphu::Names n = tsurphu::names(day, tsurphu::Script::tibetan);
     std::string s(n.month);
-    for (const std::string_view part : {n.month_kind, n.month_name}) {
+    for (const std::string_view part : {n.month_kind, with_name ? n.month_name : ""}) {
         if (part.empty()) continue;
         s += ' ';
         s += part;

@@ -45,6 +45,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include <tsurphu/calendar.h>
@@ -71,6 +72,12 @@ struct CommandContext {
     std::chrono::weekday week_start() const {
         return monday ? std::chrono::Monday : std::chrono::Sunday;
     }
+    // --lang en|bo (add_lang_option), when given.
+    std::optional<tsurphu::Script> lang;
+
+    // The script of names: --lang, else the environment's (cli/lang.h).
+    // Throws usage_error for a TSURPHU_LANG that names no script.
+    tsurphu::Script script() const;
 
     // The library's options for this run.
     tsurphu::Options options() const;
@@ -84,6 +91,8 @@ void add_output_option(CLI::App& cmd, CommandContext& ctx);
 void add_json_option(CLI::App& cmd, CommandContext& ctx);
 // --monday, into ctx.monday.
 void add_monday_option(CLI::App& cmd, CommandContext& ctx);
+// --lang en|bo, into ctx.lang.
+void add_lang_option(CLI::App& cmd, CommandContext& ctx);
 
 // Runs the program's command line (argc > 1); returns the exit status.
 int run_commands(int argc, const char* const* argv);

@@ -34,6 +34,20 @@ NewYear new_year_of(int32_t y, const tsurphu::Options& o) {
     return {y, tsurphu::year_name(y), tsurphu::new_year(y, o)};
 }
 
+// In Tibetan script: the year's name and number, the western date, and
+// for a New Year kept on the day within which lunar day 1 falls, ཚེས་༡ ཚེས་ཆད
+// and that day's Tibetan date.
+std::string losar_line_bo(const NewYear& n) {
+    using tsurphu::Script;
+    std::string s = std::string(tsurphu::year_name(n.year, Script::tibetan)) + " " +
+                    tsurphu::digits(n.year, Script::tibetan) + ": " + formats::western_text(n.day);
+    if (n.day.tibetan_year != n.year)
+        s += " (" + std::string(tsurphu::lunar_day_name(1, Script::tibetan)) + " " +
+             std::string(tsurphu::omitted_day_word(Script::tibetan)) + "; " +
+             formats::tibetan_headline(n.day, Script::tibetan) + ")";
+    return s + "\n";
+}
+
 std::string losar_line(const NewYear& n) {
     std::string s = std::string(n.year_name) + " year " + std::to_string(n.year) + " (" +
                     cycle_text(n.year) + "): " + formats::western_text(n.day);
@@ -119,10 +133,12 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     cmd->add_flag("--royal", args->royal,
                   "FROM and TO are royal years, the Tibetan year + 127 (2153 is 2026)");
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Show each year's New Year in both traditions (tsurphu and phugpa)");
     cmd->callback([&ctx, args, compare, from_given, to_given] {
+        const tsurphu::Script script = ctx.script();
         tsurphu::Options o = ctx.options();
         if (*compare) o.tradition = tsurphu::Tradition::tsurphu;
         const auto text_of = [](const CLI::Option* given, const std::string& text) {
@@ -148,15 +164,21 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
         } else if (from_given->count() == 0) {
             // The next New Year, and how far away it is.
             const NewYear next = new_year_of(years.from, o);
-            std::string line = losar_line(next);
-            line.pop_back();
-            out << line + ", " +
-                       days_away((std::chrono::sys_days{next.day.western} -
-                                  std::chrono::sys_days{today()})
-                                     .count()) +
-                       "\n";
+            if (script == tsurphu::Script::tibetan) {
+                out << losar_line_bo(next);
+            } else {
+                std::string line = losar_line(next);
+                line.pop_back();
+                out << line + ", " +
+                           days_away((std::chrono::sys_days{next.day.western} -
+                                      std::chrono::sys_days{today()})
+                                         .count()) +
+                           "\n";
+            }
         } else {
-            for (int32_t y = years.from; y <= years.to; ++y) out << losar_line(new_year_of(y, o));
+            for (int32_t y = years.from; y <= years.to; ++y)
+                out << (script == tsurphu::Script::tibetan ? losar_line_bo(new_year_of(y, o))
+                                                           : losar_line(new_year_of(y, o)));
         }
         out.commit();
     });

@@ -20,6 +20,28 @@ struct WesternArgs {
     bool intercalary = false, delayed = false, royal = false;
 };
 
+// In Tibetan script: the lunar date and ཚེས་ཆད for an omitted lunar day,
+// then the civil day within which it falls and its Tibetan date; else each
+// civil day's Tibetan date (with ལོ་གསར on a New Year day) and western date.
+std::string western_text_bo(const std::vector<tsurphu::LunarDay>& lunar_days) {
+    using tsurphu::Script;
+    std::string s;
+    for (const tsurphu::LunarDay& l : lunar_days) {
+        if (l.omitted) {
+            const tsurphu::Day& d = l.days.front();
+            s += formats::lunar_date_text(l.date, Script::tibetan) + " " +
+                 std::string(tsurphu::omitted_day_word(Script::tibetan)) + ": " +
+                 formats::western_text(d) + " (" + formats::tibetan_headline(d, Script::tibetan) +
+                 ")\n";
+            continue;
+        }
+        for (const tsurphu::Day& d : l.days)
+            s += formats::tibetan_headline(d, Script::tibetan) + ": " + formats::western_text(d) +
+                 "\n";
+    }
+    return s;
+}
+
 std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
     std::string s;
     for (const tsurphu::LunarDay& l : lunar_days) {
@@ -81,7 +103,9 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args] {
+        const tsurphu::Script script = ctx.script();
         // A royal year is read as such, then as the Tibetan year it names.
         const std::string year =
             args->royal ? std::to_string(parse_year_count(args->year, true)) : args->year;
@@ -94,7 +118,9 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
         std::string text;
         try {
             text = ctx.json ? json_text(western_json(date, o))
-                            : western_text(tsurphu::civil_days_of(date, o));
+                   : script == tsurphu::Script::tibetan
+                       ? western_text_bo(tsurphu::civil_days_of(date, o))
+                       : western_text(tsurphu::civil_days_of(date, o));
         } catch (const tsurphu::date_error& e) {
             throw usage_error(e.what() + (args->royal ? std::string() : royal_hint(date.year)));
         }

@@ -9,18 +9,18 @@ _tsurphu_export_commands="days events"
 _tsurphu_options() {
     case $1 in
         "") echo "--help --version" ;;
-        date) echo "--json --compare --tradition --output --help" ;;
-        western) echo "--intercalary --delayed --royal --json --tradition --output --help" ;;
-        month) echo "--json --compare -3 --monday --tradition --output --help" ;;
+        date) echo "--json --compare --tradition --lang --output --help" ;;
+        western) echo "--intercalary --delayed --royal --json --tradition --lang --output --help" ;;
+        month) echo "--json --compare -3 --monday --tradition --lang --output --help" ;;
         year) echo "--monday --tradition --output --help" ;;
-        losar) echo "--json --compare --royal --tradition --output --help" ;;
+        losar) echo "--json --compare --royal --tradition --lang --output --help" ;;
         calendar | new-years) echo "--dir --help" ;;
         "export days")
-            echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;
+            echo "--format --from --to --year --tibetan-year --output --tradition --lang --help" ;;
         "export events")
-            echo "--format --only --from --to --year --tibetan-year --output --tradition --help" ;;
+            echo "--format --only --from --to --year --tibetan-year --output --tradition --lang --help" ;;
         export) echo "--help" ;;
-        print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --help" ;;
+        print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --lang --embed-font --help" ;;
         serve) echo "--listen --threads --quiet --help" ;;
         help) echo "--help" ;;
     esac
@@ -29,7 +29,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads) return 0 ;;
+        --tradition | --lang | --embed-font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads) return 0 ;;
     esac
     return 1
 }
@@ -82,6 +82,7 @@ _tsurphu() {
         case $option in
             --tradition) mapfile -t COMPREPLY < <(compgen -W "tsurphu phugpa" -- "$cur") ;;
             --paper) mapfile -t COMPREPLY < <(compgen -W "a4 letter" -- "$cur") ;;
+            --lang) mapfile -t COMPREPLY < <(compgen -W "en bo" -- "$cur") ;;
             --format)
                 case $command in
                     "export days") mapfile -t COMPREPLY < <(compgen -W "csv jsonl" -- "$cur") ;;
@@ -96,7 +97,7 @@ _tsurphu() {
                 mapfile -t COMPREPLY < <(compgen -P "$head" -W "losar festivals practice 8 10 15 25 29 30" -- "${cur##*,}")
                 compopt -o nospace 2>/dev/null || true
                 ;;
-            --output | -o)
+            --output | -o | --embed-font)
                 compopt -o filenames 2>/dev/null || true
                 mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 ;;

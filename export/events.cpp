@@ -37,10 +37,47 @@ void append_padded(std::string& s, int32_t v) {
 }  // namespace
 
 std::string summary(const Event& e) {
-    return summary(e.observance);
+    return summary(e.observance, e.script);
 }
 
+namespace {
+
+std::string description_bo(const Event& e) {
+    using tsurphu::Script;
+    std::string s;
+    if (e.observance.kind == ObservanceKind::festival) {
+        s += e.observance.label_bo;
+        s += '\n';
+    }
+    if (e.observance.omitted) {
+        s += tsurphu::lunar_day_name(e.observance.lunar_day, Script::tibetan);
+        s += ' ';
+        s += tsurphu::omitted_day_word(Script::tibetan);
+        s += '\n';
+    }
+    for (size_t i = 0; i < e.days.size(); ++i) {
+        const tsurphu::Day& d = e.days[i];
+        const tsurphu::Names n = tsurphu::names(d, Script::tibetan);
+        if (i > 0) s += '\n';
+        s += formats::headline(d, Script::tibetan);
+        if (!n.mansion.empty()) {
+            s += "\nMansion: ";
+            s += n.mansion;
+        }
+        if (!n.notes.empty()) {
+            s += "\nNotes: ";
+            s += n.notes;
+        }
+        s += '\n';
+    }
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
 std::string description(const Event& e) {
+    if (e.script == tsurphu::Script::tibetan) return description_bo(e);
     std::string s;
     if (e.observance.kind == ObservanceKind::festival) {
         s += e.observance.label;
@@ -99,8 +136,9 @@ bool EventKinds::keeps(const Event& e) const {
     return d >= 1 && d <= 30 && practice[static_cast<size_t>(d)];
 }
 
-EventBuilder::EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink)
-    : from_(from), to_(to), sink_(std::move(sink)) {}
+EventBuilder::EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink,
+                           tsurphu::Script script)
+    : from_(from), to_(to), sink_(std::move(sink)), script_(script) {}
 
 namespace {
 
@@ -184,7 +222,7 @@ void EventBuilder::add(const tsurphu::Day& day) {
             next_month
                 ? month_after(day, o.lunar_day)
                 : tsurphu::LunarDate{day.tibetan_year, day.month, o.lunar_day, day.month_kind};
-        (o.through != 0 ? long_ : held_).push_back({Event{o, date, {day}}, next_month});
+        (o.through != 0 ? long_ : held_).push_back({Event{o, date, {day}, script_}, next_month});
     }
     hand_on(false);
 }

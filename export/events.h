@@ -33,6 +33,9 @@ struct Event {
     // Its civil days in order: two for a doubled lunar day, else one (for
     // an omitted lunar day the day within which it falls).
     std::vector<tsurphu::Day> days;
+    // The script of its summary and description (the UID is the same in
+    // both: it is the same event).
+    tsurphu::Script script = tsurphu::Script::latin;
 
     // Whether the event makes a person busy, as iCalendar's TRANSP tells
     // it: an observance does not (TRANSP:TRANSPARENT).
@@ -42,12 +45,14 @@ struct Event {
     std::chrono::sys_days last() const { return std::chrono::sys_days{days.back().western}; }
 };
 
-// The summary, as exports::summary of the observance.
+// The summary, as formats::summary of the observance in e.script.
 std::string summary(const Event& e);
 
 // What the calendar says of the event's civil days: for each, the western
 // and the Tibetan date in words, the weekday, the mansion and the notes;
-// before them the festival's text, or that the lunar day is omitted.
+// before them the festival's text, or that the lunar day is omitted.  In
+// Tibetan script the names and the Tibetan dates are Tibetan (the weekday
+// is in the date's line), the western dates and the labels stay.
 std::string description(const Event& e);
 
 // An identifier that stays the same across runs and versions, made of the
@@ -81,7 +86,8 @@ using EventSink = std::function<void(const Event&)>;
 // come before it.
 class EventBuilder {
   public:
-    EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink);
+    EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink,
+                 tsurphu::Script script = tsurphu::Script::latin);
 
     void add(const tsurphu::Day& day);
     // Hands on the events still held.
@@ -101,6 +107,7 @@ class EventBuilder {
 
     std::chrono::sys_days from_, to_;
     EventSink sink_;
+    tsurphu::Script script_;
     // The events of the last day added.
     std::vector<Open> held_;
     // The festivals of several lunar days still going on.
@@ -113,6 +120,7 @@ class EventBuilder {
 // end (far enough to see a festival of several lunar days whole) where
 // the range allows.  Throws as tsurphu::for_each_day.
 void for_each_event(std::chrono::sys_days from, std::chrono::sys_days to,
-                    const tsurphu::Options& options, const EventSink& sink);
+                    const tsurphu::Options& options, const EventSink& sink,
+                    tsurphu::Script script = tsurphu::Script::latin);
 
 }  // namespace exports

@@ -35,7 +35,9 @@ const MonthlyDay* monthly_day(int32_t lunar_day) {
 }
 
 Observance monthly(const MonthlyDay& m, bool omitted) {
-    return {ObservanceKind::monthly, m.id, m.label, monthly_category, m.lunar_day, omitted, 0, 0};
+    return {ObservanceKind::monthly, m.id, m.label,
+            tsurphu::practice_day(m.lunar_day, tsurphu::Script::tibetan), monthly_category,
+            m.lunar_day, omitted, 0, 0};
 }
 
 // The festivals kept over several lunar days, and the days the calendar
@@ -44,12 +46,14 @@ struct LongFestival {
     int32_t month, first, through;  // month 1..12, its lunar days first..through
     std::string_view name;          // for the summary
     int32_t great_day;              // a lunar day of its own within them
-    std::string_view great_day_text;
+    std::string_view great_day_text, great_day_bo;
 };
 
 constexpr std::array<LongFestival, 1> long_festivals = {{
     {1, 1, 15, "Demonstration of Miracles", 15,
-     "Great day of the Demonstration of Miracles, cho 'phrul dus chen."},
+     "Great day of the Demonstration of Miracles, cho 'phrul dus chen.",
+     "\u0F46\u0F7C\u0F0B\u0F60\u0F55\u0FB2\u0F74\u0F63\u0F0B\u0F51\u0F74\u0F66\u0F0B"
+     "\u0F46\u0F7A\u0F53"},
 }};
 
 const LongFestival* long_festival_from(int32_t month, int32_t lunar_day) {
@@ -59,17 +63,21 @@ const LongFestival* long_festival_from(int32_t month, int32_t lunar_day) {
 }
 
 // The festival of month `month`, lunar day `lunar_day`, in a month that
-// carries festivals: the calendar files' text (`text`, as the day or
-// tsurphu::festival gives it), else a great day within a long festival.
-Observance festival_of(int32_t month, int32_t lunar_day, std::string_view text, bool omitted) {
+// carries festivals: the calendar files' text (`text`, `text_bo`, as the
+// day or tsurphu::festival gives them), else a great day within a long
+// festival; an empty label when there is none.
+Observance festival_of(int32_t month, int32_t lunar_day, std::string_view text,
+                       std::string_view text_bo, bool omitted) {
     if (text.empty())
         for (const LongFestival& f : long_festivals)
-            if (f.month == month && f.great_day == lunar_day) text = f.great_day_text;
+            if (f.month == month && f.great_day == lunar_day) {
+                text = f.great_day_text;
+                text_bo = f.great_day_bo;
+            }
     if (text.empty()) return {};
     const LongFestival* f = long_festival_from(month, lunar_day);
-    return {
-        ObservanceKind::festival,     "festival", text, festival_category, lunar_day, omitted, 0,
-        f != nullptr ? f->through : 0};
+    return {ObservanceKind::festival, "festival", text, text_bo, festival_category, lunar_day,
+            omitted, 0, f != nullptr ? f->through : 0};
 }
 
 // "Birth of the Buddha." as a summary: without the full stop.
@@ -78,20 +86,17 @@ std::string_view without_full_stop(std::string_view text) {
     return text;
 }
 
-// The festival of lunar day `o`, omitted within `day` (an empty label
-// when there is none): that of the month and lunar day, where they carry
-// festivals (not in the delayed half of a doubled month).  A lunar day
-// numbered below the day's own begins the month after, which is the
-// delayed half when the day's month is intercalary.
-Observance omitted_festival(const tsurphu::Day& day, int32_t o) {
+// The month of the festival of lunar day `o`, omitted within `day`, whose
+// text is the one the calendar files give that month and lunar day, where
+// they carry festivals (not in the delayed half of a doubled month); 0
+// when the month carries none.  A lunar day numbered below the day's own
+// begins the month after, which is the delayed half when the day's month
+// is intercalary.
+int32_t omitted_festival_month(const tsurphu::Day& day, int32_t o) {
     using tsurphu::MonthKind;
-    if (o > day.lunar_day)
-        return day.month_kind == MonthKind::delayed
-                   ? Observance{}
-                   : festival_of(day.month, o, tsurphu::festival(day.month, o), true);
-    if (day.month_kind == MonthKind::intercalary) return {};
-    const int32_t next = day.month % 12 + 1;
-    return festival_of(next, o, tsurphu::festival(next, o), true);
+    if (o > day.lunar_day) return day.month_kind == MonthKind::delayed ? 0 : day.month;
+    if (day.month_kind == MonthKind::intercalary) return 0;
+    return day.month % 12 + 1;
 }
 
 }  // namespace
@@ -111,16 +116,22 @@ std::vector<Observance> observances_on(const tsurphu::Day& day) {
         // first lunar day falls.
         const bool omitted =
             std::find(day.omitted.begin(), day.omitted.end(), 1) != day.omitted.end();
-        list.push_back({ObservanceKind::new_year, "losar", "Losar", new_year_category, 1, omitted,
-                        day.month == 1 ? day.tibetan_year : day.tibetan_year + 1, 0});
+        list.push_back({ObservanceKind::new_year, "losar", "Losar",
+                        tsurphu::names(day, tsurphu::Script::tibetan).new_year, new_year_category,
+                        1, omitted, day.month == 1 ? day.tibetan_year : day.tibetan_year + 1, 0});
     }
     // The delayed half of a doubled month carries no festival.
     if (day.month_kind != tsurphu::MonthKind::delayed) {
-        const Observance f = festival_of(day.month, day.lunar_day, day.festival, false);
+        const Observance f = festival_of(day.month, day.lunar_day, day.festival,
+                                         tsurphu::names(day, tsurphu::Script::tibetan).festival,
+                                         false);
         if (!f.label.empty()) list.push_back(f);
     }
     for (const int32_t o : day.omitted) {
-        const Observance f = omitted_festival(day, o);
+        const int32_t month = omitted_festival_month(day, o);
+        if (month == 0) continue;
+        const Observance f = festival_of(month, o, tsurphu::festival(month, o),
+                                         tsurphu::festival(month, o, tsurphu::Script::tibetan), true);
         if (!f.label.empty()) list.push_back(f);
     }
     if (const MonthlyDay* m = monthly_day(day.lunar_day)) list.push_back(monthly(*m, false));
@@ -152,6 +163,31 @@ std::string summary(const Observance& o) {
     s += " (" + ordinal(o.lunar_day) + " lunar day";
     if (o.kind == ObservanceKind::new_year) s += " of month 1";
     if (o.omitted) s += ", omitted";
+    return s + ")";
+}
+
+std::string summary(const Observance& o, tsurphu::Script script) {
+    using tsurphu::Script;
+    if (script == Script::latin) return summary(o);
+    std::string s(o.label_bo);
+    if (o.kind == ObservanceKind::new_year) {
+        s += ' ';
+        s += tsurphu::year_name(o.new_year, Script::tibetan);
+        s += ' ';
+        s += tsurphu::digits(o.new_year, Script::tibetan);
+    }
+    s += " (";
+    if (o.kind == ObservanceKind::new_year) {
+        s += tsurphu::names(tsurphu::Month{o.new_year, 1, tsurphu::MonthKind::normal, {}, {}, {}},
+                            Script::tibetan)
+                 .month;
+        s += ' ';
+    }
+    s += tsurphu::lunar_day_name(o.lunar_day, Script::tibetan);
+    if (o.omitted) {
+        s += ' ';
+        s += tsurphu::omitted_day_word(Script::tibetan);
+    }
     return s + ")";
 }
 

@@ -30,16 +30,30 @@ struct PageOptions {
     tsurphu::Tradition tradition = tsurphu::Tradition::tsurphu;
     // The day highlighted as today, if it is on a page.
     std::optional<std::chrono::sys_days> today;
+    // The scripts of the names: both by default (the English and Wylie
+    // beside the Tibetan, lunar days in Tibetan digits), or one of them.
+    bool latin = true;
+    bool tibetan = true;
+    // A font for the Tibetan script carried in the document: its bytes and
+    // its CSS format ("truetype", "opentype", "woff", "woff2"); none when
+    // empty.  It goes first in the Tibetan font stack.
+    std::string font;
+    std::string font_format;
     // The first day of the weeks.
     std::chrono::weekday week_start = std::chrono::Sunday;
     Paper paper = Paper::a4;
 };
 
+// The CSS format of a font file from its first bytes ("truetype",
+// "opentype", "woff", "woff2"), or "" when they are no font's.
+std::string_view font_format(std::string_view bytes);
+
 // The document for western year `year` from `days`, consecutive civil days
 // in order that cover at least 1 January to 31 December of it (as
 // tsurphu::for_each_day gives them over days_shown(year)): an opening page
 // (the year's New Year, its festivals with their western dates, and the
-// Tibetan months with their western spans), then a page per month.  The
+// Tibetan months with their western spans; in English, so not when only
+// the Tibetan script is asked for), then a page per month.  The
 // days of the neighbouring months that fill the first and last weeks show
 // their lunar days where `days` holds them.  Throws std::invalid_argument
 // when a day of the year is missing.

@@ -1,8 +1,12 @@
 // `tsurphu print YEAR`: the printable year as one HTML file, on standard
 // output or into --output FILE.
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "cli/command.h"
@@ -57,6 +61,21 @@ sys_days page_today() {
     return floor<days>(sys_seconds(seconds(cli::epoch_seconds(epoch, 0))));
 }
 
+// The font file of --embed-font, whole; a file that cannot be read or is
+// no font is refused before anything is written.
+std::string read_font(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw cli::usage_error("--embed-font: cannot read " + path + ": " + std::strerror(errno));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) throw cli::usage_error("--embed-font: cannot read " + path);
+    std::string font = std::move(bytes).str();
+    if (print::font_format(font).empty())
+        throw cli::usage_error("--embed-font: " + path +
+                               " is not a font file (TrueType, OpenType, WOFF or WOFF2)");
+    return font;
+}
+
 std::string help_footer() {
     using tsurphu::Tradition;
     std::string s =
@@ -76,7 +95,12 @@ std::string help_footer() {
          std::to_string(print::printable_years(Tradition::tsurphu).first - 1) +
          ", is refused: it would lack months.\n\n"
          "The file depends only on the arguments. With --mark-today, today's cell is\n"
-         "highlighted; when SOURCE_DATE_EPOCH is set, today is then its day (UTC).";
+         "highlighted; when SOURCE_DATE_EPOCH is set, today is then its day (UTC).\n\n"
+         "The names are in English and Wylie beside Tibetan script, lunar days in Tibetan\n"
+         "digits; --lang en or --lang bo gives one script only (TSURPHU_LANG and the locale\n"
+         "do not change the pages). The Tibetan text asks for one of the fonts\n"
+         "Noto Serif Tibetan, Tibetan Machine Uni, Jomolhari, Microsoft Himalaya, Kailasa;\n"
+         "--embed-font FILE carries a font in the file itself, so that it prints anywhere.";
     return s;
 }
 
@@ -108,8 +132,13 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
                   "Highlight today's cell (the day of SOURCE_DATE_EPOCH when it is set)");
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
+    cli::add_lang_option(*cmd, ctx);
+    auto font = std::make_shared<std::string>();
+    cmd->add_option("--embed-font", *font,
+                    "Carry this font file (TrueType, OpenType, WOFF) for the Tibetan text")
+        ->type_name("FILE");
     cmd->footer(help_footer());
-    cmd->callback([&ctx, year, tibetan_year, mark_today, paper, year_given, tibetan_given] {
+    cmd->callback([&ctx, year, tibetan_year, mark_today, paper, year_given, tibetan_given, font] {
         const bool western = year_given->count() > 0, tibetan = tibetan_given->count() > 0;
         if (western == tibetan)
             throw cli::usage_error(!western ? "YEAR is required (or --tibetan-year YEAR)"
@@ -119,6 +148,16 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         if (*mark_today) options.today = page_today();
         options.week_start = ctx.week_start();
         options.paper = *paper == "letter" ? print::Paper::letter : print::Paper::a4;
+        // Both scripts unless --lang names one (the environment's default
+        // is for the other commands).
+        if (ctx.lang) {
+            options.latin = *ctx.lang == tsurphu::Script::latin;
+            options.tibetan = *ctx.lang == tsurphu::Script::tibetan;
+        }
+        if (!font->empty()) {
+            options.font = read_font(*font);
+            options.font_format = print::font_format(options.font);
+        }
         if (tibetan) {
             const int32_t ty = cli::parse_tibetan_year(*tibetan_year);
             const print::DaySpan span = print::tibetan_days_shown(ty, ctx.options());

@@ -32,25 +32,25 @@ check "new-years" tsurphu ne
 check "--help --version" tsurphu --
 check "days events" tsurphu export ""
 check "events" tsurphu export e
-check "--compare --help --json --output --tradition" tsurphu date --
-check "--compare --help --output --tradition" tsurphu date 2026-02-18 --json --
-check "--delayed --help --intercalary --json --output --royal --tradition" tsurphu western 2026 5 10 --
-check "--help --json --output --royal --tradition" tsurphu western 2026 5 10 --intercalary --
-check "--help --json --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
-check "--compare --help --json --monday --output --tradition" tsurphu month --
-check "--compare --help --json --monday --output --tradition -3" tsurphu month -
+check "--compare --help --json --lang --output --tradition" tsurphu date --
+check "--compare --help --lang --output --tradition" tsurphu date 2026-02-18 --json --
+check "--delayed --help --intercalary --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --
+check "--help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --intercalary --
+check "--help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
+check "--compare --help --json --lang --monday --output --tradition" tsurphu month --
+check "--compare --help --json --lang --monday --output --tradition -3" tsurphu month -
 check "--help --monday --output --tradition" tsurphu year 2026 --
-check "--compare --help --json --output --royal --tradition" tsurphu losar 2026 --
-check "--compare --help --json" tsurphu date -o day.txt --tradition phugpa --
+check "--compare --help --json --lang --output --royal --tradition" tsurphu losar 2026 --
+check "--compare --help --json --lang" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help" tsurphu calendar 2013 2014 --
 check "--dir --help" tsurphu new-years 2013 --
-check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export days --
-check "--format --from --help --only --output --tibetan-year --to --tradition --year" tsurphu export events --
+check "--format --from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --
+check "--format --from --help --lang --only --output --tibetan-year --to --tradition --year" tsurphu export events --
 check "festivals" tsurphu export events --only f
 check "losar,festivals" tsurphu export events --year 2026 --only losar,f
 check "losar,25 losar,29" tsurphu export events --only losar,2
-check "--from --help --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
-check "--help --mark-today --monday --output --paper --tibetan-year --tradition" tsurphu print 2026 --
+check "--from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
+check "--embed-font --help --lang --mark-today --monday --output --paper --tibetan-year --tradition" tsurphu print 2026 --
 check "letter" tsurphu print 2026 --paper l
 check "--help --listen --quiet --threads" tsurphu serve --
 check "--help --quiet --threads" tsurphu serve --listen 127.0.0.1:8080 --
@@ -62,6 +62,8 @@ check "csv ics json" tsurphu export events --format = ""
 check "ics" tsurphu export events --format = i
 check "phugpa tsurphu" tsurphu date --tradition ""
 check "phugpa" tsurphu losar 2026 2030 --tradition p
+check "bo en" tsurphu date --lang ""
+check "bo" tsurphu month --lang b
 check "tsurphu" tsurphu export days --tradition = ts
 check "calendar date export help losar month new-years print serve terms western year" tsurphu help ""
 check "days events" tsurphu help export ""

@@ -28,10 +28,9 @@ set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_lib> $<TARGET_OBJECTS:tsurp
 set(TSURPHU_EXPORT_MAP ${PROJECT_SOURCE_DIR}/packaging/libtsurphu.map)
 
 # libtsurphu.so.0: exports the tsurphu namespace only (the version script).
-# Its per-thread calculation context has the core's initial-exec TLS model
-# (top CMakeLists.txt): calls are about a fifth faster than with the
-# default model.  At under a kilobyte it fits in the loader's spare static
-# TLS, so the library can be opened with dlopen as well as linked.
+# Its per-thread calculation context has the default TLS model (top
+# CMakeLists.txt), so that the library can be opened with dlopen, in any
+# number of copies, as well as linked.
 add_library(tsurphu_shared SHARED ${TSURPHU_LIBRARY_OBJECTS})
 set_target_properties(tsurphu_shared PROPERTIES
   OUTPUT_NAME tsurphu

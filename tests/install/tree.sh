@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install --prefix` into a scratch prefix: exactly the expected
 # files, each the same as its source, a shared library with its soname that
-# exports the tsurphu namespace only, a static library, CMake and pkg-config
+# exports the tsurphu namespace and the C functions only, a static library, CMake and pkg-config
 # files for this prefix, and a program that runs.
 . "$(dirname "$0")/lib.sh"
 
@@ -20,7 +20,7 @@ expected=$(
             "$L/cmake/tsurphu/tsurphu-targets-CONFIG.cmake" \
             "$L/cmake/tsurphu/tsurphu-targets.cmake" \
             "$L/libtsurphu.a" "$L/libtsurphu.so" "$L/libtsurphu.so.0" "$L/libtsurphu.so.$V" \
-            "$L/pkgconfig/tsurphu.pc" \
+            "$L/pkgconfig/tsurphu.pc" "$L/pkgconfig/tsurphu-c.pc" \
             share/bash-completion/completions/tsurphu \
             share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
             share/man/man1/tsurphu.1.gz
@@ -59,11 +59,12 @@ readelf -d "$L/libtsurphu.so.$V" | grep -F '(SONAME)' | sed 's/.*\[\(.*\)\]/\1/'
 exports=$(nm -DC --defined-only "$L/libtsurphu.so.$V" | sed 's/^[0-9a-f]* [A-Za-z] //')
 for f in 'tsurphu::day_of(std::chrono::year_month_day, tsurphu::Options const&)' \
     'tsurphu::version()' 'tsurphu::new_year(int, tsurphu::Options const&)' \
-    'typeinfo for tsurphu::range_error' 'typeinfo for tsurphu::date_error'; do
+    'typeinfo for tsurphu::range_error' 'typeinfo for tsurphu::date_error' \
+    tsurphu_day_of tsurphu_for_each_day tsurphu_last_error; do
     grep -qxF "$f" <<<"$exports" || fail "libtsurphu.so does not export $f"
 done
 stray=$(grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
-    -e '^vtable for tsurphu::' <<<"$exports" | grep -v -e '^_init$' -e '^_fini$' || true)
+    -e '^vtable for tsurphu::' -e '^tsurphu_[a-z_]*$' <<<"$exports" | grep -v -e '^_init$' -e '^_fini$' || true)
 stray+=$(grep -e '^tsurphu::detail::' <<<"$exports" || true)
 [[ -z $stray ]] || fail "libtsurphu.so exports names outside its interface: $stray"
 
@@ -75,7 +76,7 @@ grep -q ' T tsurphu::day_of(std::chrono::year_month_day' <<<"$symbols" || fail "
 grep -q ' t prepare_month()$' <<<"$symbols" || fail "libtsurphu.a lacks the calculation core (prepare_month) as a local name"
 stray=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
     grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
-        -e '^vtable for tsurphu::' || true)
+        -e '^vtable for tsurphu::' -e '^tsurphu_[a-z_]*$' || true)
 stray+=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
     grep -e '^tsurphu::detail::' || true)
 [[ -z $stray ]] || fail "libtsurphu.a has global names outside its interface: $stray"

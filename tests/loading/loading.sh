@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shared library opened at run time, as plug-ins and interpreters open
 # it: two copies under different paths in one process (each with its own
-# per-thread context), and from Python through ctypes, twice.
+# per-thread context), and from Python through ctypes, twice, each asked
+# through the C interface.
 set -euo pipefail
 : "${TSURPHU_LIBRARY:?}" "${TWO_COPIES:?}" "${TSURPHU_LOADING_PYTHON:=1}"
 
@@ -33,6 +34,14 @@ if [[ $TSURPHU_LOADING_PYTHON == 1 ]]; then
 import ctypes, sys
 copies = [ctypes.CDLL(path) for path in sys.argv[1:]]
 assert copies[0]._handle != copies[1]._handle, "one copy for two paths"
+for lib in copies:
+    lib.tsurphu_version.restype = ctypes.c_char_p
+    lib.tsurphu_last_error.restype = ctypes.c_char_p
+    day = ctypes.create_string_buffer(1024)  # room for any tsurphu_day
+    ctypes.c_size_t.from_buffer(day).value = len(day)
+    assert lib.tsurphu_new_year(2026, 0, day) == 0, lib.tsurphu_last_error()
+    assert lib.tsurphu_new_year(1800, 0, day) == 1
+    assert lib.tsurphu_last_error().startswith(b"year 1800 is outside"), lib.tsurphu_last_error()
 PY
 fi
 echo "loading: all checks passed"

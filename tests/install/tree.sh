@@ -10,6 +10,7 @@ stage "$prefix"
 cd "$prefix"
 L=$TSURPHU_LIBDIR
 V=$TSURPHU_VERSION
+python_module=tsurphu$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))' 2>/dev/null || true)
 
 # --- exactly these files --------------------------------------------------------
 expected=$(
@@ -25,6 +26,9 @@ expected=$(
             share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
             share/man/man1/tsurphu.1.gz
         (cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h')
+        if [[ $TSURPHU_PYTHON == 1 ]]; then
+            printf '%s\n' "$TSURPHU_PYTHON_DIR/$python_module" "$TSURPHU_PYTHON_DIR/tsurphu.pyi"
+        fi
     } | LC_ALL=C sort
 )
 actual=$(find . \( -type f -o -type l \) | sed 's|^\./||; s|tsurphu-targets-[a-z]*\.cmake$|tsurphu-targets-CONFIG.cmake|' | LC_ALL=C sort)
@@ -90,6 +94,16 @@ grep -qx "libdir=\${prefix}/$L" "$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc do
 grep -qx "Version: $V" "$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc does not carry version $V"
 grep -q "PACKAGE_VERSION \"$V\"" "$L/cmake/tsurphu/tsurphu-config-version.cmake" ||
     fail "the CMake package does not carry version $V"
+
+# --- the Python module ----------------------------------------------------------
+# Imported from the prefix's dist-packages, beside nothing of the build.
+if [[ $TSURPHU_PYTHON == 1 ]]; then
+    (cd / && PYTHONPATH=$prefix/$TSURPHU_PYTHON_DIR /usr/bin/python3 -c '
+import datetime, sys, tsurphu
+assert tsurphu.__file__.startswith(sys.argv[1]), tsurphu.__file__
+print(tsurphu.day_of(datetime.date(2026, 2, 18)).year_name, tsurphu.version())' "$prefix/") |
+        expect_eq "the installed Python module" "Fire-male-Horse $V"
+fi
 
 # --- the program -----------------------------------------------------------------
 [[ -x bin/tsurphu ]] || fail "bin/tsurphu is not executable"

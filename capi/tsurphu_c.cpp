@@ -164,6 +164,9 @@ int deliver_all(const std::vector<T>& values, T* out, size_t capacity, size_t* c
     return TSURPHU_OK;
 }
 
+// The walk's callback asked to stop: leaves the C++ walk as an exception.
+struct Stop {};
+
 void western_parts(sys_days s, int32_t& y, int32_t& m, int32_t& d) {
     const year_month_day w{s};
     y = static_cast<int32_t>(w.year());
@@ -244,8 +247,6 @@ int tsurphu_new_year(int32_t year, int32_t tradition, tsurphu_day* out) {
 int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int32_t from_day,
                          int32_t to_year, int32_t to_month, int32_t to_day, int32_t tradition,
                          tsurphu_visit visit, void* user) {
-    // The callback's wish to stop leaves the C++ walk as this exception.
-    struct Stop {};
     return guarded([&] {
         if (visit == nullptr) return fail(TSURPHU_ERROR_ARGUMENT, "tsurphu_for_each_day: null visit");
         const auto options = options_of(tradition);

@@ -83,6 +83,19 @@ class UsageErrors(CommandTest):
                 self.assert_usage_error(args, reason, command)
                 self.assertEqual(self.files(), [])
 
+    def test_control_characters_are_quoted_in_messages(self):
+        # An argument repeated in a message cannot move the cursor, clear
+        # the screen or set the title of the user's terminal.
+        cases = [
+            (["date", "\x1b[2J2026-01-01"],
+             "'\\x1b[2J2026-01-01' is not a date of the form YYYY-MM-DD", "date"),
+            (["bogus\x07"], "unknown command 'bogus\\x07'", None),
+            (["month", "2026-\x7f1"], "'2026-\\x7f1' is not a month of the form YYYY-MM", "month"),
+        ]
+        for args, reason, command in cases:
+            with self.subTest(args=args):
+                self.assert_usage_error(args, reason, command)
+
     def test_a_dir_that_is_a_file(self):
         open(os.path.join(self.dir, "plain"), "w").close()
         self.assert_usage_error(["new-years", "2000", "--dir", "plain"],

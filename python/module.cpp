@@ -186,7 +186,7 @@ PYBIND11_MODULE(tsurphu, m) {
             return keys;
         }, "The keys and to_dict.")
         .def("__eq__", [](PyDay& a, PyDay& b) { return a.to_dict().equal(b.to_dict()); },
-             "Days are equal when all their keys are.")
+             py::is_operator(), "Days are equal when all their keys are.")
         .def("__hash__", [](PyDay& d) { return py::hash(py::make_tuple(d.day.julian_day,
                                                                          int(d.day.tradition))); },
              "The hash of the Julian day and the tradition.")

@@ -6,19 +6,19 @@
 
        #include <tsurphu/tsurphu.h>
 
-       tsurphu_day d = {sizeof d};
+       tsurphu_day d = {.size = sizeof d};
        if (tsurphu_day_of(2026, 2, 18, TSURPHU_TRADITION_TSURPHU, &d) != TSURPHU_OK)
            fprintf(stderr, "%s\n", tsurphu_last_error());
        else
            printf("%s %d/%d\n", d.year_name, d.month, d.lunar_day);  // Fire-male-Horse 1/1
 
-   Link with -ltsurphu (pkg-config --libs tsurphu).
+   Build with $(pkg-config --cflags --libs tsurphu-c).
 
    Structs: every struct the library fills opens with `size`, which the
-   caller sets to sizeof the struct before the call (the initializer
-   {sizeof x} does it).  A later version may add fields at the end; it then
-   fills only the `size` bytes the caller has, so a program built against
-   this header keeps working.  A size smaller than this header's first
+   caller sets to sizeof the struct before the call (the C99 initializer
+   {.size = sizeof x} does it, and zeroes the rest).  A later version may
+   add fields at the end; it then fills only the `size` bytes the caller
+   has, so a program built against this header keeps working.  A size smaller than this header's first
    version of the struct is TSURPHU_ERROR_ARGUMENT.
 
    Names: every `const char*` is a NUL-terminated UTF-8 text of the

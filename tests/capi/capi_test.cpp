@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -181,6 +183,50 @@ TEST(CInterface, MessagesAreTheExceptionsWhat) {
     // A success leaves the last message.
     ASSERT_EQ(tsurphu_day_of(2026, 2, 18, 0, &d), TSURPHU_OK);
     EXPECT_NE(std::string(tsurphu_last_error()), "");
+}
+
+// Eight threads at once, from a common start (the first use of every name
+// races): each walks years of its own in both traditions and meets errors
+// of its own, and finds the library's days and its own messages.  Runs
+// under ThreadSanitizer in preset `thread`.
+TEST(CInterfaceThreads, EightThreadsAskAtOnce) {
+    constexpr int thread_count = 8;
+    std::latch start(thread_count);
+    std::vector<int> problems(thread_count, 0);
+    std::vector<std::thread> threads;
+    for (int k = 0; k < thread_count; ++k)
+        threads.emplace_back([&, k] {
+            start.arrive_and_wait();
+            const int32_t t = k % 2;
+            tsurphu::Options o;
+            o.tradition = t ? tsurphu::Tradition::phugpa : tsurphu::Tradition::tsurphu;
+            const int y = 1900 + 13 * k;
+            const auto want = tsurphu::days_between(sys_days{year{y} / 1 / 1}, sys_days{year{y} / 12 / 31}, o);
+            struct Walk {
+                const std::vector<tsurphu::Day>* want;
+                size_t at = 0;
+                int bad = 0;
+            } walk{&want};
+            const int code = tsurphu_for_each_day(y, 1, 1, y, 12, 31, t, [](const tsurphu_day* d, void* user) {
+                auto& w = *static_cast<Walk*>(user);
+                const tsurphu::Day& x = (*w.want)[w.at++];
+                if (d->julian_day != x.julian_day || d->lunar_day != x.lunar_day ||
+                    std::string_view(d->year_name) != x.year_name ||
+                    std::string_view(d->month_name) != x.month_name ||
+                    std::string_view(d->day_animal) != x.day_animal ||
+                    std::string_view(d->notes) != x.notes)
+                    ++w.bad;
+                return 0;
+            }, &walk);
+            if (code != TSURPHU_OK || walk.at != want.size() || walk.bad) ++problems[k];
+            tsurphu_day d = blank();
+            const std::string mine = "year " + std::to_string(1700 + k) + " is outside";
+            if (tsurphu_new_year(1700 + k, t, &d) != TSURPHU_ERROR_RANGE ||
+                std::string_view(tsurphu_last_error()).substr(0, mine.size()) != mine)
+                ++problems[k];
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(problems, std::vector<int>(thread_count, 0));
 }
 
 }  // namespace

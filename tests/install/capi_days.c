@@ -89,7 +89,7 @@ static void* thread_body(void* arg) {
 static int checks(void) {
     tsurphu_day d, days[TSURPHU_CIVIL_DAYS_MAX];
     tsurphu_month months[TSURPHU_MONTHS_MAX];
-    tsurphu_range r;
+    tsurphu_range r = {.size = sizeof r}; /* as the header shows */
     size_t count = 99;
     int n = 0, i;
     pthread_t threads[4];
@@ -150,7 +150,6 @@ static int checks(void) {
                    TSURPHU_ERROR_RANGE && n == 0,
            "a span leaving the range calls nothing");
 
-    r.size = sizeof r;
     expect(tsurphu_range_of(0, &r) == TSURPHU_OK && r.first_year == 1853 && r.first_month == 2 &&
                r.first_day == 9 && r.last_year == 10000 && r.last_month == 9 && r.last_day == 22,
            "the Tsurphu range, 9 Feb 1853 to 22 Sep 10000");

@@ -20,9 +20,12 @@ done
 
 # A library linked with the initial-exec TLS model is marked so; the loader
 # then needs static TLS room for it.
-if readelf -d "$TSURPHU_LIBRARY" | grep -F '(FLAGS)' | grep -qw STATIC_TLS; then
-    fail "libtsurphu.so needs static TLS (initial-exec model)"
-fi
+# So is the Python module, which links the library in.
+for object in "$TSURPHU_LIBRARY" ${TSURPHU_MODULE:+"$TSURPHU_MODULE"}; do
+    if readelf -d "$object" | grep -F '(FLAGS)' | grep -qw STATIC_TLS; then
+        fail "$object needs static TLS (initial-exec model)"
+    fi
+done
 
 "$TWO_COPIES" "$work/a/libtsurphu.so.0" "$work/b/libtsurphu.so.0" >"$work/two.out" ||
     fail "two copies in one process"

@@ -76,9 +76,13 @@ int bad_tradition() { return fail(TSURPHU_ERROR_ARGUMENT, "unknown tradition cod
 int too_small(const char* what) { return fail(TSURPHU_ERROR_ARGUMENT, what); }
 
 year_month_day western(int32_t y, int32_t m, int32_t d) {
-    // Out-of-range parts become an invalid date, which the library refuses.
+    // A year std::chrono cannot hold is refused with the library's message
+    // for that year; other parts out of range make an invalid date, which
+    // the library refuses.
+    if (y < static_cast<int32_t>(year::min()) || y > static_cast<int32_t>(year::max()))
+        (void)tsurphu::new_year(y);
     const auto part = [](int32_t v) { return static_cast<unsigned>(std::clamp(v, 0, 255)); };
-    return year_month_day{year{std::clamp(y, -32767, 32767)}, month{part(m)}, day{part(d)}};
+    return year_month_day{year{y}, month{part(m)}, day{part(d)}};
 }
 
 int32_t code_of(tsurphu::MonthKind k) {

@@ -165,6 +165,9 @@ TEST(CInterface, MessagesAreTheExceptionsWhat) {
          [] { tsurphu::civil_days_of({1852, 5, 1}); }, TSURPHU_ERROR_RANGE},
         {[&] { return tsurphu_new_year(10000, 0, &d); }, [] { tsurphu::new_year(10000); },
          TSURPHU_ERROR_RANGE},
+        // A western year past what std::chrono holds: the library's words for the year.
+        {[&] { return tsurphu_day_of(100000, 1, 1, 0, &d); }, [] { tsurphu::new_year(100000); },
+         TSURPHU_ERROR_RANGE},
         {[&] { return tsurphu_for_each_day(2026, 1, 1, 10001, 1, 1, 0, [](const tsurphu_day*, void*) { return 0; }, nullptr); },
          [] { tsurphu::for_each_day(sys_days{2026y / 1 / 1}, sys_days{year{10001} / 1 / 1}, [](const tsurphu::Day&) {}); },
          TSURPHU_ERROR_RANGE},

@@ -73,6 +73,12 @@ class UsageErrors(CommandTest):
             (["new-years", "2000", "1990"], "the last year 1990 comes before the first, 2000",
              "new-years"),
             (["calendar", "20x3"], "year '20x3' is not a number", "calendar"),
+            # An argument given empty ("$DATE" of an unset variable) is not
+            # its absence: never today's answer in its place.
+            (["date", ""], "'' is not a date of the form YYYY-MM-DD", "date"),
+            (["month", ""], "'' is not a month of the form YYYY-MM", "month"),
+            (["losar", ""], "year '' is not a number", "losar"),
+            (["losar", "2026", ""], "year '' is not a number", "losar"),
             (["calendar", "2013", "--dir", "nowhere"],
              "--dir nowhere: No such file or directory", "calendar"),
             (["calendar", "2013", "--tradition", "other"],

@@ -202,8 +202,18 @@ class Signals(CommandTest):
 
     def start_hidden(self, args):
         script = 'mount -t tmpfs tmpfs /proc && exec "$@"'
-        return subprocess.Popen(["unshare", "-m", "sh", "-c", script, "sh", BIN] + args,
-                                cwd=self.dir, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        p = subprocess.Popen(["unshare", "-m", "sh", "-c", script, "sh", BIN] + args,
+                             cwd=self.dir, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(lambda: p.poll() is None and (p.kill(), p.wait()))
+        return p
+
+    def wait_for_a_temporary(self, p):
+        deadline = time.monotonic() + 30
+        while not temporaries(self.dir) and p.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.001)
+        if not temporaries(self.dir):
+            p.kill()
+            self.fail("no temporary file was seen: " + p.communicate()[1].decode())
 
     def test_an_ended_command_leaves_no_temporary_file(self):
         cases = [
@@ -220,15 +230,37 @@ class Signals(CommandTest):
                 with open(out, "w") as f:
                     f.write("earlier")
                 p = self.start_hidden(args)
-                deadline = time.monotonic() + 30
-                while not temporaries(self.dir) and p.poll() is None and time.monotonic() < deadline:
-                    time.sleep(0.005)
-                self.assertTrue(temporaries(self.dir), "the temporary file never appeared")
+                self.wait_for_a_temporary(p)
                 p.send_signal(sig)
                 p.communicate(timeout=60)
                 self.assertEqual(p.returncode, -sig)
                 self.assertEqual(temporaries(self.dir), [])
                 self.assertEqual(read_bytes(out), b"earlier")
+
+    def test_an_ended_calendar_run_leaves_only_whole_files(self):
+        # Each year's file has its temporary name for a fraction of a
+        # millisecond: signals at a few moments of a long run, each of
+        # which would leave one about nine times in ten without a handler.
+        for delay in (0.05, 0.15, 0.3, 0.45):
+            with self.subTest(delay=delay):
+                folder = os.path.join(self.dir, f"run-{delay}")
+                os.mkdir(folder)
+                p = self.start_hidden(["calendar", "1853", "9999", "--dir", folder])
+                time.sleep(delay)
+                p.send_signal(signal.SIGTERM)
+                p.communicate(timeout=60)
+                self.assertEqual(p.returncode, -signal.SIGTERM)
+                names = sorted(os.listdir(folder))
+                self.assertEqual(temporaries(folder), [])
+                self.assertTrue(all(n.startswith("ts_") for n in names), names[:5])
+                if names:
+                    # The last file written is whole: as a run of that year alone.
+                    last = names[-1]
+                    alone = os.path.join(folder, "alone")
+                    os.mkdir(alone)
+                    self.run_ok(["calendar", last[3:7], "--dir", alone])
+                    self.assertEqual(read_bytes(os.path.join(folder, last)),
+                                     read_bytes(os.path.join(alone, last)))
 
 
 if __name__ == "__main__":

@@ -40,6 +40,8 @@ class Day:
     solar_animal: str
     chinese_mansion: str
     tradition: str
+    royal_year: int
+    bo: dict[str, Any]  # the Tibetan form of each name, and the whole date as "headline"
     def to_dict(self) -> dict[str, Any]:
         """The day as `tsurphu date --json` gives it."""
     def __getattr__(self, name: str) -> Any:

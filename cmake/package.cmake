@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages, made by `cpack -G DEB` in the release build folder,
 # split as Debian splits a library:
 #
@@ -117,7 +118,8 @@ files for CMake (find_package(tsurphu)) and pkg-config.")
 
 include(CPack)
 
-# The tests of the install and of the packages.
+# The tests of the install and of the packages, and those of the release.
 if(TSURPHU_TESTS)
   add_subdirectory(tests/install)
+  add_subdirectory(tests/release)
 endif()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console: one buffered input stream on fd 0 shared by keys and number
 // prompts, and buffered output on standard output.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-process speed of the two file writers of a built program.
 #
 #   bench/calendar_speed.sh [path/to/tsurphu] [repetitions]

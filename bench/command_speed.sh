@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-process speed of `tsurphu date D` beside `/bin/true`.
 #
 #   bench/command_speed.sh [path/to/tsurphu] [runs] [date]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-process speed and memory of `tsurphu export` on a built program.
 #
 #   bench/export_speed.sh [path/to/tsurphu] [repetitions]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu calendar` and `tsurphu new-years`: the files of menu items 2 and
 // 5, byte for byte, for a range of Tibetan years given on the command line.
 // Progress goes to standard error, on a terminal only.

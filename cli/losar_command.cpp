@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu losar [FROM [TO]]`: the New Year day of each Tibetan year of a
 // range, the current year's by default.
 #include <memory>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes tsurphu.pc for the prefix being installed into; run at install
 # time by the rule in cmake/install.cmake, which sets TSURPHU_PC_TEMPLATE,
 # TSURPHU_PC_WORK (a work folder), TSURPHU_PC_LIBDIR, TSURPHU_PC_INCLUDEDIR and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing into any prefix (`cmake --install BUILD --prefix DIR`): the
 # program with its manual page and bash completion, the library (static
 # libtsurphu.a and shared libtsurphu.so.0) with its headers, CMake package

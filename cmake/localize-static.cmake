@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes libtsurphu.a keep the core's names to itself (cmake -P, after the
 # archive is made): its objects are linked into one (ld -r), every strong
 # global name in it outside the interface is made local (objcopy), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formats/day_json.h"
 
 #include <algorithm>

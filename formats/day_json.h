@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day object as JSON, the one form every command and export writes.
 //
 // Keys, in this order: western, weekday, julian_day, tibetan_year,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The public lookups: each sets up the calling thread's context, finds the
 // months it needs and makes their civil days.
 #include <tsurphu/calendar.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation context of a library call: the calling thread's own
 // calculation state, set up for the epoch on first use, and put back as it
 // was when the outermost call ends (so that a program that also drives the

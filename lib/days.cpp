@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The civil days one month names, with every name the calendar gives them.
 #include <array>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The months of both traditions behind one set of functions, and the
 // civil days a month names.
 #include "lib/months.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's view of one lunar month in either tradition: which month
 // a lunation is, where each of its lunar days ends, and the civil days it
 // names.  Internal to the library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Months of the Tsurphu calendar, computed by the engine exactly as the
 // calendar writer computes them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar writer: one file ts_NNNN.txt per Tibetan year, each month
 // under its heading, followed by its daily entries.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Daily entries of a calendar month.
 //
 // Each entry compares the civil day on which lunar day d ends with that of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The thirty daily entries under one month heading of a calendar file.
 #pragma once
 

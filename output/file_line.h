@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of out_file built in place, straight in the file's buffer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/run_files.h"
 
 TextFile report_file;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two files a run of the menu program writes into: report.dat, open
 // from the first copy of an explorer display to the end of the run, and
 // the file being written (a calendar file or years.dat).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Output text files with CR LF line ends and checked writes.
 //
 // Every "\n" written becomes the pair 0x0D 0x0A.  Bytes are gathered in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/unfinished_files.h"
 
 #include <limits.h>

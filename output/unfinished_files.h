@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Temporary files that have a name while they are written, recorded where a
 // signal handler can find them.
 //

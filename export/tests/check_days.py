@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """`tsurphu export days`: the CSV export read with Python's csv module, row by
 row beside the JSON lines export read with the json module, over the whole
 range of the calendar (with --sample, a few spans only: for the sanitizer

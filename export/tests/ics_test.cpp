@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The iCalendar text libical writes for our events: line ends, folding,
 // escaping, dates, and the time stamp taken from SOURCE_DATE_EPOCH.
 #include "export/ics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs ended by a signal at a random moment, as a user ends them (Ctrl-C,
 // kill, a closed terminal, kill -9): the working folder holds only whole
 // files, each the same as an uninterrupted run writes, and nothing else.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # examples/consumer against a scratch install: built with find_package
 # (shared and static) and with pkg-config, each prints the Tibetan date of
 # a fixed day and reports a day outside the range, which the library throws

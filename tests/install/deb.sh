@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # cpack -G DEB: the three packages, split as Debian splits a library, with
 # their sections, descriptions and dependencies, the shlibs and triggers of
 # the library, exactly the expected files, compressed manual page and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # dpkg -i of the three packages install.deb made, then what a user of the
 # system finds: `tsurphu` on the PATH, `man tsurphu`, the library in the
 # loader's cache, a program built against it with find_package and with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the install tests (sourced): the facts of the build from the
 # environment that tests/install/CMakeLists.txt sets, a scratch folder that
 # goes away, and the verdicts.  A script exits 77 when its step makes no

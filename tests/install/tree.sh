@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `cmake --install --prefix` into a scratch prefix: exactly the expected
 # files, each the same as its source, a shared library with its soname that
 # exports the tsurphu namespace only, a static library, CMake and pkg-config

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both traditions: every civil day of the range named once and in order,
 // lunar day after lunar day, with one New Year a year; dates published for
 // the Phugpa calendar; Tsurphu New Years, and where the two part.

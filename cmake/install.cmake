@@ -120,7 +120,7 @@ install(FILES ${TSURPHU_MAN_GZ}
 install(FILES ${PROJECT_SOURCE_DIR}/completion/tsurphu.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
   RENAME tsurphu COMPONENT tsurphu)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/robustness.md
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_SOURCE_DIR}/docs/robustness.md
   ${PROJECT_SOURCE_DIR}/packaging/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tsurphu)
 

@@ -21,13 +21,13 @@ set(TSURPHU_DEB_MAINTAINER "The tsurphu developers <tsurphu@example.org>")
 # into usr/share/doc/PACKAGE of each package.  They are installed only
 # when a package is made (EXCLUDE_FROM_ALL: `cpack` asks for each component
 # by name), apart from the program's copyright, which every install has.
-configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in
-  ${PROJECT_BINARY_DIR}/packaged/changelog.Debian @ONLY)
+# packaging/changelog is written by hand beside NEWS.md, one entry per
+# release (scripts/check-versions holds them together).
 set(TSURPHU_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/packaged/changelog.Debian.gz)
 add_custom_command(
   OUTPUT ${TSURPHU_CHANGELOG_GZ}
-  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/packaged/changelog.Debian > ${TSURPHU_CHANGELOG_GZ}
-  DEPENDS ${PROJECT_BINARY_DIR}/packaged/changelog.Debian
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${TSURPHU_CHANGELOG_GZ}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
   COMMENT "Compressing the Debian changelog"
   VERBATIM)
 add_custom_target(tsurphu_changelog ALL DEPENDS ${TSURPHU_CHANGELOG_GZ})

@@ -73,7 +73,7 @@ check_files() {
     fi
 }
 check_files tsurphu usr/bin/tsurphu usr/share/bash-completion/completions/tsurphu \
-    usr/share/doc/tsurphu/README.md usr/share/doc/tsurphu/changelog.Debian.gz \
+    usr/share/doc/tsurphu/NEWS.md usr/share/doc/tsurphu/README.md usr/share/doc/tsurphu/changelog.Debian.gz \
     usr/share/doc/tsurphu/copyright usr/share/doc/tsurphu/robustness.md \
     usr/share/man/man1/tsurphu.1.gz
 check_files libtsurphu0 "$L/libtsurphu.so.0 -> libtsurphu.so.$V" "$L/libtsurphu.so.$V" \

@@ -23,7 +23,7 @@ expected=$(
             "$L/libtsurphu.a" "$L/libtsurphu.so" "$L/libtsurphu.so.0" "$L/libtsurphu.so.$V" \
             "$L/pkgconfig/tsurphu.pc" \
             share/bash-completion/completions/tsurphu \
-            share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
+            share/doc/tsurphu/NEWS.md share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
             share/man/man1/tsurphu.1.gz
         (cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h')
     } | LC_ALL=C sort
@@ -38,6 +38,7 @@ fi
 same() { cmp -s "$1" "$2" || fail "$2 is not the same as $1"; }
 same "$TSURPHU_SOURCE/completion/tsurphu.bash" share/bash-completion/completions/tsurphu
 same "$TSURPHU_SOURCE/README.md" share/doc/tsurphu/README.md
+same "$TSURPHU_SOURCE/NEWS.md" share/doc/tsurphu/NEWS.md
 same "$TSURPHU_SOURCE/docs/robustness.md" share/doc/tsurphu/robustness.md
 same "$TSURPHU_SOURCE/packaging/copyright" share/doc/tsurphu/copyright
 for h in $(cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h'); do same "$TSURPHU_SOURCE/$h" "$h"; done

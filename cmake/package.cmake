@@ -3,7 +3,7 @@
 # split as Debian splits a library:
 #
 #   tsurphu         the program, its manual page, completion and documents
-#   libtsurphu0     the shared library libtsurphu.so.0
+#   libtsurphuN     the shared library libtsurphu.so.N (N the SOVERSION)
 #   libtsurphu-dev  the headers, the static library, the link libtsurphu.so,
 #                   the CMake package and the pkg-config file
 #
@@ -32,7 +32,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tsurphu_changelog ALL DEPENDS ${TSURPHU_CHANGELOG_GZ})
 
-foreach(package tsurphu libtsurphu0 libtsurphu-dev)
+foreach(package tsurphu ${TSURPHU_LIBRARY_PACKAGE} libtsurphu-dev)
   install(FILES ${TSURPHU_CHANGELOG_GZ}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
     COMPONENT ${package} EXCLUDE_FROM_ALL)
@@ -53,7 +53,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL tsurphu libtsurphu0 libtsurphu-dev)
+set(CPACK_COMPONENTS_ALL tsurphu ${TSURPHU_LIBRARY_PACKAGE} libtsurphu-dev)
 set(CPACK_COMPONENTS_GROUPING IGNORE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -66,7 +66,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # The program.  It links the calculation core statically (the core is not
 # part of the library's interface), so it depends on the C and C++
-# runtimes only, not on libtsurphu0.
+# runtimes only, not on the library package.
 set(CPACK_DEBIAN_TSURPHU_PACKAGE_NAME tsurphu)
 set(CPACK_DEBIAN_TSURPHU_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_TSURPHU_DESCRIPTION
@@ -83,16 +83,17 @@ the true weekday, sun and moon, Rahu and the five planets of any lunar
 day, and writes yearly calendar files and lists of New Years.")
 
 # The shared library: a shlibs file for the programs that link it
-# ("libtsurphu 0 libtsurphu0 (>= VERSION)"), and the ldconfig trigger.
-# CPack reads the shlibs switch for all packages at once; libtsurphu0 is
-# the only one with a shared library.
-set(CPACK_DEBIAN_LIBTSURPHU0_PACKAGE_NAME libtsurphu0)
-set(CPACK_DEBIAN_LIBTSURPHU0_PACKAGE_SECTION libs)
+# ("libtsurphu N libtsurphuN (>= VERSION)"), and the ldconfig trigger.
+# CPack reads the shlibs switch for all packages at once; the library
+# package is the only one with a shared library.
+string(TOUPPER ${TSURPHU_LIBRARY_PACKAGE} _library)
+set(CPACK_DEBIAN_${_library}_PACKAGE_NAME ${TSURPHU_LIBRARY_PACKAGE})
+set(CPACK_DEBIAN_${_library}_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_DEBIAN_LIBTSURPHU0_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libtsurphu0/triggers)
-set(CPACK_DEBIAN_LIBTSURPHU0_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_LIBTSURPHU0_DESCRIPTION
+set(CPACK_DEBIAN_${_library}_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libtsurphu/triggers)
+set(CPACK_DEBIAN_${_library}_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_${_library}_DESCRIPTION
 "Tibetan lunisolar calendar library, Tsurphu and Phugpa traditions
 libtsurphu gives the Tibetan date of any civil day and the civil days of
 any Tibetan date, in the Tsurphu tradition (epoch 1852) and in the Phugpa
@@ -106,7 +107,7 @@ This package contains the shared library.")
 # The development files.
 set(CPACK_DEBIAN_LIBTSURPHU-DEV_PACKAGE_NAME libtsurphu-dev)
 set(CPACK_DEBIAN_LIBTSURPHU-DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_LIBTSURPHU-DEV_PACKAGE_DEPENDS "libtsurphu0 (= ${TSURPHU_DEB_VERSION})")
+set(CPACK_DEBIAN_LIBTSURPHU-DEV_PACKAGE_DEPENDS "${TSURPHU_LIBRARY_PACKAGE} (= ${TSURPHU_DEB_VERSION})")
 set(CPACK_DEBIAN_LIBTSURPHU-DEV_DESCRIPTION
 "Tibetan lunisolar calendar library, development files
 libtsurphu gives the Tibetan date of any civil day and the civil days of

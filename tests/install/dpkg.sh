@@ -13,14 +13,14 @@
     skip "the packages are made from the release build, not a debug or sanitizer build"
 have dpkg || skip "dpkg not found"
 [[ $(id -u) == 0 ]] || skip "dpkg -i needs root"
-packages=(tsurphu libtsurphu0 libtsurphu-dev)
+packages=(tsurphu libtsurphu$SO libtsurphu-dev)
 for p in "${packages[@]}"; do
     if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -v '^unknown ok not-installed$' >/dev/null; then
         skip "$p is installed on this system already; it is not this test's to replace"
     fi
 done
 arch_dir=/usr/$TSURPHU_LIBDIR
-owned_paths=(/usr/bin/tsurphu "$arch_dir/libtsurphu.so.0" "$arch_dir/libtsurphu.so" /usr/include/tsurphu
+owned_paths=(/usr/bin/tsurphu "$arch_dir/libtsurphu.so.$SO" "$arch_dir/libtsurphu.so" /usr/include/tsurphu
     "$arch_dir/cmake/tsurphu" /usr/share/man/man1/tsurphu.1.gz /usr/share/doc/tsurphu
     /usr/share/bash-completion/completions/tsurphu)
 for f in "${owned_paths[@]}"; do
@@ -29,7 +29,7 @@ done
 
 debs=$TSURPHU_BUILD/install-tests/debs
 DV=$TSURPHU_DEB_VERSION
-files=("$debs"/tsurphu_"$DV"_*.deb "$debs"/libtsurphu0_"$DV"_*.deb "$debs"/libtsurphu-dev_"$DV"_*.deb)
+files=("$debs"/tsurphu_"$DV"_*.deb "$debs"/libtsurphu${SO}_"$DV"_*.deb "$debs"/libtsurphu-dev_"$DV"_*.deb)
 for f in "${files[@]}"; do [[ -f $f ]] || fail "no package $f (install.deb makes them)"; done
 
 # dpkg waits for no one: another dpkg or apt of the machine holds its lock
@@ -68,8 +68,8 @@ if have man; then
     MANPAGER=cat MANWIDTH=80 man tsurphu 2>/dev/null | grep "EXIT STATUS" >/dev/null || fail "man tsurphu shows no page"
 fi
 # (/lib is /usr/lib on a merged-/usr system, and the cache may name either.)
-ldconfig -p | grep -E "libtsurphu\.so\.0 \(.*\) => (/usr)?/$TSURPHU_LIBDIR/libtsurphu\.so\.0$" >/dev/null ||
-    fail "libtsurphu.so.0 is not in the loader's cache"
+ldconfig -p | grep -E "libtsurphu\.so\.$SO \(.*\) => (/usr)?/$TSURPHU_LIBDIR/libtsurphu\.so\.$SO$" >/dev/null ||
+    fail "libtsurphu.so.$SO is not in the loader's cache"
 
 flags=$(consumer_flags)
 losar="2026-02-18: Fire-male-Horse year 2026, month 1, lunar day 1, New Year"
@@ -97,11 +97,11 @@ for p in "${packages[@]}"; do
         fail "$p is still installed after dpkg -r"
     fi
 done
-for f in "${owned_paths[@]}" "$arch_dir/libtsurphu.so.$TSURPHU_VERSION" /usr/share/doc/libtsurphu0 \
+for f in "${owned_paths[@]}" "$arch_dir/libtsurphu.so.$TSURPHU_VERSION" /usr/share/doc/libtsurphu$SO \
     /usr/share/doc/libtsurphu-dev "$arch_dir/pkgconfig/tsurphu.pc"; do
     [[ ! -e $f && ! -L $f ]] || fail "$f is left after dpkg -r"
 done
-if ldconfig -p | grep -F "libtsurphu.so.0 " >/dev/null; then fail "libtsurphu.so.0 is still in the loader's cache"; fi
+if ldconfig -p | grep -F "libtsurphu.so.$SO " >/dev/null; then fail "libtsurphu.so.$SO is still in the loader's cache"; fi
 # dpkg keeps the record of a removed package that has a postrm (for its
 # purge); dpkg -P drops it, and then dpkg knows none of them.
 with_dpkg dpkg -P "${packages[@]}" || fail "dpkg -P"

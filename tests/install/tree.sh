@@ -20,7 +20,7 @@ expected=$(
             "$L/cmake/tsurphu/tsurphu-config.cmake" \
             "$L/cmake/tsurphu/tsurphu-targets-CONFIG.cmake" \
             "$L/cmake/tsurphu/tsurphu-targets.cmake" \
-            "$L/libtsurphu.a" "$L/libtsurphu.so" "$L/libtsurphu.so.0" "$L/libtsurphu.so.$V" \
+            "$L/libtsurphu.a" "$L/libtsurphu.so" "$L/libtsurphu.so.$SO" "$L/libtsurphu.so.$V" \
             "$L/pkgconfig/tsurphu.pc" \
             share/bash-completion/completions/tsurphu \
             share/doc/tsurphu/NEWS.md share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
@@ -52,10 +52,10 @@ fi
 
 # --- the shared library ---------------------------------------------------------
 [[ -f $L/libtsurphu.so.$V && ! -L $L/libtsurphu.so.$V ]] || fail "libtsurphu.so.$V is not a file"
-[[ $(readlink "$L/libtsurphu.so.0") == "libtsurphu.so.$V" ]] || fail "libtsurphu.so.0 does not link to libtsurphu.so.$V"
-[[ $(readlink "$L/libtsurphu.so") == "libtsurphu.so.0" ]] || fail "libtsurphu.so does not link to libtsurphu.so.0"
+[[ $(readlink "$L/libtsurphu.so.$SO") == "libtsurphu.so.$V" ]] || fail "libtsurphu.so.$SO does not link to libtsurphu.so.$V"
+[[ $(readlink "$L/libtsurphu.so") == "libtsurphu.so.$SO" ]] || fail "libtsurphu.so does not link to libtsurphu.so.$SO"
 readelf -d "$L/libtsurphu.so.$V" | grep -F '(SONAME)' | sed 's/.*\[\(.*\)\]/\1/' |
-    expect_eq "soname" "libtsurphu.so.0"
+    expect_eq "soname" "libtsurphu.so.$SO"
 # The exports: the interface's functions and its exceptions' type
 # information, nothing of tsurphu::detail or of the calculation core.
 exports=$(nm -DC --defined-only "$L/libtsurphu.so.$V" | sed 's/^[0-9a-f]* [A-Za-z] //')

@@ -117,6 +117,23 @@ tradition, for Tibetan years 1853 to 9999.
 This package contains the C++20 headers, the static library, and the
 files for CMake (find_package(tsurphu)) and pkg-config.")
 
+# The packages' file times: the date of the changelog's newest entry
+# (cmake/cpack-project.cmake.in), read at configure time.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set(TSURPHU_CHANGELOG_EPOCH "")
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog _trailer REGEX "^ -- .*  " LIMIT_COUNT 1)
+if(_trailer MATCHES "^ -- .*  (.+)$")
+  execute_process(COMMAND date -u -d "${CMAKE_MATCH_1}" +%s
+    OUTPUT_VARIABLE TSURPHU_CHANGELOG_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT TSURPHU_CHANGELOG_EPOCH MATCHES "^[0-9]+$")
+  message(WARNING "No date read from packaging/changelog: the packages carry the time they are made")
+  set(TSURPHU_CHANGELOG_EPOCH "")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake.in
+  ${PROJECT_BINARY_DIR}/packaged/cpack-project.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaged/cpack-project.cmake)
+
 include(CPack)
 
 # The tests of the install and of the packages, and those of the release.

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "arith/diagnostics.h"
@@ -41,15 +43,31 @@ struct CallContext::Saved {
 };
 
 CallContext::CallContext(const Options& options) : saved_(nullptr) {
-    if (call_depth++ > 0) return;
-    saved_ = new Saved(options);
+    if (options.tradition != Tradition::tsurphu && options.tradition != Tradition::phugpa)
+        throw std::invalid_argument("tsurphu: not a tradition (Tradition " +
+                                    std::to_string(static_cast<int>(options.tradition)) + ")");
+    if (call_depth > 0) {
+        ++call_depth;
+        return;
+    }
+    // Nothing of the thread's state changes until all that can fail has
+    // been done: a failed allocation or epoch leaves the caller's context
+    // and the depth as they were.
+    auto saved = std::make_unique<Saved>(options);
     CalcContext fresh;
     // The library keeps no width statistic: taken as widest already, no
     // step spends time noting widths (the values are the same either way).
     fresh.highest_figure = 1;
-    fresh.sink = &saved_->sink;
-    saved_->caller = exchange_context(fresh);
-    set_epoch();
+    fresh.sink = &saved->sink;
+    saved->caller = exchange_context(fresh);
+    try {
+        set_epoch();
+    } catch (...) {
+        exchange_context(saved->caller);
+        throw;
+    }
+    saved_ = saved.release();
+    call_depth = 1;
 }
 
 CallContext::~CallContext() {

@@ -40,5 +40,6 @@ for deb in "$first"/*.deb; do
         diffoscope --no-progress --text - "$deb" "$second/$name" 2>&1 | head -n 200 >&2 || true
     fi
 done
-((differ == 0)) || fail "the packages of two builds of the same sources differ (above)"
+((differ == 0)) || fail "the packages of two builds of the same sources differ (above; a source file" \
+    "that git does not track is in this build but not in the tarball: git add it)"
 echo "reproducible: all checks passed"

@@ -59,4 +59,12 @@ if grep -q '^## [0-9.]* [—-] unreleased' "$copy/NEWS.md"; then
         fail "check-versions $TSURPHU_VERSION passed for an unreleased version"
 fi
 ! python3 "$copy/scripts/check-versions" 9.8.7 2>/dev/null || fail "check-versions 9.8.7 passed"
+# scripts/release refuses a version the tree does not name, before it
+# tests or writes anything.
+if have git && git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    status=0
+    bash "$src/scripts/release" --output "$work/dist" 9.8.7 >"$work/release.out" 2>&1 || status=$?
+    [[ $status == 1 ]] || { cat "$work/release.out" >&2; fail "scripts/release 9.8.7: status $status, not 1"; }
+    [[ ! -e $work/dist ]] || fail "scripts/release 9.8.7 wrote $(ls "$work/dist")"
+fi
 echo "versions: all checks passed"

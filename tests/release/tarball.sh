@@ -56,10 +56,10 @@ program=$tree/build/release/tsurphu
 check_fixture_run "$program" years-1990-2000 years.dat
 
 # --- a part of the tests ---------------------------------------------------------------
-suites=$(build/release/tests/e2e_tests --gtest_list_tests | sed -n 's/^\([A-Za-z]*\)\.$/\1/p' | paste -sd '|')
+suites=$(build/release/tests/e2e_tests --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_]*\)\.$/\1/p' | paste -sd '|')
 [[ -n $suites ]] || fail "no e2e suites listed"
 selected="^(($suites)\\.|cli\\.|install\\.(tree|consumer|man|completion)$|release\\.(licence|versions)$)"
-ctest --preset release --parallel "$jobs" --no-tests=error -R "$selected" >"$work/ctest.log" 2>&1 ||
+"$(dirname "$CMAKE_COMMAND")/ctest" --preset release --parallel "$jobs" --no-tests=error -R "$selected" >"$work/ctest.log" 2>&1 ||
     { cat "$work/ctest.log" >&2; fail "the tests in the tarball's build"; }
 grep -E '^[0-9]+% tests passed' "$work/ctest.log"
 # None of them was skipped for want of something only a git tree has.

@@ -6,7 +6,7 @@
 // command.  Each command is a CLI11 subcommand whose callback does the
 // work; it runs after the whole line has been parsed.
 //
-// Adding commands from another folder (export/, print/):
+// Adding commands from another folder (export/, print/, serve/):
 //
 //   1. The folder's CMakeLists.txt adds its sources to the commands' target,
 //      which exists by then (cli/ is added before export/ and print/):
@@ -17,8 +17,8 @@
 //      Its tests link tsurphu_commands.
 //   2. One of those sources defines the folder's registration function
 //      declared below.  cli/ calls it when the folder has a CMakeLists.txt
-//      (cli/CMakeLists.txt then defines TSURPHU_WITH_EXPORT or
-//      TSURPHU_WITH_PRINT for the dispatcher).
+//      (cli/CMakeLists.txt then defines TSURPHU_WITH_EXPORT,
+//      TSURPHU_WITH_PRINT or TSURPHU_WITH_SERVE for the dispatcher).
 //
 // A registration function adds its subcommands to `app` and gives each one
 // the shared options through the helpers below, for example:
@@ -84,3 +84,4 @@ int run_commands(int argc, const char* const* argv);
 // Registration functions of the other front-end folders (see above).
 void add_export_commands(CLI::App& app, cli::CommandContext& ctx);
 void add_print_command(CLI::App& app, cli::CommandContext& ctx);
+void add_serve_command(CLI::App& app, cli::CommandContext& ctx);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
@@ -48,6 +49,10 @@ nlohmann::ordered_json compare_json(const tsurphu::Day& tsurphu_day,
 
 }  // namespace
 
+nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu::Options& o) {
+    return formats::day_json(tsurphu::day_of(date, o));
+}
+
 void add_date_command(CLI::App& app, CommandContext& ctx) {
     auto date = std::make_shared<std::string>();
     CLI::App* cmd =
@@ -76,9 +81,16 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
             out.commit();
             return;
         }
+        if (ctx.json) {
+            const std::string text = json_text(date_json(when, ctx.options()));
+            Output out(ctx.output_path);
+            out << text;
+            out.commit();
+            return;
+        }
         const tsurphu::Day day = tsurphu::day_of(when, ctx.options());
         Output out(ctx.output_path);
-        out << (ctx.json ? json_text(formats::day_json(day)) : date_text(day));
+        out << date_text(day);
         out.commit();
     });
 }

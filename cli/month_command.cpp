@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
@@ -177,13 +178,17 @@ void compare_with(std::vector<GridDay>& days, tsurphu::Tradition other_tradition
     }
 }
 
-nlohmann::ordered_json month_json(const std::vector<GridDay>& days) {
+nlohmann::ordered_json grid_json(const std::vector<GridDay>& days) {
     auto list = nlohmann::ordered_json::array();
     for (const GridDay& g : days) list.push_back(formats::day_json(g.day));
     return list;
 }
 
 }  // namespace
+
+nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o) {
+    return grid_json(month_days(ym, o));
+}
 
 void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto month = std::make_shared<std::string>();
@@ -211,7 +216,7 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
                          ctx.options());
         Output out(ctx.output_path);
         if (ctx.json) {
-            out << json_text(month_json(days));
+            out << json_text(grid_json(days));
         } else {
             std::optional<sys_days> lit;
             if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};

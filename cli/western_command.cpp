@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
@@ -40,7 +41,7 @@ std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
     return s;
 }
 
-nlohmann::ordered_json western_json(const std::vector<tsurphu::LunarDay>& lunar_days) {
+nlohmann::ordered_json days_json(const std::vector<tsurphu::LunarDay>& lunar_days) {
     auto days = nlohmann::ordered_json::array();
     for (const tsurphu::LunarDay& l : lunar_days)
         for (const tsurphu::Day& d : l.days) days.push_back(formats::day_json(d));
@@ -48,6 +49,20 @@ nlohmann::ordered_json western_json(const std::vector<tsurphu::LunarDay>& lunar_
 }
 
 }  // namespace
+
+tsurphu::LunarDate parse_lunar_date(std::string_view year, std::string_view month,
+                                    std::string_view day, tsurphu::MonthKind kind) {
+    tsurphu::LunarDate date;
+    date.year = parse_tibetan_year(year);
+    date.month = parse_number(month, "month", 1, 12);
+    date.day = parse_number(day, "lunar day", 1, 30);
+    date.kind = kind;
+    return date;
+}
+
+nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurphu::Options& o) {
+    return days_json(tsurphu::civil_days_of(date, o));
+}
 
 void add_western_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<WesternArgs>();
@@ -63,16 +78,14 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
     cmd->callback([&ctx, args] {
-        tsurphu::LunarDate date;
-        date.year = parse_tibetan_year(args->year);
-        date.month = parse_number(args->month, "month", 1, 12);
-        date.day = parse_number(args->day, "lunar day", 1, 30);
-        date.kind = args->intercalary ? tsurphu::MonthKind::intercalary
-                    : args->delayed   ? tsurphu::MonthKind::delayed
-                                      : tsurphu::MonthKind::normal;
+        const tsurphu::LunarDate date =
+            parse_lunar_date(args->year, args->month, args->day,
+                             args->intercalary ? tsurphu::MonthKind::intercalary
+                             : args->delayed   ? tsurphu::MonthKind::delayed
+                                               : tsurphu::MonthKind::normal);
         const tsurphu::Options o = ctx.options();
-        const std::vector<tsurphu::LunarDay> days = tsurphu::civil_days_of(date, o);
-        const std::string text = ctx.json ? json_text(western_json(days)) : western_text(days);
+        const std::string text = ctx.json ? json_text(western_json(date, o))
+                                          : western_text(tsurphu::civil_days_of(date, o));
         Output out(ctx.output_path);
         out << text;
         out.commit();

@@ -3,7 +3,7 @@
 # Installed as share/bash-completion/completions/tsurphu; works on its own
 # too (`source tsurphu.bash`), without the bash-completion package.
 
-_tsurphu_commands="date western month losar calendar new-years export print help"
+_tsurphu_commands="date western month losar calendar new-years export print serve help"
 _tsurphu_export_commands="days events"
 
 # The options of a command ("export days" for a subcommand of export).
@@ -19,6 +19,7 @@ _tsurphu_options() {
             echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;
         export) echo "--help" ;;
         print) echo "--output --tradition --help" ;;
+        serve) echo "--listen --threads --quiet --help" ;;
         help) echo "--help" ;;
     esac
 }
@@ -26,7 +27,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
+        --tradition | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads) return 0 ;;
     esac
     return 1
 }

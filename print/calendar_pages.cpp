@@ -118,6 +118,11 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
 
 }  // namespace
 
+void append_month_page(std::string& out, year_month ym, const std::vector<tsurphu::Day>& days,
+                       const PageOptions& options) {
+    append_month(out, ym, DayIndex(days), options);
+}
+
 DaySpan days_shown(int32_t year) {
     const std::chrono::year y{static_cast<int>(year)};
     return {sys_days((y - years(1)) / December / 31), sys_days(y / December / 31)};

@@ -39,4 +39,12 @@ struct PageOptions {
 std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
                            const PageOptions& options = {});
 
+// One month's page of that document, <section class="month"
+// data-month="YYYY-MM"> to </section>, appended to `out`, for pages that
+// show a month alone.  `days` as above for the month `ym`: consecutive
+// civil days that cover it, from the day before it where the range allows.
+// Throws std::invalid_argument when a day of the month is missing.
+void append_month_page(std::string& out, std::chrono::year_month ym,
+                       const std::vector<tsurphu::Day>& days, const PageOptions& options = {});
+
 }  // namespace print

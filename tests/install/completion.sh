@@ -28,7 +28,7 @@ check() {
     complete_line "$@" | expect_eq "completion of [$*]" "$expected"
 }
 
-check "calendar date export help losar month new-years print western" tsurphu ""
+check "calendar date export help losar month new-years print serve western" tsurphu ""
 check "new-years" tsurphu ne
 check "--help --version" tsurphu --
 check "days events" tsurphu export ""
@@ -47,6 +47,8 @@ check "--format --from --help --output --tibetan-year --to --tradition --year" t
 check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export events --
 check "--from --help --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
 check "--help --output --tradition" tsurphu print 2026 --
+check "--help --listen --quiet --threads" tsurphu serve --
+check "--help --quiet --threads" tsurphu serve --listen 127.0.0.1:8080 --
 check "csv jsonl" tsurphu export days --format ""
 check "jsonl" tsurphu export days --format j
 check "csv ics json" tsurphu export events --format ""
@@ -56,7 +58,7 @@ check "ics" tsurphu export events --format = i
 check "phugpa tsurphu" tsurphu date --tradition ""
 check "phugpa" tsurphu losar 2026 2030 --tradition p
 check "tsurphu" tsurphu export days --tradition = ts
-check "calendar date export help losar month new-years print western" tsurphu help ""
+check "calendar date export help losar month new-years print serve western" tsurphu help ""
 check "days events" tsurphu help export ""
 check "" tsurphu date 2026-02-18 ""
 check "" tsurphu export days --year ""

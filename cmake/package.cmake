@@ -136,6 +136,32 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaged/cpack-project.cmake
 
 include(CPack)
 
+# tsurphu_product: every target of the build but the tests' (those of the
+# folders named tests/), which is all that the install and the packages
+# are made of.  The tarball's test (tests/release/tarball.sh) builds it
+# and runs cpack without building the rest.
+function(tsurphu_collect_product_targets dir)
+  if(dir MATCHES "/(tests|bench|fuzz)(/|$)")
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT excluded)
+      set_property(GLOBAL APPEND PROPERTY TSURPHU_PRODUCT_TARGETS ${t})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    tsurphu_collect_product_targets(${sub})
+  endforeach()
+endfunction()
+tsurphu_collect_product_targets(${PROJECT_SOURCE_DIR})
+get_property(_product_targets GLOBAL PROPERTY TSURPHU_PRODUCT_TARGETS)
+add_custom_target(tsurphu_product)
+add_dependencies(tsurphu_product ${_product_targets})
+
 # The tests of the install and of the packages, and those of the release.
 if(TSURPHU_TESTS)
   add_subdirectory(tests/install)

@@ -44,7 +44,7 @@ jobs=${TSURPHU_JOBS:-2}
 # packages of what is built here, without building the rest of the tests.
 "$CMAKE_COMMAND" --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log" >&2; fail "cmake --preset release in the tarball"; }
-targets=(tsurphu tsurphu_program tsurphu_shared tsurphu_static tsurphu_man tsurphu_changelog e2e_tests)
+targets=(tsurphu_product e2e_tests)
 "$CMAKE_COMMAND" --build --preset release --parallel "$jobs" --target "${targets[@]}" >"$work/build.log" 2>&1 ||
     { tail -n 50 "$work/build.log" >&2; fail "building in the tarball"; }
 

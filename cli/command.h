@@ -45,6 +45,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 
 #include <tsurphu/calendar.h>
@@ -64,6 +65,12 @@ struct CommandContext {
     std::string output_path;
     // --json (add_json_option).
     bool json = false;
+    // --lang en|bo (add_lang_option), when given.
+    std::optional<tsurphu::Script> lang;
+
+    // The script of names: --lang, else the environment's (cli/lang.h).
+    // Throws usage_error for a TSURPHU_LANG that names no script.
+    tsurphu::Script script() const;
 
     // The library's options for this run.
     tsurphu::Options options() const;
@@ -75,6 +82,8 @@ void add_tradition_option(CLI::App& cmd, CommandContext& ctx);
 void add_output_option(CLI::App& cmd, CommandContext& ctx);
 // --json, into ctx.json.
 void add_json_option(CLI::App& cmd, CommandContext& ctx);
+// --lang en|bo, into ctx.lang.
+void add_lang_option(CLI::App& cmd, CommandContext& ctx);
 
 // Runs the program's command line (argc > 1); returns the exit status.
 int run_commands(int argc, const char* const* argv);

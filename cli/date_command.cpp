@@ -15,9 +15,9 @@ namespace cli {
 namespace {
 
 // The headline, then the day's particulars, one indented line each.
-std::string date_text(const tsurphu::Day& day) {
-    std::string s = formats::headline(day) + "\n";
-    for (const formats::Detail& d : formats::details(day)) {
+std::string date_text(const tsurphu::Day& day, tsurphu::Script script) {
+    std::string s = formats::headline(day, script) + "\n";
+    for (const formats::Detail& d : formats::details(day, script)) {
         std::string label = std::string(d.label) + ":";
         label.resize(10, ' ');
         s += "  " + label + d.text + "\n";
@@ -26,8 +26,11 @@ std::string date_text(const tsurphu::Day& day) {
 }
 
 // The day in both traditions, one line each, and whether they agree.
-std::string compare_text(const tsurphu::Day& tsurphu_day, const tsurphu::Day& phugpa_day) {
-    const auto line = [](const tsurphu::Day& d) { return formats::tibetan_headline(d) + "\n"; };
+std::string compare_text(const tsurphu::Day& tsurphu_day, const tsurphu::Day& phugpa_day,
+                         tsurphu::Script script) {
+    const auto line = [script](const tsurphu::Day& d) {
+        return formats::tibetan_headline(d, script) + "\n";
+    };
     std::string s = formats::western_text(tsurphu_day) + "\n";
     s += "  tsurphu: " + line(tsurphu_day);
     s += "  phugpa:  " + line(phugpa_day);
@@ -65,10 +68,12 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Show the day in both traditions and whether they name it alike");
     cmd->callback([&ctx, date, compare, given] {
+        const tsurphu::Script script = ctx.script();
         const std::chrono::year_month_day when = given->count() == 0 ? today() : parse_date(*date);
         if (*compare) {
             tsurphu::Options o = ctx.options();
@@ -77,7 +82,7 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
             o.tradition = tsurphu::Tradition::phugpa;
             const tsurphu::Day p = tsurphu::day_of(when, o);
             Output out(ctx.output_path);
-            out << (ctx.json ? json_text(compare_json(t, p)) : compare_text(t, p));
+            out << (ctx.json ? json_text(compare_json(t, p)) : compare_text(t, p, script));
             out.commit();
             return;
         }
@@ -90,7 +95,7 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
         }
         const tsurphu::Day day = tsurphu::day_of(when, ctx.options());
         Output out(ctx.output_path);
-        out << date_text(day);
+        out << date_text(day, script);
         out.commit();
     });
 }

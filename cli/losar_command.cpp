@@ -30,6 +30,20 @@ NewYear new_year_of(int32_t y, const tsurphu::Options& o) {
     return {y, tsurphu::year_name(y), tsurphu::new_year(y, o)};
 }
 
+// In Tibetan script: the year's name and number, the western date, and
+// for a New Year kept on the day within which lunar day 1 falls, ཚེས་༡ ཚེས་ཆད
+// and that day's Tibetan date.
+std::string losar_line_bo(const NewYear& n) {
+    using tsurphu::Script;
+    std::string s = std::string(tsurphu::year_name(n.year, Script::tibetan)) + " " +
+                    tsurphu::digits(n.year, Script::tibetan) + ": " + formats::western_text(n.day);
+    if (n.day.tibetan_year != n.year)
+        s += " (" + std::string(tsurphu::lunar_day_name(1, Script::tibetan)) + " " +
+             std::string(tsurphu::omitted_day_word(Script::tibetan)) + "; " +
+             formats::tibetan_headline(n.day, Script::tibetan) + ")";
+    return s + "\n";
+}
+
 std::string losar_line(const NewYear& n) {
     std::string s = std::string(n.year_name) + " year " + std::to_string(n.year) + ": " +
                     formats::western_text(n.day);
@@ -78,7 +92,9 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args, from_given, to_given] {
+        const tsurphu::Script script = ctx.script();
         const tsurphu::Options o = ctx.options();
         const YearSpan years =
             losar_years(from_given->count() == 0 ? std::nullopt : std::optional<std::string_view>(args->from),
@@ -87,7 +103,9 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
         if (ctx.json) {
             out << json_text(losar_json(years, o));
         } else {
-            for (int32_t y = years.from; y <= years.to; ++y) out << losar_line(new_year_of(y, o));
+            for (int32_t y = years.from; y <= years.to; ++y)
+                out << (script == tsurphu::Script::tibetan ? losar_line_bo(new_year_of(y, o))
+                                                           : losar_line(new_year_of(y, o)));
         }
         out.commit();
     });

@@ -20,6 +20,28 @@ struct WesternArgs {
     bool intercalary = false, delayed = false;
 };
 
+// In Tibetan script: the lunar date and ཚེས་ཆད for an omitted lunar day,
+// then the civil day within which it falls and its Tibetan date; else each
+// civil day's Tibetan date (with ལོ་གསར on a New Year day) and western date.
+std::string western_text_bo(const std::vector<tsurphu::LunarDay>& lunar_days) {
+    using tsurphu::Script;
+    std::string s;
+    for (const tsurphu::LunarDay& l : lunar_days) {
+        if (l.omitted) {
+            const tsurphu::Day& d = l.days.front();
+            s += formats::lunar_date_text(l.date, Script::tibetan) + " " +
+                 std::string(tsurphu::omitted_day_word(Script::tibetan)) + ": " +
+                 formats::western_text(d) + " (" + formats::tibetan_headline(d, Script::tibetan) +
+                 ")\n";
+            continue;
+        }
+        for (const tsurphu::Day& d : l.days)
+            s += formats::tibetan_headline(d, Script::tibetan) + ": " + formats::western_text(d) +
+                 "\n";
+    }
+    return s;
+}
+
 std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
     std::string s;
     for (const tsurphu::LunarDay& l : lunar_days) {
@@ -77,7 +99,9 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args] {
+        const tsurphu::Script script = ctx.script();
         const tsurphu::LunarDate date =
             parse_lunar_date(args->year, args->month, args->day,
                              args->intercalary ? tsurphu::MonthKind::intercalary
@@ -85,7 +109,9 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
                                                : tsurphu::MonthKind::normal);
         const tsurphu::Options o = ctx.options();
         const std::string text = ctx.json ? json_text(western_json(date, o))
-                                          : western_text(tsurphu::civil_days_of(date, o));
+                                 : script == tsurphu::Script::tibetan
+                                     ? western_text_bo(tsurphu::civil_days_of(date, o))
+                                     : western_text(tsurphu::civil_days_of(date, o));
         Output out(ctx.output_path);
         out << text;
         out.commit();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "formats/day_json.h"
 
+#include "formats/day_text.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -26,6 +28,30 @@ nlohmann::ordered_json text_or_null(std::string_view text) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json tibetan_json(const tsurphu::Day& day) {
+    const tsurphu::Names n = tsurphu::names(day, tsurphu::Script::tibetan);
+    nlohmann::ordered_json j;
+    j["year_name"] = std::string(n.year_name);
+    j["month_name"] = std::string(n.month_name);
+    j["weekday"] = std::string(n.weekday);
+    j["lunar_day"] = std::string(n.lunar_day);
+    j["mansion"] = text_or_null(n.mansion);
+    j["yoga"] = text_or_null(n.yoga);
+    j["karana"] = text_or_null(n.karana);
+    j["element_pair"] = text_or_null(n.element_pair);
+    j["day_animal"] = std::string(n.day_animal);
+    j["trigram"] = std::string(n.trigram);
+    j["solar_element"] = std::string(n.solar_element);
+    j["solar_animal"] = std::string(n.solar_animal);
+    j["festival"] = text_or_null(n.festival);
+    auto notes = nlohmann::ordered_json::array();
+    for (std::string_view note : tsurphu::note_list(day, tsurphu::Script::tibetan))
+        notes.push_back(std::string(note));
+    j["notes"] = std::move(notes);
+    j["headline"] = tibetan_script_headline(day);
+    return j;
+}
 
 std::string_view weekday_name(std::chrono::weekday w) {
     return weekday_full[w.c_encoding() % 7];
@@ -104,6 +130,8 @@ nlohmann::ordered_json day_json(const tsurphu::Day& day) {
     j["solar_animal"] = std::string(day.solar_animal);
     j["chinese_mansion"] = std::string(day.chinese_mansion);
     j["tradition"] = std::string(tsurphu::name(day.tradition));
+    j["royal_year"] = tsurphu::royal_year(day.tibetan_year);
+    j["bo"] = tibetan_json(day);
     return j;
 }
 

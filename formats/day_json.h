@@ -7,7 +7,9 @@
 // names of the day: month_name, element_pair, day_animal, trigram,
 // nine_number, solar_element, solar_animal, chinese_mansion, tradition.
 // Names a tradition does not give (the mansion, yoga, karana and element
-// pair of Phugpa) are null; so is a missing festival.
+// pair of Phugpa) are null; so is a missing festival.  Then royal_year, the
+// royal year count (tibetan_year + 127), and bo, tibetan_json: whatever
+// script a command writes in, every day object carries both.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,13 @@
 namespace formats {
 
 nlohmann::ordered_json day_json(const tsurphu::Day& day);
+
+// The names of the day in Tibetan script (tsurphu::names), keys in this
+// order: year_name, month_name, weekday, lunar_day, mansion, yoga, karana,
+// element_pair, day_animal, trigram, solar_element, solar_animal,
+// festival, notes (an array) and headline (tibetan_script_headline).  Null
+// and empty exactly where the day object's own names are.
+nlohmann::ordered_json tibetan_json(const tsurphu::Day& day);
 
 // "YYYY-MM-DD", with a five-digit year where the range reaches it.
 std::string iso_date(std::chrono::year_month_day date);

@@ -28,7 +28,20 @@ struct PageOptions {
     tsurphu::Tradition tradition = tsurphu::Tradition::tsurphu;
     // The day highlighted as today, if it is on a page.
     std::optional<std::chrono::sys_days> today;
+    // The scripts of the names: both by default (the English and Wylie
+    // beside the Tibetan, lunar days in Tibetan digits), or one of them.
+    bool latin = true;
+    bool tibetan = true;
+    // A font for the Tibetan script carried in the document: its bytes and
+    // its CSS format ("truetype", "opentype", "woff", "woff2"); none when
+    // empty.  It goes first in the Tibetan font stack.
+    std::string font;
+    std::string font_format;
 };
+
+// The CSS format of a font file from its first bytes ("truetype",
+// "opentype", "woff", "woff2"), or "" when they are no font's.
+std::string_view font_format(std::string_view bytes);
 
 // The document for western year `year` from `days`, consecutive civil days
 // in order that cover at least 1 January to 31 December of it (as

@@ -39,7 +39,7 @@ fi
 export GIT_CEILING_DIRECTORIES=$out
 cd "$tree"
 ! git rev-parse --git-dir >/dev/null 2>&1 || fail "git still finds a repository in the tarball's tree"
-jobs=${TSURPHU_JOBS:-2}
+jobs=${TSURPHU_TARBALL_JOBS:-2}
 # The README's preset.  cpack (release.reproducible) is to make the
 # packages of what is built here, without building the rest of the tests.
 "$CMAKE_COMMAND" --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$work/configure.log" 2>&1 ||

@@ -5,10 +5,10 @@
 #include "engine/context.h"
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
 #include "arith/diagnostics.h"
+#include "arith/figures.h"
 #include "engine/state.h"
 #include "lib/months.h"
 
@@ -21,41 +21,63 @@ thread_local int call_depth = 0;
 // Hands the engine's messages to the caller's receiver.
 class ForwardingSink final : public DiagnosticSink {
   public:
-    explicit ForwardingSink(const std::function<void(std::string_view)>& to) : to_(to) {}
     void message(std::string_view text) override {
-        if (to_) to_(text);
+        if (to_ != nullptr && *to_) (*to_)(text);
     }
     void wait_key() override {}
+    void forward_to(const std::function<void(std::string_view)>* to) { to_ = to; }
 
   private:
-    const std::function<void(std::string_view)>& to_;
+    const std::function<void(std::string_view)>* to_ = nullptr;
 };
+
+// The state of a fresh context with the epoch loaded, made once.
+const CalcState& epoch_state() {
+    static const CalcState state = [] {
+        const CalcContext before = exchange_context(CalcContext{});
+        set_epoch();
+        const CalcState loaded = cs;
+        exchange_context(before);
+        return loaded;
+    }();
+    return state;
+}
 
 }  // namespace
 
+// What the outermost call of a thread replaced, one per thread: a call
+// within a call (an option's callback asking the library) keeps the
+// context of the call around it.
 struct CallContext::Saved {
-    explicit Saved(const Options& o) : sink(o.on_message) {}
     ForwardingSink sink;
     CalcContext caller;
 };
 
+namespace {
+thread_local CallContext::Saved outermost;
+}
+
 CallContext::CallContext(const Options& options) : saved_(nullptr) {
     if (call_depth++ > 0) return;
-    saved_ = new Saved(options);
-    CalcContext fresh;
+    const CalcState& fresh = epoch_state();
+    saved_ = &outermost;
+    saved_->sink.forward_to(&options.on_message);
+    saved_->caller.state = cs;
+    saved_->caller.highest_figure = highest_figure;
+    saved_->caller.sink = set_diagnostic_sink(&saved_->sink);
+    cs = fresh;
     // The library keeps no width statistic: taken as widest already, no
     // step spends time noting widths (the values are the same either way).
-    fresh.highest_figure = 1;
-    fresh.sink = &saved_->sink;
-    saved_->caller = exchange_context(fresh);
-    set_epoch();
+    highest_figure = 1;
 }
 
 CallContext::~CallContext() {
     --call_depth;
     if (saved_ == nullptr) return;
-    exchange_context(saved_->caller);
-    delete saved_;
+    cs = saved_->caller.state;
+    highest_figure = saved_->caller.highest_figure;
+    set_diagnostic_sink(saved_->caller.sink);
+    saved_->sink.forward_to(nullptr);
 }
 
 }  // namespace tsurphu::detail

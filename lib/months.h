@@ -62,6 +62,9 @@ void take_next(MonthPlan& plan, const MonthPlan& next);
 
 // The New Year day of the year whose first month has the given plan.
 int64_t losar_jd(Tradition t, const MonthPlan& first_month);
+// The same from the first month's lunation alone, computing only the
+// lunar day it needs.
+int64_t new_year_jd(Tradition t, int64_t first_lunation);
 
 // The plan of the month that names civil day jd: the one whose lunar days'
 // civil days run from the end of the lunar day before its day 1, exclusive,
@@ -69,6 +72,33 @@ int64_t losar_jd(Tradition t, const MonthPlan& first_month);
 // reads of it: the next month is looked at only when that reaches the
 // month's last civil day.
 MonthPlan plan_month_of_jd(Tradition t, int64_t jd, int64_t through);
+
+// What names one civil day, found by computing only the lunar days around
+// it: the month, the lunar day that names the day, where that lunar day
+// and the one before end, and the lunar days omitted within the day.
+struct DayPlan {
+    MonthRef ref;
+    int32_t lunar_day = 0;  // 1..30
+    int64_t end = 0;        // the civil day on which lunar_day ends
+    int64_t before = 0;     // ... and the lunar day before it (day 30 of the month before)
+    // Phugpa: where day 30 of the month before ends (the New Year is the
+    // civil day after it).
+    int64_t month_before = no_day;
+    // Lunar days of ref omitted within the civil day (when it is `end`).
+    std::array<int32_t, 2> omitted{};
+    int32_t omitted_count = 0;
+    // Lunar day 1 of the next month, `next`, is omitted within the day too.
+    bool next_day_1 = false;
+    MonthRef next;
+    // Tsurphu: the entry of lunar_day, as the calendar file writes it.
+    EntryValues entry;
+};
+
+// The plan of civil day jd (in the range): what plan_month_of_jd(t, jd, jd)
+// and append_days give for that day, from a few lunar days.
+DayPlan plan_day(Tradition t, int64_t jd);
+// The civil day jd that `plan` names, as append_days names it.
+Day day_of_plan(Tradition t, const DayPlan& plan, int64_t jd);
 
 // Appends the civil days month `plan` names, in order; only those from
 // Julian day `from` to `to`.
@@ -92,8 +122,9 @@ class CallContext {
     CallContext(const CallContext&) = delete;
     CallContext& operator=(const CallContext&) = delete;
 
+    struct Saved;  // what the outermost call replaced (lib/context.cpp)
+
   private:
-    struct Saved;
     Saved* saved_;
 };
 

@@ -4,9 +4,6 @@
 // engine directly on that thread finds its state untouched).
 #include "engine/context.h"
 
-#include <functional>
-#include <string_view>
-
 #include "arith/diagnostics.h"
 #include "arith/figures.h"
 #include "engine/state.h"
@@ -17,19 +14,6 @@ namespace tsurphu::detail {
 namespace {
 
 thread_local int call_depth = 0;
-
-// Hands the engine's messages to the caller's receiver.
-class ForwardingSink final : public DiagnosticSink {
-  public:
-    void message(std::string_view text) override {
-        if (to_ != nullptr && *to_) (*to_)(text);
-    }
-    void wait_key() override {}
-    void forward_to(const std::function<void(std::string_view)>* to) { to_ = to; }
-
-  private:
-    const std::function<void(std::string_view)>* to_ = nullptr;
-};
 
 // The state of a fresh context with the epoch loaded, made once.
 const CalcState& epoch_state() {
@@ -45,26 +29,13 @@ const CalcState& epoch_state() {
 
 }  // namespace
 
-// What the outermost call of a thread replaced, one per thread: a call
-// within a call (an option's callback asking the library) keeps the
-// context of the call around it.
-struct CallContext::Saved {
-    ForwardingSink sink;
-    CalcContext caller;
-};
-
-namespace {
-thread_local CallContext::Saved outermost;
-}
-
-CallContext::CallContext(const Options& options) : saved_(nullptr) {
-    if (call_depth++ > 0) return;
+CallContext::CallContext(const Options& options)
+    : outermost_(call_depth++ == 0), sink_(options.on_message) {
+    if (!outermost_) return;
     const CalcState& fresh = epoch_state();
-    saved_ = &outermost;
-    saved_->sink.forward_to(&options.on_message);
-    saved_->caller.state = cs;
-    saved_->caller.highest_figure = highest_figure;
-    saved_->caller.sink = set_diagnostic_sink(&saved_->sink);
+    caller_.state = cs;
+    caller_.highest_figure = highest_figure;
+    caller_.sink = set_diagnostic_sink(&sink_);
     cs = fresh;
     // The library keeps no width statistic: taken as widest already, no
     // step spends time noting widths (the values are the same either way).
@@ -73,11 +44,10 @@ CallContext::CallContext(const Options& options) : saved_(nullptr) {
 
 CallContext::~CallContext() {
     --call_depth;
-    if (saved_ == nullptr) return;
-    cs = saved_->caller.state;
-    highest_figure = saved_->caller.highest_figure;
-    set_diagnostic_sink(saved_->caller.sink);
-    saved_->sink.forward_to(nullptr);
+    if (!outermost_) return;
+    cs = caller_.state;
+    highest_figure = caller_.highest_figure;
+    set_diagnostic_sink(caller_.sink);
 }
 
 }  // namespace tsurphu::detail

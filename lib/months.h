@@ -8,8 +8,12 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
+#include "arith/diagnostics.h"
+#include "engine/context.h"
 #include "output/day_entries.h"
 
 namespace tsurphu::detail {
@@ -114,7 +118,8 @@ const Range& range(Tradition t);
 
 // Sets up the calling thread's calculation context for a library call and
 // puts back what it held when the call ends; routes the engine's messages
-// to options.on_message meanwhile.
+// to options.on_message meanwhile.  A call within a call (an option's
+// callback asking the library) keeps the context of the call around it.
 class CallContext {
   public:
     explicit CallContext(const Options& options);
@@ -122,10 +127,23 @@ class CallContext {
     CallContext(const CallContext&) = delete;
     CallContext& operator=(const CallContext&) = delete;
 
-    struct Saved;  // what the outermost call replaced (lib/context.cpp)
-
   private:
-    Saved* saved_;
+    // Hands the engine's messages to the caller's receiver.
+    class ForwardingSink final : public DiagnosticSink {
+      public:
+        explicit ForwardingSink(const std::function<void(std::string_view)>& to) : to_(to) {}
+        void message(std::string_view text) override {
+            if (to_) to_(text);
+        }
+        void wait_key() override {}
+
+      private:
+        const std::function<void(std::string_view)>& to_;
+    };
+
+    bool outermost_;
+    ForwardingSink sink_;
+    CalcContext caller_;  // what the outermost call replaced
 };
 
 }  // namespace tsurphu::detail

@@ -131,16 +131,20 @@ class LunarDays {
   public:
     LunarDayEnd end(int64_t k) {
         const int64_t n = floor_div(k - 1, 30);
-        if (n != month_) {
-            prepare(tsurphu_month_of_lunation(n));
+        if (n != ref_.lunation || !prepared_) {
+            ref_ = tsurphu_month_of_lunation(n);
+            prepare(ref_);
             means_ = month_means();
-            month_ = n;
+            prepared_ = true;
         }
         return lunar_day_end(means_, static_cast<int32_t>(k - 30 * n));
     }
+    // The month of the lunar day asked for last.
+    const MonthRef& month() const { return ref_; }
 
   private:
-    int64_t month_ = no_day;
+    bool prepared_ = false;
+    MonthRef ref_;
     MonthMeans means_{};
 };
 
@@ -161,7 +165,7 @@ DayPlan tsurphu_plan_day(int64_t jd) {
     }
     const int64_t n = floor_div(k - 1, 30);
     DayPlan plan;
-    plan.ref = tsurphu_month_of_lunation(n);
+    plan.ref = days.month().lunation == n ? days.month() : tsurphu_month_of_lunation(n);
     plan.lunar_day = static_cast<int32_t>(k - 30 * n);
     plan.end = end.julian_day;
     plan.before = before.julian_day;
@@ -172,7 +176,7 @@ DayPlan tsurphu_plan_day(int64_t jd) {
         if (days.end(j).julian_day != jd) break;
         if (floor_div(j - 1, 30) != n) {
             plan.next_day_1 = true;
-            plan.next = tsurphu_month_of_lunation(n + 1);
+            plan.next = days.month();
             break;
         }
         if (plan.omitted_count == static_cast<int32_t>(plan.omitted.size()))

@@ -11,6 +11,7 @@
 
 #include "cli/builtin.h"
 #include "cli/command.h"
+#include "output/ending_signals.h"
 
 namespace cli {
 
@@ -31,22 +32,38 @@ std::string command_path(const CLI::App& app) {
     return path;
 }
 
-// The parser's messages may run over several lines; a reason is one.
-std::string one_line(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+// A message is one line of text a terminal shows as it is: the parser's
+// messages may run over several lines, and a reason may repeat what the
+// user typed, escape sequences included.  Line breaks become spaces, every
+// other control character is written as \xHH.
+std::string one_line(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n' || c == '\r') {
+            line += ' ';
+        } else if (byte < 0x20 || byte == 0x7f) {
+            line += "\\x";
+            line += hex[byte >> 4];
+            line += hex[byte & 15];
+        } else {
+            line += c;
+        }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
 }
 
-void message(const std::string& text) {
-    std::fputs(("tsurphu: " + text + "\n").c_str(), stderr);
+void message(std::string_view text) {
+    std::fputs(("tsurphu: " + one_line(text) + "\n").c_str(), stderr);
 }
 
 int usage(const CLI::App& app, const std::string& reason) {
     const std::string path = command_path(app);
     const std::string hint = path == "help" || path.empty() ? "tsurphu" : "tsurphu " + path;
-    message(one_line(reason));
+    message(reason);
     std::fputs(("Try '" + hint + " --help' for more information.\n").c_str(), stderr);
     return 2;
 }
@@ -162,6 +179,8 @@ void add_json_option(CLI::App& cmd, CommandContext& ctx) {
 
 int run_commands(int argc, const char* const* argv) {
     std::signal(SIGPIPE, SIG_IGN);  // a reader that goes away shows as EPIPE
+    // A command ended by a signal leaves no temporary file, as the menu.
+    ending_signals::watch();
     keep_standard_streams();
     CommandContext ctx;
     CLI::App app;

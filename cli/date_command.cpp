@@ -51,16 +51,19 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     auto date = std::make_shared<std::string>();
     CLI::App* cmd =
         app.add_subcommand("date", "Show the Tibetan date of a civil day (default: today)");
-    cmd->add_option("DATE", *date, "Western date (default: today in the local time zone)")
-        ->type_name("YYYY-MM-DD");
+    // Given at all, even empty ("$DATE" of an unset variable), it is read
+    // as a date: only its absence means today.
+    const CLI::Option* given =
+        cmd->add_option("DATE", *date, "Western date (default: today in the local time zone)")
+            ->type_name("YYYY-MM-DD");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Show the day in both traditions and whether they name it alike");
-    cmd->callback([&ctx, date, compare] {
-        const std::chrono::year_month_day when = date->empty() ? today() : parse_date(*date);
+    cmd->callback([&ctx, date, compare, given] {
+        const std::chrono::year_month_day when = given->count() == 0 ? today() : parse_date(*date);
         if (*compare) {
             tsurphu::Options o = ctx.options();
             o.tradition = tsurphu::Tradition::tsurphu;

@@ -1,5 +1,7 @@
 #include "cli/dates.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -13,6 +15,9 @@ namespace cli {
 namespace {
 
 using namespace std::chrono;
+
+// The western years in which the calendar's range begins and ends.
+int western_year_of(sys_days d) { return static_cast<int>(year_month_day{d}.year()); }
 
 bool all_digits(std::string_view s) {
     if (s.empty()) return false;
@@ -39,7 +44,16 @@ int year_part(std::string_view text, size_t& dash) {
     if (dash == std::string_view::npos) return -1;
     const std::string_view y = text.substr(0, dash);
     if (!all_digits(y) || y.size() < 4 || y.size() > 5 || (y.size() == 5 && y[0] == '0')) return -1;
-    return to_int(y);
+    // A year past the calendar's last is refused here, as typed: beyond
+    // 32767 it would not fit the calendar types and name another year.
+    const int value = to_int(y);
+    const int last = western_year_of(tsurphu::last_day());
+    if (value > last)
+        throw usage_error("year " + std::string(y) + " of " + quoted(text) +
+                          " is outside the calendar's range, western years " +
+                          std::to_string(western_year_of(tsurphu::first_day())) + " to " +
+                          std::to_string(last));
+    return value;
 }
 
 // Two digits exactly, or -1.
@@ -106,6 +120,24 @@ int32_t parse_tibetan_year(std::string_view text) {
                           std::to_string(tsurphu::first_year) + " to " +
                           std::to_string(tsurphu::last_year));
     return to_int(text);
+}
+
+int64_t epoch_seconds(const char* value, int64_t now) {
+    if (value == nullptr || *value == '\0') return now;
+    constexpr int64_t last = 253402300799;  // 9999-12-31 23:59:59 UTC
+    const std::string_view text(value);
+    int64_t seconds = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc() || end != text.data() + text.size() || seconds < 0 || seconds > last)
+        throw usage_error("SOURCE_DATE_EPOCH must be a whole number of seconds since "
+                          "1970-01-01 00:00:00 UTC, from 0 to " +
+                          std::to_string(last) + ", not " + quoted(text));
+    return seconds;
+}
+
+int64_t source_date_epoch() {
+    const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), now);
 }
 
 year_month_day today() {

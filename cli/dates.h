@@ -26,6 +26,16 @@ int32_t parse_number(std::string_view text, std::string_view what, int32_t min, 
 // tsurphu::last_year; the reason of a year outside names the range.
 int32_t parse_tibetan_year(std::string_view text);
 
+// The time of a run whose output must be reproducible: the seconds since
+// 1970 that `value` (SOURCE_DATE_EPOCH's, nullptr when unset) gives, else
+// `now`.  An empty value counts as unset.  A value that is not a whole
+// number of seconds from 0 to 253402300799 (the last second of the year
+// 9999) is a usage_error naming the variable.
+int64_t epoch_seconds(const char* value, int64_t now);
+
+// epoch_seconds of this process's SOURCE_DATE_EPOCH and the clock.
+int64_t source_date_epoch();
+
 // Today in the local time zone (TZ honoured).
 std::chrono::year_month_day today();
 

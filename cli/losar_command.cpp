@@ -50,17 +50,20 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
     CLI::App* cmd = app.add_subcommand(
         "losar", "Show the New Year day of Tibetan years FROM to TO (default: this year)");
-    cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")->type_name("YEAR");
-    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
-        ->type_name("YEAR");
+    // A year given empty is read, and refused, as any other text.
+    const CLI::Option* from_given =
+        cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")->type_name("YEAR");
+    const CLI::Option* to_given =
+        cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
+            ->type_name("YEAR");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
-    cmd->callback([&ctx, args] {
+    cmd->callback([&ctx, args, from_given, to_given] {
         const tsurphu::Options o = ctx.options();
-        const int32_t from = args->from.empty() ? tsurphu::day_of(today(), o).tibetan_year
-                                                : parse_tibetan_year(args->from);
-        const int32_t to = args->to.empty() ? from : parse_tibetan_year(args->to);
+        const int32_t from = from_given->count() == 0 ? tsurphu::day_of(today(), o).tibetan_year
+                                                      : parse_tibetan_year(args->from);
+        const int32_t to = to_given->count() == 0 ? from : parse_tibetan_year(args->to);
         if (to < from)
             throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
                               std::to_string(from));

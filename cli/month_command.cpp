@@ -189,16 +189,19 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     CLI::App* cmd = app.add_subcommand(
         "month",
         "Show a western month as a grid of its civil and lunar days (default: this month)");
-    cmd->add_option("MONTH", *month, "Western month (default: this month)")->type_name("YYYY-MM");
+    // Given at all, even empty, it is read as a month.
+    const CLI::Option* given =
+        cmd->add_option("MONTH", *month, "Western month (default: this month)")->type_name("YYYY-MM");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Mark the days the other tradition names otherwise, and list its names for them");
-    cmd->callback([&ctx, month, compare] {
+    cmd->callback([&ctx, month, compare, given] {
         const year_month_day now = today();
-        const year_month ym = month->empty() ? now.year() / now.month() : parse_year_month(*month);
+        const year_month ym =
+            given->count() == 0 ? now.year() / now.month() : parse_year_month(*month);
         std::vector<GridDay> days = month_days(ym, ctx.options());
         if (*compare)
             compare_with(days,

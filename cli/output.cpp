@@ -1,6 +1,5 @@
 #include "cli/output.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,10 +21,6 @@ failure system_failure(const std::string& what, int err) {
 Output::Output(std::string path) : path_(std::move(path)) {
     if (path_ == "-") path_.clear();
     if (path_.empty()) return;
-    // A folder of that name cannot be replaced by the file: say so now
-    // rather than at the rename.
-    struct stat st;
-    if (::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw system_failure(path_, EISDIR);
     file_ = std::make_unique<TextFile>();
     errno = 0;
     if (!file_->create_replacing(path_.c_str())) throw system_failure(path_, errno);

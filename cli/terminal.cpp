@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace cli {
 
@@ -11,11 +12,16 @@ bool is_terminal(int fd) {
     return ::isatty(fd) == 1;
 }
 
-bool colour_wanted(int fd) {
-    return std::getenv("NO_COLOR") == nullptr && is_terminal(fd);
+bool shows_escapes() {
+    const char* const term = std::getenv("TERM");
+    return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
-Progress::Progress() : shown_(is_terminal(2)) {}
+bool colour_wanted(int fd) {
+    return std::getenv("NO_COLOR") == nullptr && is_terminal(fd) && shows_escapes();
+}
+
+Progress::Progress() : shown_(is_terminal(2) && shows_escapes()) {}
 
 Progress::~Progress() {
     done();

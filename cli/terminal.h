@@ -6,11 +6,17 @@ namespace cli {
 // File descriptor fd is a terminal.
 bool is_terminal(int fd);
 
-// Colour and highlighting on fd: only on a terminal, and never while the
-// environment variable NO_COLOR is present (whatever its value).
+// The terminal named by TERM understands escape sequences: TERM is set,
+// not empty and not "dumb".
+bool shows_escapes();
+
+// Colour and highlighting on fd: only on a terminal that shows them, and
+// never while the environment variable NO_COLOR is present (whatever its
+// value).
 bool colour_wanted(int fd);
 
-// Progress lines on standard error, shown only when it is a terminal; each
+// Progress lines on standard error, shown only when it is a terminal that
+// understands escape sequences (they clear the line); each
 // line replaces the one before, and the last is cleared by done().
 class Progress {
   public:

@@ -118,16 +118,12 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         const exports::EventFormat f = *format == "csv"    ? exports::EventFormat::csv
                                        : *format == "json" ? exports::EventFormat::json
                                                            : exports::EventFormat::ics;
-        // An event's DTEND is the day after its last.
-        if (f == exports::EventFormat::ics && span.to >= sys_days{exports::last_ics_date})
+        if (f == exports::EventFormat::ics && span.to > sys_days{exports::last_ics_date})
             throw cli::usage_error(
-                "iCalendar dates end with the year 9999: end the span by 9999-12-30, or use "
+                "iCalendar dates end with the year 9999: end the span by 9999-12-31, or use "
                 "--format csv or json");
         // The time stamp of iCalendar events; the other forms have none.
-        const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-        const int64_t stamp = f == exports::EventFormat::ics
-                                  ? exports::stamp_seconds(std::getenv("SOURCE_DATE_EPOCH"), now)
-                                  : now;
+        const int64_t stamp = f == exports::EventFormat::ics ? cli::source_date_epoch() : 0;
         cli::Output out(ctx.output_path);
         exports::write_events(f, span.from, span.to, options, stamp, into(out));
         out.commit();

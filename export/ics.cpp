@@ -1,65 +1,110 @@
 #include "export/ics.h"
 
-#include <libical/ical.h>
-
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <ctime>
-#include <memory>
 #include <stdexcept>
 
 namespace exports {
 
 namespace {
 
-constexpr int64_t last_stamp = 253402300799;  // 9999-12-31 23:59:59 UTC
+using namespace std::chrono;
+
 constexpr std::string_view calendar_end = "END:VCALENDAR\r\n";
+constexpr size_t longest_line = 75;  // octets of a content line, its line end not counted
 
-struct ComponentFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+// Appends one content line, folded.  Measured with its line end, a line
+// of 75 octets or more is cut after the last space, colon or semicolon
+// among its first 74 octets, else before the first byte of a character,
+// and goes on after CR LF and one space; the rest is measured again the
+// same way.  This is how libical folds, so that both write the same lines.
+void append_line(std::string& out, std::string_view line) {
+    bool first = true;
+    while (!line.empty()) {
+        size_t cut = line.size();
+        if (line.size() + 2 >= longest_line) {
+            cut = 0;
+            for (size_t at = std::min(longest_line - 2, line.size() - 1); at > 0 && cut == 0; --at)
+                if (line[at] == ' ' || line[at] == ':' || line[at] == ';') cut = at + 1;
+            for (size_t at = longest_line - 1; at > 0 && cut == 0; --at) {
+                if (at >= line.size()) continue;
+                const auto byte = static_cast<unsigned char>(line[at]);
+                if ((byte & 0x80) == 0 || (byte & 0xc0) == 0xc0) cut = at;
+            }
+            if (cut == 0) cut = std::min(longest_line - 1, line.size());
+        }
+        if (!first) out += "\r\n ";
+        first = false;
+        out += line.substr(0, cut);
+        line.remove_prefix(cut);
+    }
+    out += "\r\n";
+}
 
-// The component as libical writes it.
-std::string text_of(icalcomponent* c) {
-    char* s = icalcomponent_as_ical_string_r(c);
-    if (s == nullptr) throw std::runtime_error("libical could not write an iCalendar component");
-    std::string out(s);
-    std::free(s);
+// A TEXT value: backslash, semicolon, comma and line end escaped.
+std::string text_value(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case ';': out += "\\;"; break;
+            case ',': out += "\\,"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': break;
+            default: out += c;
+        }
+    }
     return out;
 }
 
-icaltimetype ics_date(std::chrono::sys_days day) {
-    const std::chrono::year_month_day ymd{day};
-    if (ymd > last_ics_date)
-        throw std::out_of_range("iCalendar dates end with the year 9999; an event on " +
-                                std::to_string(static_cast<int>(ymd.year())) +
-                                " cannot be written");
-    icaltimetype t = icaltime_null_date();
-    t.year = static_cast<int>(ymd.year());
-    t.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    t.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    return t;
+void append_property(std::string& out, std::string_view name, std::string_view value) {
+    std::string line;
+    line.reserve(name.size() + 1 + value.size());
+    line.append(name).append(1, ':').append(value);
+    append_line(out, line);
+}
+
+// Digits of `value`, at least `width` of them with leading zeros.
+void append_digits(std::string& out, int64_t value, int width) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const int n = static_cast<int>(end - digits);
+    out.append(static_cast<size_t>(width > n ? width - n : 0), '0');
+    out.append(digits, end);
+}
+
+// "YYYYMMDD", for a day no later than last_ics_date.
+std::string date_value(sys_days day) {
+    const year_month_day ymd{day};
+    std::string out;
+    append_digits(out, static_cast<int>(ymd.year()), 4);
+    append_digits(out, static_cast<unsigned>(ymd.month()), 2);
+    append_digits(out, static_cast<unsigned>(ymd.day()), 2);
+    return out;
+}
+
+// "YYYYMMDDTHHMMSSZ" of a time stamp from 0 to the end of 9999.
+std::string date_time_value(int64_t seconds_since_1970) {
+    const sys_seconds t{seconds{seconds_since_1970}};
+    const sys_days day = floor<days>(t);
+    const hh_mm_ss<seconds> time{t - day};
+    std::string out = date_value(day);
+    out += 'T';
+    append_digits(out, time.hours().count(), 2);
+    append_digits(out, time.minutes().count(), 2);
+    append_digits(out, time.seconds().count(), 2);
+    out += 'Z';
+    return out;
 }
 
 }  // namespace
 
-int64_t stamp_seconds(const char* value, int64_t now) {
-    if (value == nullptr) return now;
-    const std::string_view text(value);
-    int64_t seconds = -1;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || seconds < 0 ||
-        seconds > last_stamp)
-        throw std::invalid_argument(
-            "SOURCE_DATE_EPOCH must be a whole number of seconds since "
-            "1970-01-01 00:00:00 UTC, from 0 to " +
-            std::to_string(last_stamp) + ", not \"" + std::string(text) + "\"");
-    return seconds;
-}
-
 IcsWriter::IcsWriter(tsurphu::Tradition tradition, int64_t stamp)
-    : tradition_(tradition), stamp_(stamp) {}
+    : tradition_(tradition), stamp_(date_time_value(stamp)) {
+    if (stamp < 0 || stamp > last_ics_stamp)
+        throw std::out_of_range("an iCalendar time stamp lies in the years 1970 to 9999");
+}
 
 std::string IcsWriter::name() const {
     return tradition_ == tsurphu::Tradition::phugpa ? "Tibetan calendar (Phugpa tradition)"
@@ -67,40 +112,47 @@ std::string IcsWriter::name() const {
 }
 
 std::string IcsWriter::head() const {
-    const Component cal(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(cal.get(), icalproperty_new_version("2.0"));
-    const std::string prodid =
-        "-//tsurphu//Tibetan calendar " + std::string(tsurphu::version()) + "//EN";
-    icalcomponent_add_property(cal.get(), icalproperty_new_prodid(prodid.c_str()));
-    icalcomponent_add_property(cal.get(), icalproperty_new_calscale("GREGORIAN"));
-    // libical writes the value of an X- property as it is, unescaped; the
-    // name holds no character that text values escape.
-    icalproperty* x = icalproperty_new_x(name().c_str());
-    icalproperty_set_x_name(x, "X-WR-CALNAME");
-    icalcomponent_add_property(cal.get(), x);
-    icalcomponent_add_property(cal.get(), icalproperty_new_name(name().c_str()));
-    std::string text = text_of(cal.get());
-    if (!text.ends_with(calendar_end))
-        throw std::runtime_error("libical wrote an iCalendar calendar of an unexpected form");
-    text.resize(text.size() - calendar_end.size());
-    return text;
+    std::string out;
+    append_property(out, "BEGIN", "VCALENDAR");
+    append_property(out, "VERSION", "2.0");
+    append_property(out, "PRODID",
+                    "-//tsurphu//Tibetan calendar " + std::string(tsurphu::version()) + "//EN");
+    append_property(out, "CALSCALE", "GREGORIAN");
+    // A property of its own kind, written as it is (the name holds nothing
+    // that a text value escapes).
+    append_property(out, "X-WR-CALNAME", name());
+    append_property(out, "NAME", text_value(name()));
+    return out;
 }
 
 std::string IcsWriter::event(const Event& e) const {
-    const Component ev(icalcomponent_new_vevent());
-    icalcomponent* c = ev.get();
-    icalcomponent_add_property(c, icalproperty_new_uid(uid(e).c_str()));
-    icalcomponent_add_property(
-        c, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
-               static_cast<time_t>(stamp_), 0, icaltimezone_get_utc_timezone())));
-    icalcomponent_add_property(c, icalproperty_new_dtstart(ics_date(e.first())));
-    icalcomponent_add_property(c,
-                               icalproperty_new_dtend(ics_date(e.last() + std::chrono::days{1})));
-    icalcomponent_add_property(c, icalproperty_new_summary(summary(e).c_str()));
-    icalcomponent_add_property(c, icalproperty_new_description(description(e).c_str()));
-    icalcomponent_add_property(
-        c, icalproperty_new_categories(std::string(e.observance.category).c_str()));
-    return text_of(c);
+    const sys_days first = e.first();
+    const sys_days end = e.last() + days{1};  // DTEND is the day after the last
+    if (first > sys_days{last_ics_date})
+        throw std::out_of_range("iCalendar dates end with the year 9999; an event on " +
+                                std::to_string(static_cast<int>(year_month_day{first}.year())) +
+                                " cannot be written");
+    std::string out;
+    out.reserve(512);
+    append_property(out, "BEGIN", "VEVENT");
+    append_property(out, "UID", text_value(uid(e)));
+    append_property(out, "DTSTAMP", stamp_);
+    append_property(out, "DTSTART;VALUE=DATE", date_value(first));
+    // An event that ends on the last day a date can name has its length
+    // instead of an end that no date names.
+    if (end > sys_days{last_ics_date}) {
+        std::string length = "P";
+        append_digits(length, (end - first).count(), 1);
+        length += 'D';
+        append_property(out, "DURATION", length);
+    } else {
+        append_property(out, "DTEND;VALUE=DATE", date_value(end));
+    }
+    append_property(out, "SUMMARY", text_value(summary(e)));
+    append_property(out, "DESCRIPTION", text_value(description(e)));
+    append_property(out, "CATEGORIES", text_value(e.observance.category));
+    append_property(out, "END", "VEVENT");
+    return out;
 }
 
 std::string_view IcsWriter::tail() {

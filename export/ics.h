@@ -1,6 +1,9 @@
-// Events as an iCalendar stream (RFC 5545), built with libical: one
-// VCALENDAR, one all-day VEVENT per event.  Lines end in CR LF, are folded
-// at 75 octets and their texts escaped, all by libical.
+// Events as an iCalendar stream (RFC 5545): one VCALENDAR, one all-day
+// VEVENT per event.  Lines end in CR LF, are folded at 75 octets (never
+// inside a character) and their texts escaped.  The text is written here
+// rather than by an iCalendar library: the one Debian has writes dates
+// after the year 3000 as 00000000.  The tests read it back with libical
+// and Python's icalendar package.
 //
 // The calendar is written in three parts so that a long span streams: the
 // head (BEGIN:VCALENDAR and the calendar's own properties), the events one
@@ -18,27 +21,25 @@
 
 namespace exports {
 
-// The last day an iCalendar date can name; an event must end (its DTEND
-// is the day after its last) by then.
+// The last day an iCalendar date can name: an event must start by then.
 inline constexpr std::chrono::year_month_day last_ics_date{
     std::chrono::year{9999}, std::chrono::December, std::chrono::day{31}};
-
-// The time stamp of a run: the seconds since 1970 that SOURCE_DATE_EPOCH
-// gives (`value`, nullptr when it is not set), else `now`.  A value that
-// is not a whole number of seconds from 0 to the end of the year 9999
-// (253402300799) throws std::invalid_argument, which names the variable.
-int64_t stamp_seconds(const char* value, int64_t now);
+// The last moment an iCalendar time stamp can name, in seconds since 1970:
+// 9999-12-31 23:59:59 UTC.
+inline constexpr int64_t last_ics_stamp = 253402300799;
 
 class IcsWriter {
   public:
-    // `stamp`: the DTSTAMP of every event, in seconds since 1970 (UTC).
+    // `stamp`: the DTSTAMP of every event, in seconds since 1970 (UTC),
+    // 0 to last_ics_stamp (else std::out_of_range).
     IcsWriter(tsurphu::Tradition tradition, int64_t stamp);
 
     // BEGIN:VCALENDAR, VERSION, PRODID, CALSCALE and the calendar's name
     // (X-WR-CALNAME and NAME).
     std::string head() const;
-    // One VEVENT.  Throws std::out_of_range for an event that ends after
-    // last_ics_date.
+    // One VEVENT: DTSTART and DTEND (the day after the last), or DURATION
+    // for an event whose last day is last_ics_date.  Throws
+    // std::out_of_range for an event that starts after last_ics_date.
     std::string event(const Event& e) const;
     // END:VCALENDAR.
     static std::string_view tail();
@@ -48,7 +49,7 @@ class IcsWriter {
 
   private:
     tsurphu::Tradition tradition_;
-    int64_t stamp_;
+    std::string stamp_;  // the DTSTAMP value
 };
 
 }  // namespace exports

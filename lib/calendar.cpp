@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "lib/months.h"
@@ -20,18 +21,44 @@ using detail::day_of_jd;
 using detail::jd_of;
 using detail::MonthPlan;
 
-// "8 Mar 10000".
+// The first and last civil days of the range, as days since 1970, by
+// tradition; a test holds them to the range the calculation gives.
+constexpr std::array<std::array<int64_t, 2>, 2> range_days = {{{-42694, 2933162},   // tsurphu
+                                                               {-42694, 2933162}}};  // phugpa
+
+size_t index_of(Tradition t) {
+    if (t != Tradition::tsurphu && t != Tradition::phugpa)
+        throw std::invalid_argument("tsurphu: not a tradition (Tradition " +
+                                    std::to_string(static_cast<int>(t)) + ")");
+    return t == Tradition::phugpa ? 1 : 0;
+}
+
+// "8 Mar 10000", for any day however far from the range: the civil date
+// is worked out in 64 bits (days since 1970 to year, month and day, of the
+// proleptic Gregorian calendar), where <chrono>'s years end at 32767.
 std::string date_text(sys_days d) {
-    const year_month_day ymd{d};
-    return std::to_string(static_cast<unsigned>(ymd.day())) + " " +
-           std::string(western_months[(static_cast<unsigned>(ymd.month()) + 11) % 12]) + " " +
-           std::to_string(static_cast<int>(ymd.year()));
+    const int64_t n = d.time_since_epoch().count();
+    // Days since 1 Mar of the year 0 are n + 719468, split into 400-year
+    // eras of 146097 days without forming that sum, which may not fit.
+    constexpr int64_t era_days = 146097;
+    const int64_t rest = n % era_days < 0 ? n % era_days + era_days : n % era_days;
+    const int64_t eras = n / era_days - (n % era_days < 0 ? 1 : 0);
+    const int64_t shifted = rest + 719468 % era_days;
+    const int64_t era = eras + 719468 / era_days + shifted / era_days;
+    const int64_t doe = shifted % era_days;  // day of the era
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    return std::to_string(day) + " " + std::string(western_months[(month + 11) % 12]) + " " +
+           std::to_string(year);
 }
 
 std::string range_text(Tradition t) {
-    const detail::Range& r = detail::range(t);
     return "Tibetan years " + std::to_string(first_year) + " to " + std::to_string(last_year) +
-           " (" + date_text(day_of_jd(r.first_jd)) + " to " + date_text(day_of_jd(r.last_jd)) + ")";
+           " (" + date_text(first_day(t)) + " to " + date_text(last_day(t)) + ")";
 }
 
 [[noreturn]] void out_of_range(const std::string& what, Tradition t) {
@@ -42,9 +69,11 @@ void check_year(int32_t year, Tradition t) {
     if (year < first_year || year > last_year) out_of_range("year " + std::to_string(year), t);
 }
 
-void check_day(int64_t jd, Tradition t) {
-    const detail::Range& r = detail::range(t);
-    if (jd < r.first_jd || jd > r.last_jd) out_of_range(date_text(day_of_jd(jd)), t);
+// The Julian day of a civil day of the range; range_error for any other,
+// before any arithmetic that could overflow.
+int64_t checked_jd(sys_days d, Tradition t) {
+    if (d < first_day(t) || d > last_day(t)) out_of_range(date_text(d), t);
+    return jd_of(d);
 }
 
 // The civil days month n names.
@@ -100,22 +129,38 @@ std::vector<std::string_view> note_list(const Day& day) {
     }
     return notes;
 }
-sys_days first_day(Tradition t) noexcept {
-    const CallContext context{Options{}};
-    return day_of_jd(detail::range(t).first_jd);
+sys_days first_day(Tradition t) {
+    return sys_days{days{range_days[index_of(t)][0]}};
 }
 
-sys_days last_day(Tradition t) noexcept {
-    const CallContext context{Options{}};
-    return day_of_jd(detail::range(t).last_jd);
+sys_days last_day(Tradition t) {
+    return sys_days{days{range_days[index_of(t)][1]}};
 }
+
+namespace detail {
+sys_days computed_first_day(Tradition t) {
+    const CallContext context{Options{}};
+    return day_of_jd(range(t).first_jd);
+}
+sys_days computed_last_day(Tradition t) {
+    const CallContext context{Options{}};
+    return day_of_jd(range(t).last_jd);
+}
+}  // namespace detail
 
 Day day_of(sys_days date, const Options& options) {
     const CallContext context(options);
     const Tradition t = options.tradition;
+<<<<<<< HEAD
     const int64_t jd = jd_of(date);
     check_day(jd, t);
     return detail::day_of_plan(t, detail::plan_day(t, jd), jd);
+=======
+    const int64_t jd = checked_jd(date, t);
+    std::vector<Day> days;
+    detail::append_days(t, detail::plan_month_of_jd(t, jd, jd), days, jd, jd);
+    return find_day(days, jd);
+>>>>>>> main
 }
 
 Day day_of(year_month_day date, const Options& options) {
@@ -199,10 +244,8 @@ void for_each_day(sys_days from, sys_days to, const std::function<void(const Day
                   const Options& options) {
     const CallContext context(options);
     const Tradition t = options.tradition;
-    const int64_t first = jd_of(from), last = jd_of(to);
-    if (first > last) return;
-    check_day(first, t);
-    check_day(last, t);
+    if (from > to) return;
+    const int64_t first = checked_jd(from, t), last = checked_jd(to, t);
     std::vector<Day> days;
     days.reserve(32);
     const auto visit_month = [&](const MonthPlan& plan) {

@@ -161,7 +161,10 @@ Day day_of_plan(Tradition t, const DayPlan& plan, int64_t jd) {
 namespace tsurphu {
 
 std::string_view year_name(int32_t year) noexcept {
-    return detail::sexagenary(year_element(year), year_gender(year), year_animal(year));
+    // The name repeats every 60 years: named as the year of the same place
+    // in the cycle among the years the naming rules read directly.
+    const int32_t same = 1800 + residue(int64_t{year}, 60);
+    return detail::sexagenary(year_element(same), year_gender(same), year_animal(same));
 }
 
 }  // namespace tsurphu

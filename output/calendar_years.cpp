@@ -212,8 +212,9 @@ class ParallelRun {
         });
         year.err = errno;
         // The file's bytes go to the system here, on the worker; the
-        // calling thread only puts it in place.
-        if (year.result == WriteResult::ok && !file->flush()) {
+        // calling thread only puts it in place.  A device or FIFO in the
+        // file's place is written only in its turn.
+        if (year.result == WriteResult::ok && !file->writes_in_place() && !file->flush()) {
             year.result = WriteResult::write_failed;
             year.err = errno;
             file->discard();

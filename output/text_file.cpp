@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -60,21 +62,72 @@ TextFile::~TextFile() {
 
 bool TextFile::create_replacing(const char* path) {
     discard();
+    // A link is followed to what it names, so that the link stays a link
+    // and its target gets the new file; a dangling link is created through.
     final_path_ = path;
-    // The temporary file could be made even where the final name is taken
-    // by something that cannot be replaced by a file (a folder): refuse at
-    // once rather than fail at the end.
+    if (!follow_links(final_path_)) return false;
     struct stat st;
-    if (::stat(path, &st) == 0 && S_ISDIR(st.st_mode)) return false;
+    const bool exists = ::stat(final_path_.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    // A device, a FIFO or a socket is not replaced but written, as a shell
+    // redirection writes it.
+    if (exists && !S_ISREG(st.st_mode)) return open_in_place();
+    // A file the process may not write is left as it is, as cp leaves it.
+    if (exists && ::faccessat(AT_FDCWD, final_path_.c_str(), W_OK, AT_EACCESS) != 0) return false;
     kind_ = Kind::unnamed;
     fd_ = open_unnamed();
     if (fd_ < 0) {
         kind_ = Kind::named;
         if (!open_named()) return false;
     }
+    if (exists) keep_owner_and_mode(st);
     failed_ = false;
     used_ = 0;
     return true;
+}
+
+bool TextFile::follow_links(std::string& path) {
+    // As many links as the system follows in one path (SYMLOOP_MAX).
+    constexpr int most_links = 40;
+    for (int i = 0; i < most_links; ++i) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n < 0) return false;
+        if (static_cast<size_t>(n) == sizeof target) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        const std::string_view to(target, static_cast<size_t>(n));
+        path = to.front() == '/' ? std::string(to) : folder_of(path) + "/" + std::string(to);
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool TextFile::open_in_place() {
+    fd_ = ::open(final_path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    kind_ = Kind::in_place;
+    failed_ = false;
+    used_ = 0;
+    return true;
+}
+
+void TextFile::keep_owner_and_mode(const struct stat& earlier) const {
+    // The owner where the process may give it, else the group where it
+    // may; then the mode, which a change of owner may have cut.
+    if (::fchown(fd_, earlier.st_uid, earlier.st_gid) != 0 &&
+        ::fchown(fd_, static_cast<uid_t>(-1), earlier.st_gid) != 0) {
+        // Neither: the file stays the process's own, with its own group.
+    }
+    if (::fchmod(fd_, earlier.st_mode & 07777) != 0) {
+        // The mode of a file the process owns can always be set.
+    }
 }
 
 int TextFile::open_unnamed() const {
@@ -116,8 +169,15 @@ void TextFile::next_temp_name() {
     const auto pid_end = std::to_chars(pid, pid + sizeof pid, static_cast<long>(::getpid())).ptr;
     char count[24];
     const auto count_end = std::to_chars(count, count + sizeof count, temp_count++).ptr;
-    temp_path_ = final_path_;
-    temp_path_.append(".tmp-").append(pid, pid_end).append(1, '-').append(count, count_end);
+    std::string suffix = ".tmp-";
+    suffix.append(pid, pid_end).append(1, '-').append(count, count_end);
+    // The temporary name is the file's own name and the suffix, the name
+    // cut short where both would not fit one name of the folder.
+    const size_t slash = final_path_.rfind('/');
+    const size_t base = slash == std::string::npos ? 0 : slash + 1;
+    const size_t room = NAME_MAX - suffix.size();
+    temp_path_.assign(final_path_, 0, base + std::min(final_path_.size() - base, room));
+    temp_path_ += suffix;
     // Noted before the file is made, so that a signal at any moment finds it.
     temp_slot_ = unfinished_files::renote(temp_slot_, temp_path_.c_str());
 }
@@ -137,6 +197,7 @@ bool TextFile::link_into_place() {
     const bool direct = link_to(final_path_);
     bool linked = direct;
     if (!direct && errno == EEXIST) {
+        start_writeback();
         for (int i = 0; i < temp_tries && !linked; ++i) {
             next_temp_name();
             linked = link_to(temp_path_);
@@ -148,10 +209,32 @@ bool TextFile::link_into_place() {
     if (direct) {
         if (!good) ::unlink(final_path_.c_str());  // the name was free: nothing earlier is lost
     } else if (linked) {
-        if (good && ::rename(temp_path_.c_str(), final_path_.c_str()) != 0) good = false;
+        good = good && rename_into_place();
         if (!good) ::unlink(temp_path_.c_str());
     }
     forget_temp_name();
+    return good;
+}
+
+void TextFile::start_writeback() const {
+    // A file system may write out the new file's data within the rename
+    // that replaces an earlier file (ext4 does): started now, before the
+    // temporary name exists, that work is out of the rename's moment.
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+bool TextFile::rename_into_place() const {
+    // The earlier file is held open across the rename, so that its data is
+    // given back to the file system only at the close, after the new file
+    // has its name: the rename itself, the moment in which both names
+    // exist, stays a matter of microseconds however large the earlier file.
+    const int earlier = ::open(final_path_.c_str(), O_PATH | O_CLOEXEC);
+    const bool good = ::rename(temp_path_.c_str(), final_path_.c_str()) == 0;
+    const int err = errno;
+    if (earlier >= 0) ::close(earlier);
+    errno = err;
     return good;
 }
 
@@ -300,10 +383,11 @@ bool TextFile::commit() {
     if (kind_ == Kind::unnamed && good) {
         good = link_into_place();
     } else {
-        if (::close(fd_) != 0) good = false;
+        if (kind_ == Kind::named && good) start_writeback();
+        if (::close(fd_) != 0 && good) good = false;
         fd_ = -1;
         if (kind_ == Kind::named) {
-            if (good && ::rename(temp_path_.c_str(), final_path_.c_str()) != 0) good = false;
+            good = good && rename_into_place();
             if (!good) ::unlink(temp_path_.c_str());
             forget_temp_name();
         }
@@ -315,7 +399,7 @@ bool TextFile::commit() {
 
 void TextFile::discard() {
     if (fd_ < 0) return;
-    if (kind_ == Kind::direct) flush();
+    if (kind_ == Kind::direct) flush();  // report.dat keeps what was written
     ::close(fd_);  // an unnamed file goes with it
     fd_ = -1;
     if (kind_ == Kind::named) {

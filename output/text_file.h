@@ -7,7 +7,18 @@
 //
 // A file created with `create_replacing` appears under its name only when
 // it is complete, so a failed run leaves an earlier file of that name
-// intact, and a run that is ended leaves no temporary file:
+// intact, and a run that is ended leaves no temporary file.  What is at the
+// path is treated as a shell redirection and cp would treat it:
+// - a symbolic link is followed, and what it names is replaced (or
+//   created, for a dangling link): the link stays a link;
+// - a device, a FIFO or a socket is opened and written in place;
+// - a folder is refused (EISDIR), and so is a file the process may not
+//   write (EACCES), which stays as it is;
+// - a replaced file keeps its mode, and its owner and group as far as the
+//   process may give them;
+// - the temporary name is cut to fit one name of the folder (NAME_MAX).
+// Replacing is a rename, so hard links to the earlier file keep the
+// earlier contents.  How the file is made:
 // - where the system allows (Linux, a file system with O_TMPFILE, /proc),
 //   the file is made without a name in the folder of `path`.  `commit()`
 //   links it to `path` when that name is free, else to a temporary name
@@ -21,6 +32,8 @@
 // end the program call.
 // A file created with `create_direct` (report.dat) is written in place.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <cstring>
@@ -41,6 +54,9 @@ class TextFile {
     bool create_direct(const char* path);
 
     bool is_open() const { return fd_ >= 0; }
+    // A replacing create that found a device, FIFO or socket: its bytes go
+    // straight to it rather than to a new file.
+    bool writes_in_place() const { return kind_ == Kind::in_place; }
     // No write has failed since the file was created.
     bool ok() const { return !failed_; }
 
@@ -83,7 +99,24 @@ class TextFile {
     static void use_unnamed_files(bool on);
 
   private:
-    enum class Kind { direct, named, unnamed };
+    // direct: report.dat, created or emptied; in_place: a device, FIFO or
+    // socket found at a replacing create's path, written as it is; named,
+    // unnamed: the replacing file, under a temporary name or none.
+    enum class Kind { direct, in_place, named, unnamed };
+
+    // Follows the links `path` names, if any, to the path they lead to
+    // (which may not exist); false (errno set) for a loop or an unreadable
+    // link.
+    static bool follow_links(std::string& path);
+    // Opens the device, FIFO or socket at final_path_ for writing.
+    bool open_in_place();
+    // The new file gets the earlier one's owner, group and mode, as far as
+    // the process may give them.
+    void keep_owner_and_mode(const struct stat& earlier) const;
+    // Starts the writing out of the file's data, without waiting for it.
+    void start_writeback() const;
+    // Renames temp_path_ over final_path_; false (errno set) if it fails.
+    bool rename_into_place() const;
 
     // The unnamed file of a replacing create, or -1 where there is none.
     int open_unnamed() const;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "cli/command.h"
-#include "export/ics.h"
 #include "formats/day_json.h"
 #include "print/calendar_pages.h"
 #include "print/printable_years.h"
@@ -52,8 +51,8 @@ int32_t parse_year(const std::string& text, tsurphu::Tradition t) {
 // date.  A SOURCE_DATE_EPOCH that is not a time stamp is refused.
 sys_days page_today() {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    if (epoch == nullptr) return sys_days(cli::today());
-    return floor<days>(sys_seconds(seconds(exports::stamp_seconds(epoch, 0))));
+    if (epoch == nullptr || *epoch == '\0') return sys_days(cli::today());
+    return floor<days>(sys_seconds(seconds(cli::epoch_seconds(epoch, 0))));
 }
 
 std::string help_footer() {

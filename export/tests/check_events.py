@@ -145,8 +145,14 @@ def check_event(span, ev, e):
     first, last = western(e["days"][0]), western(e["days"][-1])
     check(ev["DTSTART"].params.get("VALUE") == "DATE" and ev["DTSTART"].dt == first,
           f"{uid}: DTSTART {ev['DTSTART'].to_ical()} is not {first}")
-    check(ev["DTEND"].params.get("VALUE") == "DATE" and ev["DTEND"].dt == last + ONE_DAY,
-          f"{uid}: DTEND {ev['DTEND'].to_ical()} is not the day after {last}")
+    if last < datetime.date.max:
+        check("DURATION" not in ev and ev["DTEND"].params.get("VALUE") == "DATE" and
+              ev["DTEND"].dt == last + ONE_DAY,
+              f"{uid}: DTEND {ev['DTEND'].to_ical()} is not the day after {last}")
+    else:
+        # No date names the day after 9999-12-31: the event has its length.
+        check("DTEND" not in ev and ev["DURATION"].dt == last - first + ONE_DAY,
+              f"{uid}: the last event of 9999 has no DURATION")
     check(ev["DTSTAMP"].dt == datetime.datetime.fromtimestamp(int(STAMP), datetime.timezone.utc),
           f"{uid}: DTSTAMP")
     summary = str(ev["SUMMARY"])
@@ -185,8 +191,11 @@ def check_span(span, tradition="tsurphu"):
     days = days_of(*args)
     # One day past each end, to see the doubled lunar days there whole.
     start, end = western(days[0]), western(days[-1])
-    around = days_of("--from", (start - ONE_DAY).isoformat(), "--to", (end + ONE_DAY).isoformat(),
+    before = start if start == datetime.date(1853, 2, 9) else start - ONE_DAY
+    after = "10000-01-01" if end == datetime.date.max else (end + ONE_DAY).isoformat()
+    around = days_of("--from", before.isoformat(), "--to", after,
                      "--tradition", tradition)
+    around = [d for d in around if len(d["western"]) == 10]  # no day of the year 10000
     expected = {uid: e for uid, e in expected_events(around).items()
                 if western(e["days"][-1]) >= start and western(e["days"][0]) <= end}
 
@@ -238,7 +247,11 @@ def vevents(raw):
 covered = set()
 raws = {}
 for span in (["--tibetan-year", "1992"], ["--tibetan-year", "2024"], ["--year", "1889"],
-             ["--from", "2025-02-20", "--to", "2025-03-05"]):
+             ["--from", "2025-02-20", "--to", "2025-03-05"],
+             # The ends of the range, and years past 3000, which an iCalendar
+             # library was seen to write as 00000000.
+             ["--year", "1853"], ["--year", "2999"], ["--year", "3001"], ["--year", "5000"],
+             ["--year", "9999"]):
     expected, raw = check_span(span)
     raws[tuple(span)] = raw
     check_raw(raw)
@@ -278,11 +291,23 @@ now = icalendar.Calendar.from_ical(export("events", "--year", "2026", env=env))
 after = datetime.datetime.now(datetime.timezone.utc)
 stamps = {ev["DTSTAMP"].dt for ev in now.walk("VEVENT")}
 check(len(stamps) == 1 and before <= stamps.pop() <= after, "DTSTAMP without SOURCE_DATE_EPOCH")
-for bad in ("", "yesterday", "-1", "1e9", "253402300800"):
+# A bad value is a usage error (status 2, the hint); an empty one counts as
+# unset, as the reproducible-builds convention has it.
+for bad in ("yesterday", "-1", "1e9", "253402300800", "99999999999999999999"):
     out = subprocess.run([BIN, "export", "events", "--year", "2026"], capture_output=True,
                          env=dict(ENV, SOURCE_DATE_EPOCH=bad))
-    check(out.returncode == 1 and out.stdout == b"" and b"SOURCE_DATE_EPOCH" in out.stderr,
-          f"SOURCE_DATE_EPOCH={bad!r}: {out.returncode} {out.stderr!r}")
+    check(out.returncode == 2 and out.stdout == b"" and b"SOURCE_DATE_EPOCH" in out.stderr and
+          b"--help" in out.stderr, f"SOURCE_DATE_EPOCH={bad!r}: {out.returncode} {out.stderr!r}")
+before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
+empty = icalendar.Calendar.from_ical(export("events", "--year", "2026",
+                                            env=dict(ENV, SOURCE_DATE_EPOCH="")))
+stamps = {ev["DTSTAMP"].dt for ev in empty.walk("VEVENT")}
+check(len(stamps) == 1 and before <= stamps.pop() <= datetime.datetime.now(datetime.timezone.utc),
+      "an empty SOURCE_DATE_EPOCH is the time of the run")
+late = icalendar.Calendar.from_ical(export("events", "--year", "2026",
+                                           env=dict(ENV, SOURCE_DATE_EPOCH="253402300799")))
+check({str(ev["DTSTAMP"].to_ical(), "ascii") for ev in late.walk("VEVENT")} == {"99991231T235959Z"},
+      "the last time stamp an iCalendar DTSTAMP can name")
 # The CSV and JSON forms carry no time stamp and do not read it.
 for form in ("csv", "json"):
     out = subprocess.run([BIN, "export", "events", "--year", "2026", "--format", form],

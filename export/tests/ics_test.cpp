@@ -1,5 +1,5 @@
-// The iCalendar text libical writes for our events: line ends, folding,
-// escaping, dates, and the time stamp taken from SOURCE_DATE_EPOCH.
+// The iCalendar text of our events: line ends, folding, escaping, dates
+// and time stamps.
 #include "export/ics.h"
 
 #include <gtest/gtest.h>
@@ -94,10 +94,28 @@ TEST(Ics, AllDayEventWithExclusiveEnd) {
     EXPECT_EQ(property(two, "DTSTART"), "DTSTART;VALUE=DATE:20261231");
     EXPECT_EQ(property(two, "DTEND"), "DTEND;VALUE=DATE:20270102");
 
-    // The DTEND of an event on the last day an iCalendar date names would
-    // fall in the year 10000.
-    EXPECT_NO_THROW(w.event(event_on(9999y / December / 30d, 1, "")));
-    EXPECT_THROW(w.event(event_on(9999y / December / 31d, 1, "")), std::out_of_range);
+    // No date names the day after the last an iCalendar date names: an
+    // event that ends then has its length instead.
+    const std::string last = w.event(event_on(9999y / December / 30d, 2, ""));
+    EXPECT_EQ(property(last, "DTSTART"), "DTSTART;VALUE=DATE:99991230");
+    EXPECT_EQ(property(last, "DTEND"), "");
+    EXPECT_EQ(property(last, "DURATION"), "DURATION:P2D");
+    EXPECT_EQ(property(w.event(event_on(9999y / December / 29d, 1, "")), "DTEND"),
+              "DTEND;VALUE=DATE:99991230");
+    EXPECT_THROW(w.event(event_on(year{10000} / January / 1d, 1, "")), std::out_of_range);
+}
+
+TEST(Ics, TimeStamps) {
+    for (const auto& [seconds, text] :
+         {std::pair<int64_t, const char*>{0, "DTSTAMP:19700101T000000Z"},
+          {951782400, "DTSTAMP:20000229T000000Z"},
+          {32535216000, "DTSTAMP:30010101T000000Z"},
+          {exports::last_ics_stamp, "DTSTAMP:99991231T235959Z"}}) {
+        const exports::IcsWriter w(tsurphu::Tradition::tsurphu, seconds);
+        EXPECT_EQ(property(w.event(event_on(2026y / February / 28d, 1, "")), "DTSTAMP"), text);
+    }
+    for (const int64_t bad : {int64_t{-1}, exports::last_ics_stamp + 1})
+        EXPECT_THROW(exports::IcsWriter(tsurphu::Tradition::tsurphu, bad), std::out_of_range);
 }
 
 TEST(Ics, TextIsEscapedAndFolded) {
@@ -118,23 +136,6 @@ TEST(Ics, TextIsEscapedAndFolded) {
                                "\\\\ all day\\n\\nThu 19 Feb 2026"),
               std::string::npos)
         << description;
-}
-
-TEST(Ics, StampFromSourceDateEpoch) {
-    EXPECT_EQ(exports::stamp_seconds(nullptr, 1234), 1234);
-    for (const auto& [text, seconds] : {std::pair<const char*, int64_t>{"0", 0},
-                                        {"1700000000", 1700000000},
-                                        {"253402300799", 253402300799}})
-        EXPECT_EQ(exports::stamp_seconds(text, 1234), seconds) << text;
-    for (const char* bad : {"", " 1", "1 ", "+1", "-1", "1.5", "12a", "abc", "0x10", "253402300800",
-                            "99999999999999999999999"}) {
-        try {
-            exports::stamp_seconds(bad, 1234);
-            ADD_FAILURE() << "accepted \"" << bad << "\"";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("SOURCE_DATE_EPOCH"), std::string::npos);
-        }
-    }
 }
 
 }  // namespace

@@ -164,9 +164,11 @@ std::vector<std::string_view> note_list(const Day& day);
 // --- lookups -------------------------------------------------------------------
 
 // The first and last civil days of the supported range, Tibetan years 1853
-// to 9999, in tradition t.
-std::chrono::sys_days first_day(Tradition t = Tradition::tsurphu) noexcept;
-std::chrono::sys_days last_day(Tradition t = Tradition::tsurphu) noexcept;
+// to 9999, in tradition t.  Constants: nothing is computed or allocated.
+// Like every function that takes a tradition, they throw
+// std::invalid_argument for a Tradition value that names none.
+std::chrono::sys_days first_day(Tradition t = Tradition::tsurphu);
+std::chrono::sys_days last_day(Tradition t = Tradition::tsurphu);
 inline constexpr int32_t first_year = 1853;
 inline constexpr int32_t last_year = 9999;
 

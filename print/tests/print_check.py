@@ -153,13 +153,13 @@ def check_cli(tsurphu, out, f):
                  if "today" in (c.get("class") or "").split()]
         f.check(today == expected, "SOURCE_DATE_EPOCH=%s: today %s" % (epoch, today))
 
-    # A SOURCE_DATE_EPOCH that is no time stamp, or a file that cannot be
-    # made: status 1 and no file.
+    # A SOURCE_DATE_EPOCH that is no time stamp is a usage error (status 2);
+    # a file that cannot be made, status 1.  Either way, no file.
     bad = os.path.join(out, "cli-bad.html")
-    for env, target in [({"SOURCE_DATE_EPOCH": "yesterday"}, bad),
-                        ({}, os.path.join(out, "no-such-folder", "x.html"))]:
+    for env, target, status in [({"SOURCE_DATE_EPOCH": "yesterday"}, bad, 2),
+                                ({}, os.path.join(out, "no-such-folder", "x.html"), 1)]:
         r = run([tsurphu, "print", "2026", "--output", target], env=env)
-        f.check(r.returncode == 1, "%s %s: status %d" % (env, target, r.returncode))
+        f.check(r.returncode == status, "%s %s: status %d" % (env, target, r.returncode))
         f.check(not os.path.exists(target), target + " was written")
 
 

@@ -69,10 +69,13 @@ def read_bytes(path):
 def run_on_pty(args, stream="stdout", env=None, cwd=None):
     """Runs the program with standard output or standard error (`stream`)
     on a pseudo-terminal, the other on a pipe.  Returns (status, what the
-    terminal received with CR LF read as LF, what the pipe received)."""
+    terminal received with CR LF read as LF, what the pipe received).  A
+    value None in `env` removes that variable."""
     master, slave = pty.openpty()
     e = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
+    e["TERM"] = "xterm"  # a terminal that shows escape sequences, unless env says otherwise
     e.update(env or {})
+    e = {k: v for k, v in e.items() if v is not None}
     streams = {"stdout": slave, "stderr": subprocess.PIPE} if stream == "stdout" else \
         {"stdout": subprocess.PIPE, "stderr": slave}
     p = subprocess.Popen([BIN] + list(args), stdin=subprocess.DEVNULL, env=e, cwd=cwd, **streams)

@@ -63,6 +63,12 @@ TEST(CliDates, DatesRefusedWithTheirReason) {
         {"26-02-18", "'26-02-18' is not a date of the form YYYY-MM-DD"},
         {"02026-02-18", "'02026-02-18' is not a date of the form YYYY-MM-DD"},
         {"100000-01-01", "'100000-01-01' is not a date of the form YYYY-MM-DD"},
+        // Past the calendar's last year, and past what a year of the
+        // calendar types holds: refused as typed, never wrapped round.
+        {"10001-01-01", "year 10001 of '10001-01-01' is outside the calendar's range, western years 1853 to 10000"},
+        {"32768-01-01", "year 32768 of '32768-01-01' is outside the calendar's range, western years 1853 to 10000"},
+        {"67562-02-18", "year 67562 of '67562-02-18' is outside the calendar's range, western years 1853 to 10000"},
+        {"99999-12-31", "year 99999 of '99999-12-31' is outside the calendar's range, western years 1853 to 10000"},
         {"2026/02/18", "'2026/02/18' is not a date of the form YYYY-MM-DD"},
         {"2026-02-18x", "'2026-02-18x' is not a date of the form YYYY-MM-DD"},
         {" 2026-02-18", "' 2026-02-18' is not a date of the form YYYY-MM-DD"},
@@ -78,6 +84,8 @@ TEST(CliDates, DatesRefusedWithTheirReason) {
 TEST(CliDates, Months) {
     EXPECT_EQ(cli::parse_year_month("2026-02"), 2026y / February);
     EXPECT_EQ(cli::parse_year_month("10000-03"), year{10000} / March);
+    EXPECT_EQ(reason_of([] { cli::parse_year_month("65538-02"); }),
+              "year 65538 of '65538-02' is outside the calendar's range, western years 1853 to 10000");
     EXPECT_EQ(reason_of([] { cli::parse_year_month("2026-13"); }),
               "'2026-13' is not a date: there is no month 13");
     for (const char* bad : {"2026-2", "2026-02-01", "2026", "202-02", "2026-0x"})
@@ -99,6 +107,22 @@ TEST(CliDates, Numbers) {
     for (const char* bad : {"", "-1", "+1", "1.5", "x", "1 "})
         EXPECT_EQ(reason_of([&] { cli::parse_number(bad, "month", 1, 12); }),
                   with("month '", bad, "' is not a number"))
+            << bad;
+}
+
+TEST(CliDates, SourceDateEpoch) {
+    EXPECT_EQ(cli::epoch_seconds(nullptr, 1234), 1234);
+    EXPECT_EQ(cli::epoch_seconds("", 1234), 1234) << "an empty value counts as unset";
+    for (const auto& [text, seconds] : {std::pair<const char*, int64_t>{"0", 0},
+                                        {"1700000000", 1700000000},
+                                        {"253402300799", 253402300799}})
+        EXPECT_EQ(cli::epoch_seconds(text, 1234), seconds) << text;
+    for (const char* bad : {" 1", "1 ", "+1", "-1", "1.5", "12a", "abc", "0x10", "253402300800",
+                            "99999999999999999999999"})
+        EXPECT_EQ(reason_of([&] { cli::epoch_seconds(bad, 1234); }),
+                  with("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970-01-01 "
+                       "00:00:00 UTC, from 0 to 253402300799, not '",
+                       bad, "'"))
             << bad;
 }
 

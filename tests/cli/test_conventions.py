@@ -73,6 +73,12 @@ class UsageErrors(CommandTest):
             (["new-years", "2000", "1990"], "the last year 1990 comes before the first, 2000",
              "new-years"),
             (["calendar", "20x3"], "year '20x3' is not a number", "calendar"),
+            # An argument given empty ("$DATE" of an unset variable) is not
+            # its absence: never today's answer in its place.
+            (["date", ""], "'' is not a date of the form YYYY-MM-DD", "date"),
+            (["month", ""], "'' is not a month of the form YYYY-MM", "month"),
+            (["losar", ""], "year '' is not a number", "losar"),
+            (["losar", "2026", ""], "year '' is not a number", "losar"),
             (["calendar", "2013", "--dir", "nowhere"],
              "--dir nowhere: No such file or directory", "calendar"),
             (["calendar", "2013", "--tradition", "other"],
@@ -82,6 +88,19 @@ class UsageErrors(CommandTest):
             with self.subTest(args=args):
                 self.assert_usage_error(args, reason, command)
                 self.assertEqual(self.files(), [])
+
+    def test_control_characters_are_quoted_in_messages(self):
+        # An argument repeated in a message cannot move the cursor, clear
+        # the screen or set the title of the user's terminal.
+        cases = [
+            (["date", "\x1b[2J2026-01-01"],
+             "'\\x1b[2J2026-01-01' is not a date of the form YYYY-MM-DD", "date"),
+            (["bogus\x07"], "unknown command 'bogus\\x07'", None),
+            (["month", "2026-\x7f1"], "'2026-\\x7f1' is not a month of the form YYYY-MM", "month"),
+        ]
+        for args, reason, command in cases:
+            with self.subTest(args=args):
+                self.assert_usage_error(args, reason, command)
 
     def test_a_dir_that_is_a_file(self):
         open(os.path.join(self.dir, "plain"), "w").close()

@@ -159,6 +159,10 @@ class MonthOnATerminal(unittest.TestCase):
         plain = self.run_on_pty({"TZ": "UTC0", "NO_COLOR": "1"})
         self.assertNotIn("\x1b", plain)
         self.assertEqual(re.sub(r"\x1b\[[07]m", "", out), plain)
+        # A terminal that shows no escape sequences gets none.
+        for term in ("dumb", "", None):
+            with self.subTest(TERM=term):
+                self.assertEqual(self.run_on_pty({"TZ": "UTC0", "TERM": term}), plain)
 
 
 if __name__ == "__main__":

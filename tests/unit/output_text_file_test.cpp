@@ -139,8 +139,8 @@ TEST_F(OutputTextFile, BlocksBuiltInPlace) {
 }
 
 // Unnamed, the file has no name at all until committed; else only its
-// temporary name.  Either way it gets the mode of a plain create, 0666
-// less the umask, whatever the mode of the file it replaces.
+// temporary name.  Either way a new file gets the mode of a plain create,
+// 0666 less the umask, and a file that replaces another keeps its mode.
 TEST_F(OutputTextFile, TheFileAppearsOnlyWhenCommitted) {
     const mode_t saved_mask = ::umask(0);
     for (const mode_t mask : {022, 027, 0}) {
@@ -177,7 +177,8 @@ TEST_F(OutputTextFile, TheFileAppearsOnlyWhenCommitted) {
             EXPECT_EQ(listing(), "ts_1990.txt ");
             EXPECT_EQ(read_all(dir_ / "ts_1990.txt"), "replaced\r\n");
             ASSERT_EQ(::stat(path("ts_1990.txt").c_str(), &st), 0);
-            EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+            ASSERT_EQ(::unlink(path("ts_1990.txt").c_str()), 0);
         });
     }
     ::umask(saved_mask);

@@ -151,16 +151,8 @@ sys_days computed_last_day(Tradition t) {
 Day day_of(sys_days date, const Options& options) {
     const CallContext context(options);
     const Tradition t = options.tradition;
-<<<<<<< HEAD
-    const int64_t jd = jd_of(date);
-    check_day(jd, t);
-    return detail::day_of_plan(t, detail::plan_day(t, jd), jd);
-=======
     const int64_t jd = checked_jd(date, t);
-    std::vector<Day> days;
-    detail::append_days(t, detail::plan_month_of_jd(t, jd, jd), days, jd, jd);
-    return find_day(days, jd);
->>>>>>> main
+    return detail::day_of_plan(t, detail::plan_day(t, jd), jd);
 }
 
 Day day_of(year_month_day date, const Options& options) {

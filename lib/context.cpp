@@ -4,15 +4,9 @@
 // engine directly on that thread finds its state untouched).
 #include "engine/context.h"
 
-<<<<<<< HEAD
-=======
-#include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
->>>>>>> main
 #include "arith/diagnostics.h"
 #include "arith/figures.h"
 #include "engine/state.h"
@@ -38,9 +32,14 @@ const CalcState& epoch_state() {
 
 }  // namespace
 
-<<<<<<< HEAD
 CallContext::CallContext(const Options& options)
-    : outermost_(call_depth++ == 0), sink_(options.on_message) {
+    : outermost_(false), sink_(options.on_message) {
+    if (options.tradition != Tradition::tsurphu && options.tradition != Tradition::phugpa)
+        throw std::invalid_argument("tsurphu: not a tradition (Tradition " +
+                                    std::to_string(static_cast<int>(options.tradition)) + ")");
+    // Nothing below can fail: the caller's context is kept on this object,
+    // and the epoch's state is made once.
+    outermost_ = call_depth++ == 0;
     if (!outermost_) return;
     const CalcState& fresh = epoch_state();
     caller_.state = cs;
@@ -50,40 +49,6 @@ CallContext::CallContext(const Options& options)
     // The library keeps no width statistic: taken as widest already, no
     // step spends time noting widths (the values are the same either way).
     highest_figure = 1;
-=======
-struct CallContext::Saved {
-    explicit Saved(const Options& o) : sink(o.on_message) {}
-    ForwardingSink sink;
-    CalcContext caller;
-};
-
-CallContext::CallContext(const Options& options) : saved_(nullptr) {
-    if (options.tradition != Tradition::tsurphu && options.tradition != Tradition::phugpa)
-        throw std::invalid_argument("tsurphu: not a tradition (Tradition " +
-                                    std::to_string(static_cast<int>(options.tradition)) + ")");
-    if (call_depth > 0) {
-        ++call_depth;
-        return;
-    }
-    // Nothing of the thread's state changes until all that can fail has
-    // been done: a failed allocation or epoch leaves the caller's context
-    // and the depth as they were.
-    auto saved = std::make_unique<Saved>(options);
-    CalcContext fresh;
-    // The library keeps no width statistic: taken as widest already, no
-    // step spends time noting widths (the values are the same either way).
-    fresh.highest_figure = 1;
-    fresh.sink = &saved->sink;
-    saved->caller = exchange_context(fresh);
-    try {
-        set_epoch();
-    } catch (...) {
-        exchange_context(saved->caller);
-        throw;
-    }
-    saved_ = saved.release();
-    call_depth = 1;
->>>>>>> main
 }
 
 CallContext::~CallContext() {

@@ -32,8 +32,7 @@ const CalcState& epoch_state() {
 
 }  // namespace
 
-CallContext::CallContext(const Options& options)
-    : outermost_(false), sink_(options.on_message) {
+CallContext::CallContext(const Options& options) : outermost_(false), sink_(options.on_message) {
     if (options.tradition != Tradition::tsurphu && options.tradition != Tradition::phugpa)
         throw std::invalid_argument("tsurphu: not a tradition (Tradition " +
                                     std::to_string(static_cast<int>(options.tradition)) + ")");

@@ -7,16 +7,27 @@
 // nine_number, solar_element, solar_animal, chinese_mansion, tradition.
 // Names a tradition does not give (the mansion, yoga, karana and element
 // pair of Phugpa) are null; so is a missing festival.
+//
+// The keys and their values are listed once, in day_fields; day_json
+// builds the object from that list, and day_json_line writes the same
+// object straight as the bytes of its compact dump (for the JSON lines of
+// the day export, where building millions of objects would cost most of
+// the run).  A key added to day_fields is in both.
 #pragma once
+
+#include <tsurphu/calendar.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
-
-#include <tsurphu/calendar.h>
+#include <string_view>
+#include <vector>
 
 namespace formats {
 
 nlohmann::ordered_json day_json(const tsurphu::Day& day);
+
+// day_json(day).dump() and a line feed, appended to `out`.
+void day_json_line(const tsurphu::Day& day, std::string& out);
 
 // "YYYY-MM-DD", with a five-digit year where the range reaches it.
 std::string iso_date(std::chrono::year_month_day date);
@@ -33,5 +44,44 @@ std::string_view weekday_abbrev(std::chrono::weekday w);
 std::string_view month_abbrev(std::chrono::month m);
 // "February".
 std::string_view month_name(std::chrono::month m);
+
+// The fields of the day object in order, handed to `out`, which takes
+//   text(key, string_view)          a string
+//   text_or_null(key, string_view)  a string, or null when empty
+//   number(key, int32_t), flag(key, bool)
+//   numbers(key, const std::vector<int32_t>&), texts(key, const
+//   std::vector<std::string_view>&)  arrays of those
+// The keys are plain letters and underscores, written as they are.
+template <class Out>
+void day_fields(const tsurphu::Day& day, Out& out) {
+    char western[iso_date_room];
+    out.text("western", std::string_view(western, iso_date_to(western, day.western)));
+    out.text("weekday", weekday_name(day.weekday));
+    out.number("julian_day", day.julian_day);
+    out.number("tibetan_year", day.tibetan_year);
+    out.text("year_name", day.year_name);
+    out.number("rabjung", day.rabjung);
+    out.number("rabjung_year", day.rabjung_year);
+    out.number("month", day.month);
+    out.text("month_kind", tsurphu::name(day.month_kind));
+    out.number("lunar_day", day.lunar_day);
+    out.text("day_kind", tsurphu::name(day.day_kind));
+    out.numbers("omitted", day.omitted);
+    out.text_or_null("mansion", day.mansion);
+    out.text_or_null("yoga", day.yoga);
+    out.text_or_null("karana", day.karana);
+    out.text_or_null("festival", day.festival);
+    out.texts("notes", tsurphu::note_list(day));
+    out.flag("losar", day.losar);
+    out.text("month_name", day.month_name);
+    out.text_or_null("element_pair", day.element_pair);
+    out.text("day_animal", day.day_animal);
+    out.text("trigram", day.trigram);
+    out.number("nine_number", day.nine_number);
+    out.text("solar_element", day.solar_element);
+    out.text("solar_animal", day.solar_animal);
+    out.text("chinese_mansion", day.chinese_mansion);
+    out.text("tradition", tsurphu::name(day.tradition));
+}
 
 }  // namespace formats

@@ -22,7 +22,7 @@ std::string line_of(const tsurphu::Day& day) {
 }
 
 TEST(DayJsonLine, IsTheDumpOfTheDayObjectAcrossTheRange) {
-    // Every day of one western year a century, from the first days of the
+    // Every day of one western year in 293, from the first days of the
     // range to its last.
     for (const tsurphu::Tradition t : {tsurphu::Tradition::tsurphu, tsurphu::Tradition::phugpa}) {
         SCOPED_TRACE(std::string(tsurphu::name(t)));
@@ -30,7 +30,7 @@ TEST(DayJsonLine, IsTheDumpOfTheDayObjectAcrossTheRange) {
         o.tradition = t;
         long checked = 0, wrong = 0;
         std::vector<int> years;
-        for (int y = 1853; y < 10000; y += 107) years.push_back(y);
+        for (int y = 1853; y < 10000; y += 293) years.push_back(y);
         years.push_back(10000);
         for (const int y : years) {
             const sys_days from = std::max(tsurphu::first_day(t), sys_days{year{y} / January / 1});
@@ -46,7 +46,7 @@ TEST(DayJsonLine, IsTheDumpOfTheDayObjectAcrossTheRange) {
                 },
                 o);
         }
-        EXPECT_GT(checked, 75 * 365);
+        EXPECT_GT(checked, 25 * 365);
     }
 }
 

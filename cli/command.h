@@ -5,7 +5,7 @@
 // command.  Each command is a CLI11 subcommand whose callback does the
 // work; it runs after the whole line has been parsed.
 //
-// Adding commands from another folder (export/, print/):
+// Adding commands from another folder (export/, print/, serve/):
 //
 //   1. The folder's CMakeLists.txt adds its sources to the commands' target,
 //      which exists by then (cli/ is added before export/ and print/):
@@ -16,8 +16,8 @@
 //      Its tests link tsurphu_commands.
 //   2. One of those sources defines the folder's registration function
 //      declared below.  cli/ calls it when the folder has a CMakeLists.txt
-//      (cli/CMakeLists.txt then defines TSURPHU_WITH_EXPORT or
-//      TSURPHU_WITH_PRINT for the dispatcher).
+//      (cli/CMakeLists.txt then defines TSURPHU_WITH_EXPORT,
+//      TSURPHU_WITH_PRINT or TSURPHU_WITH_SERVE for the dispatcher).
 //
 // A registration function adds its subcommands to `app` and gives each one
 // the shared options through the helpers below, for example:
@@ -44,6 +44,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 
 #include <tsurphu/calendar.h>
@@ -63,6 +64,12 @@ struct CommandContext {
     std::string output_path;
     // --json (add_json_option).
     bool json = false;
+    // --lang en|bo (add_lang_option), when given.
+    std::optional<tsurphu::Script> lang;
+
+    // The script of names: --lang, else the environment's (cli/lang.h).
+    // Throws usage_error for a TSURPHU_LANG that names no script.
+    tsurphu::Script script() const;
 
     // The library's options for this run.
     tsurphu::Options options() const;
@@ -74,6 +81,8 @@ void add_tradition_option(CLI::App& cmd, CommandContext& ctx);
 void add_output_option(CLI::App& cmd, CommandContext& ctx);
 // --json, into ctx.json.
 void add_json_option(CLI::App& cmd, CommandContext& ctx);
+// --lang en|bo, into ctx.lang.
+void add_lang_option(CLI::App& cmd, CommandContext& ctx);
 
 // Runs the program's command line (argc > 1); returns the exit status.
 int run_commands(int argc, const char* const* argv);
@@ -83,3 +92,4 @@ int run_commands(int argc, const char* const* argv);
 // Registration functions of the other front-end folders (see above).
 void add_export_commands(CLI::App& app, cli::CommandContext& ctx);
 void add_print_command(CLI::App& app, cli::CommandContext& ctx);
+void add_serve_command(CLI::App& app, cli::CommandContext& ctx);

@@ -142,6 +142,9 @@ void build(CLI::App& app, CommandContext& ctx) {
 #ifdef TSURPHU_WITH_PRINT
     add_print_command(app, ctx);
 #endif
+#ifdef TSURPHU_WITH_SERVE
+    add_serve_command(app, ctx);
+#endif
     add_help_command(app);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
@@ -13,9 +14,9 @@ namespace cli {
 namespace {
 
 // The headline, then the day's particulars, one indented line each.
-std::string date_text(const tsurphu::Day& day) {
-    std::string s = formats::headline(day) + "\n";
-    for (const formats::Detail& d : formats::details(day)) {
+std::string date_text(const tsurphu::Day& day, tsurphu::Script script) {
+    std::string s = formats::headline(day, script) + "\n";
+    for (const formats::Detail& d : formats::details(day, script)) {
         std::string label = std::string(d.label) + ":";
         label.resize(10, ' ');
         s += "  " + label + d.text + "\n";
@@ -24,8 +25,11 @@ std::string date_text(const tsurphu::Day& day) {
 }
 
 // The day in both traditions, one line each, and whether they agree.
-std::string compare_text(const tsurphu::Day& tsurphu_day, const tsurphu::Day& phugpa_day) {
-    const auto line = [](const tsurphu::Day& d) { return formats::tibetan_headline(d) + "\n"; };
+std::string compare_text(const tsurphu::Day& tsurphu_day, const tsurphu::Day& phugpa_day,
+                         tsurphu::Script script) {
+    const auto line = [script](const tsurphu::Day& d) {
+        return formats::tibetan_headline(d, script) + "\n";
+    };
     std::string s = formats::western_text(tsurphu_day) + "\n";
     s += "  tsurphu: " + line(tsurphu_day);
     s += "  phugpa:  " + line(phugpa_day);
@@ -47,6 +51,10 @@ nlohmann::ordered_json compare_json(const tsurphu::Day& tsurphu_day,
 
 }  // namespace
 
+nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu::Options& o) {
+    return formats::day_json(tsurphu::day_of(date, o));
+}
+
 void add_date_command(CLI::App& app, CommandContext& ctx) {
     auto date = std::make_shared<std::string>();
     CLI::App* cmd =
@@ -59,10 +67,12 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Show the day in both traditions and whether they name it alike");
     cmd->callback([&ctx, date, compare, given] {
+        const tsurphu::Script script = ctx.script();
         const std::chrono::year_month_day when = given->count() == 0 ? today() : parse_date(*date);
         if (*compare) {
             tsurphu::Options o = ctx.options();
@@ -71,13 +81,20 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
             o.tradition = tsurphu::Tradition::phugpa;
             const tsurphu::Day p = tsurphu::day_of(when, o);
             Output out(ctx.output_path);
-            out << (ctx.json ? json_text(compare_json(t, p)) : compare_text(t, p));
+            out << (ctx.json ? json_text(compare_json(t, p)) : compare_text(t, p, script));
+            out.commit();
+            return;
+        }
+        if (ctx.json) {
+            const std::string text = json_text(date_json(when, ctx.options()));
+            Output out(ctx.output_path);
+            out << text;
             out.commit();
             return;
         }
         const tsurphu::Day day = tsurphu::day_of(when, ctx.options());
         Output out(ctx.output_path);
-        out << (ctx.json ? json_text(formats::day_json(day)) : date_text(day));
+        out << date_text(day, script);
         out.commit();
     });
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
@@ -28,6 +29,20 @@ NewYear new_year_of(int32_t y, const tsurphu::Options& o) {
     return {y, tsurphu::year_name(y), tsurphu::new_year(y, o)};
 }
 
+// In Tibetan script: the year's name and number, the western date, and
+// for a New Year kept on the day within which lunar day 1 falls, ཚེས་༡ ཚེས་ཆད
+// and that day's Tibetan date.
+std::string losar_line_bo(const NewYear& n) {
+    using tsurphu::Script;
+    std::string s = std::string(tsurphu::year_name(n.year, Script::tibetan)) + " " +
+                    tsurphu::digits(n.year, Script::tibetan) + ": " + formats::western_text(n.day);
+    if (n.day.tibetan_year != n.year)
+        s += " (" + std::string(tsurphu::lunar_day_name(1, Script::tibetan)) + " " +
+             std::string(tsurphu::omitted_day_word(Script::tibetan)) + "; " +
+             formats::tibetan_headline(n.day, Script::tibetan) + ")";
+    return s + "\n";
+}
+
 std::string losar_line(const NewYear& n) {
     std::string s = std::string(n.year_name) + " year " + std::to_string(n.year) + ": " +
                     formats::western_text(n.day);
@@ -36,7 +51,7 @@ std::string losar_line(const NewYear& n) {
     return s + "\n";
 }
 
-nlohmann::ordered_json losar_json(const NewYear& n) {
+nlohmann::ordered_json new_year_json(const NewYear& n) {
     nlohmann::ordered_json j;
     j["year"] = n.year;
     j["year_name"] = std::string(n.year_name);
@@ -45,6 +60,23 @@ nlohmann::ordered_json losar_json(const NewYear& n) {
 }
 
 }  // namespace
+
+YearSpan losar_years(std::optional<std::string_view> from_text,
+                     std::optional<std::string_view> to_text, const tsurphu::Options& o) {
+    const int32_t from =
+        from_text ? parse_tibetan_year(*from_text) : tsurphu::day_of(today(), o).tibetan_year;
+    const int32_t to = to_text ? parse_tibetan_year(*to_text) : from;
+    if (to < from)
+        throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
+                          std::to_string(from));
+    return {from, to};
+}
+
+nlohmann::ordered_json losar_json(YearSpan years, const tsurphu::Options& o) {
+    auto list = nlohmann::ordered_json::array();
+    for (int32_t y = years.from; y <= years.to; ++y) list.push_back(new_year_json(new_year_of(y, o)));
+    return list;
+}
 
 void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
@@ -59,21 +91,20 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args, from_given, to_given] {
+        const tsurphu::Script script = ctx.script();
         const tsurphu::Options o = ctx.options();
-        const int32_t from = from_given->count() == 0 ? tsurphu::day_of(today(), o).tibetan_year
-                                                      : parse_tibetan_year(args->from);
-        const int32_t to = to_given->count() == 0 ? from : parse_tibetan_year(args->to);
-        if (to < from)
-            throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
-                              std::to_string(from));
+        const YearSpan years =
+            losar_years(from_given->count() == 0 ? std::nullopt : std::optional<std::string_view>(args->from),
+                        to_given->count() == 0 ? std::nullopt : std::optional<std::string_view>(args->to), o);
         Output out(ctx.output_path);
         if (ctx.json) {
-            auto list = nlohmann::ordered_json::array();
-            for (int32_t y = from; y <= to; ++y) list.push_back(losar_json(new_year_of(y, o)));
-            out << json_text(list);
+            out << json_text(losar_json(years, o));
         } else {
-            for (int32_t y = from; y <= to; ++y) out << losar_line(new_year_of(y, o));
+            for (int32_t y = years.from; y <= years.to; ++y)
+                out << (script == tsurphu::Script::tibetan ? losar_line_bo(new_year_of(y, o))
+                                                           : losar_line(new_year_of(y, o)));
         }
         out.commit();
     });

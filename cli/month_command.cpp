@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
+#include "cli/display_width.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
@@ -66,9 +68,11 @@ std::string marks(const GridDay& g) {
     return m;
 }
 
+// `s` padded with spaces to `width` terminal columns (display_width).
 std::string pad(std::string s, size_t width, bool right) {
-    if (s.size() >= width) return s;
-    const std::string fill(width - s.size(), ' ');
+    const size_t columns = display_width(s);
+    if (columns >= width) return s;
+    const std::string fill(width - columns, ' ');
     return right ? fill + s : s + fill;
 }
 
@@ -77,8 +81,19 @@ std::string short_date(const tsurphu::Day& d) {
            std::string(formats::month_abbrev(d.western.month()));
 }
 
+// The weekday over a column: "Wed", or in Tibetan script its name without
+// the first syllable གཟའ ("planet"), as almanacs head their columns: ལྷག་པ.
+std::string column_name(weekday w, tsurphu::Script script) {
+    if (script == tsurphu::Script::latin) return std::string(formats::weekday_abbrev(w));
+    std::string_view name = tsurphu::weekday_name(w, script);
+    constexpr std::string_view tsheg = "\u0F0B";
+    const size_t at = name.find(tsheg);
+    if (at != std::string_view::npos) name.remove_prefix(at + tsheg.size());
+    return std::string(name);
+}
+
 std::string grid_text(const std::vector<GridDay>& days, year_month ym,
-                      std::optional<sys_days> today, int cell_width) {
+                      std::optional<sys_days> today, int cell_width, tsurphu::Script script) {
     std::string s;
     const std::string title = std::string(formats::month_name(ym.month())) + " " +
                               std::to_string(static_cast<int>(ym.year()));
@@ -88,7 +103,7 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
     std::string names;
     for (unsigned w = 0; w < 7; ++w)
         names +=
-            pad(pad(std::string(formats::weekday_abbrev(weekday{w})), 6, true), cell_width, false);
+            pad(pad(column_name(weekday{w}, script), 6, true), cell_width, false);
     while (!names.empty() && names.back() == ' ') names.pop_back();
     s += names + "\n";
     // Cells before the first day covered.
@@ -98,7 +113,7 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
         const bool lit = today && *today == date;
         std::string cell =
             pad(std::to_string(static_cast<unsigned>(g.day.western.day())), 3, true) +
-            pad(std::to_string(g.day.lunar_day), 3, true);
+            pad(tsurphu::digits(g.day.lunar_day, script), 3, true);
         if (lit) cell = highlight_on + cell + highlight_off;
         line += cell + pad(marks(g), cell_width - 6, false);
         if (weekday{date} == Saturday) {
@@ -150,13 +165,49 @@ std::string notes_text(const std::vector<GridDay>& days) {
     return s;
 }
 
+// The same in Tibetan script, each line led by the grid's mark where it
+// has one: "* ལོ་གསར ...", "^ ཟླ་བ་གཉིས་པ མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཆུ་མོ་ཡོས)", "- ཚེས་༨ ཚེས་ཆད",
+// "= ཚེས་༡༨ ཚེས་ལྷག", then observances and notes.
+std::string notes_text_bo(const std::vector<GridDay>& days) {
+    using tsurphu::Script;
+    constexpr Script bo = Script::tibetan;
+    std::string s;
+    const auto add = [&](const tsurphu::Day& d, const std::string& text) {
+        s += short_date(d) + "  " + text + "\n";
+    };
+    for (const GridDay& g : days) {
+        const tsurphu::Day& d = g.day;
+        const tsurphu::Names n = tsurphu::names(d, bo);
+        const std::vector<formats::Observance> observed = formats::observances_on(d);
+        for (const formats::Observance& o : observed)
+            if (o.kind == formats::ObservanceKind::new_year) add(d, "* " + formats::summary(o, bo));
+        if (g.month_start) {
+            std::string m = "^ " + std::string(n.month);
+            if (!n.month_kind.empty()) m += " " + std::string(n.month_kind);
+            add(d, m + " " + std::string(n.year_name) + " " + tsurphu::digits(d.tibetan_year, bo) +
+                       " (" + std::string(n.month_name) + ")");
+        }
+        for (const int32_t o : d.omitted)
+            add(d, "- " + std::string(tsurphu::lunar_day_name(o, bo)) + " " +
+                       std::string(tsurphu::omitted_day_word(bo)));
+        const bool first_listed = d.day_kind == tsurphu::DayKind::first ||
+                                  (d.day_kind == tsurphu::DayKind::second && &g == &days.front());
+        if (first_listed) add(d, "= " + std::string(n.lunar_day) + " " + std::string(n.day_kind));
+        if (d.day_kind == tsurphu::DayKind::second && &g != &days.front()) continue;
+        for (const formats::Observance& o : observed)
+            if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o, bo));
+        if (!n.notes.empty()) add(d, std::string(n.notes));
+    }
+    return s;
+}
+
 // With --compare: the days the other tradition names otherwise.
-std::string compare_notes_text(const std::vector<GridDay>& days) {
+std::string compare_notes_text(const std::vector<GridDay>& days, tsurphu::Script script) {
     std::string s;
     for (const GridDay& g : days)
         if (g.other)
             s += short_date(g.day) + "  " + std::string(tsurphu::name(g.other->tradition)) + ": " +
-                 formats::tibetan_headline(*g.other) + "\n";
+                 formats::tibetan_headline(*g.other, script) + "\n";
     return s;
 }
 
@@ -176,13 +227,17 @@ void compare_with(std::vector<GridDay>& days, tsurphu::Tradition other_tradition
     }
 }
 
-nlohmann::ordered_json month_json(const std::vector<GridDay>& days) {
+nlohmann::ordered_json grid_json(const std::vector<GridDay>& days) {
     auto list = nlohmann::ordered_json::array();
     for (const GridDay& g : days) list.push_back(formats::day_json(g.day));
     return list;
 }
 
 }  // namespace
+
+nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o) {
+    return grid_json(month_days(ym, o));
+}
 
 void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto month = std::make_shared<std::string>();
@@ -195,10 +250,12 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Mark the days the other tradition names otherwise, and list its names for them");
     cmd->callback([&ctx, month, compare, given] {
+        const tsurphu::Script script = ctx.script();
         const year_month_day now = today();
         const year_month ym =
             given->count() == 0 ? now.year() / now.month() : parse_year_month(*month);
@@ -210,17 +267,19 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
                          ctx.options());
         Output out(ctx.output_path);
         if (ctx.json) {
-            out << json_text(month_json(days));
+            out << json_text(grid_json(days));
         } else {
             std::optional<sys_days> lit;
             if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
-            out << grid_text(days, ym, lit, *compare ? compare_cell_width : cell_width) << "\n"
+            out << grid_text(days, ym, lit, *compare ? compare_cell_width : cell_width, script)
+                << "\n"
                 << legend;
             if (*compare) out << compare_legend;
-            const std::string notes = notes_text(days);
+            const std::string notes =
+                script == tsurphu::Script::tibetan ? notes_text_bo(days) : notes_text(days);
             if (!notes.empty()) out << "\n" << notes;
             if (*compare) {
-                const std::string others = compare_notes_text(days);
+                const std::string others = compare_notes_text(days, script);
                 out << "\n"
                     << (others.empty() ? "Both traditions name every day of the month alike.\n"
                                        : others);

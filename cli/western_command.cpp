@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/json.h"
 #include "formats/day_json.h"
@@ -17,6 +18,28 @@ struct WesternArgs {
     std::string year, month, day;
     bool intercalary = false, delayed = false;
 };
+
+// In Tibetan script: the lunar date and ཚེས་ཆད for an omitted lunar day,
+// then the civil day within which it falls and its Tibetan date; else each
+// civil day's Tibetan date (with ལོ་གསར on a New Year day) and western date.
+std::string western_text_bo(const std::vector<tsurphu::LunarDay>& lunar_days) {
+    using tsurphu::Script;
+    std::string s;
+    for (const tsurphu::LunarDay& l : lunar_days) {
+        if (l.omitted) {
+            const tsurphu::Day& d = l.days.front();
+            s += formats::lunar_date_text(l.date, Script::tibetan) + " " +
+                 std::string(tsurphu::omitted_day_word(Script::tibetan)) + ": " +
+                 formats::western_text(d) + " (" + formats::tibetan_headline(d, Script::tibetan) +
+                 ")\n";
+            continue;
+        }
+        for (const tsurphu::Day& d : l.days)
+            s += formats::tibetan_headline(d, Script::tibetan) + ": " + formats::western_text(d) +
+                 "\n";
+    }
+    return s;
+}
 
 std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
     std::string s;
@@ -39,7 +62,7 @@ std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
     return s;
 }
 
-nlohmann::ordered_json western_json(const std::vector<tsurphu::LunarDay>& lunar_days) {
+nlohmann::ordered_json days_json(const std::vector<tsurphu::LunarDay>& lunar_days) {
     auto days = nlohmann::ordered_json::array();
     for (const tsurphu::LunarDay& l : lunar_days)
         for (const tsurphu::Day& d : l.days) days.push_back(formats::day_json(d));
@@ -47,6 +70,20 @@ nlohmann::ordered_json western_json(const std::vector<tsurphu::LunarDay>& lunar_
 }
 
 }  // namespace
+
+tsurphu::LunarDate parse_lunar_date(std::string_view year, std::string_view month,
+                                    std::string_view day, tsurphu::MonthKind kind) {
+    tsurphu::LunarDate date;
+    date.year = parse_tibetan_year(year);
+    date.month = parse_number(month, "month", 1, 12);
+    date.day = parse_number(day, "lunar day", 1, 30);
+    date.kind = kind;
+    return date;
+}
+
+nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurphu::Options& o) {
+    return days_json(tsurphu::civil_days_of(date, o));
+}
 
 void add_western_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<WesternArgs>();
@@ -61,17 +98,19 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args] {
-        tsurphu::LunarDate date;
-        date.year = parse_tibetan_year(args->year);
-        date.month = parse_number(args->month, "month", 1, 12);
-        date.day = parse_number(args->day, "lunar day", 1, 30);
-        date.kind = args->intercalary ? tsurphu::MonthKind::intercalary
-                    : args->delayed   ? tsurphu::MonthKind::delayed
-                                      : tsurphu::MonthKind::normal;
+        const tsurphu::Script script = ctx.script();
+        const tsurphu::LunarDate date =
+            parse_lunar_date(args->year, args->month, args->day,
+                             args->intercalary ? tsurphu::MonthKind::intercalary
+                             : args->delayed   ? tsurphu::MonthKind::delayed
+                                               : tsurphu::MonthKind::normal);
         const tsurphu::Options o = ctx.options();
-        const std::vector<tsurphu::LunarDay> days = tsurphu::civil_days_of(date, o);
-        const std::string text = ctx.json ? json_text(western_json(days)) : western_text(days);
+        const std::string text = ctx.json ? json_text(western_json(date, o))
+                                 : script == tsurphu::Script::tibetan
+                                     ? western_text_bo(tsurphu::civil_days_of(date, o))
+                                     : western_text(tsurphu::civil_days_of(date, o));
         Output out(ctx.output_path);
         out << text;
         out.commit();

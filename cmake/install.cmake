@@ -123,6 +123,23 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/robustn
   ${PROJECT_SOURCE_DIR}/packaging/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tsurphu)
 
+# The server program that `tsurphu serve` becomes (serve/), and its
+# systemd unit, installed but not enabled.  The unit names the program's
+# folder of the prefix installed into, so it is written at install time.
+if(TARGET tsurphu-serve)
+  target_link_options(tsurphu-serve PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+  install(TARGETS tsurphu-serve
+    RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tsurphu COMPONENT tsurphu)
+  install(CODE "
+    set(TSURPHU_SERVICE_BINDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    string(MD5 _unit_key \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(_unit \"${PROJECT_BINARY_DIR}/packaged/unit/\${_unit_key}/tsurphu-serve.service\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/packaging/tsurphu-serve.service.in\" \"\${_unit}\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib/systemd/system\" TYPE FILE
+         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ FILES \"\${_unit}\")
+  " COMPONENT tsurphu)
+endif()
+
 install(TARGETS tsurphu_shared EXPORT tsurphu-targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     COMPONENT libtsurphu0 NAMELINK_COMPONENT libtsurphu-dev)

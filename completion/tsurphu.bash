@@ -2,22 +2,23 @@
 # Installed as share/bash-completion/completions/tsurphu; works on its own
 # too (`source tsurphu.bash`), without the bash-completion package.
 
-_tsurphu_commands="date western month losar calendar new-years export print help"
+_tsurphu_commands="date western month losar calendar new-years export print serve help"
 _tsurphu_export_commands="days events"
 
 # The options of a command ("export days" for a subcommand of export).
 _tsurphu_options() {
     case $1 in
         "") echo "--help --version" ;;
-        date) echo "--json --compare --tradition --output --help" ;;
-        western) echo "--intercalary --delayed --json --tradition --output --help" ;;
-        month) echo "--json --compare --tradition --output --help" ;;
-        losar) echo "--json --tradition --output --help" ;;
+        date) echo "--json --compare --tradition --lang --output --help" ;;
+        western) echo "--intercalary --delayed --json --tradition --lang --output --help" ;;
+        month) echo "--json --compare --tradition --lang --output --help" ;;
+        losar) echo "--json --tradition --lang --output --help" ;;
         calendar | new-years) echo "--dir --tradition --help" ;;
         "export days" | "export events")
-            echo "--format --from --to --year --tibetan-year --output --tradition --help" ;;
+            echo "--format --from --to --year --tibetan-year --output --tradition --lang --help" ;;
         export) echo "--help" ;;
-        print) echo "--output --tradition --help" ;;
+        print) echo "--output --tradition --lang --embed-font --help" ;;
+        serve) echo "--listen --threads --quiet --help" ;;
         help) echo "--help" ;;
     esac
 }
@@ -25,7 +26,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year) return 0 ;;
+        --tradition | --lang | --embed-font | --format | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads) return 0 ;;
     esac
     return 1
 }
@@ -77,6 +78,7 @@ _tsurphu() {
     if [[ -n $option ]]; then
         case $option in
             --tradition) mapfile -t COMPREPLY < <(compgen -W "tsurphu phugpa" -- "$cur") ;;
+            --lang) mapfile -t COMPREPLY < <(compgen -W "en bo" -- "$cur") ;;
             --format)
                 case $command in
                     "export days") mapfile -t COMPREPLY < <(compgen -W "csv jsonl" -- "$cur") ;;
@@ -84,7 +86,7 @@ _tsurphu() {
                     *) mapfile -t COMPREPLY < <(compgen -W "csv jsonl ics json" -- "$cur") ;;
                 esac
                 ;;
-            --output | -o)
+            --output | -o | --embed-font)
                 compopt -o filenames 2>/dev/null || true
                 mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 ;;

@@ -87,13 +87,15 @@ void add_days_command(CLI::App& parent, cli::CommandContext& ctx) {
         ->check(CLI::IsMember({"csv", "jsonl"}));
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
+    cli::add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args, format] {
+        const tsurphu::Script script = ctx.script();
         const tsurphu::Options options = ctx.options();
         const Span span = span_of(*args, options);
         cli::Output out(ctx.output_path);
         exports::write_days(
             *format == "jsonl" ? exports::DayFormat::jsonl : exports::DayFormat::csv, span.from,
-            span.to, options, into(out));
+            span.to, options, script, into(out));
         out.commit();
     });
 }
@@ -109,10 +111,12 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         ->check(CLI::IsMember({"ics", "csv", "json"}));
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
+    cli::add_lang_option(*cmd, ctx);
     cmd->footer(
         "The iCalendar time stamps are those of SOURCE_DATE_EPOCH when it is set, else the "
         "time of the run.");
     cmd->callback([&ctx, args, format] {
+        const tsurphu::Script script = ctx.script();
         const tsurphu::Options options = ctx.options();
         const Span span = span_of(*args, options);
         const exports::EventFormat f = *format == "csv"    ? exports::EventFormat::csv
@@ -125,7 +129,7 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         // The time stamp of iCalendar events; the other forms have none.
         const int64_t stamp = f == exports::EventFormat::ics ? cli::source_date_epoch() : 0;
         cli::Output out(ctx.output_path);
-        exports::write_events(f, span.from, span.to, options, stamp, into(out));
+        exports::write_events(f, span.from, span.to, options, script, stamp, into(out));
         out.commit();
     });
 }

@@ -86,4 +86,51 @@ char* write_day_row(char* out, const tsurphu::Day& day) {
     return out;
 }
 
+size_t day_row_room(const tsurphu::Day& day, const tsurphu::Names& names) {
+    return formats::iso_date_room + 4 * number_room + day.omitted.size() * number_room +
+           csv_field_room(names.weekday) + csv_field_room(names.year_name) +
+           csv_field_room(tsurphu::name(day.month_kind)) +
+           csv_field_room(tsurphu::name(day.day_kind)) + csv_field_room(names.mansion) +
+           csv_field_room(names.yoga) + csv_field_room(names.karana) +
+           csv_field_room(names.festival) + csv_field_room(names.notes) + 16;
+}
+
+char* write_day_row(char* out, const tsurphu::Day& day, const tsurphu::Names& names) {
+    out = formats::iso_date_to(out, day.western);
+    *out++ = ',';
+    out = text(out, names.weekday);
+    *out++ = ',';
+    out = number(out, day.julian_day);
+    *out++ = ',';
+    out = number(out, day.tibetan_year);
+    *out++ = ',';
+    out = text(out, names.year_name);
+    *out++ = ',';
+    out = small_number(out, day.month);
+    *out++ = ',';
+    out = plain(out, tsurphu::name(day.month_kind));
+    *out++ = ',';
+    out = small_number(out, day.lunar_day);
+    *out++ = ',';
+    out = plain(out, tsurphu::name(day.day_kind));
+    *out++ = ',';
+    for (size_t i = 0; i < day.omitted.size(); ++i) {
+        if (i > 0) *out++ = ' ';
+        out = small_number(out, day.omitted[i]);
+    }
+    *out++ = ',';
+    out = text(out, names.mansion);
+    *out++ = ',';
+    out = text(out, names.yoga);
+    *out++ = ',';
+    out = text(out, names.karana);
+    *out++ = ',';
+    out = text(out, names.festival);
+    *out++ = ',';
+    out = text(out, names.notes);
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
 }  // namespace exports

@@ -27,4 +27,10 @@ size_t day_row_room(const tsurphu::Day& day);
 // day_row_room(day) bytes; gives the end of what it wrote.
 char* write_day_row(char* out, const tsurphu::Day& day);
 
+// The same with the name columns (weekday, year_name, mansion, yoga,
+// karana, festival, notes) from `names`, the day's names in another
+// script; the other columns as above.
+size_t day_row_room(const tsurphu::Day& day, const tsurphu::Names& names);
+char* write_day_row(char* out, const tsurphu::Day& day, const tsurphu::Names& names);
+
 }  // namespace exports

@@ -36,10 +36,47 @@ void append_padded(std::string& s, int32_t v) {
 }  // namespace
 
 std::string summary(const Event& e) {
-    return summary(e.observance);
+    return summary(e.observance, e.script);
 }
 
+namespace {
+
+std::string description_bo(const Event& e) {
+    using tsurphu::Script;
+    std::string s;
+    if (e.observance.kind == ObservanceKind::festival) {
+        s += e.observance.label_bo;
+        s += '\n';
+    }
+    if (e.observance.omitted) {
+        s += tsurphu::lunar_day_name(e.observance.lunar_day, Script::tibetan);
+        s += ' ';
+        s += tsurphu::omitted_day_word(Script::tibetan);
+        s += '\n';
+    }
+    for (size_t i = 0; i < e.days.size(); ++i) {
+        const tsurphu::Day& d = e.days[i];
+        const tsurphu::Names n = tsurphu::names(d, Script::tibetan);
+        if (i > 0) s += '\n';
+        s += formats::headline(d, Script::tibetan);
+        if (!n.mansion.empty()) {
+            s += "\nMansion: ";
+            s += n.mansion;
+        }
+        if (!n.notes.empty()) {
+            s += "\nNotes: ";
+            s += n.notes;
+        }
+        s += '\n';
+    }
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
 std::string description(const Event& e) {
+    if (e.script == tsurphu::Script::tibetan) return description_bo(e);
     std::string s;
     if (e.observance.kind == ObservanceKind::festival) {
         s += e.observance.label;
@@ -85,8 +122,9 @@ std::string uid(const Event& e) {
     return s;
 }
 
-EventBuilder::EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink)
-    : from_(from), to_(to), sink_(std::move(sink)) {}
+EventBuilder::EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink,
+                           tsurphu::Script script)
+    : from_(from), to_(to), sink_(std::move(sink)), script_(script) {}
 
 void EventBuilder::add(const tsurphu::Day& day) {
     std::vector<Observance> today = observances_on(day);
@@ -123,7 +161,7 @@ void EventBuilder::add(const tsurphu::Day& day) {
             next_month
                 ? month_after(day, o.lunar_day)
                 : tsurphu::LunarDate{day.tibetan_year, day.month, o.lunar_day, day.month_kind};
-        held_.push_back({o, date, {day}});
+        held_.push_back({o, date, {day}, script_});
         month_from_next_.push_back(next_month);
     }
 }

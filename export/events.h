@@ -27,17 +27,22 @@ struct Event {
     // Its civil days in order: two for a doubled lunar day, else one (for
     // an omitted lunar day the day within which it falls).
     std::vector<tsurphu::Day> days;
+    // The script of its summary and description (the UID is the same in
+    // both: it is the same event).
+    tsurphu::Script script = tsurphu::Script::latin;
 
     std::chrono::sys_days first() const { return std::chrono::sys_days{days.front().western}; }
     std::chrono::sys_days last() const { return std::chrono::sys_days{days.back().western}; }
 };
 
-// The summary, as exports::summary of the observance.
+// The summary, as formats::summary of the observance in e.script.
 std::string summary(const Event& e);
 
 // What the calendar says of the event's civil days: for each, the western
 // and the Tibetan date in words, the weekday, the mansion and the notes;
-// before them the festival's text, or that the lunar day is omitted.
+// before them the festival's text, or that the lunar day is omitted.  In
+// Tibetan script the names and the Tibetan dates are Tibetan (the weekday
+// is in the date's line), the western dates and the labels stay.
 std::string description(const Event& e);
 
 // An identifier that stays the same across runs and versions, made of the
@@ -55,7 +60,8 @@ using EventSink = std::function<void(const Event&)>;
 // month) or at finish().
 class EventBuilder {
   public:
-    EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink);
+    EventBuilder(std::chrono::sys_days from, std::chrono::sys_days to, EventSink sink,
+                 tsurphu::Script script = tsurphu::Script::latin);
 
     void add(const tsurphu::Day& day);
     // Hands on the events still held.
@@ -66,6 +72,7 @@ class EventBuilder {
 
     std::chrono::sys_days from_, to_;
     EventSink sink_;
+    tsurphu::Script script_;
     // The events of the last day added.
     std::vector<Event> held_;
     // Their omitted lunar day begins the next month, whose number and kind
@@ -76,6 +83,7 @@ class EventBuilder {
 // The events that touch from..to, walking the library's days one day past
 // each end where the range allows.  Throws as tsurphu::for_each_day.
 void for_each_event(std::chrono::sys_days from, std::chrono::sys_days to,
-                    const tsurphu::Options& options, const EventSink& sink);
+                    const tsurphu::Options& options, const EventSink& sink,
+                    tsurphu::Script script = tsurphu::Script::latin);
 
 }  // namespace exports

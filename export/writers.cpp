@@ -69,9 +69,25 @@ void check_span(std::chrono::sys_days from, std::chrono::sys_days to,
 
 void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                 const tsurphu::Options& options, const ByteSink& sink) {
+    write_days(format, from, to, options, tsurphu::Script::latin, sink);
+}
+
+void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
+                const tsurphu::Options& options, tsurphu::Script script, const ByteSink& sink) {
     check_span(from, to, options);
     PieceMaker make;
-    if (format == DayFormat::csv) {
+    if (format == DayFormat::csv && script == tsurphu::Script::tibetan) {
+        sink(day_csv_header);
+        make = [&options](std::chrono::sys_days a, std::chrono::sys_days b, ByteBuffer& out) {
+            tsurphu::for_each_day(
+                a, b,
+                [&](const tsurphu::Day& day) {
+                    const tsurphu::Names n = tsurphu::names(day, tsurphu::Script::tibetan);
+                    out.wrote(write_day_row(out.room(day_row_room(day, n)), day, n));
+                },
+                options);
+        };
+    } else if (format == DayFormat::csv) {
         sink(day_csv_header);
         make = [&options](std::chrono::sys_days a, std::chrono::sys_days b, ByteBuffer& out) {
             tsurphu::for_each_day(
@@ -100,19 +116,27 @@ void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_d
 
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, int64_t stamp, const ByteSink& sink) {
+    write_events(format, from, to, options, tsurphu::Script::latin, stamp, sink);
+}
+
+void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
+                  const tsurphu::Options& options, tsurphu::Script script, int64_t stamp,
+                  const ByteSink& sink) {
     check_span(from, to, options);
     Blocks out(sink);
     switch (format) {
         case EventFormat::ics: {
             const IcsWriter ics(options.tradition, stamp);
             out.write(ics.head());
-            for_each_event(from, to, options, [&](const Event& e) { out.write(ics.event(e)); });
+            for_each_event(
+                from, to, options, [&](const Event& e) { out.write(ics.event(e)); }, script);
             out.write(IcsWriter::tail());
             break;
         }
         case EventFormat::csv:
             out.write(event_csv_header);
-            for_each_event(from, to, options, [&](const Event& e) { out.write(event_csv_row(e)); });
+            for_each_event(
+                from, to, options, [&](const Event& e) { out.write(event_csv_row(e)); }, script);
             break;
         case EventFormat::json: {
             out.write("[");
@@ -121,7 +145,7 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
                 out.write(separator);
                 out.write(event_json(e).dump());
                 separator = ",\n";
-            });
+            }, script);
             out.write("\n]\n");
             break;
         }

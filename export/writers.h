@@ -26,9 +26,17 @@ enum class EventFormat { ics, csv, json };
 
 void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                 const tsurphu::Options& options, const ByteSink& sink);
+// With the name columns of the CSV rows in `script` (day_rows.h); JSON
+// lines carry both scripts in every day object.
+void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
+                const tsurphu::Options& options, tsurphu::Script script, const ByteSink& sink);
 
 // `stamp`: the iCalendar DTSTAMP, seconds since 1970 (see stamp_seconds).
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, int64_t stamp, const ByteSink& sink);
+// With the summaries and descriptions in `script` (events.h).
+void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
+                  const tsurphu::Options& options, tsurphu::Script script, int64_t stamp,
+                  const ByteSink& sink);
 
 }  // namespace exports

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "formats/day_text.h"
+
 namespace formats {
 
 namespace {
@@ -88,6 +90,13 @@ class ObjectBuilder {
         for (std::string_view t : v) a.push_back(std::string(t));
         j_[key] = std::move(a);
     }
+    template <class Fill>
+    void object(const char* key, Fill&& fill) {
+        nlohmann::ordered_json o = nlohmann::ordered_json::object();
+        ObjectBuilder b(o);
+        fill(b);
+        j_[key] = std::move(o);
+    }
 
   private:
     static nlohmann::ordered_json null_if_empty(std::string_view v) {
@@ -138,6 +147,13 @@ class LineWriter {
             put_string(v[i]);
         }
         out_ += ']';
+    }
+    template <class Fill>
+    void object(const char* key, Fill&& fill) {
+        put_key(key);
+        LineWriter inner(out_);
+        fill(inner);
+        inner.end();
     }
     void end() { out_ += first_ ? "{}" : "}"; }
 
@@ -199,6 +215,13 @@ class LineWriter {
 };
 
 }  // namespace
+
+nlohmann::ordered_json tibetan_json(const tsurphu::Day& day) {
+    nlohmann::ordered_json j;
+    ObjectBuilder b(j);
+    tibetan_fields(day, b);
+    return j;
+}
 
 nlohmann::ordered_json day_json(const tsurphu::Day& day) {
     nlohmann::ordered_json j;

@@ -23,10 +23,26 @@ std::string tibetan_text(const tsurphu::Day& day);
 // the year named year_name; as tibetan_text without the doubled day's note.
 std::string lunar_date_text(const tsurphu::LunarDate& date, std::string_view year_name);
 
+// lunar_date_text, or in Tibetan script: the year's name, the year, the
+// month (and ཟླ་ལྷག), the lunar day: "མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་ལྔ་པ ཚེས་༡༠".
+std::string lunar_date_text(const tsurphu::LunarDate& date, tsurphu::Script script);
+
 // tibetan_text, and " (New Year)" on a New Year day.
 std::string tibetan_headline(const tsurphu::Day& day);
 // The first line of `tsurphu date`: western_text, ": ", tibetan_headline.
 std::string headline(const tsurphu::Day& day);
+
+// The whole Tibetan date in Tibetan script, on one line, its parts
+// separated by spaces: the year's name with ལོ and the year in Tibetan
+// digits, the month (and ཟླ་ལྷག in an intercalary month), the lunar day (and
+// ཚེས་ལྷག on either day of a doubled one), the weekday, and ལོ་གསར on a New
+// Year day: "མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་དང་པོ ཚེས་༡ གཟའ་ལྷག་པ ལོ་གསར".
+std::string tibetan_script_headline(const tsurphu::Day& day);
+
+// tibetan_headline or tibetan_script_headline; headline with the latter
+// after western_text in Tibetan script.
+std::string tibetan_headline(const tsurphu::Day& day, tsurphu::Script script);
+std::string headline(const tsurphu::Day& day, tsurphu::Script script);
 
 // True when the two days carry the same Tibetan date: year, month and its
 // kind, lunar day and its kind, the lunar days omitted within, New Year.
@@ -42,5 +58,10 @@ struct Detail {
     std::string text;
 };
 std::vector<Detail> details(const tsurphu::Day& day);
+// The same lines with their texts in `script` (the labels stay English:
+// they are the program's own words).  In Tibetan script the omitted and
+// doubled lines name the lunar day with ཚེས་ཆད or ཚེས་ལྷག, the notes are
+// joined by the shad.
+std::vector<Detail> details(const tsurphu::Day& day, tsurphu::Script script);
 
 }  // namespace formats

@@ -35,7 +35,9 @@ const MonthlyDay* monthly_day(int32_t lunar_day) {
 }
 
 Observance monthly(const MonthlyDay& m, bool omitted) {
-    return {ObservanceKind::monthly, m.id, m.label, monthly_category, m.lunar_day, omitted, 0};
+    return {ObservanceKind::monthly, m.id, m.label,
+            tsurphu::practice_day(m.lunar_day, tsurphu::Script::tibetan), monthly_category,
+            m.lunar_day, omitted, 0};
 }
 
 // "Birth of the Buddha." as a summary: without the full stop.
@@ -44,18 +46,17 @@ std::string_view without_full_stop(std::string_view text) {
     return text;
 }
 
-// The festival of lunar day `o`, omitted within `day`: the text the
-// calendar files give that month and lunar day, where they carry
-// festivals (not in the delayed half of a doubled month).  A lunar day
-// numbered below the day's own begins the month after, which is the
-// delayed half when the day's month is intercalary.
-std::string_view omitted_festival(const tsurphu::Day& day, int32_t o) {
+// The month of the festival of lunar day `o`, omitted within `day`, whose
+// text is the one the calendar files give that month and lunar day, where
+// they carry festivals (not in the delayed half of a doubled month); 0
+// when the month carries none.  A lunar day numbered below the day's own
+// begins the month after, which is the delayed half when the day's month
+// is intercalary.
+int32_t omitted_festival_month(const tsurphu::Day& day, int32_t o) {
     using tsurphu::MonthKind;
-    if (o > day.lunar_day)
-        return day.month_kind == MonthKind::delayed ? std::string_view()
-                                                    : tsurphu::festival(day.month, o);
-    if (day.month_kind == MonthKind::intercalary) return {};
-    return tsurphu::festival(day.month % 12 + 1, o);
+    if (o > day.lunar_day) return day.month_kind == MonthKind::delayed ? 0 : day.month;
+    if (day.month_kind == MonthKind::intercalary) return 0;
+    return day.month % 12 + 1;
 }
 
 }  // namespace
@@ -75,18 +76,22 @@ std::vector<Observance> observances_on(const tsurphu::Day& day) {
         // first lunar day falls.
         const bool omitted =
             std::find(day.omitted.begin(), day.omitted.end(), 1) != day.omitted.end();
-        list.push_back({ObservanceKind::new_year, "losar", "Losar", new_year_category, 1, omitted,
-                        day.month == 1 ? day.tibetan_year : day.tibetan_year + 1});
+        list.push_back({ObservanceKind::new_year, "losar", "Losar",
+                        tsurphu::names(day, tsurphu::Script::tibetan).new_year, new_year_category,
+                        1, omitted, day.month == 1 ? day.tibetan_year : day.tibetan_year + 1});
     }
     if (!day.festival.empty())
-        list.push_back({ObservanceKind::festival, "festival", day.festival, festival_category,
+        list.push_back({ObservanceKind::festival, "festival", day.festival,
+                        tsurphu::names(day, tsurphu::Script::tibetan).festival, festival_category,
                         day.lunar_day, false, 0});
     if (const MonthlyDay* m = monthly_day(day.lunar_day)) list.push_back(monthly(*m, false));
     for (const int32_t o : day.omitted) {
-        const std::string_view festival = omitted_festival(day, o);
+        const int32_t month = omitted_festival_month(day, o);
+        const std::string_view festival = month == 0 ? "" : tsurphu::festival(month, o);
         if (!festival.empty())
-            list.push_back(
-                {ObservanceKind::festival, "festival", festival, festival_category, o, true, 0});
+            list.push_back({ObservanceKind::festival, "festival", festival,
+                            tsurphu::festival(month, o, tsurphu::Script::tibetan),
+                            festival_category, o, true, 0});
         if (const MonthlyDay* m = monthly_day(o)) list.push_back(monthly(*m, true));
     }
     return list;
@@ -108,6 +113,31 @@ std::string summary(const Observance& o) {
     s += " (" + ordinal(o.lunar_day) + " lunar day";
     if (o.kind == ObservanceKind::new_year) s += " of month 1";
     if (o.omitted) s += ", omitted";
+    return s + ")";
+}
+
+std::string summary(const Observance& o, tsurphu::Script script) {
+    using tsurphu::Script;
+    if (script == Script::latin) return summary(o);
+    std::string s(o.label_bo);
+    if (o.kind == ObservanceKind::new_year) {
+        s += ' ';
+        s += tsurphu::year_name(o.new_year, Script::tibetan);
+        s += ' ';
+        s += tsurphu::digits(o.new_year, Script::tibetan);
+    }
+    s += " (";
+    if (o.kind == ObservanceKind::new_year) {
+        s += tsurphu::names(tsurphu::Month{o.new_year, 1, tsurphu::MonthKind::normal, {}, {}, {}},
+                            Script::tibetan)
+                 .month;
+        s += ' ';
+    }
+    s += tsurphu::lunar_day_name(o.lunar_day, Script::tibetan);
+    if (o.omitted) {
+        s += ' ';
+        s += tsurphu::omitted_day_word(Script::tibetan);
+    }
     return s + ")";
 }
 

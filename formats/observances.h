@@ -33,6 +33,9 @@ struct Observance {
     // A short label for a day cell: "Losar", "Guru Rinpoche", "Full moon";
     // for a festival, its text as the calendar files write it.
     std::string_view label;
+    // The label in Tibetan script: ལོ་གསར, the festival's name, the practice
+    // day's name (tsurphu::names, tsurphu::practice_day).
+    std::string_view label_bo;
     // "New Year", "Festival" or "Monthly practice day".
     std::string_view category;
     // The lunar day observed, 1..30 (1 for the New Year), and whether it is
@@ -54,6 +57,9 @@ std::vector<Observance> observances_on(const tsurphu::Day& day);
 // Tibetan year 2026 (1st lunar day of month 1)", "Birth of the Buddha (8th
 // lunar day)".
 std::string summary(const Observance& o);
+// summary(o), or in Tibetan script: "གུ་རུ་ཚེས་བཅུ (ཚེས་༡༠)", "ཉ (ཚེས་༡༥ ཚེས་ཆད)",
+// "ལོ་གསར མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཟླ་བ་དང་པོ ཚེས་༡)", "སྐུ་བལྟམས་པའི་དུས་ཆེན (ཚེས་༨)".
+std::string summary(const Observance& o, tsurphu::Script script);
 
 // "1st", "2nd", "3rd", "4th", ..., "21st", "22nd", ..., "30th".
 std::string ordinal(int32_t n);

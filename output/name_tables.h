@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "arith/residue.h"
+#include "names/wylie.h"
 
 using NameTable = const std::string_view*;
 
@@ -53,33 +54,20 @@ inline constexpr std::array<uint8_t, 7> weekday_elements = {0, 2, 1, 2, 1, 3, 0}
 
 // --- lunar mansions, yogas, karanas -----------------------------------------
 
-inline constexpr std::array<std::string_view, 27> mansion_names = {
-    "tha skar", "bra nye", "smin drug",   "snar ma",     "mgo",         "lag",      "nabs so",
-    "rgyal",    "skag",    "mchu",        "gre",         "dbo",         "me bzhi",  "nag pa",
-    "sa ri",    "sa ga",   "lha mtshams", "snron",       "snrubs",      "chu stod", "chu smad",
-    "gro zhin", "mon gre", "mon gru",     "khrums stod", "khrums smad", "nam gru"};
+// The lunar mansions, yogas, karanas (the seven movable, then the four
+// fixed ones, 7 to 10) and trigrams are written in Wylie; their table is
+// names/wylie.h, beside their Tibetan forms.
+using names::karana_names;
+using names::mansion_names;
+using names::trigram_names;
+using names::yoga_names;
 
 // Element of each mansion, an index into four_elements.
 inline constexpr std::array<uint8_t, 27> mansion_elements = {
     3, 2, 2, 0, 3, 1, 3, 2, 1, 2, 2, 3, 3, 3,  // tha skar .. nag pa
     3, 2, 0, 0, 1, 1, 0, 0, 1, 0, 2, 1, 1};    // sa ri .. nam gru
 
-inline constexpr std::array<std::string_view, 27> yoga_names = {
-    "rnam sel",    "mdza' bo",   "tshe dang ldan pa", "skal bzang", "dge byed",   "shin tu 'grams",
-    "las bzang",   "'dzin byed", "zug rngu",          "'grams",     "'phel",      "brtan pa",
-    "yongs bsnun", "dga' ba",    "rdo rje",           "dngos grub", "phan tshun", "mchog can",
-    "yongs 'joms", "zhi ba",     "grub pa",           "bsgrub bya", "dge ba",     "dkar po",
-    "tshangs pa",  "dbang po",   "'khon 'dzin"};
-
-// The seven movable karanas, then the four fixed ones (7 to 10).
-inline constexpr std::array<std::string_view, 11> karana_names = {
-    "gdab pa", "byis pa",    "rigs can",  "til rdung",  "khyim skyes", "tshong ba",
-    "vishti",  "mi sdug pa", "bkra shis", "rkang bzhi", "klu"};
-
 // --- the day cycles ----------------------------------------------------------
-
-inline constexpr std::array<std::string_view, 8> trigram_names = {"zon",  "li",   "khon", "dwa",
-                                                                  "khen", "kham", "gin",  "zin"};
 
 // Some names repeat ("Wei" at 5, 11, 16; "Bi" at 13, 18): each entry is its
 // own place in the 28-day cycle.

@@ -29,6 +29,31 @@ constexpr std::string_view legend =
     " first day of a Tibetan month</span>"
     "</footer>";
 
+// The legend of a page in Tibetan script only: its words stay the
+// program's own, its lunar days and marks are Tibetan.
+std::string legend_bo() {
+    using tsurphu::Script;
+    const auto bo = [](std::string_view css_class, std::string_view text) {
+        return "<span lang=\"bo\" class=\"" + std::string(css_class) + " bo\">" + escaped(text) +
+               "</span>";
+    };
+    const std::string nine = tsurphu::digits(9, Script::tibetan);
+    const tsurphu::MonthNames first =
+        tsurphu::names(tsurphu::Month{2026, 1, tsurphu::MonthKind::normal, {}, {}, {}},
+                       Script::tibetan);
+    return "<footer class=\"legend\">"
+           "<span class=\"key\"><span class=\"civil\">18</span> western day</span>"
+           "<span class=\"key\">" + bo("lunar", tsurphu::digits(1, Script::tibetan)) +
+           " lunar day</span><span class=\"key\"><span class=\"twice\">1st</span>" +
+           bo("lunar doubled", nine) + " <span class=\"twice\">2nd</span>" +
+           bo("lunar doubled", nine) + " a lunar day on two days</span><span class=\"key\">" +
+           bo("omitted", std::string(tsurphu::lunar_day_name(15, Script::tibetan)) + " " +
+                             std::string(tsurphu::omitted_day_word(Script::tibetan))) +
+           " a lunar day omitted, within this day</span><span class=\"key\"><span "
+           "class=\"bar\">" + bo("", first.month) +
+           "</span> first day of a Tibetan month</span></footer>";
+}
+
 // The days of the year looked up by date.
 class DayIndex {
   public:
@@ -81,10 +106,17 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += " <span class=\"year\">";
     append_number(out, static_cast<int>(ym.year()));
     out += "</span></h1><p class=\"tibetan\">";
-    for (const std::string& year : tibetan_span(month_days)) {
-        append_escaped(out, year);
-        out += "<br>";
-    }
+    if (options.latin)
+        for (const std::string& year : tibetan_span(month_days)) {
+            append_escaped(out, year);
+            out += "<br>";
+        }
+    if (options.tibetan)
+        for (const std::string& year : tibetan_span_bo(month_days)) {
+            out += "<span lang=\"bo\" class=\"bo\">";
+            append_escaped(out, year);
+            out += "</span><br>";
+        }
     out += "<span class=\"tradition\">Tibetan calendar, ";
     append_escaped(out, tradition_title(options.tradition));
     out += "</span></p></header>\n<div class=\"weeks w";
@@ -92,9 +124,15 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += "\">\n";
     for (unsigned w = 0; w < 7; ++w) {
         out += "<div class=\"weekday\">";
-        append_escaped(out, formats::weekday_name(weekday(w)));
-        out += " <span class=\"tib\">";
-        append_escaped(out, tibetan_weekday_name(weekday(w)));
+        if (options.latin) append_escaped(out, formats::weekday_name(weekday(w)));
+        if (options.latin && options.tibetan) out += ' ';
+        if (options.tibetan) {
+            out += "<span lang=\"bo\" class=\"tib bo\">";
+            append_escaped(out, tsurphu::weekday_name(weekday(w), tsurphu::Script::tibetan));
+        } else {
+            out += " <span class=\"tib\">";
+            append_escaped(out, tibetan_weekday_name(weekday(w)));
+        }
         out += "</span></div>";
     }
 
@@ -107,15 +145,34 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
             CellContext context;
             context.previous = index.find(d - days(1));
             context.today = options.today == d;
+            context.latin = options.latin;
+            context.tibetan = options.tibetan;
             append_day_cell(out, day, context);
         }
     }
     out += "\n</div>\n";
-    out += legend;
+    if (options.latin || !options.tibetan)
+        out += legend;
+    else
+        out += legend_bo();
     out += "\n</section>\n";
 }
 
 }  // namespace
+
+std::string_view font_format(std::string_view bytes) {
+    const std::string_view head = bytes.substr(0, 4);
+    if (head == std::string_view("\0\1\0\0", 4) || head == "true") return "truetype";
+    if (head == "OTTO") return "opentype";
+    if (head == "wOFF") return "woff";
+    if (head == "wOF2") return "woff2";
+    return {};
+}
+
+void append_month_page(std::string& out, year_month ym, const std::vector<tsurphu::Day>& days,
+                       const PageOptions& options) {
+    append_month(out, ym, DayIndex(days), options);
+}
 
 DaySpan days_shown(int32_t year) {
     const std::chrono::year y{static_cast<int>(year)};
@@ -127,13 +184,29 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
     const DayIndex index(days);
     std::string out;
     out.reserve(192 * 1024);  // a year's pages take about 100 KiB
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    out += options.latin ? "<!DOCTYPE html>\n<html lang=\"en\">\n" : "<!DOCTYPE html>\n<html lang=\"bo\">\n";
+    out += "<head>\n<meta charset=\"utf-8\">\n<title>";
     out += "Tibetan calendar ";
     append_number(out, year);
     out += ", ";
     append_escaped(out, tradition_title(options.tradition));
     out += "</title>\n<style>\n";
     out += page_style;
+    if (!options.font.empty()) {
+        out += "@font-face { font-family: \"";
+        out += embedded_font_family;
+        out += "\"; src: url(data:font/";
+        out += options.font_format == "truetype" ? "ttf"
+               : options.font_format == "opentype" ? "otf"
+                                                   : options.font_format;
+        out += ";base64,";
+        append_base64(out, options.font);
+        out += ") format(\"";
+        out += options.font_format;
+        out += "\"); }\n.bo { font-family: \"";
+        out += embedded_font_family;
+        out += "\", \"Noto Serif Tibetan\", \"Tibetan Machine Uni\", \"Jomolhari\", \"Microsoft Himalaya\", \"Kailasa\", serif; }\n";
+    }
     out += "</style>\n</head>\n<body>\n";
     for (unsigned m = 1; m <= 12; ++m)
         append_month(out, std::chrono::year{static_cast<int>(year)} / month{m}, index, options);

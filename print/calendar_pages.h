@@ -27,7 +27,20 @@ struct PageOptions {
     tsurphu::Tradition tradition = tsurphu::Tradition::tsurphu;
     // The day highlighted as today, if it is on a page.
     std::optional<std::chrono::sys_days> today;
+    // The scripts of the names: both by default (the English and Wylie
+    // beside the Tibetan, lunar days in Tibetan digits), or one of them.
+    bool latin = true;
+    bool tibetan = true;
+    // A font for the Tibetan script carried in the document: its bytes and
+    // its CSS format ("truetype", "opentype", "woff", "woff2"); none when
+    // empty.  It goes first in the Tibetan font stack.
+    std::string font;
+    std::string font_format;
 };
+
+// The CSS format of a font file from its first bytes ("truetype",
+// "opentype", "woff", "woff2"), or "" when they are no font's.
+std::string_view font_format(std::string_view bytes);
 
 // The document for western year `year` from `days`, consecutive civil days
 // in order that cover at least 1 January to 31 December of it (as
@@ -37,5 +50,13 @@ struct PageOptions {
 // when a day of the year is missing.
 std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
                            const PageOptions& options = {});
+
+// One month's page of that document, <section class="month"
+// data-month="YYYY-MM"> to </section>, appended to `out`, for pages that
+// show a month alone.  `days` as above for the month `ym`: consecutive
+// civil days that cover it, from the day before it where the range allows.
+// Throws std::invalid_argument when a day of the month is missing.
+void append_month_page(std::string& out, std::chrono::year_month ym,
+                       const std::vector<tsurphu::Day>& days, const PageOptions& options = {});
 
 }  // namespace print

@@ -17,11 +17,31 @@ void append_attribute(std::string& out, std::string_view name, std::string_view 
     out += '"';
 }
 
-void append_label(std::string& out, std::string_view css_class, std::string_view text) {
+// Text in Tibetan script, marked as such for the fonts and for readers.
+void append_bo(std::string& out, std::string_view css_class, std::string_view text) {
+    out += "<span lang=\"bo\" class=\"bo";
+    if (!css_class.empty()) {
+        out += ' ';
+        out += css_class;
+    }
+    out += "\">";
+    append_escaped(out, text);
+    out += "</span>";
+}
+
+// A label with its English text, its Tibetan, or both (English first).
+void append_label(std::string& out, std::string_view css_class, std::string_view en,
+                  std::string_view bo, const CellContext& context) {
     out += "<li class=\"";
     out += css_class;
     out += "\">";
-    append_escaped(out, text);
+    const bool both = context.latin && context.tibetan && !bo.empty();
+    if (context.latin) {
+        if (both) out += "<span>";
+        append_escaped(out, en);
+        if (both) out += "</span> ";
+    }
+    if (context.tibetan && !bo.empty()) append_bo(out, "", bo);
     out += "</li>";
 }
 
@@ -69,13 +89,27 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     }
     out += "<span class=\"lunar";
     if (day.day_kind != tsurphu::DayKind::normal) out += " doubled";
-    out += "\">";
-    append_number(out, day.lunar_day);
+    if (context.tibetan) {
+        out += " bo\" lang=\"bo\">";
+        out += tsurphu::digits(day.lunar_day, tsurphu::Script::tibetan);
+    } else {
+        out += "\">";
+        append_number(out, day.lunar_day);
+    }
     out += "</span></span></p>";
     if (!day.omitted.empty()) {
-        out += "<p class=\"within\"><span class=\"omitted\">";
-        append_escaped(out, omitted_text(day.omitted));
-        out += " omitted</span></p>";
+        out += "<p class=\"within\">";
+        if (context.latin) {
+            out += "<span class=\"omitted\">";
+            append_escaped(out, omitted_text(day.omitted));
+            out += " omitted</span>";
+        }
+        if (context.tibetan)
+            for (const int32_t n : day.omitted)
+                append_bo(out, "omitted",
+                          std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
+                              std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)));
+        out += "</p>";
     }
 
     // The labels, the most important first.
@@ -83,14 +117,22 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     const std::vector<formats::Observance> observances = formats::observances_on(day);
     for (const formats::Observance& o : observances)
         if (o.kind == formats::ObservanceKind::new_year)
-            append_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label));
+            append_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo,
+                         context);
     if (month_start) {
         labels += "<li class=\"begins\">";
-        append_escaped(labels, month_start_label(day));
-        if (!day.month_name.empty()) {
-            labels += " <span class=\"month-name\">";
-            append_escaped(labels, day.month_name);
-            labels += "</span>";
+        if (context.latin) {
+            append_escaped(labels, month_start_label(day));
+            if (!day.month_name.empty()) {
+                labels += " <span class=\"month-name\">";
+                append_escaped(labels, day.month_name);
+                labels += "</span>";
+            }
+        }
+        if (context.tibetan) {
+            // Beside the English the month's name is there once already.
+            if (context.latin) labels += ' ';
+            append_bo(labels, "", month_start_label_bo(day, !context.latin));
         }
         labels += "</li>";
     }
@@ -98,8 +140,12 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         if (o.kind == formats::ObservanceKind::new_year) continue;
         std::string text(o.label);
         if (o.omitted) text += " (omitted " + formats::ordinal(o.lunar_day) + ")";
+        std::string bo(o.label_bo);
+        if (o.omitted)
+            bo += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, tsurphu::Script::tibetan)) +
+                  " " + std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)) + ")";
         append_label(labels, o.kind == formats::ObservanceKind::festival ? "festival" : "observance",
-                     text);
+                     text, bo, context);
     }
     if (!labels.empty()) {
         out += "<ul class=\"labels\">";

@@ -3,7 +3,7 @@
 // A civil day of the month shows its western day number, large, and the
 // lunar day it carries in a ring; a doubled lunar day adds "1st" or "2nd"
 // and a double ring, a lunar day omitted within the day a dashed box
-// "N omitted".  Below them, short labels: the New Year, the beginning of a
+// "N omitted" (ཚེས་N ཚེས་ཆད).  Below them, short labels: the New Year, the beginning of a
 // Tibetan month with its name, the festival, the monthly observances, and
 // "Today".  None of the marks relies on colour alone.
 //
@@ -24,6 +24,11 @@ struct CellContext {
     // begins.
     const tsurphu::Day* previous = nullptr;
     bool today = false;
+    // The scripts of the names (PageOptions): with Tibetan script the lunar
+    // day is in Tibetan digits and each label has its Tibetan form (lang="bo"),
+    // after the English one when both are wanted.
+    bool latin = true;
+    bool tibetan = true;
 };
 
 // Whether `day` is the first civil day of its Tibetan month.  Without the

@@ -15,6 +15,9 @@ void append_escaped(std::string& out, std::string_view text);
 // The same, as a value.
 std::string escaped(std::string_view text);
 
+// Appends `bytes` in base64 (RFC 4648, with padding), for data: URLs.
+void append_base64(std::string& out, std::string_view bytes);
+
 // Appends a decimal integer, independent of the locale.
 void append_number(std::string& out, int64_t value);
 

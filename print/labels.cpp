@@ -54,4 +54,40 @@ std::string month_start_label(const tsurphu::Day& day) {
     return s;
 }
 
+std::vector<std::string> tibetan_span_bo(const std::vector<const tsurphu::Day*>& days) {
+    using tsurphu::Script;
+    std::vector<std::string> years;
+    const tsurphu::Day* last = nullptr;
+    for (const tsurphu::Day* d : days) {
+        if (last && same_tibetan_month(*last, *d)) continue;
+        const tsurphu::Names n = tsurphu::names(*d, Script::tibetan);
+        if (!last || last->tibetan_year != d->tibetan_year) {
+            years.emplace_back(n.year_name);
+            years.back() += ' ';
+            years.back() += tsurphu::digits(d->tibetan_year, Script::tibetan);
+            years.back() += ": ";
+        } else {
+            years.back() += "\u0F0D ";  // the shad
+        }
+        years.back() += n.month;
+        if (!n.month_kind.empty()) {
+            years.back() += ' ';
+            years.back() += n.month_kind;
+        }
+        last = d;
+    }
+    return years;
+}
+
+std::string month_start_label_bo(const tsurphu::Day& day, bool with_name) {
+    const tsurphu::Names n = tsurphu::names(day, tsurphu::Script::tibetan);
+    std::string s(n.month);
+    for (const std::string_view part : {n.month_kind, with_name ? n.month_name : ""}) {
+        if (part.empty()) continue;
+        s += ' ';
+        s += part;
+    }
+    return s;
+}
+
 }  // namespace print

@@ -31,4 +31,10 @@ std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& da
 // "Intercalary month 6 begins".
 std::string month_start_label(const tsurphu::Day& day);
 
+// The same in Tibetan script: "ཤིང་མོ་སྦྲུལ་ལོ ༢༠༢༥: ཟླ་བ་བཅུ་གཅིག་པ། ཟླ་བ་བཅུ་གཉིས་པ";
+// "ཟླ་བ་དང་པོ ལྕགས་ཕོ་སྟག", the month (and ཟླ་ལྷག in an intercalary month), and its
+// name when `with_name`.
+std::vector<std::string> tibetan_span_bo(const std::vector<const tsurphu::Day*>& days);
+std::string month_start_label_bo(const tsurphu::Day& day, bool with_name);
+
 }  // namespace print

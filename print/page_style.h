@@ -29,6 +29,16 @@ p.tibetan .tradition { font-size: 9pt; font-style: italic; color: #444; }
 .weeks.w6 { grid-template-rows: auto repeat(6, 1fr); }
 .weekday { padding: 1mm 1.6mm; border-bottom: 0.5mm solid #1b1b1b; font-size: 9.5pt; font-weight: bold; white-space: nowrap; overflow: hidden; }
 .weekday .tib { font-weight: normal; font-style: italic; color: #444; }
+.bo { font-family: "Noto Serif Tibetan", "Tibetan Machine Uni", "Jomolhari", "Microsoft Himalaya", "Kailasa", serif; font-style: normal; font-weight: normal; font-size: 1.45em; line-height: 1.35; }
+.weekday .tib.bo { display: block; font-style: normal; font-size: 13pt; line-height: 1.3; color: #1b1b1b; }
+p.tibetan .bo { display: inline-block; font-size: 17pt; line-height: 1.65; }
+.lunar.bo { font-size: 17pt; font-weight: normal; line-height: 8.8mm; }
+ul.labels .bo { font-size: 11pt; line-height: 1.5; }
+li.new-year .bo, li.begins .bo { font-weight: normal; }
+.omitted.bo { font-size: 11pt; margin-left: 1mm; }
+.weeks.w6 .civil { font-size: 22pt; }
+.weeks.w6 ul.labels .bo { font-size: 10.5pt; line-height: 1.4; }
+.weeks.w6 ul.labels { line-height: 1.12; }
 .cell { position: relative; min-width: 0; padding: 1.2mm 1.6mm; border-right: 0.3mm solid #6b6b6b; border-bottom: 0.3mm solid #6b6b6b; }
 .cell:nth-child(7n+1) { border-left: 0.3mm solid #6b6b6b; }
 .filler { background: #f2f2f2; color: #a0a0a0; }
@@ -56,6 +66,7 @@ li.observance::before { content: "\2022\00a0"; }
 footer.legend { flex: none; display: flex; flex-wrap: wrap; align-items: center; gap: 1mm 4.5mm; margin-top: 1.5mm; font-size: 8pt; }
 .legend .key { display: inline-flex; align-items: center; gap: 1mm; }
 .legend .civil { font-size: 14pt; }
+.legend .lunar.bo { font-size: 12pt; }
 .legend .lunar { min-width: 6.5mm; height: 6.5mm; line-height: 5.8mm; font-size: 9.5pt; border-radius: 3.25mm; }
 .legend .lunar.doubled { line-height: 4.3mm; }
 .legend .bar { position: relative; padding-left: 2.6mm; font-weight: bold; }
@@ -64,5 +75,9 @@ footer.legend { flex: none; display: flex; flex-wrap: wrap; align-items: center;
   section.month { margin: 10mm auto; outline: 8mm solid #fff; background: #fff; }
 }
 )css";
+
+// The family name of a font the document carries (--embed-font), first
+// in the stack of .bo when present.
+inline constexpr std::string_view embedded_font_family = "Tibetan embedded";
 
 }  // namespace print

@@ -1,8 +1,12 @@
 // `tsurphu print YEAR`: the printable year as one HTML file, on standard
 // output or into --output FILE.
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "cli/command.h"
@@ -55,6 +59,21 @@ sys_days page_today() {
     return floor<days>(sys_seconds(seconds(cli::epoch_seconds(epoch, 0))));
 }
 
+// The font file of --embed-font, whole; a file that cannot be read or is
+// no font is refused before anything is written.
+std::string read_font(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw cli::usage_error("--embed-font: cannot read " + path + ": " + std::strerror(errno));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) throw cli::usage_error("--embed-font: cannot read " + path);
+    std::string font = std::move(bytes).str();
+    if (print::font_format(font).empty())
+        throw cli::usage_error("--embed-font: " + path +
+                               " is not a font file (TrueType, OpenType, WOFF or WOFF2)");
+    return font;
+}
+
 std::string help_footer() {
     using tsurphu::Tradition;
     std::string s =
@@ -73,7 +92,12 @@ std::string help_footer() {
          std::to_string(print::printable_years(Tradition::tsurphu).first - 1) +
          ", is refused: it would lack months.\n\n"
          "Today's cell is highlighted. When SOURCE_DATE_EPOCH is set, today is its day\n"
-         "(UTC), so that the same file is written on every run.";
+         "(UTC), so that the same file is written on every run.\n\n"
+         "The names are in English and Wylie beside Tibetan script, lunar days in Tibetan\n"
+         "digits; --lang en or --lang bo gives one script only (TSURPHU_LANG and the locale\n"
+         "do not change the pages). The Tibetan text asks for one of the fonts\n"
+         "Noto Serif Tibetan, Tibetan Machine Uni, Jomolhari, Microsoft Himalaya, Kailasa;\n"
+         "--embed-font FILE carries a font in the file itself, so that it prints anywhere.";
     return s;
 }
 
@@ -87,12 +111,27 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         ->required();
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
+    cli::add_lang_option(*cmd, ctx);
+    auto font = std::make_shared<std::string>();
+    cmd->add_option("--embed-font", *font,
+                    "Carry this font file (TrueType, OpenType, WOFF) for the Tibetan text")
+        ->type_name("FILE");
     cmd->footer(help_footer());
-    cmd->callback([&ctx, year] {
+    cmd->callback([&ctx, year, font] {
         const int32_t y = parse_year(*year, ctx.tradition);
         print::PageOptions options;
         options.tradition = ctx.tradition;
         options.today = page_today();
+        // Both scripts unless --lang names one (the environment's default
+        // is for the other commands).
+        if (ctx.lang) {
+            options.latin = *ctx.lang == tsurphu::Script::latin;
+            options.tibetan = *ctx.lang == tsurphu::Script::tibetan;
+        }
+        if (!font->empty()) {
+            options.font = read_font(*font);
+            options.font_format = print::font_format(options.font);
+        }
         const print::DaySpan span = print::days_shown(y);
         const std::vector<tsurphu::Day> days = tsurphu::days_between(
             std::max(span.from, tsurphu::first_day(ctx.tradition)), span.to, ctx.options());

@@ -8,6 +8,9 @@
 //     const tsurphu::Day d = tsurphu::day_of(2026y / February / 18d);
 //     // d.tibetan_year == 2026, d.year_name == "Fire-male-Horse",
 //     // d.month == 1, d.lunar_day == 1, d.losar == true
+//     const tsurphu::Names bo = tsurphu::names(d, tsurphu::Script::tibetan);
+//     // bo.year_name == "མེ་ཕོ་རྟ་ལོ", bo.lunar_day == "ཚེས་༡", bo.new_year == "ལོ་གསར";
+//     // tsurphu::royal_year(d.tibetan_year) == 2153
 //
 //     for (const tsurphu::LunarDay& l : tsurphu::civil_days_of({2026, 5, 10}))
 //         for (const tsurphu::Day& c : l.days) ...;  // the civil day(s) of 10/5
@@ -233,6 +236,83 @@ void for_each_day(std::chrono::sys_days from, std::chrono::sys_days to,
 // The same days as a vector, for short spans.
 std::vector<Day> days_between(std::chrono::sys_days from, std::chrono::sys_days to,
                               const Options& options = {});
+
+// --- names in either script ------------------------------------------------------
+
+// The scripts names are given in: latin, the English glosses and Wylie
+// transliteration the Day's own fields hold ("Fire-male-Horse", "dbang
+// po"); tibetan, Tibetan script (U+0F00..U+0FFF, UTF-8), each name the
+// Extended Wylie reading of its Wylie with its syllables joined by the
+// tsheg, numbers in Tibetan digits ("མེ་ཕོ་རྟ་ལོ", "དབང་པོ", "ཚེས་༡༨").
+// name(): "en" / "bo"; parse_script() takes those, nullopt for any other.
+enum class Script { latin, tibetan };
+std::string_view name(Script s) noexcept;
+std::optional<Script> parse_script(std::string_view text) noexcept;
+
+// Every name of a day in one script, as views of static tables (valid for
+// the whole life of the program).  A name is "" exactly where the Day's own
+// field is "" (the mansion, yoga, karana and element pair of Phugpa, a day
+// without festival or notes).
+//
+//     const tsurphu::Names n = tsurphu::names(day, tsurphu::Script::tibetan);
+//     // for 18 Feb 2026: n.year_name == "མེ་ཕོ་རྟ་ལོ", n.month == "ཟླ་བ་དང་པོ",
+//     // n.lunar_day == "ཚེས་༡", n.weekday == "གཟའ་ལྷག་པ", n.new_year == "ལོ་གསར"
+struct Names {
+    std::string_view year_name;   // "Fire-male-Horse" / "མེ་ཕོ་རྟ་ལོ" (the Tibetan with ལོ, year)
+    std::string_view month_name;  // Day::month_name: "Iron-male-Tiger" / "ལྕགས་ཕོ་སྟག"
+    std::string_view month;       // "month 1" / "ཟླ་བ་དང་པོ"
+    std::string_view month_kind;  // "" / "intercalary" / "delayed"; Tibetan: "ཟླ་ལྷག" for intercalary only
+    std::string_view weekday;     // "Wednesday" / "གཟའ་ལྷག་པ"
+    std::string_view lunar_day;   // "lunar day 18" / "ཚེས་༡༨"
+    std::string_view day_kind;    // "" for a day that is not doubled; "first of two days",
+                                  // "second of two days" / "ཚེས་ལྷག" for either
+    std::string_view new_year;    // "" unless Day::losar: "New Year" / "ལོ་གསར"
+    std::string_view mansion, yoga, karana, element_pair;
+    std::string_view day_animal, trigram;
+    std::string_view solar_element, solar_animal;
+    std::string_view chinese_mansion;  // the Day's own in both scripts (it has no Tibetan form)
+    std::string_view festival;  // "Birth of the Buddha." / "སྐུ་བལྟམས་པའི་དུས་ཆེན"
+    std::string_view notes;     // joined by ", " / by "། " (shad and space)
+};
+Names names(const Day& day, Script script) noexcept;
+
+// note_list(day) in `script`: the notes one by one (empty for no notes).
+std::vector<std::string_view> note_list(const Day& day, Script script);
+
+// year_name(year) in `script`: "Fire-male-Horse" / "མེ་ཕོ་རྟ་ལོ".
+std::string_view year_name(int32_t year, Script script) noexcept;
+
+// The names of a month: its element-gender-animal name, its number in
+// words, its kind (as in Names).
+struct MonthNames {
+    std::string_view name, month, kind;
+};
+MonthNames names(const Month& month, Script script) noexcept;
+
+// The festival of festival(month, lunar_day) in `script` ("" where that is
+// ""): "Birth of the Buddha." / "སྐུ་བལྟམས་པའི་དུས་ཆེན".
+std::string_view festival(int32_t month, int32_t lunar_day, Script script) noexcept;
+// The name of weekday w: "Wednesday" / "གཟའ་ལྷག་པ".
+std::string_view weekday_name(std::chrono::weekday w, Script script) noexcept;
+// Lunar day `day` (1..30; "" for any other): "lunar day 18" / "ཚེས་༡༨".
+std::string_view lunar_day_name(int32_t day, Script script) noexcept;
+// The monthly practice day kept on lunar day `lunar_day` (8, 10, 15, 25,
+// 29, 30; "" for any other): "Guru Rinpoche day" / "གུ་རུ་ཚེས་བཅུ".
+std::string_view practice_day(int32_t lunar_day, Script script) noexcept;
+// Words of a date: an omitted lunar day, the royal year count, the
+// sixty-year cycle.
+std::string_view omitted_day_word(Script script) noexcept;  // "omitted" / "ཚེས་ཆད"
+std::string_view royal_year_word(Script script) noexcept;   // "royal year" / "བོད་རྒྱལ་ལོ"
+std::string_view rabjung_word(Script script) noexcept;      // "rab byung" / "རབ་བྱུང"
+
+// The number n >= 0 in the digits of `script`: "2153" / "༢༡༥༣".
+std::string digits(int64_t n, Script script);
+
+// The royal year count (bod rgyal lo) of Tibetan year `year`: year + 127
+// (2026 is 2153).  The rab byung cycle is Day::rabjung / rabjung_year.
+constexpr int32_t royal_year(int32_t year) noexcept {
+    return year + 127;
+}
 
 // The library's version, "MAJOR.MINOR.PATCH".
 std::string_view version() noexcept;

@@ -11,6 +11,12 @@ data     the cells' data against `tsurphu export days --format jsonl`, and
 browser  the file printed to PDF by headless Chromium: twelve A4 landscape
          pages, each with its month's name, the New Year on its page; a PNG
          of the New Year's page is kept in DIR for a person to look at.
+tibetan  the bilingual pages (the default) and those of --lang bo (with
+         --embed-font) printed to PDF: a Tibetan font embedded, and every page's Tibetan months and
+         the New Year's ལོ་གསར read back by pdftotext, the expected Tibetan
+         made from the Wylie by the tests' own EWTS reader; --embed-font
+         carries the font file itself in the one HTML file.  PNGs of the New
+         Year's pages are kept in DIR.
 
 Exits 77 (a skip for ctest) when a tool a mode needs is missing.
 """
@@ -117,6 +123,9 @@ def check_cli(tsurphu, out, f):
         (["99999999999"], "1854 to 9999"),
         (["abc"], "not a number"),
         (["2026", "--tradition", "other"], "tradition"),
+        (["2026", "--lang", "fr"], "unknown language 'fr'"),
+        (["2026", "--embed-font", __file__], "is not a font file"),
+        (["2026", "--embed-font", "/no/such/font.ttf"], "cannot read /no/such/font.ttf"),
         ([], "YEAR"),
     ]:
         r = run([tsurphu, "print"] + args)
@@ -128,7 +137,8 @@ def check_cli(tsurphu, out, f):
     r = run([tsurphu, "print", "--help"])
     helptext = r.stdout.decode()
     f.check(r.returncode == 0, "--help failed")
-    for word in ["1854 to 9999", "SOURCE_DATE_EPOCH", "--output", "--tradition"]:
+    for word in ["1854 to 9999", "SOURCE_DATE_EPOCH", "--output", "--tradition", "--lang",
+                 "--embed-font", "Tibetan Machine Uni"]:
         f.check(word in helptext, "--help lacks " + word)
 
     # The same bytes on standard output and in the file, in any locale.
@@ -290,15 +300,110 @@ def check_browser(tsurphu, out, f):
     return 0
 
 
+# --- tibetan -------------------------------------------------------------------
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(os.path.dirname(HERE))
+TIBETAN_FONT = "/usr/share/fonts/truetype/tibetan-machine/TibetanMachineUni.ttf"
+# Families of the stack the pages name, as PDF font names write them.
+TIBETAN_FAMILIES = ["NotoSerifTibetan", "Tibetan_Machine_Uni", "TibetanMachineUni", "Jomolhari",
+                    "MicrosoftHimalaya", "Kailasa"]
+
+
+def ordinals():
+    import re
+    with open(os.path.join(SOURCE, "tests", "fixtures", "tibetan-names.md"),
+              encoding="utf-8") as fh:
+        return re.search(r"the ordinal: (.*) \|", fh.read()).group(1).split(", ")
+
+
+def to_pdf(chromium, html_path, pdf_path):
+    with tempfile.TemporaryDirectory() as profile:
+        args = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--user-data-dir=" + profile]
+        if os.geteuid() == 0:
+            args.append("--no-sandbox")
+        args += ["--no-pdf-header-footer", "--print-to-pdf=" + pdf_path,
+                 "file://" + os.path.abspath(html_path)]
+        return run(args)
+
+
+def check_tibetan(tsurphu, out, f):
+    sys.path.insert(0, os.path.join(SOURCE, "tests", "names"))
+    from ewts_reader import tibetan  # noqa: E402
+    chromium = find_chromium()
+    tools = {t: shutil.which(t) for t in ["pdffonts", "pdftotext", "pdftoppm"]}
+    if not chromium or not all(tools.values()) or not os.path.exists(TIBETAN_FONT):
+        print("skipped: chromium, poppler-utils or fonts-tibetan-machine not found",
+              file=sys.stderr)
+        return SKIP
+    year = 2026
+    months_wylie = ["zla ba " + o for o in ordinals()]
+    days = library_days(tsurphu, year, "tsurphu")
+    new_year = tibetan("lo gsar")
+    losar_page = int(next(d["western"] for d in days if d["losar"])[5:7])
+    # The bilingual default through the font stack, the Tibetan pages with
+    # the font carried in the file.
+    for lang, extra in [("both", []),
+                        ("bo-embedded", ["--lang", "bo", "--embed-font", TIBETAN_FONT])]:
+        html_path = os.path.join(out, "tibetan-%s.html" % lang)
+        pdf_path = os.path.join(out, "tibetan-%s.pdf" % lang)
+        for p in [html_path, pdf_path]:
+            if os.path.exists(p):
+                os.remove(p)
+        r = run([tsurphu, "print", str(year), "--output", html_path] + extra,
+                env={"SOURCE_DATE_EPOCH": epoch_of(year, 2, 20)})
+        if not f.check(r.returncode == 0, "print %s: %s" % (extra, r.stderr.decode())):
+            continue
+        with open(html_path, encoding="utf-8") as fh:
+            text = fh.read()
+        f.check("<script" not in text and "http:" not in text and "https:" not in text,
+                lang + ": the file asks for a script or a fetch")
+        f.check(("New Year" in text) == (lang == "both"), lang + ": English labels")
+        if lang == "bo-embedded":
+            import base64
+            import re
+            m = re.search(r"src: url\(data:font/ttf;base64,([A-Za-z0-9+/=]+)\) "
+                          r"format\(\"truetype\"\)", text)
+            with open(TIBETAN_FONT, "rb") as fh:
+                f.check(m is not None and base64.b64decode(m.group(1)) == fh.read(),
+                        "--embed-font: the font file is not carried whole")
+        r = to_pdf(chromium, html_path, pdf_path)
+        if not f.check(r.returncode == 0 and os.path.exists(pdf_path),
+                       lang + ": chromium made no PDF: " + r.stderr.decode()[-2000:]):
+            continue
+        fonts = run([tools["pdffonts"], pdf_path]).stdout.decode()
+        f.check(any(name in fonts for name in TIBETAN_FAMILIES),
+                lang + ": no Tibetan font embedded:\n" + fonts)
+        for m in range(1, 13):
+            page = run([tools["pdftotext"], "-f", str(m), "-l", str(m), pdf_path, "-"]
+                       ).stdout.decode()
+            on_page = [d for d in days if int(d["western"][5:7]) == m]
+            for month in sorted({d["month"] for d in on_page}):
+                want = tibetan(months_wylie[month - 1])
+                f.check(want in page, "%s page %d lacks %s" % (lang, m, want))
+            f.check((new_year in page) == (m == losar_page),
+                    "%s page %d: %s %s" % (lang, m, new_year,
+                                           "missing" if m == losar_page else "stray"))
+        png = os.path.join(out, "tibetan-%s-%02d" % (lang, losar_page))
+        run([tools["pdftoppm"], "-png", "-r", "110", "-singlefile", "-f", str(losar_page),
+             "-l", str(losar_page), pdf_path, png])
+        f.check(os.path.exists(png + ".png"), "no PNG made")
+        print("page kept: " + png + ".png")
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("mode", choices=["cli", "data", "browser"])
+    ap.add_argument("mode", choices=["cli", "data", "browser", "tibetan"])
     ap.add_argument("--tsurphu", required=True)
     ap.add_argument("--out", required=True)
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)
     f = Failures()
-    status = {"cli": check_cli, "data": check_data, "browser": check_browser}[a.mode](
+    status = {"cli": check_cli, "data": check_data, "browser": check_browser,
+              "tibetan": check_tibetan}[a.mode](
         a.tsurphu, a.out, f) or 0
     if f.count:
         print("%d check(s) failed" % f.count, file=sys.stderr)

@@ -13,7 +13,9 @@ from cli_support import BIN, CommandTest, run  # noqa: E402
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 # The commands of the front-end folders present, with the commands that do
 # the work under each.
-FRONT_ENDS = {"export": ["export days", "export events"], "print": ["print"]}
+# The commands of each front-end folder that take --tradition (the server
+# takes the tradition of each request, as ?tradition=).
+FRONT_ENDS = {"export": ["export days", "export events"], "print": ["print"], "serve": []}
 COMMANDS = ["date", "western", "month", "losar", "calendar", "new-years", "help"] + [
     c for c in FRONT_ENDS if os.path.exists(os.path.join(ROOT, c, "CMakeLists.txt"))]
 

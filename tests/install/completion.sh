@@ -27,25 +27,27 @@ check() {
     complete_line "$@" | expect_eq "completion of [$*]" "$expected"
 }
 
-check "calendar date export help losar month new-years print western" tsurphu ""
+check "calendar date export help losar month new-years print serve western" tsurphu ""
 check "new-years" tsurphu ne
 check "--help --version" tsurphu --
 check "days events" tsurphu export ""
 check "events" tsurphu export e
-check "--compare --help --json --output --tradition" tsurphu date --
-check "--compare --help --output --tradition" tsurphu date 2026-02-18 --json --
-check "--delayed --help --intercalary --json --output --tradition" tsurphu western 2026 5 10 --
-check "--help --json --output --tradition" tsurphu western 2026 5 10 --intercalary --
-check "--help --json --output --tradition" tsurphu western 2026 5 10 --delayed --
-check "--compare --help --json --output --tradition" tsurphu month --
-check "--help --json --output --tradition" tsurphu losar 2026 --
-check "--compare --help --json" tsurphu date -o day.txt --tradition phugpa --
+check "--compare --help --json --lang --output --tradition" tsurphu date --
+check "--compare --help --lang --output --tradition" tsurphu date 2026-02-18 --json --
+check "--delayed --help --intercalary --json --lang --output --tradition" tsurphu western 2026 5 10 --
+check "--help --json --lang --output --tradition" tsurphu western 2026 5 10 --intercalary --
+check "--help --json --lang --output --tradition" tsurphu western 2026 5 10 --delayed --
+check "--compare --help --json --lang --output --tradition" tsurphu month --
+check "--help --json --lang --output --tradition" tsurphu losar 2026 --
+check "--compare --help --json --lang" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help --tradition" tsurphu calendar 2013 2014 --
 check "--dir --help --tradition" tsurphu new-years 2013 --
-check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export days --
-check "--format --from --help --output --tibetan-year --to --tradition --year" tsurphu export events --
-check "--from --help --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
-check "--help --output --tradition" tsurphu print 2026 --
+check "--format --from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --
+check "--format --from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export events --
+check "--from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
+check "--embed-font --help --lang --output --tradition" tsurphu print 2026 --
+check "--help --listen --quiet --threads" tsurphu serve --
+check "--help --quiet --threads" tsurphu serve --listen 127.0.0.1:8080 --
 check "csv jsonl" tsurphu export days --format ""
 check "jsonl" tsurphu export days --format j
 check "csv ics json" tsurphu export events --format ""
@@ -54,8 +56,10 @@ check "csv ics json" tsurphu export events --format = ""
 check "ics" tsurphu export events --format = i
 check "phugpa tsurphu" tsurphu date --tradition ""
 check "phugpa" tsurphu losar 2026 2030 --tradition p
+check "bo en" tsurphu date --lang ""
+check "bo" tsurphu month --lang b
 check "tsurphu" tsurphu export days --tradition = ts
-check "calendar date export help losar month new-years print western" tsurphu help ""
+check "calendar date export help losar month new-years print serve western" tsurphu help ""
 check "days events" tsurphu help export ""
 check "" tsurphu date 2026-02-18 ""
 check "" tsurphu export days --year ""

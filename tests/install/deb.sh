@@ -71,7 +71,8 @@ check_files() {
         fail "$p: not the expected files (< expected, > in the package)"
     fi
 }
-check_files tsurphu usr/bin/tsurphu usr/share/bash-completion/completions/tsurphu \
+check_files tsurphu usr/bin/tsurphu usr/libexec/tsurphu/tsurphu-serve \
+    usr/lib/systemd/system/tsurphu-serve.service usr/share/bash-completion/completions/tsurphu \
     usr/share/doc/tsurphu/README.md usr/share/doc/tsurphu/changelog.Debian.gz \
     usr/share/doc/tsurphu/copyright usr/share/doc/tsurphu/robustness.md \
     usr/share/man/man1/tsurphu.1.gz

@@ -14,7 +14,7 @@ V=$TSURPHU_VERSION
 # --- exactly these files --------------------------------------------------------
 expected=$(
     {
-        printf '%s\n' bin/tsurphu \
+        printf '%s\n' bin/tsurphu libexec/tsurphu/tsurphu-serve lib/systemd/system/tsurphu-serve.service \
             "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
             "$L/cmake/tsurphu/tsurphu-config.cmake" \
             "$L/cmake/tsurphu/tsurphu-targets-CONFIG.cmake" \
@@ -95,4 +95,19 @@ grep -q "PACKAGE_VERSION \"$V\"" "$L/cmake/tsurphu/tsurphu-config-version.cmake"
 readelf -l bin/tsurphu | grep 'Requesting program interpreter' >/dev/null ||
     fail "bin/tsurphu is not linked against the shared C library"
 check_program "$prefix/bin/tsurphu"
+
+# --- the server: the installed command finds its program, the unit runs it ------
+unit=lib/systemd/system/tsurphu-serve.service
+grep -qx "ExecStart=$prefix/bin/tsurphu serve --listen 127.0.0.1:8080" "$unit" ||
+    fail "$unit does not start $prefix/bin/tsurphu serve"
+for line in DynamicUser=yes ProtectSystem=strict CapabilityBoundingSet= AmbientCapabilities=; do
+    grep -qx "$line" "$unit" || fail "$unit lacks $line"
+done
+"$prefix/bin/tsurphu" serve --listen 127.0.0.1:0 --quiet 2>"$work/serve.err" &
+server=$!
+for _ in $(seq 100); do grep -q '^tsurphu: serving on http://127.0.0.1:' "$work/serve.err" && break; sleep 0.05; done
+grep -q '^tsurphu: serving on http://127.0.0.1:' "$work/serve.err" ||
+    { kill "$server" 2>/dev/null; fail "the installed tsurphu serve did not start: $(cat "$work/serve.err")"; }
+kill -TERM "$server"
+wait "$server" || fail "the installed server did not end with status 0 on SIGTERM"
 echo "install tree: all checks passed"

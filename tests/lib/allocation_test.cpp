@@ -9,6 +9,11 @@
 #include <new>
 #include <vector>
 
+// The replacement operator new takes its memory from malloc, and operator
+// delete gives it back with free: inlined, g++ 12 takes that pair for a
+// mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 // Allocations left before the one that fails; negative: none fails.
 thread_local long allocations_before_failure = -1;

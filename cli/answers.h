@@ -1,0 +1,46 @@
+// What the query commands answer with --json, as values, for every front
+// end that answers the same questions (the commands themselves and the
+// server's API): one home for each answer, so that they cannot disagree.
+//
+// The texts are read as the command line reads them (dates.h); a bad one
+// throws usage_error, and the library's range_error and date_error pass
+// through, each with the reason the command prints.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <tsurphu/calendar.h>
+
+namespace cli {
+
+// `date [DATE] --json`: the day object of `date` (formats::day_json).
+nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu::Options& o);
+
+// `western YEAR MONTH DAY [--intercalary | --delayed]`: the lunar date of
+// the three texts, the month's half given by `kind`.
+tsurphu::LunarDate parse_lunar_date(std::string_view year, std::string_view month,
+                                    std::string_view day, tsurphu::MonthKind kind);
+// Its --json: the day objects of the civil days of `date`, in order.
+nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurphu::Options& o);
+
+// `month YYYY-MM --json`: the day objects of the days of western month
+// `ym` that the calendar covers.
+nlohmann::ordered_json month_json(std::chrono::year_month ym, const tsurphu::Options& o);
+
+// `losar [FROM [TO]]`: the Tibetan years FROM..TO; FROM not given: this
+// year's (today's Tibetan year), TO not given: FROM.  A text given empty is
+// read, and refused, as any other.
+struct YearSpan {
+    int32_t from = 0, to = 0;
+};
+YearSpan losar_years(std::optional<std::string_view> from, std::optional<std::string_view> to,
+                     const tsurphu::Options& o);
+// Its --json: {"year", "year_name", "day"} per year.
+nlohmann::ordered_json losar_json(YearSpan years, const tsurphu::Options& o);
+
+}  // namespace cli

@@ -1,0 +1,54 @@
+#include "cli/lang.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "cli/command.h"
+
+namespace cli {
+
+std::string_view locale_language(std::string_view locale) {
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+std::optional<tsurphu::Script> environment_script(const LangEnvironment& env) {
+    if (env.tsurphu_lang != nullptr && *env.tsurphu_lang != '\0')
+        return tsurphu::parse_script(env.tsurphu_lang);
+    for (const char* locale : {env.lc_all, env.lc_messages, env.lang})
+        if (locale != nullptr && *locale != '\0')
+            return locale_language(locale) == "bo" ? tsurphu::Script::tibetan
+                                                   : tsurphu::Script::latin;
+    return tsurphu::Script::latin;
+}
+
+LangEnvironment lang_environment() {
+    return {std::getenv("TSURPHU_LANG"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+            std::getenv("LANG")};
+}
+
+tsurphu::Script CommandContext::script() const {
+    if (lang) return *lang;
+    const LangEnvironment env = lang_environment();
+    const std::optional<tsurphu::Script> s = environment_script(env);
+    if (!s)
+        throw usage_error("TSURPHU_LANG is '" + std::string(env.tsurphu_lang) +
+                          "': use en or bo");
+    return *s;
+}
+
+void add_lang_option(CLI::App& cmd, CommandContext& ctx) {
+    // Checked in its own callback, not by a validator: a validator is a
+    // good part of the start-up of a command that every run pays.
+    cmd.add_option_function<std::string>(
+           "--lang",
+           [&ctx](const std::string& text) {
+               ctx.lang = tsurphu::parse_script(text);
+               if (!ctx.lang)
+                   throw usage_error("--lang: unknown language '" + text + "' (use en or bo)");
+           },
+           "Names in English and Wylie (en) or in Tibetan script (bo); default TSURPHU_LANG, "
+           "else bo for a Tibetan locale, else en")
+        ->type_name("en|bo");
+}
+
+}  // namespace cli

@@ -1,0 +1,34 @@
+// tsurphu-serve: the server program that `tsurphu serve` becomes
+// (serve_command.cpp), with the options that command has checked:
+// tsurphu-serve [--listen HOST:PORT] [--threads N] [--quiet].
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "cli/errors.h"
+#include "serve/server.h"
+#include "serve/settings.h"
+
+int main(int argc, char** argv) {
+    serve::Settings settings;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view arg = argv[i];
+            if (arg == "--quiet") {
+                settings.quiet = true;
+            } else if ((arg == "--listen" || arg == "--threads") && i + 1 < argc) {
+                const std::string_view value = argv[++i];
+                if (arg == "--listen") serve::parse_listen(value, settings);
+                else settings.threads = serve::parse_threads(value);
+            } else {
+                throw cli::usage_error("unknown argument '" + std::string(arg) +
+                                       "' (run 'tsurphu serve')");
+            }
+        }
+    } catch (const cli::usage_error& e) {
+        std::fprintf(stderr, "tsurphu: %s\nTry 'tsurphu serve --help' for more information.\n",
+                     e.what());
+        return 2;
+    }
+    return serve::run(settings);
+}

@@ -1,0 +1,56 @@
+#include "serve/settings.h"
+
+#include "cli/dates.h"
+#include "cli/errors.h"
+
+namespace serve {
+
+void parse_listen(std::string_view text, Settings& settings) {
+    const auto bad = [&](const std::string& why) {
+        return cli::usage_error("--listen '" + std::string(text) + "': " + why);
+    };
+    const size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos) throw bad("give HOST:PORT");
+    std::string_view host = text.substr(0, colon);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+        if (host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos)
+            throw bad("not an IPv6 address in brackets");
+    } else if (host.find(':') != std::string_view::npos) {
+        throw bad("write an IPv6 address in brackets, [::1]:8080");
+    }
+    for (const char c : host)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '.' || c == '-' || c == ':'))
+            throw bad("the host is not an address or a name");
+    const std::string_view port = text.substr(colon + 1);
+    settings.port = cli::parse_number(port, "port", 0, 65535);
+    if (!host.empty()) settings.host = std::string(host);
+}
+
+int32_t parse_threads(std::string_view text) {
+    return cli::parse_number(text, "--threads", 1, max_threads);
+}
+
+std::string listen_text(std::string_view host, int32_t port) {
+    const bool v6 = host.find(':') != std::string_view::npos;
+    std::string text;
+    if (v6) text += '[';
+    text += host;
+    if (v6) text += ']';
+    text += ':';
+    text += std::to_string(port);
+    return text;
+}
+
+std::vector<std::string> arguments(const Settings& settings) {
+    std::vector<std::string> args{"--listen", listen_text(settings.host, settings.port)};
+    if (settings.threads > 0) {
+        args.push_back("--threads");
+        args.push_back(std::to_string(settings.threads));
+    }
+    if (settings.quiet) args.push_back("--quiet");
+    return args;
+}
+
+}  // namespace serve

@@ -1,0 +1,111 @@
+"""The pages in a real browser: headless Chromium through Selenium opens
+/, follows "Next month" twice and "Today", reads the cells' data-date and
+data-lunar-day against what `month --json` says, switches the tradition,
+and the console stays free of errors (the pages have no script, and the
+Content-Security-Policy would report anything they tried to load).
+Skipped (77) where Selenium or the driver is missing."""
+
+import datetime
+import json
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+from serve_support import Server, run
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+except ImportError:
+    sys.exit(77)
+
+DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+if not os.path.exists(DRIVER):
+    sys.exit(77)
+
+
+def month_after(ym, n):
+    y, m = ym
+    m += n
+    return (y + (m - 1) // 12, (m - 1) % 12 + 1)
+
+
+class BrowserTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server("--quiet")
+        cls.profile = tempfile.TemporaryDirectory(prefix="tsurphu-chromium-")
+        options = webdriver.ChromeOptions()
+        for flag in ["--headless", "--disable-gpu", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--no-first-run",
+                     f"--user-data-dir={cls.profile.name}"]:
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        cls.browser = webdriver.Chrome(service=Service(DRIVER), options=options)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.profile.cleanup()
+        assert cls.server.stop() == 0
+
+    def cells(self):
+        return {c.get_attribute("data-date"): c.get_attribute("data-lunar-day")
+                for c in self.browser.find_elements(By.CSS_SELECTOR, ".cell[data-date]")}
+
+    def assert_month(self, ym, tradition="tsurphu"):
+        section = self.browser.find_element(By.CSS_SELECTOR, "section.month")
+        self.assertEqual(section.get_attribute("data-month"), f"{ym[0]:04d}-{ym[1]:02d}")
+        code, out, err = run(["month", f"{ym[0]:04d}-{ym[1]:02d}", "--json", "--tradition", tradition])
+        self.assertEqual(code, 0, err)
+        want = {d["western"]: str(d["lunar_day"]) for d in json.loads(out)}
+        self.assertEqual(self.cells(), want)
+        return want
+
+    def test_walk(self):
+        b = self.browser
+        today = datetime.date.today()
+        now = (today.year, today.month)
+        b.get(self.server.base + "/")
+        self.assert_month(now)
+        marked = b.find_elements(By.CSS_SELECTOR, ".cell.today")
+        self.assertEqual([c.get_attribute("data-date") for c in marked], [today.isoformat()])
+        for step in (1, 2):
+            b.find_element(By.LINK_TEXT, "Next month").click()
+            self.assert_month(month_after(now, step))
+        self.assertTrue(b.current_url.endswith("/month/%04d-%02d" % month_after(now, 2)))
+        b.find_element(By.LINK_TEXT, "Today").click()
+        self.assertEqual(b.current_url, self.server.base + "/")
+        self.assert_month(now)
+        # The other tradition: its lunar days, and the links keep it.
+        b.find_element(By.LINK_TEXT, "Phugpa").click()
+        self.assertIn("tradition=phugpa", b.current_url)
+        self.assert_month(now, "phugpa")
+        b.find_element(By.LINK_TEXT, "Next month").click()
+        self.assert_month(month_after(now, 1), "phugpa")
+        # A known New Year: Losar of 2026 is Wednesday 18 February.
+        b.get(self.server.base + "/month/2026-02")
+        cell = b.find_element(By.CSS_SELECTOR, '.cell[data-date="2026-02-18"]')
+        self.assertIn("losar", cell.get_attribute("class"))
+        self.assertEqual(cell.get_attribute("data-lunar-day"), "1")
+        # The feed's subscription links.
+        hrefs = [a.get_attribute("href") for a in b.find_elements(By.CSS_SELECTOR, "p.feed a")]
+        self.assertEqual(hrefs, [f"webcal://127.0.0.1:{self.server.port}/feeds/observances.ics",
+                                 f"https://127.0.0.1:{self.server.port}/feeds/observances.ics"])
+        # The day page and the printable year.
+        b.get(self.server.base + "/day/2026-02-18")
+        self.assertEqual(b.find_element(By.CSS_SELECTOR, ".cell[data-date]").get_attribute("data-date"),
+                         "2026-02-18")
+        b.get(self.server.base + "/year/2026")
+        self.assertEqual(len(b.find_elements(By.CSS_SELECTOR, "section.month")), 12)
+        errors = [e for e in b.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(errors, [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -155,6 +155,8 @@ bool TextFile::open_named() {
     // earlier process of the same number is skipped.  The file gets the
     // mode a plain create would.
     for (int i = 0; i < temp_tries; ++i) {
+        const unfinished_files::Making making;
+        if (making.refused()) break;
         next_temp_name();
         fd_ = ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) return true;
@@ -199,6 +201,8 @@ bool TextFile::link_into_place() {
     if (!direct && errno == EEXIST) {
         start_writeback();
         for (int i = 0; i < temp_tries && !linked; ++i) {
+            const unfinished_files::Making making;
+            if (making.refused()) break;
             next_temp_name();
             linked = link_to(temp_path_);
             if (!linked && errno != EEXIST) break;

@@ -6,7 +6,8 @@
 # Menu 2 for the 1000 Tibetan years 1900..2899 into a fresh folder, timed
 # pair by pair beside `cp -r` of the 1000 files it wrote into another fresh
 # folder (same run, same disk): on every processor the process may use, on
-# two (taskset -c 0,1, as on a two-core CI machine) and on one thread
+# two (taskset -c 0,1, as on a two-core CI machine; TWO_CORES=12,13 picks
+# others on a machine where those are busy) and on one thread
 # (TSURPHU_JOBS=1).  Reports the medians and the median of the ratios of
 # the pairs.  Then menu 5 (years.dat) for 1853..9999.  Builds nothing:
 # give it a Release build (default build/release/tsurphu).
@@ -60,8 +61,9 @@ one = dict(os.environ, TSURPHU_JOBS="1")
 auto = {k: v for k, v in os.environ.items() if k != "TSURPHU_JOBS"}
 cpus = len(os.sched_getaffinity(0))
 pair_run(f"every processor ({cpus})", [], auto)
-if shutil.which("taskset") and {0, 1} <= os.sched_getaffinity(0):
-    pair_run("two processors (taskset -c 0,1)", ["taskset", "-c", "0,1"], auto)
+two = os.environ.get("TWO_CORES", "0,1")
+if shutil.which("taskset") and {int(c) for c in two.split(",")} <= os.sched_getaffinity(0):
+    pair_run(f"two processors (taskset -c {two})", ["taskset", "-c", two], auto)
 pair_run("one thread (TSURPHU_JOBS=1)", [], one)
 
 times = [timed([bin], fresh("years"), years_in) for _ in range(pairs)]

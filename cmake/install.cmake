@@ -19,19 +19,19 @@ include(CMakePackageConfigHelpers)
 
 # --- the library ---------------------------------------------------------------
 
-# The library's objects with those of the calculation core and of the
-# calendar output, in both forms.  The core and the output are internal:
+# The library's objects, its C interface's, and those of the calculation
+# core and of the calendar output, in both forms.  The core and the output are internal:
 # they are linked in whole and none of their names is part of the
 # interface.  All are compiled position-independent already.
-set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_lib> $<TARGET_OBJECTS:tsurphu_output>
-  $<TARGET_OBJECTS:tsurphu_core>)
+set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_capi> $<TARGET_OBJECTS:tsurphu_lib>
+  $<TARGET_OBJECTS:tsurphu_output> $<TARGET_OBJECTS:tsurphu_core>)
 set(TSURPHU_EXPORT_MAP ${PROJECT_SOURCE_DIR}/packaging/libtsurphu.map)
 
-# libtsurphu.so.0: exports the tsurphu namespace only (the version script).
-# Its per-thread calculation context has the core's initial-exec TLS model
-# (top CMakeLists.txt): calls are about a fifth faster than with the
-# default model.  At under a kilobyte it fits in the loader's spare static
-# TLS, so the library can be opened with dlopen as well as linked.
+# libtsurphu.so.0: exports the tsurphu namespace and the C interface's
+# tsurphu_ functions only (the version script).
+# Its per-thread calculation context has the default TLS model (top
+# CMakeLists.txt), so that the library can be opened with dlopen, in any
+# number of copies, as well as linked.
 add_library(tsurphu_shared SHARED ${TSURPHU_LIBRARY_OBJECTS})
 set_target_properties(tsurphu_shared PROPERTIES
   OUTPUT_NAME tsurphu
@@ -64,7 +64,7 @@ if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_NM AND CMAKE_AR)
 endif()
 
 foreach(t tsurphu_shared tsurphu_static)
-  add_dependencies(${t} tsurphu_lib tsurphu_output tsurphu_core)
+  add_dependencies(${t} tsurphu_capi tsurphu_lib tsurphu_output tsurphu_core)
   target_include_directories(${t} INTERFACE
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
@@ -163,10 +163,10 @@ install(FILES ${PROJECT_BINARY_DIR}/packaged/tsurphu-config.cmake
   ${PROJECT_BINARY_DIR}/packaged/tsurphu-config-version.cmake
   DESTINATION ${TSURPHU_CMAKE_DIR} COMPONENT libtsurphu-dev)
 
-# tsurphu.pc, written at install time for the prefix installed into (that
+# tsurphu.pc (C++) and tsurphu-c.pc (C), written at install time for the prefix installed into (that
 # of `cmake --install --prefix`, or /usr in a package).
 install(CODE "
-  set(TSURPHU_PC_TEMPLATE \"${PROJECT_SOURCE_DIR}/packaging/tsurphu.pc.in\")
+  set(TSURPHU_PC_TEMPLATES \"${PROJECT_SOURCE_DIR}/packaging/tsurphu.pc.in;${PROJECT_SOURCE_DIR}/packaging/tsurphu-c.pc.in\")
   set(TSURPHU_PC_WORK \"${PROJECT_BINARY_DIR}/packaged/pc\")
   set(TSURPHU_PC_LIBDIR \"${CMAKE_INSTALL_LIBDIR}\")
   set(TSURPHU_PC_INCLUDEDIR \"${CMAKE_INSTALL_INCLUDEDIR}\")

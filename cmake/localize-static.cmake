@@ -32,8 +32,9 @@ set(combined "${work}/libtsurphu.o")
 run(${LD} -r -o "${combined}" ${objects})
 
 # The interface, by mangled prefix: tsurphu::... (and its const members),
-# typeinfo, its name and vtable of tsurphu's classes.
-set(interface "^_ZN7tsurphu|^_ZNK7tsurphu|^_ZT[ISV]N7tsurphu")
+# typeinfo, its name and vtable of tsurphu's classes; and the C interface's
+# tsurphu_ functions.
+set(interface "^_ZN7tsurphu|^_ZNK7tsurphu|^_ZT[ISV]N7tsurphu|^tsurphu_")
 set(hidden "^_ZNK?7tsurphu6detail|^_ZT[ISV]N7tsurphu6detail")
 run(${NM} --defined-only --extern-only "${combined}")
 string(REPLACE "\n" ";" lines "${run_output}")

@@ -4,7 +4,8 @@
 #   tsurphu         the program, its manual page, completion and documents
 #   libtsurphu0     the shared library libtsurphu.so.0
 #   libtsurphu-dev  the headers, the static library, the link libtsurphu.so,
-#                   the CMake package and the pkg-config file
+#                   the CMake package and the pkg-config files
+#   python3-tsurphu the Python module and its type stub (where it is built)
 #
 # One install component per package (cmake/install.cmake).  What lintian
 # still says of the packages, and why it stays, is in
@@ -31,7 +32,11 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tsurphu_changelog ALL DEPENDS ${TSURPHU_CHANGELOG_GZ})
 
-foreach(package tsurphu libtsurphu0 libtsurphu-dev)
+set(TSURPHU_PACKAGES tsurphu libtsurphu0 libtsurphu-dev)
+if(TSURPHU_PYTHON_BUILT)
+  list(APPEND TSURPHU_PACKAGES python3-tsurphu)
+endif()
+foreach(package IN LISTS TSURPHU_PACKAGES)
   install(FILES ${TSURPHU_CHANGELOG_GZ}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
     COMPONENT ${package} EXCLUDE_FROM_ALL)
@@ -52,7 +57,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL tsurphu libtsurphu0 libtsurphu-dev)
+set(CPACK_COMPONENTS_ALL ${TSURPHU_PACKAGES})
 set(CPACK_COMPONENTS_GROUPING IGNORE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -112,8 +117,30 @@ libtsurphu gives the Tibetan date of any civil day and the civil days of
 any Tibetan date, in the Tsurphu tradition (epoch 1852) and in the Phugpa
 tradition, for Tibetan years 1853 to 9999.
 
-This package contains the C++20 headers, the static library, and the
-files for CMake (find_package(tsurphu)) and pkg-config.")
+This package contains the C++20 headers, the C99 header of the C
+interface, the static library, and the files for CMake
+(find_package(tsurphu)) and pkg-config (tsurphu, tsurphu-c).")
+
+# The Python module.  It links the library in (as the program does), so it
+# depends on the interpreter and the C and C++ runtimes only; an extension
+# module is built for one minor version of Python 3.
+if(TSURPHU_PYTHON_BUILT)
+  set(_py "${TSURPHU_PYTHON_VERSION_MAJOR}.${TSURPHU_PYTHON_VERSION_MINOR}")
+  math(EXPR _py_next "${TSURPHU_PYTHON_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON3-TSURPHU_PACKAGE_NAME python3-tsurphu)
+  set(CPACK_DEBIAN_PYTHON3-TSURPHU_PACKAGE_SECTION python)
+  set(CPACK_DEBIAN_PYTHON3-TSURPHU_PACKAGE_DEPENDS
+      "python3 (>= ${_py}~), python3 (<< ${TSURPHU_PYTHON_VERSION_MAJOR}.${_py_next})")
+  set(CPACK_DEBIAN_PYTHON3-TSURPHU_DESCRIPTION
+"Tibetan lunisolar calendar for Python, Tsurphu and Phugpa traditions
+The Python module tsurphu gives the Tibetan date of any civil day and the
+civil days of any Tibetan date, in the Tsurphu tradition (epoch 1852) and
+in the Phugpa tradition, for Tibetan years 1853 to 9999: days as objects
+with the same keys as the JSON of the tsurphu program, months, New Years
+and walks over spans, with datetime.date for western dates.
+
+This package contains the module for Python 3 with its type stub.")
+endif()
 
 include(CPack)
 

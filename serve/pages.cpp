@@ -42,6 +42,15 @@ std::string_view tradition_title(tsurphu::Tradition t) {
     return t == tsurphu::Tradition::phugpa ? "Phugpa tradition" : "Tsurphu tradition";
 }
 
+// The printable year's options for a page: its tradition and scripts.
+print::PageOptions page_options(const PageContext& c) {
+    print::PageOptions options;
+    options.tradition = c.tradition;
+    options.latin = c.lang != "bo";
+    options.tibetan = c.lang != "en";
+    return options;
+}
+
 // The query that keeps the page's tradition and script, "" for the
 // defaults.
 std::string query(tsurphu::Tradition t, std::string_view lang) {
@@ -170,8 +179,7 @@ std::string month_page(year_month ym, const PageContext& c) {
                    ? "/year/" + std::to_string(year)
                    : std::string(),
                "The year, printable");
-    print::PageOptions options;
-    options.tradition = c.tradition;
+    print::PageOptions options = page_options(c);
     if (c.mark_today) options.today = sys_days{c.today};
     print::append_month_page(out, ym, days, options);
     append_feed(out, c);
@@ -185,8 +193,7 @@ std::string year_page(int32_t year, const PageContext& c) {
     o.tradition = c.tradition;
     const std::vector<tsurphu::Day> days =
         tsurphu::days_between(std::max(span.from, tsurphu::first_day(c.tradition)), span.to, o);
-    print::PageOptions options;
-    options.tradition = c.tradition;
+    print::PageOptions options = page_options(c);
     std::string doc = print::calendar_pages(year, days, options);
     // The links go after <body>; the style of the links into the head.
     std::string nav;

@@ -16,7 +16,7 @@ namespace serve {
 
 struct PageContext {
     tsurphu::Tradition tradition = tsurphu::Tradition::tsurphu;
-    std::string_view lang = "en";
+    std::string_view lang;  // a code of scripts[]
     std::chrono::year_month_day today{};
     // Highlight today's cell (only the page of `/`, which changes daily).
     bool mark_today = false;
@@ -31,13 +31,22 @@ std::string year_page(int32_t year, const PageContext& context);
 // One civil day in words, with its cell.
 std::string day_page(std::chrono::year_month_day date, const PageContext& context);
 
-// The scripts the pages and the API give names in (`lang=`), the first the
-// default; the code and its name for the link.
+// The scripts the pages and the feed give names in (`lang=`), as the
+// commands' --lang: the first, without a `lang=`, the default (the pages
+// in both scripts, as the printable year; the feed in English).  The code
+// and its name for the link.
 struct Script {
     std::string_view code, name;
 };
 inline constexpr Script scripts[] = {
+    {"", "English and Tibetan"},
     {"en", "English"},
+    {"bo", "\u0f56\u0f7c\u0f51\u0f0b\u0f61\u0f72\u0f42"},  // bod yig
 };
+
+// The script the names of the feed are in.
+inline tsurphu::Script feed_script(std::string_view lang) {
+    return lang == "bo" ? tsurphu::Script::tibetan : tsurphu::Script::latin;
+}
 
 }  // namespace serve

@@ -55,6 +55,7 @@ std::string_view lang_of(const Target& t) {
     if (!text) return scripts[0].code;
     std::string list;
     for (const Script& s : scripts) {
+        if (s.code.empty()) continue;  // the default, asked for by no `lang=`
         if (s.code == *text) return s.code;
         list += (list.empty() ? "" : " or ") + std::string(s.code);
     }
@@ -117,7 +118,7 @@ Reply feed(const Target& t, const RequestContext& c) {
     // `only=` (the observances chosen) joins these when the export has it.
     allow_only(t, "/feeds/observances.ics", {"tradition", "lang", "from", "to"});
     const tsurphu::Options o = options_of(t);
-    lang_of(t);
+    const tsurphu::Script script = feed_script(lang_of(t));
     const sys_days first = tsurphu::first_day(o.tradition);
     // iCalendar's dates end with the year 9999.
     const sys_days last = std::min(tsurphu::last_day(o.tradition), sys_days{exports::last_ics_date});
@@ -142,7 +143,7 @@ Reply feed(const Target& t, const RequestContext& c) {
         to = std::min(sys_days{(c.today.year() + years{5}) / December / 31}, last);
     }
     std::string body;
-    exports::write_events(exports::EventFormat::ics, from, to, o, c.stamp,
+    exports::write_events(exports::EventFormat::ics, from, to, o, script, c.stamp,
                           [&body](std::string_view bytes) { body += bytes; });
     // The time stamps are those of today (see server.cpp).
     return {200, std::string(ics_type), std::move(body), Lifetime::today};

@@ -35,6 +35,18 @@ class FeedTest(unittest.TestCase):
     def tearDownClass(cls):
         assert cls.server.stop() == 0
 
+    def test_tibetan_feed_is_the_tibetan_export(self):
+        span = ["--from", "2026-01-01", "--to", "2026-12-31"]
+        status, _, body = self.server.get(
+            "/feeds/observances.ics?from=2026-01-01&to=2026-12-31&lang=bo")
+        code, out, err = run(["export", "events", *span, "--lang", "bo"])
+        self.assertEqual((status, code), (200, 0), err)
+        self.assertEqual(body, out)
+        tibetan, english = events(body), events(run(["export", "events", *span])[1])
+        self.assertEqual(list(tibetan), list(english))  # the same events, the same UIDs
+        self.assertTrue(all(any("\u0f00" <= ch <= "\u0fff" for ch in summary)
+                            for _, _, summary in tibetan.values()))
+
     def test_span_is_the_export(self):
         for tradition, start, end in [("tsurphu", "2026-01-01", "2026-12-31"),
                                       ("phugpa", "2024-02-01", "2025-03-31"),

@@ -67,6 +67,25 @@ class HttpTest(unittest.TestCase):
                  "/api/v1/day/2026-02-18?tradition=phugpa", "/day/2026-02-18"]}
         self.assertEqual(len(tags), 4)
 
+    def test_pages_in_each_script(self):
+        def tibetan_in(text):
+            return sum("\u0f00" <= ch <= "\u0fff" for ch in text)
+
+        pages = {}
+        for lang in ["", "?lang=en", "?lang=bo"]:
+            status, _, body = self.server.get("/month/2026-02" + lang)
+            self.assertEqual(status, 200, body[:200])
+            cells = body.decode("utf-8").split("<section class=\"month\"", 1)[-1].split("</section>")[0]
+            pages[lang] = cells
+        # Both scripts by default, as the printable year; one with lang=.
+        self.assertGreater(tibetan_in(pages[""]), 100)
+        self.assertGreater(tibetan_in(pages["?lang=bo"]), 100)
+        self.assertEqual(tibetan_in(pages["?lang=en"]), 0)
+        self.assertIn("February", pages["?lang=en"])
+        status, _, body = self.server.get("/month/2026-02?lang=fr")
+        self.assertEqual(status, 400)
+        self.assertEqual(error_of(body), "lang: unknown script 'fr' (use en or bo)")
+
     def test_methods_and_paths(self):
         for method in ["POST", "PUT", "DELETE", "PATCH", "OPTIONS"]:
             with self.subTest(method=method):

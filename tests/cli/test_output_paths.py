@@ -31,8 +31,12 @@ WRITERS = [
 ]
 
 
+# The iCalendar time stamps fixed, so that two runs give the same bytes.
+FIXED = {"SOURCE_DATE_EPOCH": "1700000000"}
+
+
 def stdout_of(args):
-    r = run(args)
+    r = run(args, env=FIXED)
     assert r.status == 0, r
     return r.out.encode("utf-8")
 
@@ -43,18 +47,18 @@ def temporaries(folder):
 
 class Links(CommandTest):
     def test_every_writer_replaces_what_a_link_names(self):
-        for args in WRITERS:
+        for n, args in enumerate(WRITERS):
             with self.subTest(args=args):
-                target = os.path.join(self.dir, "target")
-                link = os.path.join(self.dir, "link")
+                folder = os.path.join(self.dir, str(n))
+                os.mkdir(folder)
+                target = os.path.join(folder, "target")
+                link = os.path.join(folder, "link")
                 with open(target, "w") as f:
                     f.write("earlier")
                 os.symlink("target", link)
-                self.run_ok(args + ["--output", link])
+                self.run_ok(args + ["--output", link], env=FIXED)
                 self.assertEqual(os.readlink(link), "target")
                 self.assertEqual(read_bytes(target), stdout_of(args))
-                os.unlink(link)
-                os.unlink(target)
 
     def test_a_chain_of_links_and_a_dangling_link(self):
         os.mkdir(os.path.join(self.dir, "sub"))

@@ -29,6 +29,7 @@ needs_library() {
 }
 
 # --- find_package(tsurphu), shared and static -----------------------------------
+# The consumer sets no standard: the targets require C++20 of their users.
 for variant in shared static; do
     b=$work/cmake-$variant
     static=OFF
@@ -47,11 +48,12 @@ needs_library "$work/cmake-shared/tibetan-date" || fail "the shared consumer doe
 if needs_library "$work/cmake-static/tibetan-date"; then fail "the static consumer loads libtsurphu.so.0"; fi
 
 # --- pkg-config -------------------------------------------------------------------
+# With the compiler's default standard: the .pc file asks for C++20 itself.
 if have pkg-config; then
     export PKG_CONFIG_LIBDIR=$L/pkgconfig # this prefix only, not the system's
     pkg-config --modversion tsurphu | expect_eq "pkg-config --modversion" "$TSURPHU_VERSION"
     # shellcheck disable=SC2046,SC2086
-    "${CXX:-c++}" -std=c++20 $flags -o "$work/pc-date" "$src/tibetan_date.cpp" \
+    "${CXX:-c++}" $flags -o "$work/pc-date" "$src/tibetan_date.cpp" \
         $(pkg-config --cflags --libs tsurphu) || fail "g++ \$(pkg-config --cflags --libs tsurphu)"
     needs_library "$work/pc-date" || fail "the pkg-config consumer does not load libtsurphu.so.0"
     LD_LIBRARY_PATH=$L check_consumer "$work/pc-date" "pkg-config"
@@ -67,8 +69,10 @@ int highest_figure = 2;
 void prepare_month() {}
 void set_epoch() {}
 CPP
+own_cflags="-std=c++20 -I$prefix/include"
+have pkg-config && own_cflags=$(pkg-config --cflags tsurphu)
 # shellcheck disable=SC2086
-"${CXX:-c++}" -std=c++20 $flags -I"$prefix/include" -o "$work/own-names-date" "$src/tibetan_date.cpp" \
+"${CXX:-c++}" $flags $own_cflags -o "$work/own-names-date" "$src/tibetan_date.cpp" \
     "$work/own_names.cpp" "$L/libtsurphu.a" || fail "a program with names of the core's does not link libtsurphu.a"
 check_consumer "$work/own-names-date" "libtsurphu.a beside the program's own names"
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# cpack -G DEB: the three packages, split as Debian splits a library, with
+# cpack -G DEB: the three packages (four with the Python module), split as Debian splits a library, with
 # their sections, descriptions and dependencies, the shlibs and triggers of
 # the library, exactly the expected files, compressed manual page and
 # changelogs, copyright files, stripped binaries; lintian reports no error
@@ -22,13 +22,18 @@ rm -rf "$debs/_CPack_Packages"
 V=$TSURPHU_VERSION
 DV=$TSURPHU_DEB_VERSION
 arch=$(dpkg-deb -f "$(ls "$debs"/tsurphu_*.deb)" Architecture)
-ls "$debs" | LC_ALL=C sort | xargs | expect_eq "the packages" \
-    "libtsurphu-dev_${DV}_$arch.deb libtsurphu0_${DV}_$arch.deb tsurphu_${DV}_$arch.deb"
+packages=(tsurphu libtsurphu0 libtsurphu-dev)
+wanted="libtsurphu-dev_${DV}_$arch.deb libtsurphu0_${DV}_$arch.deb"
+if [[ $TSURPHU_PYTHON == 1 ]]; then
+    packages+=(python3-tsurphu)
+    wanted+=" python3-tsurphu_${DV}_$arch.deb"
+fi
+ls "$debs" | LC_ALL=C sort | xargs | expect_eq "the packages" "$wanted tsurphu_${DV}_$arch.deb"
 deb() { echo "$debs/$1_${DV}_$arch.deb"; }
 field() { dpkg-deb -f "$(deb "$1")" "$2"; }
 
 # --- control fields -----------------------------------------------------------------
-for p in tsurphu libtsurphu0 libtsurphu-dev; do
+for p in "${packages[@]}"; do
     field $p Package | expect_eq "$p: Package" "$p"
     field $p Version | expect_eq "$p: Version" "$DV"
     field $p Maintainer | grep '^The tsurphu developers <' >/dev/null || fail "$p: Maintainer"
@@ -47,6 +52,15 @@ for p in tsurphu libtsurphu0; do
 done
 # The program links the calculation core in; it needs no libtsurphu0.
 [[ $(field tsurphu Depends) != *libtsurphu* ]] || fail "tsurphu depends on the library package"
+if [[ $TSURPHU_PYTHON == 1 ]]; then
+    field python3-tsurphu Section | expect_eq "python3-tsurphu: Section" python
+    py=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')
+    depends=$(field python3-tsurphu Depends)
+    for want in "python3 (>= $py~)" "python3 (<< " "libc6 (" "libstdc++6 ("; do
+        [[ $depends == *"$want"* ]] || fail "python3-tsurphu: Depends lacks $want: $depends"
+    done
+    [[ $depends != *libtsurphu* ]] || fail "python3-tsurphu depends on the library package"
+fi
 
 control=$work/control
 dpkg-deb -e "$(deb libtsurphu0)" "$control"
@@ -82,11 +96,19 @@ check_files libtsurphu0 "$L/libtsurphu.so.0 -> libtsurphu.so.$V" "$L/libtsurphu.
 check_files libtsurphu-dev $headers "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
     "$L/cmake/tsurphu/tsurphu-config.cmake" "$L/cmake/tsurphu/tsurphu-targets-release.cmake" \
     "$L/cmake/tsurphu/tsurphu-targets.cmake" "$L/libtsurphu.a" "$L/libtsurphu.so -> libtsurphu.so.0" \
-    "$L/pkgconfig/tsurphu.pc" usr/share/doc/libtsurphu-dev/changelog.Debian.gz \
+    "$L/pkgconfig/tsurphu.pc" "$L/pkgconfig/tsurphu-c.pc" usr/share/doc/libtsurphu-dev/changelog.Debian.gz \
     usr/share/doc/libtsurphu-dev/copyright
+elves=(usr/bin/tsurphu "$L/libtsurphu.so.$V")
+if [[ $TSURPHU_PYTHON == 1 ]]; then
+    module=$(dpkg-deb -c "$(deb python3-tsurphu)" | sed -n 's|.*\./\(usr/lib/python3/dist-packages/tsurphu\..*\.so\)$|\1|p')
+    [[ $module == usr/lib/python3/dist-packages/tsurphu.cpython-*.so ]] || fail "python3-tsurphu: no module: $module"
+    check_files python3-tsurphu "$module" usr/lib/python3/dist-packages/tsurphu.pyi \
+        usr/share/doc/python3-tsurphu/changelog.Debian.gz usr/share/doc/python3-tsurphu/copyright
+    elves+=("$module")
+fi
 
 root=$work/root
-for p in tsurphu libtsurphu0 libtsurphu-dev; do
+for p in "${packages[@]}"; do
     dpkg-deb -x "$(deb $p)" "$root"
     cmp -s "$root/usr/share/doc/$p/copyright" "$TSURPHU_SOURCE/packaging/copyright" ||
         fail "$p: copyright is not packaging/copyright"
@@ -103,7 +125,7 @@ gzip -dc "$root/usr/share/doc/tsurphu/changelog.Debian.gz" | sed -n 1p | grep "^
 gzip -dc "$root/usr/share/man/man1/tsurphu.1.gz" | cmp -s - "$TSURPHU_SOURCE/man/tsurphu.1" ||
     fail "the packaged manual page is not man/tsurphu.1"
 grep -qx "prefix=/usr" "$root/$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc does not name the prefix /usr"
-for elf in usr/bin/tsurphu "$L/libtsurphu.so.$V"; do
+for elf in "${elves[@]}"; do
     if readelf -S "$root/$elf" | grep -F '.symtab' >/dev/null; then fail "$elf is not stripped"; fi
 done
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# dpkg -i of the three packages install.deb made, then what a user of the
+# dpkg -i of the packages install.deb made, then what a user of the
 # system finds: `tsurphu` on the PATH, `man tsurphu`, the library in the
 # loader's cache, a program built against it with find_package and with
 # pkg-config; then dpkg -r, after which none of its files is left, and
@@ -13,6 +13,7 @@
 have dpkg || skip "dpkg not found"
 [[ $(id -u) == 0 ]] || skip "dpkg -i needs root"
 packages=(tsurphu libtsurphu0 libtsurphu-dev)
+[[ ${TSURPHU_PYTHON:-0} == 1 ]] && packages+=(python3-tsurphu)
 for p in "${packages[@]}"; do
     if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -v '^unknown ok not-installed$' >/dev/null; then
         skip "$p is installed on this system already; it is not this test's to replace"
@@ -28,7 +29,8 @@ done
 
 debs=$TSURPHU_BUILD/install-tests/debs
 DV=$TSURPHU_DEB_VERSION
-files=("$debs"/tsurphu_"$DV"_*.deb "$debs"/libtsurphu0_"$DV"_*.deb "$debs"/libtsurphu-dev_"$DV"_*.deb)
+files=()
+for p in "${packages[@]}"; do files+=("$debs/${p}_${DV}_"*.deb); done
 for f in "${files[@]}"; do [[ -f $f ]] || fail "no package $f (install.deb makes them)"; done
 
 # dpkg waits for no one: another dpkg or apt of the machine holds its lock
@@ -84,9 +86,15 @@ grep -q "^tsurphu_DIR:PATH=$arch_dir/cmake/tsurphu$" "$work/consumer/CMakeCache.
 if have pkg-config; then
     pkg-config --modversion tsurphu | expect_eq "pkg-config --modversion tsurphu" "$TSURPHU_VERSION"
     # shellcheck disable=SC2046,SC2086
-    "${CXX:-c++}" -std=c++20 $flags -o "$work/pc-date" "$src/tibetan_date.cpp" $(pkg-config --cflags --libs tsurphu) ||
+    "${CXX:-c++}" $flags -o "$work/pc-date" "$src/tibetan_date.cpp" $(pkg-config --cflags --libs tsurphu) ||
         fail "g++ \$(pkg-config --cflags --libs tsurphu) against the system's library"
     "$work/pc-date" 2026-02-18 | expect_eq "pkg-config consumer (no LD_LIBRARY_PATH)" "$losar"
+fi
+if [[ ${TSURPHU_PYTHON:-0} == 1 ]]; then
+    (cd / && env -u PYTHONPATH /usr/bin/python3 -c 'import datetime, tsurphu
+print(tsurphu.__file__, tsurphu.day_of(datetime.date(2026, 2, 18)).year_name)') |
+        grep -qE '^/usr/lib/python3/dist-packages/tsurphu\..*\.so Fire-male-Horse$' ||
+        fail "import tsurphu with the system's python3"
 fi
 
 # --- dpkg -r --------------------------------------------------------------------------
@@ -97,7 +105,8 @@ for p in "${packages[@]}"; do
     fi
 done
 for f in "${owned_paths[@]}" "$arch_dir/libtsurphu.so.$TSURPHU_VERSION" /usr/share/doc/libtsurphu0 \
-    /usr/share/doc/libtsurphu-dev "$arch_dir/pkgconfig/tsurphu.pc"; do
+    /usr/share/doc/libtsurphu-dev "$arch_dir/pkgconfig/tsurphu.pc" "$arch_dir/pkgconfig/tsurphu-c.pc" \
+    /usr/lib/python3/dist-packages/tsurphu.pyi /usr/share/doc/python3-tsurphu; do
     [[ ! -e $f && ! -L $f ]] || fail "$f is left after dpkg -r"
 done
 if ldconfig -p | grep -F "libtsurphu.so.0 " >/dev/null; then fail "libtsurphu.so.0 is still in the loader's cache"; fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install --prefix` into a scratch prefix: exactly the expected
 # files, each the same as its source, a shared library with its soname that
-# exports the tsurphu namespace only, a static library, CMake and pkg-config
+# exports the tsurphu namespace and the C functions only, a static library, CMake and pkg-config
 # files for this prefix, and a program that runs.
 . "$(dirname "$0")/lib.sh"
 
@@ -10,6 +10,7 @@ stage "$prefix"
 cd "$prefix"
 L=$TSURPHU_LIBDIR
 V=$TSURPHU_VERSION
+python_module=tsurphu$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))' 2>/dev/null || true)
 
 # --- exactly these files --------------------------------------------------------
 expected=$(
@@ -20,11 +21,14 @@ expected=$(
             "$L/cmake/tsurphu/tsurphu-targets-CONFIG.cmake" \
             "$L/cmake/tsurphu/tsurphu-targets.cmake" \
             "$L/libtsurphu.a" "$L/libtsurphu.so" "$L/libtsurphu.so.0" "$L/libtsurphu.so.$V" \
-            "$L/pkgconfig/tsurphu.pc" \
+            "$L/pkgconfig/tsurphu.pc" "$L/pkgconfig/tsurphu-c.pc" \
             share/bash-completion/completions/tsurphu \
             share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
             share/man/man1/tsurphu.1.gz
         (cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h')
+        if [[ $TSURPHU_PYTHON == 1 ]]; then
+            printf '%s\n' "$TSURPHU_PYTHON_DIR/$python_module" "$TSURPHU_PYTHON_DIR/tsurphu.pyi"
+        fi
     } | LC_ALL=C sort
 )
 actual=$(find . \( -type f -o -type l \) | sed 's|^\./||; s|tsurphu-targets-[a-z]*\.cmake$|tsurphu-targets-CONFIG.cmake|' | LC_ALL=C sort)
@@ -59,11 +63,12 @@ readelf -d "$L/libtsurphu.so.$V" | grep -F '(SONAME)' | sed 's/.*\[\(.*\)\]/\1/'
 exports=$(nm -DC --defined-only "$L/libtsurphu.so.$V" | sed 's/^[0-9a-f]* [A-Za-z] //')
 for f in 'tsurphu::day_of(std::chrono::year_month_day, tsurphu::Options const&)' \
     'tsurphu::version()' 'tsurphu::new_year(int, tsurphu::Options const&)' \
-    'typeinfo for tsurphu::range_error' 'typeinfo for tsurphu::date_error'; do
+    'typeinfo for tsurphu::range_error' 'typeinfo for tsurphu::date_error' \
+    tsurphu_day_of tsurphu_for_each_day tsurphu_last_error; do
     grep -qxF "$f" <<<"$exports" || fail "libtsurphu.so does not export $f"
 done
 stray=$(grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
-    -e '^vtable for tsurphu::' <<<"$exports" | grep -v -e '^_init$' -e '^_fini$' || true)
+    -e '^vtable for tsurphu::' -e '^tsurphu_[a-z_]*$' <<<"$exports" | grep -v -e '^_init$' -e '^_fini$' || true)
 stray+=$(grep -e '^tsurphu::detail::' <<<"$exports" || true)
 [[ -z $stray ]] || fail "libtsurphu.so exports names outside its interface: $stray"
 
@@ -75,7 +80,7 @@ grep -q ' T tsurphu::day_of(std::chrono::year_month_day' <<<"$symbols" || fail "
 grep -q ' t prepare_month()$' <<<"$symbols" || fail "libtsurphu.a lacks the calculation core (prepare_month) as a local name"
 stray=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
     grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
-        -e '^vtable for tsurphu::' || true)
+        -e '^vtable for tsurphu::' -e '^tsurphu_[a-z_]*$' || true)
 stray+=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
     grep -e '^tsurphu::detail::' || true)
 [[ -z $stray ]] || fail "libtsurphu.a has global names outside its interface: $stray"
@@ -89,6 +94,16 @@ grep -qx "libdir=\${prefix}/$L" "$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc do
 grep -qx "Version: $V" "$L/pkgconfig/tsurphu.pc" || fail "tsurphu.pc does not carry version $V"
 grep -q "PACKAGE_VERSION \"$V\"" "$L/cmake/tsurphu/tsurphu-config-version.cmake" ||
     fail "the CMake package does not carry version $V"
+
+# --- the Python module ----------------------------------------------------------
+# Imported from the prefix's dist-packages, beside nothing of the build.
+if [[ $TSURPHU_PYTHON == 1 ]]; then
+    (cd / && PYTHONPATH=$prefix/$TSURPHU_PYTHON_DIR /usr/bin/python3 -c '
+import datetime, sys, tsurphu
+assert tsurphu.__file__.startswith(sys.argv[1]), tsurphu.__file__
+print(tsurphu.day_of(datetime.date(2026, 2, 18)).year_name, tsurphu.version())' "$prefix/") |
+        expect_eq "the installed Python module" "Fire-male-Horse $V"
+fi
 
 # --- the program -----------------------------------------------------------------
 [[ -x bin/tsurphu ]] || fail "bin/tsurphu is not executable"

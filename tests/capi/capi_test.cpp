@@ -1,0 +1,235 @@
+// The C interface against the C++ library in one process: every field of
+// the days it gives, the days of lunar dates, months and walks, and its
+// messages equal to the exceptions' what().
+#include <gtest/gtest.h>
+
+#include <tsurphu/calendar.h>
+#include <tsurphu/tsurphu.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+int32_t kind_code(tsurphu::MonthKind k) {
+    return k == tsurphu::MonthKind::intercalary ? TSURPHU_MONTH_INTERCALARY
+           : k == tsurphu::MonthKind::delayed   ? TSURPHU_MONTH_DELAYED
+                                                : TSURPHU_MONTH_NORMAL;
+}
+
+void expect_same(const tsurphu_day& c, const tsurphu::Day& d) {
+    SCOPED_TRACE(std::to_string(d.julian_day));
+    EXPECT_EQ(c.tradition, d.tradition == tsurphu::Tradition::phugpa ? 1 : 0);
+    EXPECT_EQ(year_month_day(year{c.western_year}, month{static_cast<unsigned>(c.western_month)},
+                             day{static_cast<unsigned>(c.western_day)}),
+              d.western);
+    EXPECT_EQ(c.weekday, static_cast<int32_t>(d.weekday.c_encoding()));
+    EXPECT_EQ(c.julian_day, d.julian_day);
+    EXPECT_EQ(c.tibetan_year, d.tibetan_year);
+    EXPECT_EQ(c.rabjung, d.rabjung);
+    EXPECT_EQ(c.rabjung_year, d.rabjung_year);
+    EXPECT_EQ(c.month, d.month);
+    EXPECT_EQ(c.month_kind, kind_code(d.month_kind));
+    EXPECT_EQ(c.lunar_day, d.lunar_day);
+    EXPECT_EQ(c.day_kind, static_cast<int32_t>(d.day_kind));
+    EXPECT_EQ(std::vector<int32_t>(c.omitted, c.omitted + c.omitted_count), d.omitted);
+    EXPECT_EQ(c.losar != 0, d.losar);
+    EXPECT_EQ(c.nine_number, d.nine_number);
+    const std::pair<const char*, std::string_view> names[] = {
+        {c.year_name, d.year_name},       {c.month_name, d.month_name},
+        {c.mansion, d.mansion},           {c.yoga, d.yoga},
+        {c.karana, d.karana},             {c.element_pair, d.element_pair},
+        {c.day_animal, d.day_animal},     {c.trigram, d.trigram},
+        {c.solar_element, d.solar_element}, {c.solar_animal, d.solar_animal},
+        {c.chinese_mansion, d.chinese_mansion}, {c.notes, d.notes},
+        {c.festival, d.festival}};
+    for (const auto& [text, view] : names) {
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::string_view(text), view);
+    }
+}
+
+tsurphu_day blank() {
+    tsurphu_day d;
+    std::memset(&d, 0xA5, sizeof d);  // a field left unwritten shows
+    d.size = sizeof d;
+    return d;
+}
+
+TEST(CInterface, WalksGiveTheLibrarysDays) {
+    for (int32_t t : {TSURPHU_TRADITION_TSURPHU, TSURPHU_TRADITION_PHUGPA}) {
+        tsurphu::Options o;
+        o.tradition = t ? tsurphu::Tradition::phugpa : tsurphu::Tradition::tsurphu;
+        // Years with a doubled month, omitted and doubled days, both ends.
+        for (auto [from, to] : {std::pair{sys_days{2026y / 1 / 1}, sys_days{2027y / 12 / 31}},
+                                {tsurphu::first_day(o.tradition), tsurphu::first_day(o.tradition) + days{60}},
+                                {tsurphu::last_day(o.tradition) - days{60}, tsurphu::last_day(o.tradition)}}) {
+            const std::vector<tsurphu::Day> want = tsurphu::days_between(from, to, o);
+            std::vector<tsurphu_day> got;
+            const year_month_day f{from}, l{to};
+            const int code = tsurphu_for_each_day(
+                int32_t(f.year()), int32_t(unsigned(f.month())), int32_t(unsigned(f.day())),
+                int32_t(l.year()), int32_t(unsigned(l.month())), int32_t(unsigned(l.day())), t,
+                [](const tsurphu_day* d, void* user) {
+                    static_cast<std::vector<tsurphu_day>*>(user)->push_back(*d);
+                    return 0;
+                },
+                &got);
+            ASSERT_EQ(code, TSURPHU_OK) << tsurphu_last_error();
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < want.size(); ++i) {
+                expect_same(got[i], want[i]);
+                tsurphu_day one = blank();
+                const year_month_day w = want[i].western;
+                ASSERT_EQ(tsurphu_day_of(int32_t(w.year()), int32_t(unsigned(w.month())),
+                                         int32_t(unsigned(w.day())), t, &one),
+                          TSURPHU_OK);
+                expect_same(one, want[i]);
+            }
+        }
+    }
+}
+
+TEST(CInterface, LunarDatesMonthsAndNewYears) {
+    for (int32_t year : {1853, 2026, 2027, 2028, 9999}) {
+        const std::vector<tsurphu::Month> months = tsurphu::months_of(year);
+        tsurphu_month cm[TSURPHU_MONTHS_MAX];
+        for (auto& m : cm) m.size = sizeof m;
+        size_t n = 0;
+        ASSERT_EQ(tsurphu_months_of(year, 0, cm, TSURPHU_MONTHS_MAX, &n), TSURPHU_OK);
+        ASSERT_EQ(n, months.size());
+        for (size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(cm[i].month, months[i].month);
+            EXPECT_EQ(cm[i].kind, kind_code(months[i].kind));
+            EXPECT_EQ(std::string_view(cm[i].name), months[i].name);
+            const year_month_day first{months[i].first}, last{months[i].last};
+            EXPECT_EQ(cm[i].first_day, int32_t(unsigned(first.day())));
+            EXPECT_EQ(cm[i].last_year, int32_t(last.year()));
+            // Every lunar day of the month, both halves of a doubled one.
+            for (int32_t d = 1; d <= 30; ++d) {
+                std::vector<tsurphu::Day> want;
+                for (const auto& l : tsurphu::civil_days_of({year, months[i].month, d, months[i].kind}))
+                    want.insert(want.end(), l.days.begin(), l.days.end());
+                tsurphu_day got[TSURPHU_CIVIL_DAYS_MAX];
+                for (auto& g : got) g = blank();
+                size_t count = 0;
+                ASSERT_EQ(tsurphu_civil_days_of(year, months[i].month, d, cm[i].kind, 0, got,
+                                                TSURPHU_CIVIL_DAYS_MAX, &count),
+                          TSURPHU_OK);
+                ASSERT_EQ(count, want.size());
+                for (size_t k = 0; k < count; ++k) expect_same(got[k], want[k]);
+            }
+        }
+        tsurphu_day losar = blank();
+        ASSERT_EQ(tsurphu_new_year(year, 1, &losar), TSURPHU_OK);
+        tsurphu::Options phugpa;
+        phugpa.tradition = tsurphu::Tradition::phugpa;
+        expect_same(losar, tsurphu::new_year(year, phugpa));
+    }
+}
+
+// Each failure: the C code and message against the exception's what().
+TEST(CInterface, MessagesAreTheExceptionsWhat) {
+    struct Case {
+        std::function<int()> c;
+        std::function<void()> cpp;
+        int code;
+    };
+    tsurphu_day d = blank();
+    tsurphu_day days[TSURPHU_CIVIL_DAYS_MAX];
+    for (auto& x : days) x.size = sizeof x;
+    size_t n = 0;
+    const Case cases[] = {
+        {[&] { return tsurphu_day_of(1853, 2, 2, 0, &d); },
+         [] { tsurphu::day_of(1853y / 2 / 2); }, TSURPHU_ERROR_RANGE},
+        {[&] { return tsurphu_day_of(10000, 9, 23, 0, &d); },
+         [] { tsurphu::day_of(year{10000} / 9 / 23); }, TSURPHU_ERROR_RANGE},
+        {[&] { return tsurphu_day_of(2026, 2, 29, 0, &d); },
+         [] { tsurphu::day_of(2026y / 2 / 29); }, TSURPHU_ERROR_DATE},
+        {[&] { return tsurphu_day_of(2026, 13, 1, 0, &d); },
+         [] { tsurphu::day_of(2026y / 13 / 1); }, TSURPHU_ERROR_DATE},
+        {[&] { return tsurphu_civil_days_of(2026, 13, 1, 0, 0, days, 4, &n); },
+         [] { tsurphu::civil_days_of({2026, 13, 1}); }, TSURPHU_ERROR_DATE},
+        {[&] { return tsurphu_civil_days_of(2026, 5, 0, 0, 0, days, 4, &n); },
+         [] { tsurphu::civil_days_of({2026, 5, 0}); }, TSURPHU_ERROR_DATE},
+        {[&] { return tsurphu_civil_days_of(2026, 5, 1, TSURPHU_MONTH_DELAYED, 0, days, 4, &n); },
+         [] { tsurphu::civil_days_of({2026, 5, 1, tsurphu::MonthKind::delayed}); }, TSURPHU_ERROR_DATE},
+        {[&] { return tsurphu_civil_days_of(1852, 5, 1, 0, 0, days, 4, &n); },
+         [] { tsurphu::civil_days_of({1852, 5, 1}); }, TSURPHU_ERROR_RANGE},
+        {[&] { return tsurphu_new_year(10000, 0, &d); }, [] { tsurphu::new_year(10000); },
+         TSURPHU_ERROR_RANGE},
+        // A western year past what std::chrono holds: the library's words for the year.
+        {[&] { return tsurphu_day_of(100000, 1, 1, 0, &d); }, [] { tsurphu::new_year(100000); },
+         TSURPHU_ERROR_RANGE},
+        {[&] { return tsurphu_for_each_day(2026, 1, 1, 10001, 1, 1, 0, [](const tsurphu_day*, void*) { return 0; }, nullptr); },
+         [] { tsurphu::for_each_day(sys_days{2026y / 1 / 1}, sys_days{year{10001} / 1 / 1}, [](const tsurphu::Day&) {}); },
+         TSURPHU_ERROR_RANGE},
+    };
+    for (const Case& k : cases) {
+        std::string what;
+        try {
+            k.cpp();
+        } catch (const std::exception& e) {
+            what = e.what();
+        }
+        ASSERT_FALSE(what.empty());
+        EXPECT_EQ(k.c(), k.code) << what;
+        EXPECT_EQ(std::string(tsurphu_last_error()), what);
+    }
+    // A success leaves the last message.
+    ASSERT_EQ(tsurphu_day_of(2026, 2, 18, 0, &d), TSURPHU_OK);
+    EXPECT_NE(std::string(tsurphu_last_error()), "");
+}
+
+// Eight threads at once, from a common start (the first use of every name
+// races): each walks years of its own in both traditions and meets errors
+// of its own, and finds the library's days and its own messages.  Runs
+// under ThreadSanitizer in preset `thread`.
+TEST(CInterfaceThreads, EightThreadsAskAtOnce) {
+    constexpr int thread_count = 8;
+    std::latch start(thread_count);
+    std::vector<int> problems(thread_count, 0);
+    std::vector<std::thread> threads;
+    for (int k = 0; k < thread_count; ++k)
+        threads.emplace_back([&, k] {
+            start.arrive_and_wait();
+            const int32_t t = k % 2;
+            tsurphu::Options o;
+            o.tradition = t ? tsurphu::Tradition::phugpa : tsurphu::Tradition::tsurphu;
+            const int y = 1900 + 13 * k;
+            const auto want = tsurphu::days_between(sys_days{year{y} / 1 / 1}, sys_days{year{y} / 12 / 31}, o);
+            struct Walk {
+                const std::vector<tsurphu::Day>* want;
+                size_t at = 0;
+                int bad = 0;
+            } walk{&want};
+            const int code = tsurphu_for_each_day(y, 1, 1, y, 12, 31, t, [](const tsurphu_day* d, void* user) {
+                auto& w = *static_cast<Walk*>(user);
+                const tsurphu::Day& x = (*w.want)[w.at++];
+                if (d->julian_day != x.julian_day || d->lunar_day != x.lunar_day ||
+                    std::string_view(d->year_name) != x.year_name ||
+                    std::string_view(d->month_name) != x.month_name ||
+                    std::string_view(d->day_animal) != x.day_animal ||
+                    std::string_view(d->notes) != x.notes)
+                    ++w.bad;
+                return 0;
+            }, &walk);
+            if (code != TSURPHU_OK || walk.at != want.size() || walk.bad) ++problems[k];
+            tsurphu_day d = blank();
+            const std::string mine = "year " + std::to_string(1700 + k) + " is outside";
+            if (tsurphu_new_year(1700 + k, t, &d) != TSURPHU_ERROR_RANGE ||
+                std::string_view(tsurphu_last_error()).substr(0, mine.size()) != mine)
+                ++problems[k];
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(problems, std::vector<int>(thread_count, 0));
+}
+
+}  // namespace

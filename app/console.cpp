@@ -20,6 +20,7 @@
 
 #include "app/signals.h"
 #include "app/terminal.h"
+#include "output/unfinished_files.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ Console con;
 
 [[noreturn]] void output_failed(int err) {
     term_restore();
+    // The temporary names of files being written, the workers' of a run of
+    // calendar years too (whose files no destructor reaches on the way out).
+    unfinished_files::remove_all();
     std::exit(err == EPIPE ? 0 : 1);  // files still open are closed (or discarded) on the way
 }
 

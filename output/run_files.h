@@ -14,6 +14,14 @@ inline constexpr int text_line_size = 120;
 extern TextFile report_file;
 extern TextFile out_file;
 
+// The file the calling thread's calendar writer writes into: out_file,
+// unless the thread has set a file of its own (the workers of a parallel
+// run of years, output/calendar_years.cpp).
+extern constinit thread_local TextFile* calendar_out_file;
+inline TextFile& calendar_out() {
+    return calendar_out_file != nullptr ? *calendar_out_file : out_file;
+}
+
 // Appends text and "\n" to report.dat, if it is open.
 void write_report_line(std::string_view text);
 // Closes both files, keeping nothing of what was being written (for tests

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-process speed of the commands that answer at once, pair by pair
 # against an anchor in the same run.
 #

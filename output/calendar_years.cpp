@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/calendar_years.h"
 
 #include <signal.h>

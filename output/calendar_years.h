@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar files of a range of Tibetan years, computed on worker
 // threads and put in place in year order.
 //

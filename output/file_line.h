@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of calendar_out() built in place, straight in the file's buffer.
 #pragma once
 

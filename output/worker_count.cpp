@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/worker_count.h"
 
 #include <sched.h>

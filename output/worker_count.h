@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How many threads a parallel run of calendar years uses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JSON lines of the day export, written straight from the day's
 // fields, against the same object built and printed by nlohmann-json: the
 // same bytes for days of the whole range in both traditions, and for texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu item 2 and `tsurphu calendar` on one thread and on several
 // (TSURPHU_JOBS): the same console, the same files, byte for byte.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar years on worker threads against the same years on one:
 // the same files, the same hooks and messages in the same order, the same
 // context afterwards; a run that fails leaves whole files of the first

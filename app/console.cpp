@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console: one buffered input stream on fd 0 shared by keys and number
 // prompts, and buffered output on standard output.
 //
@@ -19,6 +20,7 @@
 
 #include "app/signals.h"
 #include "app/terminal.h"
+#include "output/unfinished_files.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ Console con;
 
 [[noreturn]] void output_failed(int err) {
     term_restore();
+    // The temporary names of files being written, the workers' of a run of
+    // calendar years too (whose files no destructor reaches on the way out).
+    unfinished_files::remove_all();
     std::exit(err == EPIPE ? 0 : 1);  // files still open are closed (or discarded) on the way
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console: single key presses, number prompts and screen output.
 //
 // Keys and number prompts share one input stream.  On a terminal a key is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the explorer and the search test share: the supported range of a
 // typed date, the month step, and the guarded table look-ups they print.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lunar-day explorer: one lunar day with every value of its chain, and
 // single keys that step by day, month and year or copy a display into
 // report.dat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu item 3: the lunar-day explorer.
 #pragma once
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/file_dialogues.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -8,9 +10,11 @@
 #include "arith/residue.h"
 #include "engine/state.h"
 #include "output/calendar_file.h"
+#include "output/calendar_years.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
 #include "output/new_years.h"
+#include "output/worker_count.h"
 
 namespace {
 
@@ -41,9 +45,11 @@ void print_calendar() {
     con_write("\n");
     int32_t finish = 0;
     if (!read_year_range(finish)) return;
-    for (int32_t y = cs.tib_year;; ++y) {
-        if (!reported(write_calendar_year(y, "", show_heading)) || y >= finish) return;
-    }
+    // At least the first year, as far as the finish year.
+    const int32_t first = cs.tib_year;
+    const CalendarYearHooks hooks{nullptr, show_heading};
+    reported(
+        write_calendar_years(first, std::max(first, finish), "", hooks, calendar_workers()).result);
 }
 
 void calc_new_years() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu items 2 and 5: the year dialogue, then the calendar files or the
 // New Year list, with the headings and progress lines on the console.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/list_display.h"
 
 #include "app/console.h"

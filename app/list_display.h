@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Position lists as the explorer and the search test show them.
 #pragma once
 

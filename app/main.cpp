@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tsurphu: the Tibetan calendar calculator.  Without arguments, the
 // interactive menu; with arguments, one command (`tsurphu --help`).
 #include "app/menu.h"

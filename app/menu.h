@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu loop: the program's only top level.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bounds on how much one dialogue may compute.  Users get the whole
 // supported range; the fuzz build (TSURPHU_FUZZING) caps each run so that
 // every input finishes quickly, without changing what the program does for

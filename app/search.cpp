@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search test: month after month from a typed date, the chain of values
 // of one lunar day, pausing where the true weekday, the true sun and Rahu
 // meet one configuration.

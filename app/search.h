@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu item 4: the month-by-month search for one configuration.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's signal handlers.
 //
 // Signals that end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT): the

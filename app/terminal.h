@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controlling terminal on standard input: raw mode for one key press,
 // and the settings put back on every way out (the signal handlers in
 // app/signals.cpp call the *_from_signal functions).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/year_range.h"
 
 #include "app/console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The year dialogue and the file-failure messages shared by the calendar
 // writer and the New Year list.
 #pragma once

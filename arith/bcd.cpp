@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decimal big numbers on their packed magnitude.
 //
 // Each operation unpacks its operands into a sign and a 64-bit magnitude

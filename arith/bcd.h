@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decimal big numbers.
 //
 // A BcdNumber is 20 bytes: byte 0 the sign (1 positive, 0xFF negative,

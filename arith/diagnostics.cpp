@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/diagnostics.h"
 
 #include <cstdarg>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages the arithmetic and the engine raise when a value leaves the
 // range their rules were made for ("ERROR IN ADD_GEN", "ERROR IN GENERAL
 // DAY ROUTINE", ...), and the key press some of them wait for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The width statistic of the big numbers (see figures.h).
 #include "arith/figures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The width statistic of the big numbers: `highest_figure`.
 //
 // Over the whole run it records the lowest digit position (1..20) that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Place-by-place addition and subtraction of position lists, inline: the
 // calendar adds and subtracts lists half a million times per century of
 // files, so the usual case (normalised places, a carry or borrow of 0 or 1)

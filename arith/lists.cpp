@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mixed-radix position lists.
 //
 // Additions and subtractions work place by place in 64-bit sums (so no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mixed-radix position lists.
 //
 // A position is held most significant place first: place 0 whole units

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pure helpers of the big numbers and the list arithmetic: powers of ten,
 // decimal figure counts and magnitudes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Floor division and non-negative residue.
 //
 // The calendar's own arithmetic truncates toward zero (bare `/` and `%`).

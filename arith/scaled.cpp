@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/scaled.h"
 
 #include "arith/bcd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaled products through the big numbers.
 //
 // The calendar forms x = v x f / d as l2bcd of v, bcd_mul by f, bcd_div by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Positions as counts of their smallest unit, and back.
 //
 // A list whose places below the whole units have the radices 60, 60, 6, r4

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the list operations and the big numbers (ns per call).
 #include <benchmark/benchmark.h>
 

@@ -1,68 +1,72 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-process speed of the two file writers of a built program.
 #
-#   bench/calendar_speed.sh [path/to/tsurphu] [repetitions]
+#   bench/calendar_speed.sh [path/to/tsurphu] [pairs]
 #
-# Menu 2 for the 100 Tibetan years 2000..2099, timed beside `cp -r` of the
-# 100 files it wrote (same run, same folder, same disk), best and median of
-# several repetitions; then menu 5 (years.dat) for 1853..9999.  Builds
-# nothing: give it a Release build (default build/release/tsurphu).
+# Menu 2 for the 1000 Tibetan years 1900..2899 into a fresh folder, timed
+# pair by pair beside `cp -r` of the 1000 files it wrote into another fresh
+# folder (same run, same disk): on every processor the process may use, on
+# two (taskset -c 0,1, as on a two-core CI machine; TWO_CORES=12,13 picks
+# others on a machine where those are busy) and on one thread
+# (TSURPHU_JOBS=1).  Reports the medians and the median of the ratios of
+# the pairs.  Then menu 5 (years.dat) for 1853..9999.  Builds nothing:
+# give it a Release build (default build/release/tsurphu).
 set -euo pipefail
 
 bin=${1:-build/release/tsurphu}
-reps=${2:-9}
+pairs=${2:-11}
 [[ -x $bin ]] || { echo "no program at $bin (build it first)" >&2; exit 1; }
 bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/calendar-speed.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/run" "$work/copy"
-printf '2\n2000\n2099\n9\n' > "$work/calendar.in"
-printf '5\n1853\n9999\n9\n' > "$work/years.in"
 
-now_ns() { date +%s%N; }
+/usr/bin/python3 - "$bin" "$pairs" "$work" <<'PY'
+import os, shutil, statistics, subprocess, sys, time
 
-# Times (in microseconds) of one command, appended to the named array.
-declare -a cal_us cp_us years_us
-for ((i = 0; i < reps; i++)); do
-    rm -f "$work/run"/ts_*.txt
-    t0=$(now_ns)
-    (cd "$work/run" && "$bin" < "$work/calendar.in" > /dev/null)
-    t1=$(now_ns)
-    rm -rf "$work/copy/files"
-    t2=$(now_ns)
-    cp -r "$work/run" "$work/copy/files"
-    t3=$(now_ns)
-    cal_us+=($(((t1 - t0) / 1000)))
-    cp_us+=($(((t3 - t2) / 1000)))
+bin, pairs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+calendar_in = b"2\n1900\n2899\n9\n"
+years_in = b"5\n1853\n9999\n9\n"
 
-    t4=$(now_ns)
-    (cd "$work/run" && "$bin" < "$work/years.in" > /dev/null)
-    t5=$(now_ns)
-    years_us+=($(((t5 - t4) / 1000)))
-done
+def timed(argv, cwd, stdin=b"", env=None):
+    t0 = time.perf_counter_ns()
+    subprocess.run(argv, cwd=cwd, input=stdin, stdout=subprocess.DEVNULL, check=True, env=env)
+    return (time.perf_counter_ns() - t0) / 1e6  # ms
 
-files=$(ls "$work/run"/ts_*.txt | wc -l)
-bytes=$(cat "$work/run"/ts_*.txt | wc -c)
-lines=$(wc -l < "$work/run/years.dat")
-[[ $files -eq 100 ]] || { echo "expected 100 calendar files, got $files" >&2; exit 1; }
+def fresh(name):
+    path = os.path.join(work, name)
+    shutil.rmtree(path, ignore_errors=True)
+    os.mkdir(path)
+    return path
 
-# best and median of a list of microsecond figures, in milliseconds
-stats() {
-    sort -n | awk '{ v[NR] = $1 } END { printf "best %.1f ms, median %.1f ms", v[1] / 1000, v[int((NR + 1) / 2)] / 1000 }'
-}
-best() { sort -n | head -1; }
+def pair_run(label, prefix, env):
+    ours, cps, ratios = [], [], []
+    for _ in range(pairs):
+        run = fresh("run")
+        a = timed(prefix + [bin], run, calendar_in, env)
+        shutil.rmtree(os.path.join(work, "copy"), ignore_errors=True)
+        b = timed(prefix + ["cp", "-r", run, os.path.join(work, "copy")], work)
+        ours.append(a), cps.append(b), ratios.append(a / b)
+    files = len([f for f in os.listdir(run) if f.startswith("ts_")])
+    assert files == 1000, files
+    print(f"  {label:34} tsurphu {statistics.median(ours):7.1f} ms   cp -r {statistics.median(cps):6.1f} ms"
+          f"   ratio {statistics.median(ratios):.2f}")
 
-echo "menu 2, 2000..2099 ($files files, $bytes bytes), $reps runs:"
-echo "  tsurphu: $(printf '%s\n' "${cal_us[@]}" | stats)"
-echo "  cp -r:   $(printf '%s\n' "${cp_us[@]}" | stats)"
-cal_best=$(printf '%s\n' "${cal_us[@]}" | best)
-cp_best=$(printf '%s\n' "${cp_us[@]}" | best)
-awk -v a="$cal_best" -v b="$cp_best" 'BEGIN { printf "  ratio (best/best): %.2f (goal: at most 2)\n", a / b }'
-# The ratio of medians of paired runs is less sensitive to a quiet moment
-# for one of the two.
-paste <(printf '%s\n' "${cal_us[@]}") <(printf '%s\n' "${cp_us[@]}") |
-    awk '{ print $1 / $2 }' | sort -n |
-    awk '{ v[NR] = $1 } END { printf "  ratio (median of paired runs): %.2f\n", v[int((NR + 1) / 2)] }'
-echo "menu 5, 1853..9999 ($lines lines in years.dat), $reps runs:"
-echo "  tsurphu: $(printf '%s\n' "${years_us[@]}" | stats) (goal: under 1000 ms)"
+size = 0
+run = fresh("run")
+timed([bin], run, calendar_in)
+size = sum(os.path.getsize(os.path.join(run, f)) for f in os.listdir(run))
+print(f"menu 2, 1900..2899 (1000 files, {size / 1e6:.1f} MB) into a fresh folder, {pairs} pairs, medians:")
+one = dict(os.environ, TSURPHU_JOBS="1")
+auto = {k: v for k, v in os.environ.items() if k != "TSURPHU_JOBS"}
+cpus = len(os.sched_getaffinity(0))
+pair_run(f"every processor ({cpus})", [], auto)
+two = os.environ.get("TWO_CORES", "0,1")
+if shutil.which("taskset") and {int(c) for c in two.split(",")} <= os.sched_getaffinity(0):
+    pair_run(f"two processors (taskset -c {two})", ["taskset", "-c", two], auto)
+pair_run("one thread (TSURPHU_JOBS=1)", [], one)
+
+times = [timed([bin], fresh("years"), years_in) for _ in range(pairs)]
+print(f"menu 5, 1853..9999: median {statistics.median(times):.1f} ms")
+PY

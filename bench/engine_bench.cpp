@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the calendar engine: the set-up of one month and one lunar day
 // (true weekday and sun, then the civil day), as the calendar writer runs
 // them (ns per call).

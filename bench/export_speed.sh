@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-process speed and memory of `tsurphu export` on a built program.
 #
 #   bench/export_speed.sh [path/to/tsurphu] [repetitions]
@@ -7,7 +8,8 @@
 # civil days) into a file, timed beside `cp` of the file it wrote (same run,
 # same folder, same disk), best and median of several repetitions.  Then
 # the peak resident memory of the day export for spans of every size, and
-# the time of the whole-range events as iCalendar.  Builds nothing: give it
+# the time of the whole-range events as iCalendar; then the three exports
+# pair by pair against cp of what they wrote.  Builds nothing: give it
 # a Release build (default build/release/tsurphu).
 set -euo pipefail
 
@@ -71,3 +73,41 @@ t1=$(now_ns)
 echo "export events $first..9999-12-30 as iCalendar ($(grep -c '^BEGIN:VEVENT' "$work/events.ics") events, $(wc -c < "$work/events.ics") bytes):"
 awk -v us=$(((t1 - t0) / 1000)) 'BEGIN { printf "  %.1f s\n", us / 1e6 }'
 echo "  peak resident memory: $(peak_kb "$bin" export events --from "$first" --to 9999-12-30) kB"
+
+# Pair by pair against `cp` of the file each wrote (same run, same disk):
+# the whole range as CSV, as JSON lines and its events as iCalendar, wall
+# time and the CPU time of the export (user + system, all its threads).
+/usr/bin/python3 - "$bin" "$work" "$first" "$last" "${PAIRS:-3}" <<'PY'
+import os, statistics, subprocess, sys, time
+
+bin, work, first, last, pairs = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
+env = dict(os.environ, LC_ALL="C", SOURCE_DATE_EPOCH="0")
+
+def timed(argv):
+    t0 = time.perf_counter()
+    p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(p.pid, 0)
+    wall = time.perf_counter() - t0
+    if status != 0:
+        sys.exit(f"{argv} failed")
+    return wall, usage.ru_utime + usage.ru_stime
+
+print(f"whole-process pairs against cp of the output, medians of {pairs} (PAIRS=N for more):")
+cases = [("days as CSV", ["export", "days", "--from", first, "--to", last]),
+         ("days as JSON lines", ["export", "days", "--from", first, "--to", last, "--format", "jsonl"]),
+         ("events as iCalendar", ["export", "events", "--from", first, "--to", "9999-12-30"])]
+for label, args in cases:
+    out, copy = os.path.join(work, "out"), os.path.join(work, "copy")
+    walls, cpus, cps, ratios = [], [], [], []
+    for _ in range(pairs):
+        for f in (out, copy):
+            if os.path.exists(f):
+                os.remove(f)
+        wall, cpu = timed([bin, *args, "--output", out])
+        cp, _ = timed(["cp", out, copy])
+        walls.append(wall), cpus.append(cpu), cps.append(cp), ratios.append(wall / cp)
+    size = os.path.getsize(out) / 1e6
+    print(f"  {label:20} {statistics.median(walls):6.2f} s wall, {statistics.median(cpus):6.2f} s CPU"
+          f"   cp {statistics.median(cps):5.2f} s   ratio {statistics.median(ratios):5.2f}   ({size:.0f} MB)")
+    os.remove(out), os.remove(copy)
+PY

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Digests of everything the menu program writes over the whole range: every
 # calendar file 1853..9999, years.dat for 1853..9999, and explorer runs with
 # report.dat, each with its console output.  Run before and after a change

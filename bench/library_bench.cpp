@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the library's lookups, in both traditions: the Tibetan date of a
 // western date drawn at random from the whole range (so that no run of
 // neighbouring days is seen), and a walk over a year of civil days,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of naming a civil day in the Phugpa calendar: its lunation, then
 // where that month's lunar days end (ns per civil day).  The days are drawn
 // at random from the New Year of 1853 to the end of 9999, so that neither

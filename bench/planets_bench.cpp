@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of Rahu and the planets (ns per call): the calendar writer calls
 // both on lunar days 15 and 30 of every month.
 #include <benchmark/benchmark.h>

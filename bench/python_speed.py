@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Calls per second from Python: tsurphu.day_of over random days beside
 python3-convertdate's Hebrew conversion (convertdate.hebrew.from_gregorian)
 on the same days, in one run, rounds taken in turn (median of 5 rounds).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The server under load beside nginx, on the loopback, in one run: wrk with
 # 64 connections for 10 s each against /api/v1/day/2026-02-18 and
 # /month/2026-02, then against nginx serving static files of the same

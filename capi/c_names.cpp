@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The NUL-terminated copies of the library's names (capi/c_names.h).  The
 // names are views of static tables, so a view's address and length find
 // its copy; the table holds a few hundred entries at most and is never

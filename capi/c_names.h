@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's names as NUL-terminated texts that live as long as the
 // process, for the C interface: each distinct name is copied once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C interface (include/tsurphu/tsurphu.h) over the C++ library: each
 // function converts its arguments, calls the C++ function inside one guard
 // that turns every exception into a code and the calling thread's last

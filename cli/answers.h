@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the query commands answer with --json, as values, for every front
 // end that answers the same questions (the commands themselves and the
 // server's API): one home for each answer, so that they cannot disagree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of this folder, one registration function each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of `tsurphu ARGS...` and how a front-end folder adds its own.
 //
 // The program with no argument runs the interactive menu; with any argument

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dispatcher: builds the command line's parser, runs the one command
 // chosen, and turns every way a command can end into its message and exit
 // status (see errors.h).

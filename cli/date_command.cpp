@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu date [YYYY-MM-DD]`: the Tibetan date of a civil day, today's by
 // default (in the local time zone).
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dates and numbers of the command line, read strictly: a text that is
 // not exactly what is asked for is a usage_error whose reason quotes it and
 // says what is wrong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/day_words.h"
 
 #include <tsurphu/calendar.h>

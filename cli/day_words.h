@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates and months as people type them, on top of the strict forms of
 // dates.h: every date argument also takes "today", "tomorrow",
 // "yesterday" and "+N" / "-N" days from today; `month` takes a month by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The columns a text takes in a terminal, for aligning text that holds
 // Tibetan script: the subjoined letters and vowel signs of a stack stand
 // under or over its first letter and take no column of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The failures a command can end in, and what the program makes of each
 // (the dispatcher in commands.cpp turns them into messages and statuses):
 //

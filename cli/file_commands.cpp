@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu calendar` and `tsurphu new-years`: the files of menu items 2 and
 // 5, byte for byte, for a range of Tibetan years given on the command line.
 // Progress goes to standard error, on a terminal only.
@@ -13,7 +14,9 @@
 #include "cli/builtin.h"
 #include "engine/state.h"
 #include "output/calendar_file.h"
+#include "output/calendar_years.h"
 #include "output/new_years.h"
+#include "output/worker_count.h"
 
 namespace cli {
 
@@ -94,15 +97,16 @@ void run_calendar(const FileRun& run) {
     check_folder(run.dir);
     WriterSession session;
     Progress progress;
-    for (int32_t y = span.from; y <= span.to; ++y) {
-        const std::string path = calendar_file_path(run.dir, y);
-        const std::string line = path + " (" + std::to_string(y - span.from + 1) + " of " +
+    CalendarYearHooks hooks;
+    hooks.before_year = [&](int32_t y) {
+        const std::string line = calendar_file_path(run.dir, y) + " (" +
+                                 std::to_string(y - span.from + 1) + " of " +
                                  std::to_string(span.to - span.from + 1) + ")";
         progress.show(line.c_str());
-        errno = 0;
-        const WriteResult result = write_calendar_year(y, run.dir, nullptr);
-        check(result, errno, path);
-    }
+    };
+    const CalendarYearsResult r =
+        write_calendar_years(span.from, span.to, run.dir, hooks, calendar_workers());
+    check(r.result, r.err, calendar_file_path(run.dir, r.year));
 }
 
 void run_new_years(const FileRun& run) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands' JSON text: two-space indents, one value per run, a final
 // line end.
 #pragma once

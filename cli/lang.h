@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script the commands write names in when --lang is not given: the
 // environment variable TSURPHU_LANG ("en" or "bo"); failing that, the
 // locale the environment names for messages, the first of LC_ALL,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu losar [FROM [TO]]`: the New Year day of each Tibetan year of a
 // range; by default the next New Year, on or after today, and how many
 // days away it is.  --compare gives both traditions' New Years.

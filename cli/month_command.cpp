@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu month [YYYY-MM]`: a western month as a seven-column grid, each
 // day with its lunar day and marks, then the month's days of note.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/next_new_year.h"
 
 #include "cli/errors.h"

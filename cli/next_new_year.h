@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The next New Year from a given civil day, for `tsurphu losar` without a
 // year.
 #pragma once

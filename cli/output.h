@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a command's data goes: standard output, or a file named by
 // --output written the safe way.
 //

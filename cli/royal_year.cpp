@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/royal_year.h"
 
 #include <tsurphu/calendar.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two counts of Tibetan years a reader meets: the year numbered by the
 // western year in which it begins (2026), which the commands take, and
 // the royal year, counted from the first king (2026 + 127 = 2153), which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program may do on the terminal it runs in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu help terms`: the words of the calendar in one or two lines
 // each.  The manual page's GLOSSARY carries the same texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu western YEAR MONTH DAY`: the civil day or days of a Tibetan
 // lunar day.  A doubled month given without --intercalary or --delayed
 // gives both of its lunar days of that number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu year [YYYY]`: the twelve months of a western year as small
 // grids three across, each day marked where a Tibetan month begins and on
 // the New Year, then the list of the Tibetan months that begin in it.

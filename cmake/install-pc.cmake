@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes tsurphu.pc and tsurphu-c.pc for the prefix being installed into;
 # run at install time by the rule in cmake/install.cmake, which sets
 # TSURPHU_PC_TEMPLATES (the .pc.in files),

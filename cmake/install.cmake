@@ -1,11 +1,13 @@
+# SPDX-License-Identifier: MIT
 # Installing into any prefix (`cmake --install BUILD --prefix DIR`): the
 # program with its manual page and bash completion, the library (static
-# libtsurphu.a and shared libtsurphu.so.0) with its headers, CMake package
+# libtsurphu.a and shared libtsurphu.so.N) with its headers, CMake package
 # and pkg-config file, and the documents.  Included at the end of the top
 # CMakeLists.txt, once every target exists.
 #
 # The install components are the Debian packages they go into (see
-# cmake/package.cmake): tsurphu, libtsurphu0 and libtsurphu-dev.
+# cmake/package.cmake): tsurphu, libtsurphuN and libtsurphu-dev, where N
+# is the SOVERSION.
 
 # On Debian, libraries go into the multiarch folder (lib/x86_64-linux-gnu)
 # under every prefix, as GNUInstallDirs does for /usr: the dynamic loader,
@@ -26,8 +28,22 @@ include(CMakePackageConfigHelpers)
 set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_capi> $<TARGET_OBJECTS:tsurphu_lib>
   $<TARGET_OBJECTS:tsurphu_output> $<TARGET_OBJECTS:tsurphu_core>)
 set(TSURPHU_EXPORT_MAP ${PROJECT_SOURCE_DIR}/packaging/libtsurphu.map)
+# The ABI check (tests/release/abi.sh, docs/abi.md) reads the types of the
+# interface from the debug information of the objects that define the
+# exported functions, so these carry it in every build type (-g changes
+# none of the code GCC makes).  The packaged libtsurphu.so is stripped,
+# and a Release build's libtsurphu.a drops it (cmake/localize-static.cmake).
+set(TSURPHU_ABI_TARGETS tsurphu_lib tsurphu_capi)
+foreach(t IN LISTS TSURPHU_ABI_TARGETS)
+  target_compile_options(${t} PRIVATE -g)
+endforeach()
 
-# libtsurphu.so.0: exports the tsurphu namespace and the C interface's
+# The SOVERSION is the major version (docs/abi.md): a release that breaks
+# the ABI is a new major version, and a new library package libtsurphuN.
+set(TSURPHU_SOVERSION ${PROJECT_VERSION_MAJOR})
+set(TSURPHU_LIBRARY_PACKAGE libtsurphu${TSURPHU_SOVERSION})
+
+# libtsurphu.so.N: exports the tsurphu namespace and the C interface's
 # tsurphu_ functions only (the version script).
 # Its per-thread calculation context has the default TLS model (top
 # CMakeLists.txt), so that the library can be opened with dlopen, in any
@@ -37,7 +53,7 @@ set_target_properties(tsurphu_shared PROPERTIES
   OUTPUT_NAME tsurphu
   EXPORT_NAME tsurphu
   VERSION ${PROJECT_VERSION}
-  SOVERSION 0
+  SOVERSION ${TSURPHU_SOVERSION}
   LINKER_LANGUAGE CXX
   LINK_DEPENDS ${TSURPHU_EXPORT_MAP})
 target_link_options(tsurphu_shared PRIVATE
@@ -58,6 +74,7 @@ if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_NM AND CMAKE_AR)
   add_custom_command(TARGET tsurphu_static POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DARCHIVE=$<TARGET_FILE:tsurphu_static> -DOBJECT_LIST=${_objects_list}
       -DLD=${CMAKE_LINKER} -DOBJCOPY=${CMAKE_OBJCOPY} -DNM=${CMAKE_NM} -DAR=${CMAKE_AR}
+      -DSTRIP_DEBUG=$<CONFIG:Release>
       -P ${PROJECT_SOURCE_DIR}/cmake/localize-static.cmake
     COMMENT "Keeping the core's names inside libtsurphu.a"
     VERBATIM)
@@ -119,7 +136,7 @@ install(FILES ${TSURPHU_MAN_GZ}
 install(FILES ${PROJECT_SOURCE_DIR}/completion/tsurphu.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
   RENAME tsurphu COMPONENT tsurphu)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/robustness.md
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_SOURCE_DIR}/docs/robustness.md
   ${PROJECT_SOURCE_DIR}/packaging/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tsurphu)
 
@@ -142,7 +159,7 @@ endif()
 
 install(TARGETS tsurphu_shared EXPORT tsurphu-targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    COMPONENT libtsurphu0 NAMELINK_COMPONENT libtsurphu-dev)
+    COMPONENT ${TSURPHU_LIBRARY_PACKAGE} NAMELINK_COMPONENT libtsurphu-dev)
 install(TARGETS tsurphu_static EXPORT tsurphu-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libtsurphu-dev)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/tsurphu

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes libtsurphu.a keep the core's names to itself (cmake -P, after the
 # archive is made): its objects are linked into one (ld -r), every strong
 # global name in it outside the interface is made local (objcopy), and
@@ -9,7 +10,8 @@
 # linker merges them with the program's.
 #
 # Variables: ARCHIVE, OBJECT_LIST (a file naming one object per line), LD,
-# OBJCOPY, NM, AR.
+# OBJCOPY, NM, AR; STRIP_DEBUG true drops the debug information (a Release
+# build has it only for the ABI check of the shared library).
 foreach(v ARCHIVE OBJECT_LIST LD OBJCOPY NM AR)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "localize-static.cmake: ${v} is not set")
@@ -53,7 +55,11 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 file(WRITE "${work}/local-names" "${local_names}")
-run(${OBJCOPY} "--localize-symbols=${work}/local-names" "${combined}")
+set(strip_debug "")
+if(STRIP_DEBUG)
+  set(strip_debug --strip-debug)
+endif()
+run(${OBJCOPY} ${strip_debug} "--localize-symbols=${work}/local-names" "${combined}")
 
 file(REMOVE "${ARCHIVE}")
 run(${AR} rcs "${ARCHIVE}" "${combined}")

@@ -1,8 +1,9 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages, made by `cpack -G DEB` in the release build folder,
 # split as Debian splits a library:
 #
 #   tsurphu         the program, its manual page, completion and documents
-#   libtsurphu0     the shared library libtsurphu.so.0
+#   libtsurphuN     the shared library libtsurphu.so.N (N the SOVERSION)
 #   libtsurphu-dev  the headers, the static library, the link libtsurphu.so,
 #                   the CMake package and the pkg-config files
 #   python3-tsurphu the Python module and its type stub (where it is built)
@@ -21,18 +22,18 @@ set(TSURPHU_DEB_MAINTAINER "The tsurphu developers <tsurphu@example.org>")
 # into usr/share/doc/PACKAGE of each package.  They are installed only
 # when a package is made (EXCLUDE_FROM_ALL: `cpack` asks for each component
 # by name), apart from the program's copyright, which every install has.
-configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in
-  ${PROJECT_BINARY_DIR}/packaged/changelog.Debian @ONLY)
+# packaging/changelog is written by hand beside NEWS.md, one entry per
+# release (scripts/check-versions holds them together).
 set(TSURPHU_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/packaged/changelog.Debian.gz)
 add_custom_command(
   OUTPUT ${TSURPHU_CHANGELOG_GZ}
-  COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/packaged/changelog.Debian > ${TSURPHU_CHANGELOG_GZ}
-  DEPENDS ${PROJECT_BINARY_DIR}/packaged/changelog.Debian
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${TSURPHU_CHANGELOG_GZ}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
   COMMENT "Compressing the Debian changelog"
   VERBATIM)
 add_custom_target(tsurphu_changelog ALL DEPENDS ${TSURPHU_CHANGELOG_GZ})
 
-set(TSURPHU_PACKAGES tsurphu libtsurphu0 libtsurphu-dev)
+set(TSURPHU_PACKAGES tsurphu ${TSURPHU_LIBRARY_PACKAGE} libtsurphu-dev)
 if(TSURPHU_PYTHON_BUILT)
   list(APPEND TSURPHU_PACKAGES python3-tsurphu)
 endif()
@@ -70,7 +71,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # The program.  It links the calculation core statically (the core is not
 # part of the library's interface), so it depends on the C and C++
-# runtimes only, not on libtsurphu0.
+# runtimes only, not on the library package.
 set(CPACK_DEBIAN_TSURPHU_PACKAGE_NAME tsurphu)
 set(CPACK_DEBIAN_TSURPHU_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_TSURPHU_DESCRIPTION
@@ -87,16 +88,17 @@ the true weekday, sun and moon, Rahu and the five planets of any lunar
 day, and writes yearly calendar files and lists of New Years.")
 
 # The shared library: a shlibs file for the programs that link it
-# ("libtsurphu 0 libtsurphu0 (>= VERSION)"), and the ldconfig trigger.
-# CPack reads the shlibs switch for all packages at once; libtsurphu0 is
-# the only one with a shared library.
-set(CPACK_DEBIAN_LIBTSURPHU0_PACKAGE_NAME libtsurphu0)
-set(CPACK_DEBIAN_LIBTSURPHU0_PACKAGE_SECTION libs)
+# ("libtsurphu N libtsurphuN (>= VERSION)"), and the ldconfig trigger.
+# CPack reads the shlibs switch for all packages at once; the library
+# package is the only one with a shared library.
+string(TOUPPER ${TSURPHU_LIBRARY_PACKAGE} _library)
+set(CPACK_DEBIAN_${_library}_PACKAGE_NAME ${TSURPHU_LIBRARY_PACKAGE})
+set(CPACK_DEBIAN_${_library}_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_DEBIAN_LIBTSURPHU0_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libtsurphu0/triggers)
-set(CPACK_DEBIAN_LIBTSURPHU0_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_LIBTSURPHU0_DESCRIPTION
+set(CPACK_DEBIAN_${_library}_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libtsurphu/triggers)
+set(CPACK_DEBIAN_${_library}_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_${_library}_DESCRIPTION
 "Tibetan lunisolar calendar library, Tsurphu and Phugpa traditions
 libtsurphu gives the Tibetan date of any civil day and the civil days of
 any Tibetan date, in the Tsurphu tradition (epoch 1852) and in the Phugpa
@@ -110,7 +112,7 @@ This package contains the shared library.")
 # The development files.
 set(CPACK_DEBIAN_LIBTSURPHU-DEV_PACKAGE_NAME libtsurphu-dev)
 set(CPACK_DEBIAN_LIBTSURPHU-DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_LIBTSURPHU-DEV_PACKAGE_DEPENDS "libtsurphu0 (= ${TSURPHU_DEB_VERSION})")
+set(CPACK_DEBIAN_LIBTSURPHU-DEV_PACKAGE_DEPENDS "${TSURPHU_LIBRARY_PACKAGE} (= ${TSURPHU_DEB_VERSION})")
 set(CPACK_DEBIAN_LIBTSURPHU-DEV_DESCRIPTION
 "Tibetan lunisolar calendar library, development files
 libtsurphu gives the Tibetan date of any civil day and the civil days of
@@ -142,9 +144,53 @@ and walks over spans, with datetime.date for western dates.
 This package contains the module for Python 3 with its type stub.")
 endif()
 
+# The packages' file times: the date of the changelog's newest entry
+# (cmake/cpack-project.cmake.in), read at configure time.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set(TSURPHU_CHANGELOG_EPOCH "")
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog _trailer REGEX "^ -- .*  " LIMIT_COUNT 1)
+if(_trailer MATCHES "^ -- .*  (.+)$")
+  execute_process(COMMAND date -u -d "${CMAKE_MATCH_1}" +%s
+    OUTPUT_VARIABLE TSURPHU_CHANGELOG_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT TSURPHU_CHANGELOG_EPOCH MATCHES "^[0-9]+$")
+  message(WARNING "No date read from packaging/changelog: the packages carry the time they are made")
+  set(TSURPHU_CHANGELOG_EPOCH "")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake.in
+  ${PROJECT_BINARY_DIR}/packaged/cpack-project.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaged/cpack-project.cmake)
+
 include(CPack)
 
-# The tests of the install and of the packages.
+# tsurphu_product: every target of the build but the tests' (those of the
+# folders named tests/), which is all that the install and the packages
+# are made of.  The tarball's test (tests/release/tarball.sh) builds it
+# and runs cpack without building the rest.
+function(tsurphu_collect_product_targets dir)
+  if(dir MATCHES "/(tests|bench|fuzz)(/|$)")
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT excluded)
+      set_property(GLOBAL APPEND PROPERTY TSURPHU_PRODUCT_TARGETS ${t})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    tsurphu_collect_product_targets(${sub})
+  endforeach()
+endfunction()
+tsurphu_collect_product_targets(${PROJECT_SOURCE_DIR})
+get_property(_product_targets GLOBAL PROPERTY TSURPHU_PRODUCT_TARGETS)
+add_custom_target(tsurphu_product)
+add_dependencies(tsurphu_product ${_product_targets})
+
+# The tests of the install and of the packages, and those of the release.
 if(TSURPHU_TESTS)
   add_subdirectory(tests/install)
+  add_subdirectory(tests/release)
 endif()

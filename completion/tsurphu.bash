@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # bash completion for tsurphu, the Tibetan calendar calculator.
 # Installed as share/bash-completion/completions/tsurphu; works on its own
 # too (`source tsurphu.bash`), without the bash-completion package.

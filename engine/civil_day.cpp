@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The civil day on which a lunar day ends: general day count, Julian day
 // number, western date and weekday.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The civil day on which a lunar day ends: general day, Julian day, western date.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation context: everything a calculation reads and leaves
 // besides its arguments.  That is the calculation state (`cs`), the width
 // statistic of the big numbers (`highest_figure`) and the receiver of the

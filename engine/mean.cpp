@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mean weekday and mean sun: at the start of a month and at the end of a
 // lunar day, and the set-up of one month.
 #include "engine/mean.h"

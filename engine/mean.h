@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mean weekday and mean sun, and the set-up of one month.
 #pragma once
 

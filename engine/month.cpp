@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Month count, doubled months and the moon's anomaly at the start of a month.
 //
 // Sums and products are formed in 64 bits and narrowed with static_cast

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Month count, intercalation and the moon's anomaly at the start of a month.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Phugpa calendar on integers.
 //
 // Months: with s = 12 (Y - 806) + (M - 3) the months counted from month 3 of

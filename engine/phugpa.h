@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Phugpa tradition's calendar: its months, the civil days on which its
 // lunar days end, and its New Years.
 //

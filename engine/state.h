@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation state: one instance per thread, `cs`, that every step
 // reads its inputs from and leaves its results in (part of the thread's
 // calculation context, engine/context.h).  At start every value is zero;

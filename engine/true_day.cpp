@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // True sun and true weekday at the end of a lunar day.
 //
 // Both equations are read from tables over half of an anomaly, by step q,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // True sun and true weekday at the end of a lunar day.
 #pragma once
 

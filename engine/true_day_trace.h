@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The intermediate values of the true sun and the true weekday, recorded
 // when a trace is passed; calc_nyi_dag and calc_gza_dag pass none.  For the
 // tests of the two equations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints today's Tibetan date (the local time zone's today) through the
 // library's public header.
 #include <tsurphu/calendar.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu export days` and `tsurphu export events`: the civil days of a
 // span for calendar makers' own tools, and its observances for the
 // calendars on people's phones.

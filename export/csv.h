@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fields of comma-separated values as RFC 4180 has them: a field that holds
 // a comma, a double quote or a line break is put in double quotes, with
 // each double quote inside doubled; any other field stands as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/day_rows.h"
 
 #include <charconv>

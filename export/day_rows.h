@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The civil days as rows of comma-separated values, one row per civil day,
 // the columns those of the JSON day object (formats/day_json.h) in the
 // order of day_csv_header.  The lunar days omitted within a day are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/event_rows.h"
 
 #include "export/csv.h"

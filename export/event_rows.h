@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Events as CSV rows and as JSON objects, for calendar makers who take the
 // observances into their own tools.
 //

@@ -1,6 +1,7 @@
-#include <algorithm>
-
+// SPDX-License-Identifier: MIT
 #include "export/events.h"
+
+#include <algorithm>
 
 namespace exports {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/events.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The observances of a span of civil days as events: each observance with
 // its Tibetan date and the civil days it covers.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Events as an iCalendar stream (RFC 5545): one VCALENDAR, one all-day
 // VEVENT per event.  Lines end in CR LF, are folded at 75 octets (never
 // inside a character) and their texts escaped.  The text is written here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long span of civil days written by several threads in order: the span
 // is cut into pieces of consecutive days, worker threads make the bytes of
 // the next few pieces at once, and the calling thread hands each piece to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "export/writers.h"
 
 #include <memory>
@@ -99,11 +100,13 @@ void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_d
         };
     } else {
         make = [&options](std::chrono::sys_days a, std::chrono::sys_days b, ByteBuffer& out) {
+            std::string line;
             tsurphu::for_each_day(
                 a, b,
                 [&](const tsurphu::Day& day) {
-                    out.append(formats::day_json(day).dump());
-                    out.append("\n");
+                    line.clear();
+                    formats::day_json_line(day, line);
+                    out.append(line);
                 },
                 options);
         };

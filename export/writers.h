@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two exports as streams of bytes, for any span of the calendar:
 //
 //   days:   one CSV row per civil day (day_rows.h) after a header row, or

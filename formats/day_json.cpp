@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "formats/day_json.h"
-
-#include "formats/day_text.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+
+#include "formats/day_text.h"
 
 namespace formats {
 
@@ -14,8 +15,8 @@ constexpr std::array<std::string_view, 7> weekday_full = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr std::array<std::string_view, 7> weekday_short = {"Sun", "Mon", "Tue", "Wed",
                                                            "Thu", "Fri", "Sat"};
-constexpr std::array<std::string_view, 12> month_short = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 12> month_short = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<std::string_view, 12> month_full = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
@@ -27,30 +28,6 @@ nlohmann::ordered_json text_or_null(std::string_view text) {
 }
 
 }  // namespace
-
-nlohmann::ordered_json tibetan_json(const tsurphu::Day& day) {
-    const tsurphu::Names n = tsurphu::names(day, tsurphu::Script::tibetan);
-    nlohmann::ordered_json j;
-    j["year_name"] = std::string(n.year_name);
-    j["month_name"] = std::string(n.month_name);
-    j["weekday"] = std::string(n.weekday);
-    j["lunar_day"] = std::string(n.lunar_day);
-    j["mansion"] = text_or_null(n.mansion);
-    j["yoga"] = text_or_null(n.yoga);
-    j["karana"] = text_or_null(n.karana);
-    j["element_pair"] = text_or_null(n.element_pair);
-    j["day_animal"] = std::string(n.day_animal);
-    j["trigram"] = std::string(n.trigram);
-    j["solar_element"] = std::string(n.solar_element);
-    j["solar_animal"] = std::string(n.solar_animal);
-    j["festival"] = text_or_null(n.festival);
-    auto notes = nlohmann::ordered_json::array();
-    for (std::string_view note : tsurphu::note_list(day, tsurphu::Script::tibetan))
-        notes.push_back(std::string(note));
-    j["notes"] = std::move(notes);
-    j["headline"] = tibetan_script_headline(day);
-    return j;
-}
 
 std::string_view weekday_name(std::chrono::weekday w) {
     return weekday_full[w.c_encoding() % 7];
@@ -98,40 +75,167 @@ std::string iso_date(std::chrono::year_month_day date) {
     return std::string(buf, iso_date_to(buf, date));
 }
 
+namespace {
+
+// day_fields into an object.
+class ObjectBuilder {
+  public:
+    explicit ObjectBuilder(nlohmann::ordered_json& j) : j_(j) {}
+    void text(const char* key, std::string_view v) { j_[key] = std::string(v); }
+    void text_or_null(const char* key, std::string_view v) { j_[key] = null_if_empty(v); }
+    void number(const char* key, int32_t v) { j_[key] = v; }
+    void flag(const char* key, bool v) { j_[key] = v; }
+    void numbers(const char* key, const std::vector<int32_t>& v) { j_[key] = v; }
+    void texts(const char* key, const std::vector<std::string_view>& v) {
+        auto a = nlohmann::ordered_json::array();
+        for (std::string_view t : v) a.push_back(std::string(t));
+        j_[key] = std::move(a);
+    }
+    template <class Fill>
+    void object(const char* key, Fill&& fill) {
+        nlohmann::ordered_json o = nlohmann::ordered_json::object();
+        ObjectBuilder b(o);
+        fill(b);
+        j_[key] = std::move(o);
+    }
+
+  private:
+    static nlohmann::ordered_json null_if_empty(std::string_view v) {
+        return ::formats::text_or_null(v);
+    }
+    nlohmann::ordered_json& j_;
+};
+
+// day_fields as the bytes nlohmann::json::dump() gives the object: no
+// space, strings with '"', '\\' and the control characters escaped (the
+// short forms where JSON has them, else \u00xx), every other byte as it is.
+class LineWriter {
+  public:
+    explicit LineWriter(std::string& out) : out_(out) {}
+    void text(const char* key, std::string_view v) {
+        put_key(key);
+        put_string(v);
+    }
+    void text_or_null(const char* key, std::string_view v) {
+        put_key(key);
+        if (v.empty())
+            out_ += "null";
+        else
+            put_string(v);
+    }
+    void number(const char* key, int32_t v) {
+        put_key(key);
+        put_number(v);
+    }
+    void flag(const char* key, bool v) {
+        put_key(key);
+        out_ += v ? "true" : "false";
+    }
+    void numbers(const char* key, const std::vector<int32_t>& v) {
+        put_key(key);
+        out_ += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out_ += ',';
+            put_number(v[i]);
+        }
+        out_ += ']';
+    }
+    void texts(const char* key, const std::vector<std::string_view>& v) {
+        put_key(key);
+        out_ += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out_ += ',';
+            put_string(v[i]);
+        }
+        out_ += ']';
+    }
+    template <class Fill>
+    void object(const char* key, Fill&& fill) {
+        put_key(key);
+        LineWriter inner(out_);
+        fill(inner);
+        inner.end();
+    }
+    void end() { out_ += first_ ? "{}" : "}"; }
+
+  private:
+    void put_key(const char* key) {
+        out_ += first_ ? '{' : ',';
+        first_ = false;
+        out_ += '"';
+        out_ += key;
+        out_ += "\":";
+    }
+    void put_number(int32_t v) {
+        char digits[12];
+        out_.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    }
+    void put_string(std::string_view v) {
+        out_ += '"';
+        size_t plain = 0;  // start of the bytes not yet written
+        for (size_t i = 0; i < v.size(); ++i) {
+            const auto c = static_cast<unsigned char>(v[i]);
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            out_.append(v.data() + plain, i - plain);
+            plain = i + 1;
+            switch (c) {
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\b':
+                    out_ += "\\b";
+                    break;
+                case '\f':
+                    out_ += "\\f";
+                    break;
+                case '\n':
+                    out_ += "\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
+                default: {
+                    constexpr char hex[] = "0123456789abcdef";
+                    const char u[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+                    out_.append(u, sizeof u);
+                }
+            }
+        }
+        out_.append(v.data() + plain, v.size() - plain);
+        out_ += '"';
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+}  // namespace
+
+nlohmann::ordered_json tibetan_json(const tsurphu::Day& day) {
+    nlohmann::ordered_json j;
+    ObjectBuilder b(j);
+    tibetan_fields(day, b);
+    return j;
+}
+
 nlohmann::ordered_json day_json(const tsurphu::Day& day) {
     nlohmann::ordered_json j;
-    j["western"] = iso_date(day.western);
-    j["weekday"] = std::string(weekday_name(day.weekday));
-    j["julian_day"] = day.julian_day;
-    j["tibetan_year"] = day.tibetan_year;
-    j["year_name"] = std::string(day.year_name);
-    j["rabjung"] = day.rabjung;
-    j["rabjung_year"] = day.rabjung_year;
-    j["month"] = day.month;
-    j["month_kind"] = std::string(tsurphu::name(day.month_kind));
-    j["lunar_day"] = day.lunar_day;
-    j["day_kind"] = std::string(tsurphu::name(day.day_kind));
-    j["omitted"] = day.omitted;
-    j["mansion"] = text_or_null(day.mansion);
-    j["yoga"] = text_or_null(day.yoga);
-    j["karana"] = text_or_null(day.karana);
-    j["festival"] = text_or_null(day.festival);
-    auto notes = nlohmann::ordered_json::array();
-    for (std::string_view n : tsurphu::note_list(day)) notes.push_back(std::string(n));
-    j["notes"] = std::move(notes);
-    j["losar"] = day.losar;
-    j["month_name"] = std::string(day.month_name);
-    j["element_pair"] = text_or_null(day.element_pair);
-    j["day_animal"] = std::string(day.day_animal);
-    j["trigram"] = std::string(day.trigram);
-    j["nine_number"] = day.nine_number;
-    j["solar_element"] = std::string(day.solar_element);
-    j["solar_animal"] = std::string(day.solar_animal);
-    j["chinese_mansion"] = std::string(day.chinese_mansion);
-    j["tradition"] = std::string(tsurphu::name(day.tradition));
-    j["royal_year"] = tsurphu::royal_year(day.tibetan_year);
-    j["bo"] = tibetan_json(day);
+    ObjectBuilder b(j);
+    day_fields(day, b);
     return j;
+}
+
+void day_json_line(const tsurphu::Day& day, std::string& out) {
+    LineWriter w(out);
+    day_fields(day, w);
+    w.end();
+    out += '\n';
 }
 
 }  // namespace formats

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "formats/day_text.h"
 
 #include "formats/day_json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day object in words, for people: the commands' text output, the
 // descriptions of the iCalendar events and the printable pages share it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The days practitioners keep: the New Year, the festivals the calendar
 // files carry, and the monthly practice days of the lunar month.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Random command lines for the commands, run under the sanitizer build.
 
     fuzz/args.py path/to/tsurphu [--seconds N] [--seed S]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the whole program.  Each input is the scripted standard
 // input of one run of the menu loop, in a fresh working folder, from the
 // start-up state.  It runs twice: with the calendar writer computing each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The public lookups: each sets up the calling thread's context, finds the
 // months it needs and makes their civil days.
 #include <tsurphu/calendar.h>
@@ -84,12 +85,6 @@ std::vector<Day> month_days(Tradition t, int64_t n) {
     return days;
 }
 
-Day find_day(const std::vector<Day>& days, int64_t jd) {
-    for (const Day& d : days)
-        if (d.julian_day == jd) return d;
-    throw std::logic_error("tsurphu: a civil day missing from its month");
-}
-
 }  // namespace
 
 std::string_view name(Tradition t) noexcept {
@@ -158,9 +153,7 @@ Day day_of(sys_days date, const Options& options) {
     const CallContext context(options);
     const Tradition t = options.tradition;
     const int64_t jd = checked_jd(date, t);
-    std::vector<Day> days;
-    detail::append_days(t, detail::plan_month_of_jd(t, jd, jd), days, jd, jd);
-    return find_day(days, jd);
+    return detail::day_of_plan(t, detail::plan_day(t, jd), jd);
 }
 
 Day day_of(year_month_day date, const Options& options) {
@@ -234,12 +227,10 @@ Day new_year(int32_t year, const Options& options) {
     const Tradition t = options.tradition;
     check_year(year, t);
     const detail::MonthRef first = detail::year_months(t, year).front();
-    const MonthPlan plan = detail::plan_month(t, first.lunation);
-    const int64_t jd = detail::losar_jd(t, plan);
     // When Tsurphu's lunar day 1 is omitted, the New Year is the last civil
-    // day of the month before.
-    const int64_t n = jd > plan.ends[0] ? first.lunation : first.lunation - 1;
-    return find_day(month_days(t, n), jd);
+    // day of the month before: the day's own plan finds it there.
+    const int64_t jd = detail::new_year_jd(t, first.lunation);
+    return detail::day_of_plan(t, detail::plan_day(t, jd), jd);
 }
 
 void for_each_day(sys_days from, sys_days to, const std::function<void(const Day&)>& visit,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The civil days one month names, with every name the calendar gives them.
 #include <array>
 #include <string_view>
@@ -126,6 +127,34 @@ void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out, int6
         out.back().omitted.push_back(1);
         if (t == Tradition::tsurphu && is_first_month(plan.next)) out.back().losar = true;
     }
+}
+
+Day day_of_plan(Tradition t, const DayPlan& plan, int64_t jd) {
+    Day day = month_day(t, plan.ref);
+    name_lunar_day(day, t, plan.ref, plan.lunar_day);
+    name_civil_day(day, jd);
+    const bool doubled = plan.end - plan.before == 2;
+    const bool first_of_two = doubled && jd == plan.end - 1;
+    if (doubled) day.day_kind = first_of_two ? DayKind::first : DayKind::second;
+    if (t == Tradition::tsurphu)
+        name_entry_day(day, first_of_two ? plan.entry.first : plan.entry.own);
+    // The New Year as losar_jd gives it.  Tsurphu: where lunar day 1 ends;
+    // Phugpa: the first civil day of the month, whichever lunar day it has.
+    if (is_first_month(plan.ref)) {
+        if (t == Tradition::phugpa)
+            day.losar = jd == plan.month_before + 1;
+        else
+            day.losar = plan.lunar_day == 1 && jd == plan.end;
+    }
+    if (jd == plan.end) {
+        for (int32_t i = 0; i < plan.omitted_count; ++i)
+            day.omitted.push_back(plan.omitted[static_cast<size_t>(i)]);
+        if (plan.next_day_1) {
+            day.omitted.push_back(1);
+            if (t == Tradition::tsurphu && is_first_month(plan.next)) day.losar = true;
+        }
+    }
+    return day;
 }
 
 }  // namespace tsurphu::detail

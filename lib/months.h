@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's view of one lunar month in either tradition: which month
 // a lunation is, where each of its lunar days ends, and the civil days it
 // names.  Internal to the library.
@@ -8,8 +9,12 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
+#include "arith/diagnostics.h"
+#include "engine/context.h"
 #include "output/day_entries.h"
 
 namespace tsurphu::detail {
@@ -62,6 +67,9 @@ void take_next(MonthPlan& plan, const MonthPlan& next);
 
 // The New Year day of the year whose first month has the given plan.
 int64_t losar_jd(Tradition t, const MonthPlan& first_month);
+// The same from the first month's lunation alone, computing only the
+// lunar day it needs.
+int64_t new_year_jd(Tradition t, int64_t first_lunation);
 
 // The plan of the month that names civil day jd: the one whose lunar days'
 // civil days run from the end of the lunar day before its day 1, exclusive,
@@ -69,6 +77,33 @@ int64_t losar_jd(Tradition t, const MonthPlan& first_month);
 // reads of it: the next month is looked at only when that reaches the
 // month's last civil day.
 MonthPlan plan_month_of_jd(Tradition t, int64_t jd, int64_t through);
+
+// What names one civil day, found by computing only the lunar days around
+// it: the month, the lunar day that names the day, where that lunar day
+// and the one before end, and the lunar days omitted within the day.
+struct DayPlan {
+    MonthRef ref;
+    int32_t lunar_day = 0;  // 1..30
+    int64_t end = 0;        // the civil day on which lunar_day ends
+    int64_t before = 0;     // ... and the lunar day before it (day 30 of the month before)
+    // Phugpa: where day 30 of the month before ends (the New Year is the
+    // civil day after it).
+    int64_t month_before = no_day;
+    // Lunar days of ref omitted within the civil day (when it is `end`).
+    std::array<int32_t, 2> omitted{};
+    int32_t omitted_count = 0;
+    // Lunar day 1 of the next month, `next`, is omitted within the day too.
+    bool next_day_1 = false;
+    MonthRef next;
+    // Tsurphu: the entry of lunar_day, as the calendar file writes it.
+    EntryValues entry;
+};
+
+// The plan of civil day jd (in the range): what plan_month_of_jd(t, jd, jd)
+// and append_days give for that day, from a few lunar days.
+DayPlan plan_day(Tradition t, int64_t jd);
+// The civil day jd that `plan` names, as append_days names it.
+Day day_of_plan(Tradition t, const DayPlan& plan, int64_t jd);
 
 // Appends the civil days month `plan` names, in order; only those from
 // Julian day `from` to `to`.
@@ -82,14 +117,17 @@ struct Range {
 };
 const Range& range(Tradition t);
 
-// Sets up the calling thread's calculation context for a library call and
-// puts back what it held when the call ends; routes the engine's messages
-// to options.on_message meanwhile.
 // The first and last civil days of the range as the calculation finds
 // them (first_day() and last_day() give them as constants).
 std::chrono::sys_days computed_first_day(Tradition t);
 std::chrono::sys_days computed_last_day(Tradition t);
 
+// Sets up the calling thread's calculation context for a library call and
+// puts back what it held when the call ends; routes the engine's messages
+// to options.on_message meanwhile.  A call within a call (an option's
+// callback asking the library) keeps the context of the call around it.
+// An options.tradition that is no tradition is std::invalid_argument,
+// before anything of the thread's context changes.
 class CallContext {
   public:
     explicit CallContext(const Options& options);
@@ -98,8 +136,22 @@ class CallContext {
     CallContext& operator=(const CallContext&) = delete;
 
   private:
-    struct Saved;
-    Saved* saved_;
+    // Hands the engine's messages to the caller's receiver.
+    class ForwardingSink final : public DiagnosticSink {
+      public:
+        explicit ForwardingSink(const std::function<void(std::string_view)>& to) : to_(to) {}
+        void message(std::string_view text) override {
+            if (to_) to_(text);
+        }
+        void wait_key() override {}
+
+      private:
+        const std::function<void(std::string_view)>& to_;
+    };
+
+    bool outermost_;
+    ForwardingSink sink_;
+    CalcContext caller_;  // what the outermost call replaced
 };
 
 }  // namespace tsurphu::detail

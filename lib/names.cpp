@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every name of a day in either script: indices into the name tables, the
 // English and Wylie of output/name_tables.h and their Tibetan forms in
 // names/tibetan.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Months of the Tsurphu calendar, computed by the engine exactly as the
 // calendar writer computes them.
 //
@@ -84,6 +85,11 @@ std::vector<MonthRef> tsurphu_year_months(int32_t y) {
     return months;
 }
 
+int64_t tsurphu_day_1_end(int64_t n) {
+    prepare(tsurphu_month_of_lunation(n));
+    return lunar_day_end(month_means(), 1).julian_day;
+}
+
 int64_t tsurphu_day_30_end(int64_t n) {
     prepare(tsurphu_month_of_lunation(n));
     calc_lunar_day_end(month_means(), 30);
@@ -115,6 +121,79 @@ void tsurphu_plan_next(MonthPlan& plan) {
     prepare(plan.next);
     calc_lunar_day_end(month_means(), 1);
     plan.next_day_1 = cs.julian_day;
+}
+
+namespace {
+
+// Where lunar days end, by their count since the epoch month's start,
+// k = 30 n + d (month count n, lunar day d 1..30); each month is prepared
+// when a day of it is first asked for.
+class LunarDays {
+  public:
+    LunarDayEnd end(int64_t k) {
+        const int64_t n = floor_div(k - 1, 30);
+        if (n != ref_.lunation || !prepared_) {
+            ref_ = tsurphu_month_of_lunation(n);
+            prepare(ref_);
+            means_ = month_means();
+            prepared_ = true;
+        }
+        return lunar_day_end(means_, static_cast<int32_t>(k - 30 * n));
+    }
+    // The month of the lunar day asked for last.
+    const MonthRef& month() const { return ref_; }
+
+  private:
+    bool prepared_ = false;
+    MonthRef ref_;
+    MonthMeans means_{};
+};
+
+}  // namespace
+
+DayPlan tsurphu_plan_day(int64_t jd) {
+    // The lunar day k that names jd: the day before it ends before jd, k
+    // itself on jd or after.  The estimate, from the mean lunar day taken
+    // half a lunar day early, is k itself for some 62% of days and the day
+    // before k for 36% (then the end found first is the one before);
+    // 2% are the day after k.
+    LunarDays days;
+    int64_t k = floor_div((jd - cs.jd_offset) * 2851200 - 2806587 / 2, 2806587) + 1;
+    LunarDayEnd end = days.end(k);
+    LunarDayEnd before;
+    bool have_before = false;
+    while (end.julian_day < jd) {
+        before = end;
+        have_before = true;
+        end = days.end(++k);
+    }
+    if (!have_before) before = days.end(k - 1);
+    while (before.julian_day >= jd) {
+        --k;
+        end = before;
+        before = days.end(k - 1);
+    }
+    const int64_t n = floor_div(k - 1, 30);
+    DayPlan plan;
+    plan.ref = days.month().lunation == n ? days.month() : tsurphu_month_of_lunation(n);
+    plan.lunar_day = static_cast<int32_t>(k - 30 * n);
+    plan.end = end.julian_day;
+    plan.before = before.julian_day;
+    plan.entry = entry_values(plan.lunar_day, end, before);
+    // The lunar days after it that end on the same civil day, through day
+    // 1 of the next month.
+    for (int64_t j = k + 1; end.julian_day == jd; ++j) {
+        if (days.end(j).julian_day != jd) break;
+        if (floor_div(j - 1, 30) != n) {
+            plan.next_day_1 = true;
+            plan.next = days.month();
+            break;
+        }
+        if (plan.omitted_count == static_cast<int32_t>(plan.omitted.size()))
+            throw std::logic_error("tsurphu: too many lunar days omitted within a day");
+        plan.omitted[static_cast<size_t>(plan.omitted_count++)] = static_cast<int32_t>(j - 30 * n);
+    }
+    return plan;
 }
 
 MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extended Wylie (EWTS) to Tibetan script, at compile time.
 //
 // Exports names::ewts::tibetan<N>(wylie): the Tibetan form of a name given in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text made at compile time, kept in a fixed array of N bytes: the
 // entries of the name tables that are built rather than written out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar's names in Tibetan script, built at compile time from their
 // Wylie (names/wylie.h) by the EWTS reading (names/ewts.h).  Each table is
 // indexed as its Wylie table; every entry is UTF-8 and stays valid for the

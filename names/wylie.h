@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar's names in Wylie, the source of their Tibetan forms
 // (names/tibetan.h).  Each table is indexed as its English counterpart in
 // output/name_tables.h, or as its comment says.  The lunar mansions, yogas,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar writer: one file ts_NNNN.txt per Tibetan year, each month
 // under its heading, followed by its daily entries.
 //
@@ -17,17 +18,17 @@
 namespace {
 
 // The New Year line of year y, with the year's element, gender and animal.
-void write_new_year_line(int32_t y) {
+void write_new_year_line(TextFile& out, int32_t y) {
     char text[text_line_size];
     LineBuilder l(text);
     l.text("New Year: ").num(y).text(", ").text(five_elements[year_element(y)]).text("-");
     l.text(gender_names[year_gender(y)]).text("-").text(animal_names[year_animal(y)]);
-    out_file.write_line(l.view());
+    out.write_line(l.view());
 }
 
 // Heading and the month's own lines, for the month just prepared.
 // e and g: the year's element and gender.
-void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g,
+void write_month_heading(TextFile& out, int32_t m, bool delayed, int32_t e, int32_t g,
                          const HeadingSink& on_heading) {
     {
         char text[text_line_size];
@@ -42,34 +43,34 @@ void write_month_heading(int32_t m, bool delayed, int32_t e, int32_t g,
         l.text(" - ").text(five_elements[month_element(m, e, g)]).text("-");
         l.text(gender_names[month_gender(m)]).text("-").text(animal_names[month_animal(m)]);
         if (on_heading) on_heading(l.view());
-        out_file.write("\n");
-        out_file.write_line(l.view());
-        out_file.write("\n");
+        out.write("\n");
+        out.write_line(l.view());
+        out.write("\n");
     }
     {
         char text[text_line_size];
         LineBuilder l(text);
         l.text("Month: ").num(cs.zla_dag[0]).text(";").num(cs.zla_dag[1]);
-        out_file.write_line(l.view());
+        out.write_line(l.view());
     }
     {
         char text[text_line_size];
         LineBuilder l(text);
         l.text("Anomaly: ").num(cs.ril_cha[0]).text(";").num(cs.ril_cha[1]);
-        out_file.write_line(l.view());
+        out.write_line(l.view());
     }
     {
         char text[text_line_size];
         LineBuilder l(text);
         put_position(l.text("Mean Weekday: "), cs.gza_dru);
-        out_file.write_line(l.view());
+        out.write_line(l.view());
     }
     {
         char text[text_line_size];
         LineBuilder l(text);
         put_position(l.text("Mean Sun: "), cs.nyi_dru);
-        out_file.write_line(l.view());
-        out_file.write("\n");
+        out.write_line(l.view());
+        out.write("\n");
     }
 }
 
@@ -87,29 +88,34 @@ std::string calendar_file_path(const std::string& dir, int32_t y) {
     return path_in_folder(dir, l.view());
 }
 
-WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading) {
+void begin_calendar_year(int32_t y) {
     setup_name_tables();
     cs.tib_year = y;
     cs.tib_month = 1;
     cs.leap_pending = 0;
-    if (!out_file.create_replacing(calendar_file_path(dir, y).c_str()))
-        return WriteResult::open_failed;
+}
+
+WriteResult write_calendar_year_text(int32_t y, const std::string& dir,
+                                     const HeadingSink& on_heading) {
+    begin_calendar_year(y);
+    TextFile& out = calendar_out();
+    if (!out.create_replacing(calendar_file_path(dir, y).c_str())) return WriteResult::open_failed;
     const int32_t e = year_element(y);
     const int32_t g = year_gender(y);
     bool first_month = true;
     for (;;) {
         prepare_month();
         if (first_month) {
-            write_new_year_line(cs.tib_year);
+            write_new_year_line(out, cs.tib_year);
             first_month = false;
         }
         const int32_t cor_month = cs.cor_month;
         const int32_t m = cor_month < 0 ? -cor_month : cor_month;  // [1, 12]
         const bool delayed = cor_month > 0 && cs.zla_dag[1] <= 1;
-        write_month_heading(m, delayed, e, g, on_heading);
+        write_month_heading(out, m, delayed, e, g, on_heading);
         write_day_entries(m, delayed);
-        if (!out_file.ok()) {
-            out_file.discard();
+        if (!out.ok()) {
+            out.discard();
             return WriteResult::write_failed;
         }
         if (cs.leap_pending == 0 && ++cs.tib_month > 12) {
@@ -118,5 +124,11 @@ WriteResult write_calendar_year(int32_t y, const std::string& dir, const Heading
         }
         if (cor_month == 12) break;
     }
-    return out_file.commit() ? WriteResult::ok : WriteResult::write_failed;
+    return WriteResult::ok;
+}
+
+WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading) {
+    const WriteResult r = write_calendar_year_text(y, dir, on_heading);
+    if (r != WriteResult::ok) return r;
+    return calendar_out().commit() ? WriteResult::ok : WriteResult::write_failed;
 }

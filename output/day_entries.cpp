@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Daily entries of a calendar month.
 //
 // Each entry compares the civil day on which lunar day d ends with that of
@@ -420,6 +421,32 @@ void write_reusing(int32_t m, bool delayed) {
 
 }  // namespace
 
+namespace {
+
+// The entry of lunar day d, which ends at `day`, the one before at `before`.
+EntryValues entry_of(int32_t d, const DayEnd& day, const DayEnd& before) {
+    const int32_t j = day.date.julian_day;
+    EntryValues e;
+    e.omitted = j == before.date.julian_day;
+    e.doubled = j == before.date.julian_day + 2;
+    Block own, extra;
+    place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
+    e.own = entry_day(own, j);
+    e.first = e.doubled ? entry_day(extra, j - 1) : EntryDay();
+    return e;
+}
+
+// The entries read nothing of a lunar day's date but its Julian day.
+DayEnd day_end_of(const LunarDayEnd& end) {
+    DayEnd e;
+    e.nyi_dag = end.nyi_dag;
+    e.gza_dag = end.gza_dag;
+    e.date = {end.julian_day, 0, 0, 0, 0};
+    return e;
+}
+
+}  // namespace
+
 void month_entry_values(std::array<EntryValues, 31>& out) {
     std::array<DayEnd, days_in_month + 1> ends;
     const MonthMeans month = month_means();
@@ -432,18 +459,18 @@ void month_entry_values(std::array<EntryValues, 31>& out) {
     out[0] = EntryValues{};
     out[0].own.julian_day = ends[0].date.julian_day;
     for (int32_t d = 1; d <= days_in_month; ++d) {
-        const DayEnd& day = ends[static_cast<size_t>(d)];
-        const DayEnd& before = ends[static_cast<size_t>(d - 1)];
-        const int32_t j = day.date.julian_day;
-        EntryValues& e = out[static_cast<size_t>(d)];
-        e.omitted = j == before.date.julian_day;
-        e.doubled = j == before.date.julian_day + 2;
-        Block own, extra;
-        place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac,
-                     epoch_gza_frac);
-        e.own = entry_day(own, j);
-        e.first = e.doubled ? entry_day(extra, j - 1) : EntryDay();
+        const auto i = static_cast<size_t>(d);
+        out[i] = entry_of(d, ends[i], ends[i - 1]);
     }
+}
+
+LunarDayEnd lunar_day_end(const MonthMeans& month, int32_t d) {
+    calc_lunar_day_number(month, d);
+    return {cs.nyi_dag, cs.gza_dag, cs.julian_day};
+}
+
+EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before) {
+    return entry_of(d, day_end_of(day), day_end_of(before));
 }
 
 void set_day_reuse(bool on) {

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The thirty daily entries under one month heading of a calendar file.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "arith/lists.h"
+#include "engine/true_day.h"
 
 // m: month number 1..12 without the intercalary sign; delayed: the second
 // (regular) month of a doubled month.  The month must be prepared and
@@ -41,3 +45,20 @@ struct EntryValues {
 // the calling thread's diagnostic sink.  Leaves the lunar-day values of
 // the state as the last day computed left them.
 void month_entry_values(std::array<EntryValues, 31>& out);
+
+// Where one lunar day ends, as its entry reads it: the true sun and the
+// true weekday at its end, and the civil day (Julian day number).
+struct LunarDayEnd {
+    List5 nyi_dag{}, gza_dag{};
+    int32_t julian_day = 0;
+};
+
+// Lunar day d (1..30) of the month whose means are `month` (prepared in
+// the state), as month_entry_values computes it; leaves the lunar-day
+// values of the state as that computation leaves them.
+LunarDayEnd lunar_day_end(const MonthMeans& month, int32_t d);
+
+// The entry of lunar day d (1..30) that ends at `day`, the lunar day
+// before ending at `before` (for day 1: day 30 of the month before), as
+// month_entry_values gives it at [d].
+EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/day_notes.h"
 
 #include <array>

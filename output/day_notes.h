@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Astrological day markings of a lunar day.
 #pragma once
 

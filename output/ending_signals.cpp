@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/ending_signals.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The handlers of the signals that end the program (SIGINT, SIGTERM,
 // SIGHUP, SIGQUIT), shared by the menu and the commands.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pieces of the daily-entry lines, joined with their separators at compile
 // time from the name tables, so that a line is written in a few block
 // copies.  The lunar mansion, yoga and karana names are not among them:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/festivals.h"
 
 #include <array>

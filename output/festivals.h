@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buddhist festivals by month and lunar day.
 #pragma once
 

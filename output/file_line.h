@@ -1,4 +1,5 @@
-// Lines of out_file built in place, straight in the file's buffer.
+// SPDX-License-Identifier: MIT
+// Lines of calendar_out() built in place, straight in the file's buffer.
 #pragma once
 
 #include <cstring>
@@ -11,13 +12,13 @@
 // a write has failed nothing more is built.
 template <class Build>
 void file_line(Build&& build) {
-    char* const at = out_file.begin_block(text_line_size + 2);
+    char* const at = calendar_out().begin_block(text_line_size + 2);
     if (at == nullptr) return;
     LineBuilder line(at, text_line_size);
     build(line);
     const size_t len = line.view().size();
     std::memcpy(at + len, "\r\n", 2);
-    out_file.end_block(len + 2);
+    calendar_out().end_block(len + 2);
 }
 
 // Calls build(LineBuilder&) to write whole lines, their line ends included,
@@ -25,9 +26,9 @@ void file_line(Build&& build) {
 template <size_t room, class Build>
 void file_lines(Build&& build) {
     constexpr size_t size = room + 1;  // the builder leaves its last byte free
-    char* const at = out_file.begin_block(size);
+    char* const at = calendar_out().begin_block(size);
     if (at == nullptr) return;
     LineBuilder lines(at, size);
     build(lines);
-    out_file.end_block(lines.view().size());
+    calendar_out().end_block(lines.view().size());
 }

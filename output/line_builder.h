@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds one text line in a fixed buffer without printf: text pieces and
 // whole numbers appended in turn.  A number comes out exactly as "%d"
 // prints it.  What does not fit is cut off, and nothing is ever written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names of years, months, lunar days and civil days in the calendar output.
 //
 // Every table is read-only and indexed from 0.  The name tables hold text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The New Year list: years.dat, one line per Tibetan year with the civil
 // day of lunar day 1 of its first month.
 #include "output/new_years.h"

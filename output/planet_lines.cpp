@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/planet_lines.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines of the planets and of Rahu's head, in a calendar file after
 // the 15th and the 30th and in report.dat, from the positions calc_planets
 // and calc_rahu leave in the state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A position as the calendar files and the report show it: "w;a,b,c,d",
 // the whole units and the four fractional places of a list.
 #pragma once

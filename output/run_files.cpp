@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "output/run_files.h"
 
 TextFile report_file;
 TextFile out_file;
+constinit thread_local TextFile* calendar_out_file = nullptr;
 
 void write_report_line(std::string_view text) {
     if (!report_file.is_open()) return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short text joined at compile time from names and separators, kept in
 // a fixed array of N bytes: the entries of the tables of line pieces.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "output/text_file.h"
 
 #include <fcntl.h>
@@ -17,7 +18,9 @@
 #include "output/unfinished_files.h"
 
 namespace {
-long long fail_budget = -1;                // test hook: bytes left before writes fail; -1 = off
+// Test hook: bytes left before writes fail, -1 = off.  Atomic: the workers
+// of a parallel run of years write at the same time.
+std::atomic<long long> fail_budget{-1};
 bool unnamed_files = true;                 // test hook: false = temporary names only
 std::atomic<unsigned long> temp_count{0};  // temporary names made by this process
 constexpr int temp_tries = 1000;           // names tried before a create gives up
@@ -153,6 +156,8 @@ bool TextFile::open_named() {
     // earlier process of the same number is skipped.  The file gets the
     // mode a plain create would.
     for (int i = 0; i < temp_tries; ++i) {
+        const unfinished_files::Making making;
+        if (making.refused()) break;
         next_temp_name();
         fd_ = ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) return true;
@@ -197,6 +202,8 @@ bool TextFile::link_into_place() {
     if (!direct && errno == EEXIST) {
         start_writeback();
         for (int i = 0; i < temp_tries && !linked; ++i) {
+            const unfinished_files::Making making;
+            if (making.refused()) break;
             next_temp_name();
             linked = link_to(temp_path_);
             if (!linked && errno != EEXIST) break;
@@ -251,21 +258,25 @@ bool TextFile::create_direct(const char* path) {
 bool TextFile::write_out(const char* data, size_t len) {
     while (len > 0) {
         size_t chunk = len;
-        if (fail_budget >= 0) {
-            if (fail_budget == 0) {
+        // The bytes of the budget this write takes (with the hook on).
+        long long taken = 0;
+        long long budget = fail_budget.load();
+        while (budget >= 0) {
+            if (budget == 0) {
                 errno = ENOSPC;
                 return false;
             }
-            if (static_cast<long long>(chunk) > fail_budget)
-                chunk = static_cast<size_t>(fail_budget);
+            taken = std::min(static_cast<long long>(chunk), budget);
+            if (fail_budget.compare_exchange_weak(budget, budget - taken)) break;
         }
+        if (budget >= 0) chunk = static_cast<size_t>(taken);
         const ssize_t n = ::write(fd_, data, chunk);
+        if (taken > n) fail_budget.fetch_add(taken - (n < 0 ? 0 : n));  // not written after all
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         if (n == 0) return false;
-        if (fail_budget >= 0) fail_budget -= n;
         data += n;
         len -= static_cast<size_t>(n);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Output text files with CR LF line ends and checked writes.
 //
 // Every "\n" written becomes the pair 0x0D 0x0A.  Bytes are gathered in a
@@ -54,6 +55,9 @@ class TextFile {
     bool create_direct(const char* path);
 
     bool is_open() const { return fd_ >= 0; }
+    // A replacing create that found a device, FIFO or socket: its bytes go
+    // straight to it rather than to a new file.
+    bool writes_in_place() const { return kind_ == Kind::in_place; }
     // No write has failed since the file was created.
     bool ok() const { return !failed_; }
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "output/unfinished_files.h"
 
 #include <limits.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -21,6 +23,11 @@ struct Slot {
     char path[PATH_MAX];
 };
 Slot slots[slot_count];
+
+std::atomic<int> making{0};                 // Making guards held, in all threads
+std::atomic<bool> ending{false};            // remove_all has begun
+constinit thread_local int own_making = 0;  // ... held by this thread
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets `ending`");
 
 // Fills slot s (held as being_written) with path and publishes it.
 int fill(int s, const char* path) {
@@ -54,7 +61,25 @@ void forget(int slot) {
     if (slot >= 0) slots[slot].state.store(free_slot);
 }
 
+Making::Making() {
+    making.fetch_add(1);
+    ++own_making;
+    refused_ = ending.load();
+}
+
+Making::~Making() {
+    --own_making;
+    making.fetch_sub(1);
+}
+
 void remove_all() {
+    ending.store(true);
+    // A guard taken before `ending` was set is waited for; one taken after
+    // sees it and makes nothing.  The handler's own thread may hold one
+    // (it was interrupted in it): that file is not made until it returns.
+    constexpr int waits = 1000;
+    const timespec step = {0, 100'000};  // 0.1 ms
+    for (int i = 0; i < waits && making.load() > own_making; ++i) ::nanosleep(&step, nullptr);
     for (Slot& s : slots)
         if (s.state.load() == noted) ::unlink(s.path);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Temporary files that have a name while they are written, recorded where a
 // signal handler can find them.
 //
@@ -21,8 +22,26 @@ int renote(int slot, const char* path);
 // The name of slot `slot` is gone; a negative slot is ignored.
 void forget(int slot);
 
-// Removes every file noted and not forgotten.  Async-signal-safe: atomic
-// loads and unlink only.
+// Held by a thread from the note of a name to the system call that makes
+// the file of that name.  Once remove_all has begun, a new one is refused
+// (the caller then makes no file), and remove_all waits for those other
+// threads hold (for a few system calls' time, at most 100 ms): a file made
+// by one thread while another handles a signal is removed too.
+class Making {
+  public:
+    Making();
+    ~Making();
+    Making(const Making&) = delete;
+    Making& operator=(const Making&) = delete;
+    bool refused() const { return refused_; }
+
+  private:
+    bool refused_;
+};
+
+// Removes every file noted and not forgotten, once the files other threads
+// are making are made, and refuses the making of any more.
+// Async-signal-safe: atomic loads and stores, nanosleep and unlink only.
 void remove_all();
 
 }  // namespace unfinished_files

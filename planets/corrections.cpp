@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list operations the planets' steps stand for, run for their widths.
 #include "planets/corrections.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planets' mean positions and their slow (dal) and fast (myur)
 // corrections.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the planets' and Rahu's big-number products can still move
 // highest_figure.
 //

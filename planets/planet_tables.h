@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planets' constants and correction tables.
 //
 // One PlanetTable per planet, indexed by Planet (Mars, Jupiter, Saturn,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mars, Jupiter, Saturn, Mercury and Venus for one general day count.
 //
 // Every planet runs through the same steps, driven by its PlanetTable and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The five planets for a general day count.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rahu's head (gdong), moving backwards through the 27 mansions in a
 // cycle of 230 months.
 #include "planets/rahu.h"

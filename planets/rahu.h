@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rahu's head at the 15th and 30th lunar day of a month.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/calendar_pages.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printable year: one HTML5 document with the twelve western months of
 // a year, one month per A4 landscape page, for hanging on the wall.  The
 // document is whole in itself: its style is inline, it has no script, no

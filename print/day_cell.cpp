@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/day_cell.h"
 
 #include "formats/observances.h"

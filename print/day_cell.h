@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One cell of a month's grid of weeks.
 //
 // A civil day of the month shows its western day number, large, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/html_text.h"
 
 #include <charconv>

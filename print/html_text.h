@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text placed into the pages: every piece of it passes through here, so
 // no name from the tables can break the markup.
 #pragma once

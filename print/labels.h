@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words on the pages: the Tibetan weekdays, the Tibetan months a page
 // spans, and the label of a month's first day.
 #pragma once

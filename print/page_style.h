@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The style of the printable pages, inline in every document.
 //
 // A4 landscape, one month per page.  Black ink on white with one dark red

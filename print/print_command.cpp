@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu print YEAR`: the printable year as one HTML file, on standard
 // output or into --output FILE.
 #include <algorithm>

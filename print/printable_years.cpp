@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/printable_years.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The western years the printable calendar covers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print/tibetan_year_pages.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printable Tibetan year: one page per Tibetan month from the New Year
 // on (thirteen when a month is doubled), its lunar days in the order they
 // fall, each with the western date of its civil day, as the calendar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Python module `tsurphu` over the C++ library: days as objects whose
 // attributes are the keys of the day's JSON (formats/day_json.h, the form
 // every command writes), western dates as datetime.date, the library's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tsurphu-serve: the server program that `tsurphu serve` becomes
 // (serve_command.cpp), with the options that command has checked:
 // tsurphu-serve [--listen HOST:PORT] [--threads N] [--quiet].

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serve/pages.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web pages: a month, a year and a day, each a whole HTML document
 // made of the printable year's pieces (print/): the cells keep their
 // data-date and data-lunar-day, the month its data-month.  Plain links lead

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the server answers for a GET (or HEAD) of a target: the routes, each
 // a thin front end over the commands' answers (cli/answers.h), the
 // export's events (export/writers.h) and the printable year's pieces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `tsurphu serve`: the calendar over HTTP.  The command checks its
 // options as every command does, then becomes the server program
 // (tsurphu-serve, serve/main.cpp) with them: the server links the HTTP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The HTTP server: cpp-httplib's listener and threads around the routes
 // (routes.h), with what every response carries and the limits on what a
 // client may send.

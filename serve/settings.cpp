@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serve/settings.h"
 
 #include "cli/dates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The request target ("/api/v1/day/2026-02-18?tradition=phugpa") read
 // strictly: the path's segments and the query's parameters, each
 // percent-decoded.  A target that is not exactly well formed is refused

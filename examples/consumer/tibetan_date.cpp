@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tibetan-date YYYY-MM-DD: the Tibetan date of a western date, through the
 // installed library.
 //

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """`tsurphu export days`: the CSV export read with Python's csv module, row by
 row beside the JSON lines export read with the json module, over the whole
 range of the calendar (with --sample, a few spans only: for the sanitizer
-builds).
+builds); JSON lines of both traditions beside the objects of `date --json`.
 
     check_days.py path/to/tsurphu [--sample]
 """
@@ -171,6 +172,31 @@ check(f == first and l["western"] == "1853-12-31", "--year 1853 begins with the 
 
 compare(["--tibetan-year", "2026", "--tradition", "phugpa"])
 raw_checks(["--tibetan-year", "2026"])
+
+# Every JSON line is the object `date --json` gives for that day, in both
+# traditions: the first and last days of the range, the New Years of 2025
+# (Tsurphu's lunar day 1 omitted) and 2026 with the doubled and omitted
+# lunar days of February 2026.
+def date_json(day, tradition):
+    out = subprocess.run([BIN, "date", day, "--json", "--tradition", tradition],
+                         capture_output=True, env=ENV)
+    check(out.returncode == 0, f"date {day} --tradition {tradition}: {out.stderr!r}")
+    return json.loads(out.stdout)
+
+
+for tradition in ("tsurphu", "phugpa"):
+    lines = []
+    for a, b in ((first["western"], "1853-02-16"), ("2025-02-24", "2025-03-04"),
+                 ("2026-02-09", "2026-02-24"), ("10000-09-16", last["western"])):
+        out = run("--format", "jsonl", "--tradition", tradition, "--from", a, "--to", b)
+        check(out.returncode == 0, f"jsonl {a} {b} {tradition}")
+        lines += [json.loads(line) for line in out.stdout.decode("utf-8").splitlines()]
+    check(len(lines) >= 30, f"{tradition}: {len(lines)} lines")
+    check(any(d["day_kind"] != "normal" for d in lines) and any(d["omitted"] for d in lines),
+          f"{tradition}: the sample holds doubled and omitted lunar days")
+    for day in lines:
+        check(day == date_json(day["western"], tradition),
+              f"{tradition} {day['western']}: the JSON line is not the day object")
 
 # Spans refused: nothing on standard output, status 2, a reason on standard error.
 before = (datetime.date.fromisoformat(first["western"]) - datetime.timedelta(days=1)).isoformat()

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """`tsurphu export events`: the iCalendar output read with Python's icalendar
 package, every event set beside the observances worked out here from the
 day objects of `tsurphu export days --format jsonl`, for spans that hold a

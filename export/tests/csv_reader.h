@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A reader of one CSV record as RFC 4180 defines it, written apart from the
 // writers it checks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Civil days made by hand, for the rules that read only a few of a day's
 // fields.
 #pragma once

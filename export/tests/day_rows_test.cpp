@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV rows of civil days, read back with a reader of their own and set
 // beside the JSON day object.
 #include "export/day_rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Events as CSV rows and JSON objects, read back.
 #include "export/event_rows.h"
 

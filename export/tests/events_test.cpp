@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Observances joined into events over days made by hand: doubled and
 // omitted lunar days, months that begin with an omitted day, the edges of
 // a span.

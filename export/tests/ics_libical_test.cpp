@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The iCalendar text held against libical, the iCalendar library Debian
 // has: where libical writes dates soundly (up to the year 3000) it must
 // write our events byte for byte as we do, and it must read back the

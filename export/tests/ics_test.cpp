@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The iCalendar text of our events: line ends, folding, escaping, dates
 // and time stamps.
 #include "export/ics.h"

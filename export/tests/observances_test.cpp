@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which lunar days are kept, and how their summaries read.
 #include "formats/observances.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A span written in pieces by worker threads: every day once, in order,
 // and a failure anywhere stops the work with nothing out of order.
 #include "export/pieces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV export of every civil day of the range, read back and set beside
 // a walk of the library of its own, year by year.  Under the sanitizers a
 // sample of years keeps the run short.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Tibetan calendar as values: the Tibetan date of any civil day, and the
 // civil days of any Tibetan date, in the Tsurphu tradition (epoch 1852) and
 // in the Phugpa tradition.

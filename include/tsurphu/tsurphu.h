@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The Tibetan calendar from C (C99) and any language that calls C: the
    Tibetan date of a western date, the civil days of a Tibetan date, the
    months and the New Year of a Tibetan year, and walks over spans of days,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The printable pages from made-up civil days: the data a script reads
 // back, the cells that fill the weeks, the marks and labels, today, and
 // the escaping of every text.

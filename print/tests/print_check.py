@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks of `tsurphu print` through the built program.
 
     print_check.py cli|data|browser|tibetan|lunar --tsurphu BIN --out DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A made-up but well-formed run of civil days for the page tests: lunar
 // days advance one a day, with a doubled lunar day every 17 days and an
 // omitted one every 23, a doubled month 4 (intercalary, then delayed) in

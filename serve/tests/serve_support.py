@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A real server for the tests: `tsurphu serve` on a free port of the loopback.
 
 The program is $TSURPHU_BIN (set by ctest).  Each suite starts its own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every API route gives exactly what its command gives with --json.
 
 The days are picked by what the commands say of them (a New Year whose

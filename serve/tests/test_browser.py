@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The pages in a real browser: headless Chromium through Selenium opens
 /, follows "Next month" twice and "Today", reads the cells' data-date and
 data-lunar-day against what `month --json` says, switches the tradition,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The feed is the export: for a span, /feeds/observances.ics gives the
 bytes of `export events` for it (the same time stamps), and
 python3-icalendar reads the same events, UIDs and days from both; without a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The server as HTTP: the headers of every response, caching, methods,
 the limits on what a client sends, the request log, and how it stops."""
 

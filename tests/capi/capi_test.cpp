@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C interface against the C++ library in one process: every field of
 // the days it gives, the days of lunar dates, months and walks, and its
 // messages equal to the exceptions' what().

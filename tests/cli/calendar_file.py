@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """An independent reader of the menu's calendar files (ts_NNNN.txt): every
 civil day with the names the file gives it, for checking the commands'
 day objects against the menu's own output."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Running the built program for the command tests.
 
 The program is $TSURPHU_BIN, the menu's fixtures are in $TSURPHU_FIXTURES

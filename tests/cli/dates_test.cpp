@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's dates and numbers: what is taken, and the reason
 // given for what is refused.
 #include <gtest/gtest.h>

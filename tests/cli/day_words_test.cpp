@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates and months as people type them: the words and day counts from a
 // given today, the D/M/Y and M/D/Y hints, months by number and name.
 #include "cli/day_words.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `losar` without a year: the first New Year on or after a given day.
 #include "cli/next_new_year.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cli::Output into a file: bytes as given, the file whole or not at all.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

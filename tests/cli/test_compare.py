@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """tsurphu date --compare: a civil day in both traditions, and where they
 name it differently."""
 

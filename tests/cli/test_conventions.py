@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What every command shares: help, version, usage errors, failed writes,
 a reader that goes away."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """tsurphu date: the Tibetan date of a civil day, in text and as JSON."""
 
 import datetime

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """calendar and new-years: the menu's files, byte for byte, without the
 dialogue."""
 

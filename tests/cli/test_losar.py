@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """tsurphu losar: the New Year days of a range of Tibetan years."""
 
 import datetime

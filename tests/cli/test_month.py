@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """tsurphu month: the grid of a western month, its JSON, and the
 highlight of today on a terminal."""
 

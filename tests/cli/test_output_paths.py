@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What `--output FILE` and the menu's files do with what is already at the
 path: a link is followed, a device or FIFO is written in place, a replaced
 file keeps its mode and owner, a file that may not be written is left as it

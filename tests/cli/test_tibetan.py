@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Tibetan script in the commands: the "bo" object of every day object, and
 --lang bo.  The expected Tibetan is built from the English and Wylie the
 program writes beside it, through the reference table of names

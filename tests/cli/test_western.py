@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """tsurphu western: the civil days of a Tibetan lunar day."""
 
 import json

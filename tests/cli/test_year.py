@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """tsurphu year, month -3 and --monday: the grids read back cell by cell
 and checked against Python's calendar module and the day objects."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every civil day of the calendar is named exactly once, in order, across
 // all the calendar files of the supported range: an ordinary lunar day
 // names one civil day, a doubled one two consecutive days, an omitted one

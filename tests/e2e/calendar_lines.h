@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Readers for the lines of calendar files and years.dat, shared by the
 // calendar and New Year tests: CR LF splitting, a small scanner, and civil
 // dates as std::chrono days.

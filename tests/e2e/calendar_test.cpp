@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu 2, the calendar writer: the reference runs byte for byte, the
 // structure of every file over many years, the year dialogue and its range,
 // end of input at the prompts, and a file that cannot be created.

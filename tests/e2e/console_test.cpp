@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console with scripted input: answer lines of the number prompts,
 // keys and prompts sharing one stream, end of input in every dialogue, and
 // output that cannot be delivered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lunar-day explorer (menu 3): the reference run, the steps by day,
 // month and year through doubled months and across years, the supported
 // range, and report.dat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built program with scripted standard input in a fresh working
 // folder and collects its console output, exit status and files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs ended by a signal at a random moment, as a user ends them (Ctrl-C,
 // kill, a closed terminal, kill -9): the working folder holds only whole
 // files, each the same as an uninterrupted run writes, and nothing else.
@@ -25,8 +26,10 @@ constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGKILL};
 
 // Starts the program in `dir` with standard input from `input` (or the
 // read end `input_fd` of a pipe), output to /dev/null, every signal at its
-// default action but `ignored`.
-pid_t start(const fs::path& dir, const fs::path& input, int input_fd = -1, int ignored = 0) {
+// default action but `ignored`, TSURPHU_JOBS set to `jobs` (nullptr: as
+// the test was given it).
+pid_t start(const fs::path& dir, const fs::path& input, int input_fd = -1, int ignored = 0,
+            const char* jobs = nullptr) {
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     const int in = input_fd >= 0 ? input_fd : ::open(input.c_str(), O_RDONLY);
@@ -39,6 +42,7 @@ pid_t start(const fs::path& dir, const fs::path& input, int input_fd = -1, int i
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (jobs != nullptr) ::setenv("TSURPHU_JOBS", jobs, 1);
     ::execl(TSURPHU_BIN, TSURPHU_BIN, static_cast<char*>(nullptr));
     ::_exit(127);
 }
@@ -127,9 +131,9 @@ TEST(Interrupted, ARunEndedAtAnyMomentLeavesOnlyWholeFiles) {
     std::mt19937 random(seed);
 
     // One run in `dir` ended by `sig` after a random part of the writing
-    // time; a run that finished before the signal came is made again with
-    // a shorter wait.
-    const auto interrupt = [&](const fs::path& dir, int sig, bool fresh) {
+    // time, the calendar years on `jobs` threads; a run that finished
+    // before the signal came is made again with a shorter wait.
+    const auto interrupt = [&](const fs::path& dir, int sig, bool fresh, const char* jobs) {
         auto wait = std::chrono::duration_cast<std::chrono::microseconds>(writing * 0.9) *
                     std::uniform_real_distribution<double>(0, 1)(random);
         for (int attempt = 0; attempt < 6; ++attempt, wait /= 4) {
@@ -137,7 +141,7 @@ TEST(Interrupted, ARunEndedAtAnyMomentLeavesOnlyWholeFiles) {
                 fs::remove_all(dir);
                 fs::create_directory(dir);
             }
-            const pid_t pid = start(dir, script);
+            const pid_t pid = start(dir, script, -1, 0, jobs);
             if (fresh) {
                 while (!folder_has_entries(dir) && running(pid)) std::this_thread::sleep_for(100us);
             }
@@ -154,11 +158,12 @@ TEST(Interrupted, ARunEndedAtAnyMomentLeavesOnlyWholeFiles) {
     for (const int sig : ending_signals) {
         SCOPED_TRACE("signal " + std::to_string(sig));
         // Three runs a signal: the last one of a signal a handler can catch
-        // in the folder of earlier files, below.
+        // in the folder of earlier files, below.  The first on one thread,
+        // the others on four.
         for (int round = 0; round < (sig == SIGKILL ? 3 : 2); ++round) {
             const fs::path dir =
                 base / ("run-" + std::to_string(sig) + "-" + std::to_string(round));
-            interrupt(dir, sig, true);
+            interrupt(dir, sig, true, round == 0 ? "1" : "4");
             expect_only_whole_files(dir, whole);
             // Written year by year: no year missing before the last one there.
             int32_t years = 0;
@@ -171,7 +176,7 @@ TEST(Interrupted, ARunEndedAtAnyMomentLeavesOnlyWholeFiles) {
         // kill -9 while an earlier file is renamed over is the one moment a
         // temporary name can stay: only a handler can remove it.
         if (sig == SIGKILL) continue;
-        interrupt(reference, sig, false);
+        interrupt(reference, sig, false, "4");
         expect_only_whole_files(reference, whole);
         EXPECT_EQ(files_in(reference).size(), whole.size());
     }

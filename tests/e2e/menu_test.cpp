@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu: banner and menu, silent unknown keys, redraw after key 1,
 // the finish line, and end of input.
 #include "e2e/harness.h"

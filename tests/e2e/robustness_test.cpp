@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bad input and hostile surroundings: control bytes and escape bytes as
 // keys, out-of-range and wide numbers at every prompt, a line of tens of
 // megabytes, and a working folder that no longer exists.

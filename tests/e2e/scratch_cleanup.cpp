@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working folders of a test process are removed when every test passed
 // (after a failure they stay for inspection).
 #include <gtest/gtest.h>

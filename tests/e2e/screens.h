@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console texts of the menu, the explorer and the search test, and
 // helpers that cut a transcript into its explorer displays and search
 // passes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search test (menu 4): one pass per month with its lines, the lunar
 // day kept, doubled months, the end of a run at the end of the supported
 // range, and rejected dates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menu 5, the New Year list: the reference run byte for byte, every line of
 // the whole supported range, a doubled month 1, agreement with the calendar
 // files, the year dialogue and its failures.

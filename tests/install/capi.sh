@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The C interface from outside: a C99 program (capi_days.c) compiled with
 # -std=c99 -pedantic -Werror against the installed header through
 # pkg-config (tsurphu-c), its own checks (sizes, errors, walks, threads),

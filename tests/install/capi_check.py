@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The C interface's days (capi-days, built against the installed header)
 against the C++ library's, as `tsurphu date|western|losar --json` gives them,
 read with the json module.  Usage: capi_check.py CAPI_DAYS TSURPHU"""

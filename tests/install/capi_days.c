@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* capi-days: prints what the C interface gives, for capi.py to check against
    the C++ library's answers (the commands' JSON):
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # completion/tsurphu.bash, sourced into bash and asked as bash asks it
 # (COMP_WORDS, COMP_CWORD): commands, subcommands, each command's options,
 # the formats of each export and the traditions.  Where the commands are

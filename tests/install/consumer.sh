@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # examples/consumer against a scratch install: built with find_package
 # (shared and static) and with pkg-config, each prints the Tibetan date of
 # a fixed day and reports a day outside the range, which the library throws
@@ -25,7 +26,7 @@ check_consumer() {
 }
 
 needs_library() {
-    readelf -d "$1" | grep -F '(NEEDED)' | grep -F '[libtsurphu.so.0]' >/dev/null
+    readelf -d "$1" | grep -F '(NEEDED)' | grep -F "[libtsurphu.so.$SO]" >/dev/null
 }
 
 # --- find_package(tsurphu), shared and static -----------------------------------
@@ -44,8 +45,8 @@ for variant in shared static; do
         { cat "$work/build.log" >&2; fail "find_package: building the $variant consumer"; }
     check_consumer "$b/tibetan-date" "find_package, $variant"
 done
-needs_library "$work/cmake-shared/tibetan-date" || fail "the shared consumer does not load libtsurphu.so.0"
-if needs_library "$work/cmake-static/tibetan-date"; then fail "the static consumer loads libtsurphu.so.0"; fi
+needs_library "$work/cmake-shared/tibetan-date" || fail "the shared consumer does not load libtsurphu.so.$SO"
+if needs_library "$work/cmake-static/tibetan-date"; then fail "the static consumer loads libtsurphu.so.$SO"; fi
 
 # --- pkg-config -------------------------------------------------------------------
 # With the compiler's default standard: the .pc file asks for C++20 itself.
@@ -55,7 +56,7 @@ if have pkg-config; then
     # shellcheck disable=SC2046,SC2086
     "${CXX:-c++}" $flags -o "$work/pc-date" "$src/tibetan_date.cpp" \
         $(pkg-config --cflags --libs tsurphu) || fail "g++ \$(pkg-config --cflags --libs tsurphu)"
-    needs_library "$work/pc-date" || fail "the pkg-config consumer does not load libtsurphu.so.0"
+    needs_library "$work/pc-date" || fail "the pkg-config consumer does not load libtsurphu.so.$SO"
     LD_LIBRARY_PATH=$L check_consumer "$work/pc-date" "pkg-config"
 else
     echo "pkg-config not found: the pkg-config build is skipped"
@@ -81,8 +82,8 @@ check_consumer "$work/own-names-date" "libtsurphu.a beside the program's own nam
 # static TLS, so a program may also dlopen the library.  (A sanitizer
 # build's library needs its runtime loaded first: not tried there.)
 if [[ $TSURPHU_SANITIZE != 1 ]] && [[ -x /usr/bin/python3 ]]; then
-    /usr/bin/python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$L/libtsurphu.so.0" ||
-        fail "dlopen of libtsurphu.so.0"
+    /usr/bin/python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1])' "$L/libtsurphu.so.$SO" ||
+        fail "dlopen of libtsurphu.so.$SO"
 fi
 
 echo "consumer: all checks passed"

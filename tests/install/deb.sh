@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # cpack -G DEB: the three packages (four with the Python module), split as Debian splits a library, with
 # their sections, descriptions and dependencies, the shlibs and triggers of
 # the library, exactly the expected files, compressed manual page and
@@ -22,8 +23,8 @@ rm -rf "$debs/_CPack_Packages"
 V=$TSURPHU_VERSION
 DV=$TSURPHU_DEB_VERSION
 arch=$(dpkg-deb -f "$(ls "$debs"/tsurphu_*.deb)" Architecture)
-packages=(tsurphu libtsurphu0 libtsurphu-dev)
-wanted="libtsurphu-dev_${DV}_$arch.deb libtsurphu0_${DV}_$arch.deb"
+packages=(tsurphu libtsurphu$SO libtsurphu-dev)
+wanted="libtsurphu-dev_${DV}_$arch.deb libtsurphu${SO}_${DV}_$arch.deb"
 if [[ $TSURPHU_PYTHON == 1 ]]; then
     packages+=(python3-tsurphu)
     wanted+=" python3-tsurphu_${DV}_$arch.deb"
@@ -41,16 +42,16 @@ for p in "${packages[@]}"; do
     (($(field $p Description | wc -l) >= 4)) || fail "$p: no long description"
 done
 field tsurphu Section | expect_eq "tsurphu: Section" utils
-field libtsurphu0 Section | expect_eq "libtsurphu0: Section" libs
+field libtsurphu$SO Section | expect_eq "libtsurphu$SO: Section" libs
 field libtsurphu-dev Section | expect_eq "libtsurphu-dev: Section" libdevel
-field libtsurphu-dev Depends | expect_eq "libtsurphu-dev: Depends" "libtsurphu0 (= $DV)"
-for p in tsurphu libtsurphu0; do
+field libtsurphu-dev Depends | expect_eq "libtsurphu-dev: Depends" "libtsurphu$SO (= $DV)"
+for p in tsurphu libtsurphu$SO; do
     depends=$(field $p Depends)
     for lib in libc6 libstdc++6; do
         [[ $depends == *"$lib ("* ]] || fail "$p: Depends lacks $lib (from dpkg-shlibdeps): $depends"
     done
 done
-# The program links the calculation core in; it needs no libtsurphu0.
+# The program links the calculation core in; it needs no libtsurphu$SO.
 [[ $(field tsurphu Depends) != *libtsurphu* ]] || fail "tsurphu depends on the library package"
 if [[ $TSURPHU_PYTHON == 1 ]]; then
     field python3-tsurphu Section | expect_eq "python3-tsurphu: Section" python
@@ -63,9 +64,9 @@ if [[ $TSURPHU_PYTHON == 1 ]]; then
 fi
 
 control=$work/control
-dpkg-deb -e "$(deb libtsurphu0)" "$control"
-expect_eq "libtsurphu0: shlibs" "libtsurphu 0 libtsurphu0 (>= $DV)" <"$control/shlibs"
-expect_eq "libtsurphu0: triggers" "activate-noawait ldconfig" <"$control/triggers"
+dpkg-deb -e "$(deb libtsurphu$SO)" "$control"
+expect_eq "libtsurphu$SO: shlibs" "libtsurphu $SO libtsurphu$SO (>= $DV)" <"$control/shlibs"
+expect_eq "libtsurphu$SO: triggers" "activate-noawait ldconfig" <"$control/triggers"
 
 # --- files ------------------------------------------------------------------------
 L=usr/$TSURPHU_LIBDIR
@@ -87,15 +88,15 @@ check_files() {
 }
 check_files tsurphu usr/bin/tsurphu usr/libexec/tsurphu/tsurphu-serve \
     usr/lib/systemd/system/tsurphu-serve.service usr/share/bash-completion/completions/tsurphu \
-    usr/share/doc/tsurphu/README.md usr/share/doc/tsurphu/changelog.Debian.gz \
+    usr/share/doc/tsurphu/NEWS.md usr/share/doc/tsurphu/README.md usr/share/doc/tsurphu/changelog.Debian.gz \
     usr/share/doc/tsurphu/copyright usr/share/doc/tsurphu/robustness.md \
     usr/share/man/man1/tsurphu.1.gz
-check_files libtsurphu0 "$L/libtsurphu.so.0 -> libtsurphu.so.$V" "$L/libtsurphu.so.$V" \
-    usr/share/doc/libtsurphu0/changelog.Debian.gz usr/share/doc/libtsurphu0/copyright
+check_files libtsurphu$SO "$L/libtsurphu.so.$SO -> libtsurphu.so.$V" "$L/libtsurphu.so.$V" \
+    usr/share/doc/libtsurphu$SO/changelog.Debian.gz usr/share/doc/libtsurphu$SO/copyright
 # shellcheck disable=SC2086
 check_files libtsurphu-dev $headers "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
     "$L/cmake/tsurphu/tsurphu-config.cmake" "$L/cmake/tsurphu/tsurphu-targets-release.cmake" \
-    "$L/cmake/tsurphu/tsurphu-targets.cmake" "$L/libtsurphu.a" "$L/libtsurphu.so -> libtsurphu.so.0" \
+    "$L/cmake/tsurphu/tsurphu-targets.cmake" "$L/libtsurphu.a" "$L/libtsurphu.so -> libtsurphu.so.$SO" \
     "$L/pkgconfig/tsurphu.pc" "$L/pkgconfig/tsurphu-c.pc" usr/share/doc/libtsurphu-dev/changelog.Debian.gz \
     usr/share/doc/libtsurphu-dev/copyright
 elves=(usr/bin/tsurphu "$L/libtsurphu.so.$V")
@@ -116,7 +117,7 @@ for p in "${packages[@]}"; do
         "$root/usr/share/doc/$p/copyright" || fail "$p: the copyright file is not machine-readable"
 done
 # Compressed with gzip -9n (no name, no time stamp), as dh_compress does.
-for gz in usr/share/man/man1/tsurphu.1.gz usr/share/doc/{tsurphu,libtsurphu0,libtsurphu-dev}/changelog.Debian.gz; do
+for gz in usr/share/man/man1/tsurphu.1.gz usr/share/doc/{tsurphu,libtsurphu$SO,libtsurphu-dev}/changelog.Debian.gz; do
     gzip -t "$root/$gz" || fail "$gz is not a good gzip file"
     od -An -tx1 -j3 -N5 "$root/$gz" | xargs | expect_eq "$gz: gzip flags and time stamp" "00 00 00 00 00"
 done

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # dpkg -i of the packages install.deb made, then what a user of the
 # system finds: `tsurphu` on the PATH, `man tsurphu`, the library in the
 # loader's cache, a program built against it with find_package and with
@@ -12,7 +13,7 @@
     skip "the packages are made from the release build, not a debug or sanitizer build"
 have dpkg || skip "dpkg not found"
 [[ $(id -u) == 0 ]] || skip "dpkg -i needs root"
-packages=(tsurphu libtsurphu0 libtsurphu-dev)
+packages=(tsurphu libtsurphu$SO libtsurphu-dev)
 [[ ${TSURPHU_PYTHON:-0} == 1 ]] && packages+=(python3-tsurphu)
 for p in "${packages[@]}"; do
     if dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -v '^unknown ok not-installed$' >/dev/null; then
@@ -20,7 +21,7 @@ for p in "${packages[@]}"; do
     fi
 done
 arch_dir=/usr/$TSURPHU_LIBDIR
-owned_paths=(/usr/bin/tsurphu "$arch_dir/libtsurphu.so.0" "$arch_dir/libtsurphu.so" /usr/include/tsurphu
+owned_paths=(/usr/bin/tsurphu "$arch_dir/libtsurphu.so.$SO" "$arch_dir/libtsurphu.so" /usr/include/tsurphu
     "$arch_dir/cmake/tsurphu" /usr/share/man/man1/tsurphu.1.gz /usr/share/doc/tsurphu
     /usr/share/bash-completion/completions/tsurphu)
 for f in "${owned_paths[@]}"; do
@@ -69,8 +70,8 @@ if have man; then
     MANPAGER=cat MANWIDTH=80 man tsurphu 2>/dev/null | grep "EXIT STATUS" >/dev/null || fail "man tsurphu shows no page"
 fi
 # (/lib is /usr/lib on a merged-/usr system, and the cache may name either.)
-ldconfig -p | grep -E "libtsurphu\.so\.0 \(.*\) => (/usr)?/$TSURPHU_LIBDIR/libtsurphu\.so\.0$" >/dev/null ||
-    fail "libtsurphu.so.0 is not in the loader's cache"
+ldconfig -p | grep -E "libtsurphu\.so\.$SO \(.*\) => (/usr)?/$TSURPHU_LIBDIR/libtsurphu\.so\.$SO$" >/dev/null ||
+    fail "libtsurphu.so.$SO is not in the loader's cache"
 
 flags=$(consumer_flags)
 losar="2026-02-18: Fire-male-Horse year 2026, month 1, lunar day 1, New Year"
@@ -104,12 +105,12 @@ for p in "${packages[@]}"; do
         fail "$p is still installed after dpkg -r"
     fi
 done
-for f in "${owned_paths[@]}" "$arch_dir/libtsurphu.so.$TSURPHU_VERSION" /usr/share/doc/libtsurphu0 \
+for f in "${owned_paths[@]}" "$arch_dir/libtsurphu.so.$TSURPHU_VERSION" /usr/share/doc/libtsurphu$SO \
     /usr/share/doc/libtsurphu-dev "$arch_dir/pkgconfig/tsurphu.pc" "$arch_dir/pkgconfig/tsurphu-c.pc" \
     /usr/lib/python3/dist-packages/tsurphu.pyi /usr/share/doc/python3-tsurphu; do
     [[ ! -e $f && ! -L $f ]] || fail "$f is left after dpkg -r"
 done
-if ldconfig -p | grep -F "libtsurphu.so.0 " >/dev/null; then fail "libtsurphu.so.0 is still in the loader's cache"; fi
+if ldconfig -p | grep -F "libtsurphu.so.$SO " >/dev/null; then fail "libtsurphu.so.$SO is still in the loader's cache"; fi
 # dpkg keeps the record of a removed package that has a postrm (for its
 # purge); dpkg -P drops it, and then dpkg knows none of them.
 with_dpkg dpkg -P "${packages[@]}" || fail "dpkg -P"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the built program's help says (sourced; needs lib.sh): its commands
 # and the long options of each, for the checks of the manual page and the
 # completion against the program.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the install tests (sourced): the facts of the build from the
 # environment that tests/install/CMakeLists.txt sets, a scratch folder that
 # goes away, and the verdicts.  A script exits 77 when its step makes no
@@ -8,6 +9,8 @@ set -euo pipefail
 
 : "${TSURPHU_SOURCE:?}" "${TSURPHU_BUILD:?}" "${TSURPHU_VERSION:?}" "${TSURPHU_LIBDIR:?}"
 : "${TSURPHU_SANITIZE:=0}" "${TSURPHU_COMMANDS:=0}" "${CMAKE_COMMAND:=cmake}"
+# The shared library's SOVERSION: libtsurphu.so.$SO in the package libtsurphu$SO.
+SO=${TSURPHU_SOVERSION:-${TSURPHU_VERSION%%.*}}
 
 fail() {
     echo "FAIL: $*" >&2

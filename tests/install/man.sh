@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # man/tsurphu.1: groff and man find nothing to warn about, it carries the
 # project's version, and it documents every command, option, format,
 # tradition, menu and explorer key, file, the range, the exit statuses and

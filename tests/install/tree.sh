@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `cmake --install --prefix` into a scratch prefix: exactly the expected
 # files, each the same as its source, a shared library with its soname that
 # exports the tsurphu namespace and the C functions only, a static library, CMake and pkg-config
@@ -20,10 +21,10 @@ expected=$(
             "$L/cmake/tsurphu/tsurphu-config.cmake" \
             "$L/cmake/tsurphu/tsurphu-targets-CONFIG.cmake" \
             "$L/cmake/tsurphu/tsurphu-targets.cmake" \
-            "$L/libtsurphu.a" "$L/libtsurphu.so" "$L/libtsurphu.so.0" "$L/libtsurphu.so.$V" \
+            "$L/libtsurphu.a" "$L/libtsurphu.so" "$L/libtsurphu.so.$SO" "$L/libtsurphu.so.$V" \
             "$L/pkgconfig/tsurphu.pc" "$L/pkgconfig/tsurphu-c.pc" \
             share/bash-completion/completions/tsurphu \
-            share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
+            share/doc/tsurphu/NEWS.md share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
             share/man/man1/tsurphu.1.gz
         (cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h')
         if [[ $TSURPHU_PYTHON == 1 ]]; then
@@ -41,6 +42,7 @@ fi
 same() { cmp -s "$1" "$2" || fail "$2 is not the same as $1"; }
 same "$TSURPHU_SOURCE/completion/tsurphu.bash" share/bash-completion/completions/tsurphu
 same "$TSURPHU_SOURCE/README.md" share/doc/tsurphu/README.md
+same "$TSURPHU_SOURCE/NEWS.md" share/doc/tsurphu/NEWS.md
 same "$TSURPHU_SOURCE/docs/robustness.md" share/doc/tsurphu/robustness.md
 same "$TSURPHU_SOURCE/packaging/copyright" share/doc/tsurphu/copyright
 for h in $(cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h'); do same "$TSURPHU_SOURCE/$h" "$h"; done
@@ -54,10 +56,10 @@ fi
 
 # --- the shared library ---------------------------------------------------------
 [[ -f $L/libtsurphu.so.$V && ! -L $L/libtsurphu.so.$V ]] || fail "libtsurphu.so.$V is not a file"
-[[ $(readlink "$L/libtsurphu.so.0") == "libtsurphu.so.$V" ]] || fail "libtsurphu.so.0 does not link to libtsurphu.so.$V"
-[[ $(readlink "$L/libtsurphu.so") == "libtsurphu.so.0" ]] || fail "libtsurphu.so does not link to libtsurphu.so.0"
+[[ $(readlink "$L/libtsurphu.so.$SO") == "libtsurphu.so.$V" ]] || fail "libtsurphu.so.$SO does not link to libtsurphu.so.$V"
+[[ $(readlink "$L/libtsurphu.so") == "libtsurphu.so.$SO" ]] || fail "libtsurphu.so does not link to libtsurphu.so.$SO"
 readelf -d "$L/libtsurphu.so.$V" | grep -F '(SONAME)' | sed 's/.*\[\(.*\)\]/\1/' |
-    expect_eq "soname" "libtsurphu.so.0"
+    expect_eq "soname" "libtsurphu.so.$SO"
 # The exports: the interface's functions and its exceptions' type
 # information, nothing of tsurphu::detail or of the calculation core.
 exports=$(nm -DC --defined-only "$L/libtsurphu.so.$V" | sed 's/^[0-9a-f]* [A-Za-z] //')

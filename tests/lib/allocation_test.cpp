@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A library call whose allocation fails throws std::bad_alloc and leaves
 // nothing behind: every later call on the thread answers as before.  Each
 // allocation of a call is made to fail in turn, the first to the last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar_file_reader.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A strict reader of the calendar files ts_NNNN.txt: every line must be one
 // the calendar writes (the New Year line, month headings and the month's
 // own lines, the four lines of a civil day's block, the note and festival

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library names every civil day as the calendar files do: the files of
 // the Tibetan years are written one at a time, read back by a strict
 // reader, and each civil day they name is compared field by field, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library at the edges of what its types hold: days anywhere in
 // sys_days, Tradition values that name no tradition, year names of any
 // int32_t year.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From Tibetan dates to civil days: every lunar day of every month finds
 // the civil days that carry it (or, omitted, the one within which it
 // falls), and together the lookups name every civil day of the range

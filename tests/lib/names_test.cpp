@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of every civil day in both scripts: the English and Wylie are
 // the Day's own fields; the Tibetan is there exactly where they are, is
 // Tibetan script, and differs wherever the English differs (no two names

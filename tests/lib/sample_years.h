@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Tibetan years the whole-range walks take: all of them, or under the
 // sanitizers (where a year costs some fifty times more) both ends of the
 // range and every 97th year, each with the year after it.

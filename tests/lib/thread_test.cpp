@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Eight threads asking the library at once, each answer checked against
 // the answer one thread gave to the same question before: every lookup,
 // both traditions, errors included.  Built as its own program so that it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both traditions: every civil day of the range named once and in order,
 // lunar day after lunar day, with one New Year a year; dates published for
 // the Phugpa calendar; Tsurphu New Years, and where the two part.
@@ -40,11 +41,26 @@ int64_t month_place(const Day& d) {
     return (int64_t{d.tibetan_year} * 12 + d.month) * 2 + (d.month_kind == MonthKind::delayed);
 }
 
+// Every field of the two days alike.
 bool same_day(const Day& a, const Day& b) {
-    return a.western == b.western && a.tibetan_year == b.tibetan_year && a.month == b.month &&
-           a.month_kind == b.month_kind && a.lunar_day == b.lunar_day && a.day_kind == b.day_kind &&
-           a.omitted == b.omitted && a.losar == b.losar && a.month_name == b.month_name &&
-           a.mansion == b.mansion && a.festival == b.festival;
+    return a.tradition == b.tradition && a.western == b.western && a.weekday == b.weekday &&
+           a.julian_day == b.julian_day && a.tibetan_year == b.tibetan_year &&
+           a.year_name == b.year_name && a.rabjung == b.rabjung &&
+           a.rabjung_year == b.rabjung_year && a.month == b.month && a.month_kind == b.month_kind &&
+           a.month_name == b.month_name && a.lunar_day == b.lunar_day && a.day_kind == b.day_kind &&
+           a.omitted == b.omitted && a.losar == b.losar && a.mansion == b.mansion &&
+           a.yoga == b.yoga && a.karana == b.karana && a.element_pair == b.element_pair &&
+           a.day_animal == b.day_animal && a.trigram == b.trigram &&
+           a.nine_number == b.nine_number && a.solar_element == b.solar_element &&
+           a.solar_animal == b.solar_animal && a.chinese_mansion == b.chinese_mansion &&
+           a.notes == b.notes && a.festival == b.festival;
+}
+
+// A day where the lookup of a single day has a case of its own: a New
+// Year, a doubled or omitted lunar day, the first or last of a month.
+bool day_of_note(const Day& d) {
+    return d.losar || d.day_kind != DayKind::normal || !d.omitted.empty() || d.lunar_day == 1 ||
+           d.lunar_day == 30;
 }
 
 // Checks each civil day of a walk against the one before it.
@@ -147,7 +163,9 @@ class BothTraditions : public ::testing::TestWithParam<InTradition> {};
 
 // The whole range in one walk (under the sanitizers the sampled years,
 // each a walk of its own); along the way, single days and short spans
-// asked by themselves give the same days.
+// asked by themselves give the same days: day_of, which computes only the
+// lunar days around the day, for every day of note and every 97th day,
+// and new_year for every New Year.
 TEST_P(BothTraditions, EveryCivilDayIsNamedOnceInOrder) {
     const Tradition t = GetParam().tradition;
     const Options o = in(t);
@@ -170,8 +188,16 @@ TEST_P(BothTraditions, EveryCivilDayIsNamedOnceInOrder) {
             [&](const Day& d) {
                 seq.day(d);
                 recent[static_cast<size_t>(i % 64)] = d;
-                if (++i % 997 == 0) {
+                if (day_of_note(d) || i % 97 == 0 || sys_days{d.western} == from ||
+                    sys_days{d.western} == to) {
                     EXPECT_TRUE(same_day(tsurphu::day_of(d.western, o), d)) << date_text(d);
+                }
+                // A New Year named 30 of month 12 is that of the year after.
+                const int32_t new_year = d.tibetan_year + (d.month == 12);
+                if (d.losar && new_year <= tsurphu::last_year) {
+                    EXPECT_TRUE(same_day(tsurphu::new_year(new_year, o), d)) << date_text(d);
+                }
+                if (++i % 997 == 0) {
                     const long back = (i / 997) % 64;
                     const std::vector<Day> span =
                         tsurphu::days_between(sys_days{d.western} - days{back}, d.western, o);

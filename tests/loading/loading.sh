@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The shared library opened at run time, as plug-ins and interpreters open
 # it: two copies under different paths in one process (each with its own
 # per-thread context), and from Python through ctypes, twice, each asked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // two-copies LIBRARY COPY1 COPY2: opens two copies of the shared library
 // under different paths in one process (RTLD_LOCAL, so that each keeps its
 // own names and its own per-thread calculation context) and asks each the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """An Extended Wylie (EWTS) reader for the tests, written apart from the
 program's converter (names/ewts.h): it finds the letters by their Unicode
 character names and spells each syllable by trying every way of cutting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes every Tibetan name the program has, one per line, for the checks
 // in this folder to read with their own EWTS reader and hunspell:
 //

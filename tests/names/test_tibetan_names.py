@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every Tibetan name of the program against the EWTS reading of its Wylie,
 the Wylie against the reference table of names (tests/fixtures/
 tibetan-names.md), and every syllable against hunspell's Tibetan dictionary.

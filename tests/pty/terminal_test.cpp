@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program on a real pseudo-terminal: keys act without Enter and are
 // not echoed, an escape sequence is one key, and the terminal settings come
 // back on every way out (key 9, Ctrl-C, SIGTERM, SIGHUP, Ctrl-Z).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Python module against the library's other faces, read with Python's
 own json and csv: `tsurphu date|western|losar --json`, `export days`, the C
 interface's messages through ctypes; its errors, its threads and its stub.

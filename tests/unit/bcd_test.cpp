@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decimal big numbers: layout, each operation's worked values, and the
 // moves of highest_figure.
 #include "arith/bcd.h"

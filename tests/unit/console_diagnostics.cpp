@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit tests see the calculation's messages on the console and its key
 // waits read from standard input, as the menu program does.
 #include <gtest/gtest.h>

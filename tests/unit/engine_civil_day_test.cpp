@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // General day, Julian day and western date: the worked cases of the day
 // count and its weekday wraps, and jd_to_western against independent
 // conversions: the <chrono> calendar for every Gregorian day of several

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation context as one value: exchanging it swaps the state, the
 // width statistic and the message receiver together, and putting the old
 // one back leaves the thread as it was.

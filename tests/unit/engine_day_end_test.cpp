@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a lunar day ends, as a value: the same true sun, true weekday and
 // civil day as the whole lunar day, over months spread across the supported
 // years and every lunar day of each, the state left alone, and the whole

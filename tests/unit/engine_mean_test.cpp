@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mean weekday and mean sun: the worked values, and every month count and
 // lunar day factor (negative ones and the ends of the int range included)
 // against the same product taken in whole smallest units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Month count, doubled months and the moon's anomaly: the worked months
 // around the epoch, the doubled month 5 of 1854 walked forwards, the
 // anomaly's wrap, months outside 1..12 and dates before the epoch.

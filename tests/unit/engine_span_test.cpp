@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every month from the epoch month to the year 3000, walked as the
 // dialogues walk them, and every lunar day 0 to 30 of each: the properties
 // that tie the month count, the true weekday and the civil day together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the engine tests: list display, console capture and a fixture
 // that starts every test from a fresh state with the epoch loaded.
 #pragma once

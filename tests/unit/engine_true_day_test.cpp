@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // True sun and true weekday: every intermediate value of 2013 month 1 day
 // 1, the worked days of that month, the equations at the edges of their
 // table steps, and lunar days outside 0..30.

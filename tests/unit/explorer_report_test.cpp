@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // report.dat on a disk that fills up: the explorer says so after the
 // display and keeps going; nothing claims the display was copied.
 #include <gtest/gtest.h>

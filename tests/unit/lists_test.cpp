@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Position lists: the worked values of every operation, aliasing, the
 // ADD_GEN message, and that products move highest_figure exactly as the
 // big-number sequence does.

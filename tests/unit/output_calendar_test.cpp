@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calendar writer and the New Year list inside the process: computing
 // each lunar day once gives the bytes, messages, state and highest figure
 // of computing d, d - 1 and d for every entry; a write that fails leaves

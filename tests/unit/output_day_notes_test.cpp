@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Astrological day notes: every marking of every month, the joined texts,
 // the long form of month 1 and the longest note.
 #include <gtest/gtest.h>

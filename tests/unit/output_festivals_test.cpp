@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Festival notes: the seven festival days and their neighbours.
 #include <gtest/gtest.h>
 

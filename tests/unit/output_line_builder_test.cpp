@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line builder: numbers exactly as "%d" prints them, and lines cut at
 // the buffer's end without writing past it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Name tables and the cycle rules of the calendar output: years, months,
 // lunar days, civil days and karanas.
 #include <gtest/gtest.h>

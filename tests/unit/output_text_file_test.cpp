@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Output text files: CR LF line ends, whole files that appear only when
 // complete, failures that leave an earlier file as it was, and no
 // temporary file left by a run that a signal ends.  Replacing files are

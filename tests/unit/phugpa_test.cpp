@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Phugpa calendar: published New Years, an omitted and a doubled lunar
 // day; months, lunar days and civil days walked over the whole supported
 // range; the day ends against an exact computation on fractions; and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planets' and Rahu's calendar-file and report lines byte for byte,
 // checked against the explorer's reference report of 1/1/2013 and the
 // calendar of 2013; the calculations themselves write nothing.

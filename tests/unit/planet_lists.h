@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planets' steps on position lists, for the tests: each step of
 // calc_planets (mean position, slow and fast correction) run alone on
 // lists, for a planet known at run time.  They call the same templates as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slow and fast planetary corrections: the worked examples, anomalies of
 // exactly 0 and 13;30, the half-long steps next to 13;30, the conversion of
 // the operand in 13ths, and anomalies beyond one circle.

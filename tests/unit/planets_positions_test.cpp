@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planets' particular day counts, mean positions and corrected and
 // final positions: the worked general days 0, 425 and 1000, the periods,
 // every mean position against an independent count of smallest units, and

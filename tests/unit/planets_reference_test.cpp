@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The planets and Rahu against the steps as the calendar states them, run
 // here with the list operations (sub_gen, add_gen, mul_g6, div_g6, mul_gen
 // and the big-number conversion): every state list and highest_figure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the Rahu and planet tests: list parsing and printing,
 // a scratch folder for output files, and the explorer's reference report.
 #pragma once

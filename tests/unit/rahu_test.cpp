@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rahu's head: the worked month counts, the 230-month cycle and month
 // counts at the ends of the int range.
 #include "planets/rahu.h"

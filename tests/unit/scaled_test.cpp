@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaled products agree with the big-number sequence they stand for, in
 // value and in highest_figure, over a spread of operands.
 #include "arith/scaled.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of a search pass: the searched configuration, the pause with its
 // keys, and the rules that end a run.  The configuration never occurs in
 // the supported range, so the state is arranged to meet it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the unit tests: sentinel-filled lists, lists shown as
 // text, console capture and whole-file reads.
 #pragma once

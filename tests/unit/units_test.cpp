@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts of the last place: a normalised list and its count stand for each
 // other, and sums and differences of counts give exactly the lists of
 // add_gen and sub_gen, and six-place lists split from their counts.

@@ -16,6 +16,12 @@ namespace exports {
 namespace {
 
 // Bytes gathered into blocks of `capacity` before they go to the sink.
+using std::chrono::sys_days;
+
+// Days in a piece of the events' span: some 230 events, 100 KB of
+// iCalendar, for a walk of 34 days more than the piece.
+constexpr int32_t event_piece_days = 1024;
+
 class Blocks {
   public:
     static constexpr size_t capacity = size_t{1} << 20;
@@ -124,6 +130,35 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, tsurphu::Script script, int64_t stamp,
                   const ByteSink& sink, const EventKinds& kinds) {
+    check_span(from, to, options);
+    if (format == EventFormat::json) {
+        write_events_in_one_walk(format, from, to, options, script, stamp, sink, kinds);
+        return;
+    }
+    const IcsWriter ics(options.tradition, stamp);
+    // The events of a piece a..b of the span, made on a worker: those whose
+    // first day is in the piece, and in the first piece those that begin
+    // before the span and reach into it.  A walk hands on its events in the
+    // order of their first days, so the pieces put together are the span's
+    // events in the order one walk over the span gives them.
+    const PieceMaker make = [&](sys_days a, sys_days b, ByteBuffer& bytes) {
+        for_each_event(
+            a, b, options,
+            [&](const Event& e) {
+                if (!kinds.keeps(e) || (e.first() < a && a != from)) return;
+                bytes.append(format == EventFormat::ics ? ics.event(e) : event_csv_row(e));
+            },
+            script);
+    };
+    sink(format == EventFormat::ics ? ics.head() : std::string(event_csv_header));
+    write_in_pieces(from, to, make, sink, event_piece_days);
+    if (format == EventFormat::ics) sink(IcsWriter::tail());
+}
+
+void write_events_in_one_walk(EventFormat format, std::chrono::sys_days from,
+                              std::chrono::sys_days to, const tsurphu::Options& options,
+                              tsurphu::Script script, int64_t stamp, const ByteSink& sink,
+                              const EventKinds& kinds) {
     check_span(from, to, options);
     Blocks out(sink);
     const auto for_each_kept = [&](const EventSink& write) {

@@ -49,54 +49,14 @@ size_t day_row_room(const tsurphu::Day& day) {
            csv_field_room(day.notes) + 16;
 }
 
-char* write_day_row(char* out, const tsurphu::Day& day) {
-    out = formats::iso_date_to(out, day.western);
-    *out++ = ',';
-    out = plain(out, formats::weekday_name(day.weekday));
-    *out++ = ',';
-    out = number(out, day.julian_day);
-    *out++ = ',';
-    out = number(out, day.tibetan_year);
-    *out++ = ',';
-    out = plain(out, day.year_name);
-    *out++ = ',';
-    out = small_number(out, day.month);
-    *out++ = ',';
-    out = plain(out, tsurphu::name(day.month_kind));
-    *out++ = ',';
-    out = small_number(out, day.lunar_day);
-    *out++ = ',';
-    out = plain(out, tsurphu::name(day.day_kind));
-    *out++ = ',';
-    for (size_t i = 0; i < day.omitted.size(); ++i) {
-        if (i > 0) *out++ = ' ';
-        out = small_number(out, day.omitted[i]);
-    }
-    *out++ = ',';
-    out = text(out, day.mansion);
-    *out++ = ',';
-    out = text(out, day.yoga);
-    *out++ = ',';
-    out = text(out, day.karana);
-    *out++ = ',';
-    out = text(out, day.festival);
-    *out++ = ',';
-    out = text(out, day.notes);
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
-}
+namespace {
 
-size_t day_row_room(const tsurphu::Day& day, const tsurphu::Names& names) {
-    return formats::iso_date_room + 4 * number_room + day.omitted.size() * number_room +
-           csv_field_room(names.weekday) + csv_field_room(names.year_name) +
-           csv_field_room(tsurphu::name(day.month_kind)) +
-           csv_field_room(tsurphu::name(day.day_kind)) + csv_field_room(names.mansion) +
-           csv_field_room(names.yoga) + csv_field_room(names.karana) +
-           csv_field_room(names.festival) + csv_field_room(names.notes) + 16;
-}
+// The names a row gives, in either script.
+struct RowNames {
+    std::string_view weekday, year_name, mansion, yoga, karana, festival, notes;
+};
 
-char* write_day_row(char* out, const tsurphu::Day& day, const tsurphu::Names& names) {
+char* write_row(char* out, const tsurphu::Day& day, const RowNames& names) {
     out = formats::iso_date_to(out, day.western);
     *out++ = ',';
     out = text(out, names.weekday);
@@ -132,6 +92,29 @@ char* write_day_row(char* out, const tsurphu::Day& day, const tsurphu::Names& na
     *out++ = '\r';
     *out++ = '\n';
     return out;
+}
+
+}  // namespace
+
+char* write_day_row(char* out, const tsurphu::Day& day) {
+    return write_row(out, day,
+                     {formats::weekday_name(day.weekday), day.year_name, day.mansion, day.yoga,
+                      day.karana, day.festival, day.notes});
+}
+
+size_t day_row_room(const tsurphu::Day& day, const tsurphu::Names& names) {
+    return formats::iso_date_room + 4 * number_room + day.omitted.size() * number_room +
+           csv_field_room(names.weekday) + csv_field_room(names.year_name) +
+           csv_field_room(tsurphu::name(day.month_kind)) +
+           csv_field_room(tsurphu::name(day.day_kind)) + csv_field_room(names.mansion) +
+           csv_field_room(names.yoga) + csv_field_room(names.karana) +
+           csv_field_room(names.festival) + csv_field_room(names.notes) + 16;
+}
+
+char* write_day_row(char* out, const tsurphu::Day& day, const tsurphu::Names& names) {
+    return write_row(out, day,
+                     {names.weekday, names.year_name, names.mansion, names.yoga, names.karana,
+                      names.festival, names.notes});
 }
 
 }  // namespace exports

@@ -114,7 +114,13 @@ endforeach()
 set_target_properties(tsurphu_program PROPERTIES
   OUTPUT_NAME tsurphu
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/packaged)
-target_link_options(tsurphu_program PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+# The C++ runtime linked in: loading and binding libstdc++ at every start
+# took as long again as the rest of a short run (installed `tsurphu date`
+# 2.5 times `/bin/true`); the C library, which carries the security
+# updates that matter to a program that reads only its arguments, stays
+# shared.
+target_link_options(tsurphu_program PRIVATE "LINKER:-z,relro" "LINKER:-z,now"
+                    -static-libstdc++ -static-libgcc)
 
 # --- the manual page -----------------------------------------------------------
 

@@ -70,8 +70,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # The program.  It links the calculation core statically (the core is not
-# part of the library's interface), so it depends on the C and C++
-# runtimes only, not on the library package.
+# part of the library's interface) and the C++ runtime (see install.cmake),
+# so it depends on the C library only, not on the library package.
 set(CPACK_DEBIAN_TSURPHU_PACKAGE_NAME tsurphu)
 set(CPACK_DEBIAN_TSURPHU_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_TSURPHU_DESCRIPTION

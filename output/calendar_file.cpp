@@ -89,7 +89,6 @@ std::string calendar_file_path(const std::string& dir, int32_t y) {
 }
 
 void begin_calendar_year(int32_t y) {
-    setup_name_tables();
     cs.tib_year = y;
     cs.tib_month = 1;
     cs.leap_pending = 0;

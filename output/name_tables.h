@@ -94,12 +94,10 @@ inline constexpr std::array<std::array<uint8_t, 2>, 5> month_element_offset = {{
 
 // The daily entries look mansion, yoga and karana names up through these:
 // mansion_names, yoga_names and karana_names, fixed from the start (so that
-// any number of threads may read them).  setup_name_tables is the step the
-// calendar writer takes before its first year; the tables need nothing.
+// any number of threads may read them).
 inline constexpr NameTable mansion_table = mansion_names.data();
 inline constexpr NameTable yoga_table = yoga_names.data();
 inline constexpr NameTable karana_table = karana_names.data();
-inline void setup_name_tables() {}
 
 // --- indices ------------------------------------------------------------------
 

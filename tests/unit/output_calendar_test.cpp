@@ -138,7 +138,6 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
 TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
     // A mean weekday three days off the month count: the general day
     // routine reports the disagreement on the days it meets it.
-    setup_name_tables();
     cs.tib_year = 2013;
     cs.tib_month = 1;
     prepare_month();

@@ -159,7 +159,6 @@ TEST(OutputNames, KaranaOfTheHalfLunarDay) {
 }
 
 TEST(OutputNames, WorkingTablesPointAtTheNameTables) {
-    setup_name_tables();
     EXPECT_EQ(mansion_table[0], "tha skar");
     EXPECT_EQ(mansion_table[26], "nam gru");
     EXPECT_EQ(yoga_table[26], "'khon 'dzin");

@@ -84,17 +84,6 @@ class DayIndex {
     const std::vector<tsurphu::Day>& days_;
 };
 
-// "YYYY-MM".
-std::string iso_month(year_month ym) {
-    std::string s = formats::iso_date(ym / 1);
-    s.resize(s.size() - 3);
-    return s;
-}
-
-std::string_view tradition_title(tsurphu::Tradition t) {
-    return t == tsurphu::Tradition::phugpa ? "Phugpa tradition" : "Tsurphu tradition";
-}
-
 void append_month(std::string& out, year_month ym, const DayIndex& index,
                   const PageOptions& options) {
     const sys_days first = sys_days(ym / 1);
@@ -311,6 +300,16 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
         append_month(out, std::chrono::year{static_cast<int>(year)} / month{m}, index, options);
     out += "</body>\n</html>\n";
     return out;
+}
+
+std::string iso_month(std::chrono::year_month ym) {
+    std::string s = formats::iso_date(ym / 1);
+    s.resize(s.size() - 3);
+    return s;
+}
+
+std::string_view tradition_title(tsurphu::Tradition t) {
+    return t == tsurphu::Tradition::phugpa ? "Phugpa tradition" : "Tsurphu tradition";
 }
 
 }  // namespace print

@@ -69,4 +69,9 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
 void append_month_page(std::string& out, std::chrono::year_month ym,
                        const std::vector<tsurphu::Day>& days, const PageOptions& options = {});
 
+// "YYYY-MM", as the pages' data-month and links name a month.
+std::string iso_month(std::chrono::year_month ym);
+// "Tsurphu tradition", "Phugpa tradition".
+std::string_view tradition_title(tsurphu::Tradition t);
+
 }  // namespace print

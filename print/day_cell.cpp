@@ -10,14 +10,6 @@ namespace print {
 
 namespace {
 
-void append_attribute(std::string& out, std::string_view name, std::string_view value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    append_escaped(out, value);
-    out += '"';
-}
-
 // Text in Tibetan script, marked as such for the fonts and for readers.
 void append_bo(std::string& out, std::string_view css_class, std::string_view text) {
     out += "<span lang=\"bo\" class=\"bo";

@@ -55,4 +55,12 @@ void append_base64(std::string& out, std::string_view bytes) {
     }
 }
 
+void append_attribute(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    append_escaped(out, value);
+    out += '"';
+}
+
 }  // namespace print

@@ -13,6 +13,9 @@ namespace print {
 // escaped (& < > " '), safe inside element content and quoted attributes.
 void append_escaped(std::string& out, std::string_view text);
 
+// Appends ` name="value"`, the value escaped.
+void append_attribute(std::string& out, std::string_view name, std::string_view value);
+
 // The same, as a value.
 std::string escaped(std::string_view text);
 

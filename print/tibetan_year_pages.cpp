@@ -69,14 +69,6 @@ std::vector<LunarCell> lunar_cells(const std::vector<tsurphu::Day>& days) {
     return cells;
 }
 
-void append_attribute(std::string& out, std::string_view name, std::string_view value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    append_escaped(out, value);
-    out += '"';
-}
-
 void append_cell(std::string& out, const LunarCell& c) {
     const tsurphu::Day& d = *c.day;
     const bool doubled = !c.omitted && d.day_kind != tsurphu::DayKind::normal;

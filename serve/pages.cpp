@@ -18,6 +18,8 @@ namespace {
 
 using namespace std::chrono;
 using print::append_escaped;
+using print::iso_month;
+using print::tradition_title;
 
 // The links and the feed's box, on screen only: a printed page is the
 // printable year's.
@@ -32,16 +34,6 @@ section.day-page dt { font-weight: bold; }
 section.day-page dd { margin: 0; }
 @media print { nav.site, p.feed { display: none; } }
 )css";
-
-std::string iso_month(year_month ym) {
-    std::string s = formats::iso_date(ym / 1);
-    s.resize(s.size() - 3);
-    return s;
-}
-
-std::string_view tradition_title(tsurphu::Tradition t) {
-    return t == tsurphu::Tradition::phugpa ? "Phugpa tradition" : "Tsurphu tradition";
-}
 
 // The printable year's options for a page: its tradition and scripts.
 print::PageOptions page_options(const PageContext& c) {

@@ -2,7 +2,7 @@
 #include "app/dialogue.h"
 
 #include "engine/state.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "lib/months.h"
-#include "output/festivals.h"
-#include "output/name_tables.h"
+#include "names/festivals.h"
+#include "names/name_tables.h"
 
 namespace tsurphu {
 

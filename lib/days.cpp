@@ -5,11 +5,11 @@
 
 #include "arith/residue.h"
 #include "lib/months.h"
-#include "output/day_notes.h"
-#include "output/entry_texts.h"
-#include "output/festivals.h"
-#include "output/name_tables.h"
-#include "output/short_text.h"
+#include "names/day_notes.h"
+#include "names/entry_texts.h"
+#include "names/festivals.h"
+#include "names/name_tables.h"
+#include "names/text.h"
 
 namespace tsurphu::detail {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Every name of a day in either script: indices into the name tables, the
-// English and Wylie of output/name_tables.h and their Tibetan forms in
+// English and Wylie of names/name_tables.h and their Tibetan forms in
 // names/tibetan.h.
 #include <tsurphu/calendar.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "names/tibetan.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 
 namespace tsurphu {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calendar's names in Wylie, the source of their Tibetan forms
 // (names/tibetan.h).  Each table is indexed as its English counterpart in
-// output/name_tables.h, or as its comment says.  The lunar mansions, yogas,
+// names/name_tables.h, or as its comment says.  The lunar mansions, yogas,
 // karanas and trigrams are written in Wylie in the calendar files as well,
 // from these tables.
 #pragma once
@@ -57,7 +57,7 @@ struct DatedName {
     std::string_view wylie;
 };
 
-// The festivals of the calendar files (output/festivals.cpp), by month and
+// The festivals of the calendar files (names/festivals.cpp), by month and
 // lunar day.
 inline constexpr std::array<DatedName, 7> festivals_wylie = {{
     {1, 1, "cho 'phrul dus chen"},

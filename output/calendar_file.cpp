@@ -11,7 +11,7 @@
 #include "engine/state.h"
 #include "output/day_entries.h"
 #include "output/line_builder.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 #include "output/position_text.h"
 #include "output/run_files.h"
 

@@ -7,7 +7,7 @@
 #include "engine/mean.h"
 #include "engine/state.h"
 #include "output/line_builder.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 #include "output/run_files.h"
 
 namespace {

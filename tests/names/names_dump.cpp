@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "names/tibetan.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 
 namespace {
 

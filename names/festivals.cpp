@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "output/festivals.h"
+#include "names/festivals.h"
 
 #include <array>
 #include <string_view>
 
-#include "output/run_files.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ constexpr std::array<Festival, 7> festivals = {{
 
 constexpr bool texts_fit() {
     for (const Festival& f : festivals)
-        if (f.text.empty() || f.text.size() >= text_line_size) return false;
+        if (f.text.empty() || f.text.size() > festival_room) return false;
     return true;
 }
 static_assert(texts_fit());

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+// The longest festival text, in bytes: each is checked against it here,
+// and a calendar line holds it (output/run_files.cpp).
+inline constexpr size_t festival_room = 64;
 
 // festival_by_day[m][d], m 1..12 and d 1..30: the festival text of month m,
 // lunar day d; empty when there is none.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 
 namespace {
 

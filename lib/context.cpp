@@ -5,9 +5,6 @@
 // engine directly on that thread finds its state untouched).
 #include "engine/context.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "arith/diagnostics.h"
 #include "arith/figures.h"
 #include "engine/state.h"
@@ -33,10 +30,8 @@ const CalcState& epoch_state() {
 
 }  // namespace
 
-CallContext::CallContext(const Options& options) : outermost_(false), sink_(options.on_message) {
-    if (options.tradition != Tradition::tsurphu && options.tradition != Tradition::phugpa)
-        throw std::invalid_argument("tsurphu: not a tradition (Tradition " +
-                                    std::to_string(static_cast<int>(options.tradition)) + ")");
+CallContext::CallContext(const Options& options)
+    : calendar_(calendar_of(options.tradition)), outermost_(false), sink_(options.on_message) {
     // Nothing below can fail: the caller's context is kept on this object,
     // and the epoch's state is made once.
     outermost_ = call_depth++ == 0;

@@ -16,6 +16,7 @@
 #include "engine/state.h"
 #include "engine/true_day.h"
 #include "lib/months.h"
+#include "lib/tsurphu_months.h"
 
 namespace tsurphu::detail {
 

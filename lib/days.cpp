@@ -88,10 +88,6 @@ void name_entry_day(Day& day, const EntryDay& e) {
     day.element_pair = pair.substr(0, pair.size() - 2);  // less "; "
 }
 
-bool is_first_month(const MonthRef& ref) {
-    return ref.month == 1 && ref.kind != MonthKind::delayed;
-}
-
 }  // namespace
 
 void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<Day>& out,

@@ -19,6 +19,15 @@ const TraditionCalendar& calendar_of(Tradition t) {
                                 std::to_string(static_cast<int>(t)) + ")");
 }
 
+Range range_of(std::vector<MonthRef> (*year_months)(int32_t), int64_t (*day_30_end)(int64_t)) {
+    Range r{};
+    r.first_lunation = year_months(first_year).front().lunation;
+    r.last_lunation = year_months(last_year).back().lunation;
+    r.first_jd = day_30_end(r.first_lunation - 1) + 1;
+    r.last_jd = day_30_end(r.last_lunation);
+    return r;
+}
+
 void take_next(MonthPlan& plan, const MonthPlan& next) {
     plan.next = next.ref;
     plan.next_day_1 = next.ends[1];

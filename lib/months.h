@@ -28,6 +28,11 @@ struct MonthRef {
     int64_t lunation = 0;
 };
 
+// The first month of a year: month 1, or the first (intercalary) of two.
+inline bool is_first_month(const MonthRef& ref) {
+    return ref.month == 1 && ref.kind != MonthKind::delayed;
+}
+
 inline constexpr int64_t no_day = INT64_MIN;
 
 // Julian day numbers and the days of <chrono>: JD 2440588 is 1 Jan 1970.
@@ -130,12 +135,39 @@ struct TraditionCalendar {
     bool entries;
 };
 
+// The calendar of a type that has the operations and values of a
+// TraditionCalendar as static members of the same names.
+template <class T>
+constexpr TraditionCalendar calendar_from() {
+    return {T::tradition,
+            T::month_of_lunation,
+            T::year_months,
+            T::plan_month_alone,
+            T::plan_next,
+            T::plan_month_of_jd,
+            T::plan_day,
+            T::observed_new_year_jd,
+            T::observed_new_year_of_plan,
+            T::observed_new_year_after,
+            T::is_observed_new_year,
+            T::range,
+            T::first_day,
+            T::last_day,
+            T::day_notes,
+            T::entries};
+}
+
 extern const TraditionCalendar tsurphu_calendar;
 extern const TraditionCalendar phugpa_calendar;
 
 // The calendar of tradition t; std::invalid_argument for a value that is
 // no tradition.
 const TraditionCalendar& calendar_of(Tradition t);
+
+// The range of a tradition whose months of a year are year_months(y) and
+// whose lunar day 30 of lunation n ends on civil day day_30_end(n): from
+// the day after the year before first_year ends to the end of last_year.
+Range range_of(std::vector<MonthRef> (*year_months)(int32_t), int64_t (*day_30_end)(int64_t));
 
 // The plan of lunation n, the next month's lunar day 1 included.
 MonthPlan plan_month(const TraditionCalendar& c, int64_t n);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/day_positions.h"
 #include "names/name_tables.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const Epoch& epoch = tsurphu_1852;
+constexpr const Epoch& epoch = epoch_1852;
 
 // The month walk, one month count at a time from 2013's first month.
 struct Walk {

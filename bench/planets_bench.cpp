@@ -23,7 +23,7 @@ void BM_planets_on(benchmark::State& st) {
     start();
     int32_t day = 58737;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(planets_on(tsurphu_1852, day, sun));
+        benchmark::DoNotOptimize(planets_on(epoch_1852, day, sun));
         day = 58737 + ((day + 15) & 0x3ffff);
     }
 }
@@ -34,7 +34,7 @@ void BM_planets_on_printing(benchmark::State& st) {
     if (!out_file.create_direct("/dev/null")) st.SkipWithError("cannot open /dev/null");
     int32_t day = 58737;
     for (auto _ : st) {
-        write_planet_lines(planets_on(tsurphu_1852, day, sun));
+        write_planet_lines(planets_on(epoch_1852, day, sun));
         day = 58737 + ((day + 15) & 0x3ffff);
     }
     out_file.discard();
@@ -45,7 +45,7 @@ void BM_rahu_heads(benchmark::State& st) {
     start();
     int32_t month = 1989;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(rahu_heads(tsurphu_1852, month));
+        benchmark::DoNotOptimize(rahu_heads(epoch_1852, month));
         month = (month + 1) & 0x3ffff;
     }
 }

@@ -49,8 +49,8 @@ constexpr Epoch with_common_motions(Epoch e) {
     return e;
 }
 
-// The Tsurphu epoch of 1852.
-inline constexpr Epoch tsurphu_1852 = [] {
+// The Tsurphu epoch of 1852 (a constant of each translation unit).
+constexpr Epoch epoch_1852 = [] {
     Epoch e = with_common_motions(Epoch{});
     e.index = 1;
     e.gza_dru_epoch = {2, 9, 46, 1, 10, 0};

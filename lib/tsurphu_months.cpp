@@ -23,7 +23,7 @@ namespace tsurphu::detail {
 
 namespace {
 
-constexpr const Epoch& epoch = tsurphu_1852;
+constexpr const Epoch& epoch = epoch_1852;
 
 MonthRef ref_of(int64_t b, MonthKind kind, int64_t n) {
     MonthRef r;

@@ -4,7 +4,7 @@
 #include "engine/month.h"
 
 void load_epoch(RunState& s) {
-    s.epoch = tsurphu_1852;
+    s.epoch = epoch_1852;
 }
 
 void prepare_month(RunState& s) {

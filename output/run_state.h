@@ -21,7 +21,7 @@
 #include "planets/rahu.h"
 
 struct RunState {
-    Epoch epoch{};  // tsurphu_1852 once loaded
+    Epoch epoch{};  // epoch_1852 once loaded
 
     // --- date and month ---
     int32_t tib_year = 0;              // Tibetan year, western numbering

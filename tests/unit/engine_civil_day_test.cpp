@@ -20,7 +20,7 @@ using engine_testing::console_of;
 
 using CivilDay = engine_testing::EngineTest;
 
-constexpr const Epoch& epoch = tsurphu_1852;
+constexpr const Epoch& epoch = epoch_1852;
 
 // The western date last converted, as the tests below read it.
 WesternDate w{};

@@ -22,7 +22,7 @@ class NoMessages final : public DiagnosticSink {
 
 TEST(CalcContext, ExchangeSwapsEveryPartAndGivesTheOldBack) {
     exchange_context({20, diagnostic_sink()});
-    true_day(tsurphu_1852, month_start(tsurphu_1852, 1989), 15);
+    true_day(epoch_1852, month_start(epoch_1852, 1989), 15);
     const CalcContext caller = current_context();
     EXPECT_LT(caller.highest_figure, 20) << "the day's products noted their widths";
 
@@ -35,7 +35,7 @@ TEST(CalcContext, ExchangeSwapsEveryPartAndGivesTheOldBack) {
     EXPECT_EQ(diagnostic_sink(), &quiet);
 
     // Work done in the fresh context does not reach the caller's.
-    true_day(tsurphu_1852, month_start(tsurphu_1852, 88000), 3);
+    true_day(epoch_1852, month_start(epoch_1852, 88000), 3);
     EXPECT_LT(highest_figure, 20);
     exchange_context(taken);
     EXPECT_EQ(current_context(), caller);

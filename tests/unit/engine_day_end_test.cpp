@@ -17,7 +17,7 @@ namespace {
 
 using engine_testing::show;
 
-constexpr const Epoch& epoch = tsurphu_1852;
+constexpr const Epoch& epoch = epoch_1852;
 
 using DayEnd = engine_testing::EngineTest;
 

@@ -17,7 +17,7 @@ namespace {
 
 using engine_testing::EngineTest;
 
-constexpr const Epoch& epoch = tsurphu_1852;
+constexpr const Epoch& epoch = epoch_1852;
 
 std::string pair(const std::array<int32_t, 2>& p) {
     return std::to_string(p[0]) + ";" + std::to_string(p[1]);

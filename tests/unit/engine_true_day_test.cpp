@@ -25,7 +25,7 @@ using engine_testing::within_radices;
 constexpr int32_t sun_start[7] = {0, 6, 10, 11, 10, 6, 0};  // step 6 is step 0 again
 constexpr int32_t moon_start[15] = {0, 5, 10, 15, 19, 22, 24, 25, 24, 22, 19, 15, 10, 5, 0};
 
-constexpr const Epoch& epoch = tsurphu_1852;
+constexpr const Epoch& epoch = epoch_1852;
 
 // Year 2013, month 1 (month count 1989, ril_cha 18;45).
 const MonthStart month_2013 = month_start(epoch, 1989);

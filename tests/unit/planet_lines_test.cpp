@@ -21,7 +21,7 @@ class PlanetLines : public PlanetsTest {
         ASSERT_EQ(ref_.size(), 11u);
         sun_ = parse("22;7,53,0,0");
     }
-    Planets planets() const { return planets_on(tsurphu_1852, reference_day, sun_); }
+    Planets planets() const { return planets_on(epoch_1852, reference_day, sun_); }
     static constexpr int32_t reference_day = 58737;
     std::vector<std::string> ref_;
     List5 sun_{};
@@ -63,7 +63,7 @@ TEST_F(PlanetLines, CalendarLines) {
 TEST_F(PlanetLines, CalculationsWriteNothing) {
     CapturedFiles files;
     const Planets ps = planets();
-    rahu_heads(tsurphu_1852, 1989);
+    rahu_heads(epoch_1852, 1989);
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.out, "");
     EXPECT_EQ(bytes.report, "");
@@ -75,7 +75,7 @@ TEST_F(PlanetLines, RahuReportLineMatchesReference) {
     const auto ref = reference_block("Rahu month:", 1);
     ASSERT_EQ(ref.size(), 1u);
     CapturedFiles files;
-    report_rahu(tsurphu_1852, 1989, rahu_heads(tsurphu_1852, 1989));
+    report_rahu(epoch_1852, 1989, rahu_heads(epoch_1852, 1989));
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.report, ref[0] + "\r\n");
     EXPECT_EQ(bytes.out, "");
@@ -86,8 +86,8 @@ TEST_F(PlanetLines, RahuReportLineMatchesReference) {
 // followed by an empty line.
 TEST_F(PlanetLines, RahuCalendarLines) {
     CapturedFiles files;
-    write_rahu_line(rahu_heads(tsurphu_1852, 0), 15);
-    write_rahu_line(rahu_heads(tsurphu_1852, 49), 30);
+    write_rahu_line(rahu_heads(epoch_1852, 0), 15);
+    write_rahu_line(rahu_heads(epoch_1852, 49), 30);
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.out, "Rahu, gdong: 5;48,39,0,18\r\n\r\nRahu, gdong: 27;0,0,0,0\r\n\r\n");
     EXPECT_EQ(bytes.report, "");
@@ -115,8 +115,8 @@ TEST_F(PlanetCalendarBlock, MatchesCalendarOf2013) {
     std::string got;
     {
         CapturedFiles files;
-        write_planet_lines(planets_on(tsurphu_1852, 58751, parse("23;9,0,1,22")));
-        write_rahu_line(rahu_heads(tsurphu_1852, 1989), 15);
+        write_planet_lines(planets_on(epoch_1852, 58751, parse("23;9,0,1,22")));
+        write_rahu_line(rahu_heads(epoch_1852, 1989), 15);
         got = files.finish().out;
     }
     EXPECT_EQ(got, want);

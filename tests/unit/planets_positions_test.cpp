@@ -33,7 +33,7 @@ List5 sun{};
 Planets ps{};
 
 void calc_planets(int32_t day) {
-    ps = planets_on(tsurphu_1852, day, sun);
+    ps = planets_on(epoch_1852, day, sun);
 }
 
 TEST_F(PlanetPositions, GeneralDayZero) {

@@ -108,7 +108,7 @@ struct PlanetState {
 };
 
 std::array<PlanetState, 5> ref_planets(int32_t day, const List5& sun) {
-    const Epoch& e = tsurphu_1852;
+    const Epoch& e = epoch_1852;
     const int32_t epochs[] = {e.mars_epoch, e.jupiter_epoch, e.saturn_epoch, e.mercury_epoch,
                               e.venus_epoch};
     const List6 sun13 = {sun[0], sun[1], sun[2], sun[3], sun[4] * 13 / epoch_nyi_frac, 0};
@@ -168,7 +168,7 @@ TEST_F(Reference, PlanetsMatchTheListSteps) {
         const auto want = ref_planets(day, sun);
         const int want_figure = highest_figure;
         highest_figure = start;
-        const Planets ps = planets_on(tsurphu_1852, day, sun);
+        const Planets ps = planets_on(epoch_1852, day, sun);
         ASSERT_EQ(program_state(ps), want) << "day " << day << ", sun " << show(sun);
         ASSERT_EQ(highest_figure, want_figure) << "day " << day << ", from " << start;
     }
@@ -249,13 +249,13 @@ TEST_F(Reference, EveryMeanListWithinTheBound) {
 TEST_F(Reference, RahuMatchesTheListSteps) {
     for (int32_t month = 0; month < 230 * 2; ++month) {
         const int start = starting_figures[month % std::size(starting_figures)];
-        const int32_t place = (month + tsurphu_1852.rahu_epoch) % 230;
+        const int32_t place = (month + epoch_1852.rahu_epoch) % 230;
         highest_figure = start;
         const List5 want15 = ref_rahu_head(30 * place + 15);
         const List5 want30 = ref_rahu_head(30 * place + 30);
         const int want_figure = highest_figure;
         highest_figure = start;
-        const RahuHeads heads = rahu_heads(tsurphu_1852, month);
+        const RahuHeads heads = rahu_heads(epoch_1852, month);
         ASSERT_EQ(show(heads.day_15), show(want15)) << "month " << month;
         ASSERT_EQ(show(heads.day_30), show(want30)) << "month " << month;
         ASSERT_EQ(highest_figure, want_figure) << "month " << month << ", from " << start;

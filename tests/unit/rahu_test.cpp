@@ -26,11 +26,11 @@ TEST_F(Rahu, WorkedMonthCounts) {
     };
     for (const auto& c : cases) {
         for (const int32_t month : {c.month, c.month + 230, c.month + 230 * 40}) {
-            const RahuHeads heads = rahu_heads(tsurphu_1852, month);
+            const RahuHeads heads = rahu_heads(epoch_1852, month);
             EXPECT_EQ(show(heads.day_15), c.g15) << "month count " << month;
             EXPECT_EQ(show(heads.day_30), c.g30) << "month count " << month;
             EXPECT_EQ(heads.day_15[5], 0) << "five-place lists";
-            EXPECT_EQ(rahu_cycle_month(tsurphu_1852, month), c.rahu_month);
+            EXPECT_EQ(rahu_cycle_month(epoch_1852, month), c.rahu_month);
         }
     }
 }
@@ -52,10 +52,9 @@ TEST_F(Rahu, ExtremeMonthCounts) {
         {-181, 49, 229},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(rahu_cycle_month(tsurphu_1852, c.month), c.rahu_month)
-            << "month count " << c.month;
-        EXPECT_EQ(rahu_cycle_month(tsurphu_1852, c.same_as), c.rahu_month);
-        EXPECT_EQ(rahu_heads(tsurphu_1852, c.month), rahu_heads(tsurphu_1852, c.same_as));
+        EXPECT_EQ(rahu_cycle_month(epoch_1852, c.month), c.rahu_month) << "month count " << c.month;
+        EXPECT_EQ(rahu_cycle_month(epoch_1852, c.same_as), c.rahu_month);
+        EXPECT_EQ(rahu_heads(epoch_1852, c.month), rahu_heads(epoch_1852, c.same_as));
     }
 }
 

@@ -113,7 +113,8 @@ struct TraditionCalendar {
     // of the year whose first month is lunation first_lunation (Tsurphu:
     // the civil day within which lunar day 1 ends, even when it is omitted;
     // Phugpa: the day after the old year's last lunar day ends).  It is
-    // not always years.dat's New Year (engine/new_year.h).
+    // not always the New Year of years.dat (new_year_of_years_dat,
+    // engine/civil_day.h).
     int64_t (*observed_new_year_jd)(int64_t first_lunation);
     // The same read from the first month's plan.
     int64_t (*observed_new_year_of_plan)(const MonthPlan& first_month);

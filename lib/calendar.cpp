@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "lib/errors.h"
 #include "lib/months.h"
 #include "output/festivals.h"
 #include "output/name_tables.h"
@@ -21,6 +22,8 @@ using detail::CallContext;
 using detail::day_of_jd;
 using detail::jd_of;
 using detail::MonthPlan;
+using detail::throw_date_error;
+using detail::throw_range_error;
 
 // The first and last civil days of the range, as days since 1970, by
 // tradition; a test holds them to the range the calculation gives.
@@ -63,7 +66,7 @@ std::string range_text(Tradition t) {
 }
 
 [[noreturn]] void out_of_range(const std::string& what, Tradition t) {
-    throw range_error(what + " is outside the calendar's range, " + range_text(t));
+    throw_range_error(what + " is outside the calendar's range, " + range_text(t));
 }
 
 void check_year(int32_t year, Tradition t) {
@@ -157,7 +160,7 @@ Day day_of(sys_days date, const Options& options) {
 }
 
 Day day_of(year_month_day date, const Options& options) {
-    if (!date.ok()) throw date_error("not a date of the western calendar");
+    if (!date.ok()) throw_date_error("not a date of the western calendar");
     return day_of(sys_days{date}, options);
 }
 
@@ -165,16 +168,16 @@ std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& option
     const CallContext context(options);
     const Tradition t = options.tradition;
     if (date.month < 1 || date.month > 12)
-        throw date_error("month " + std::to_string(date.month) + " is not a month 1 to 12");
+        throw_date_error("month " + std::to_string(date.month) + " is not a month 1 to 12");
     if (date.day < 1 || date.day > 30)
-        throw date_error("lunar day " + std::to_string(date.day) + " is not a lunar day 1 to 30");
+        throw_date_error("lunar day " + std::to_string(date.day) + " is not a lunar day 1 to 30");
     check_year(date.year, t);
     std::vector<detail::MonthRef> halves;
     for (const detail::MonthRef& m : detail::year_months(t, date.year))
         if (m.month == date.month && (date.kind == MonthKind::normal || m.kind == date.kind))
             halves.push_back(m);
     if (halves.empty())
-        throw date_error("month " + std::to_string(date.month) + " of " +
+        throw_date_error("month " + std::to_string(date.month) + " of " +
                          std::to_string(date.year) + " is not doubled: it has no " +
                          std::string(name(date.kind)) + " half");
     std::vector<LunarDay> result;

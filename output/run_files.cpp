@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "output/run_files.h"
 
+#include "testing/hooks.h"
+
 TextFile report_file;
 TextFile out_file;
 constinit thread_local TextFile* calendar_out_file = nullptr;
@@ -11,7 +13,7 @@ void write_report_line(std::string_view text) {
     report_file.write("\n");
 }
 
-void discard_run_files() {
+void test_hooks::discard_run_files() {
     report_file.discard();
     out_file.discard();
 }

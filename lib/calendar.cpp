@@ -12,6 +12,7 @@
 #include "lib/months.h"
 #include "output/festivals.h"
 #include "output/name_tables.h"
+#include "testing/hooks.h"
 
 namespace tsurphu {
 
@@ -141,17 +142,6 @@ sys_days last_day(Tradition t) {
     return sys_days{days{range_days[index_of(t)][1]}};
 }
 
-namespace detail {
-sys_days computed_first_day(Tradition t) {
-    const CallContext context{Options{}};
-    return day_of_jd(range(t).first_jd);
-}
-sys_days computed_last_day(Tradition t) {
-    const CallContext context{Options{}};
-    return day_of_jd(range(t).last_jd);
-}
-}  // namespace detail
-
 Day day_of(sys_days date, const Options& options) {
     const CallContext context(options);
     const Tradition t = options.tradition;
@@ -274,3 +264,13 @@ std::string_view version() noexcept {
 }
 
 }  // namespace tsurphu
+
+std::chrono::sys_days test_hooks::computed_first_day(tsurphu::Tradition t) {
+    const tsurphu::detail::CallContext context{tsurphu::Options{}};
+    return tsurphu::detail::day_of_jd(tsurphu::detail::range(t).first_jd);
+}
+
+std::chrono::sys_days test_hooks::computed_last_day(tsurphu::Tradition t) {
+    const tsurphu::detail::CallContext context{tsurphu::Options{}};
+    return tsurphu::detail::day_of_jd(tsurphu::detail::range(t).last_jd);
+}

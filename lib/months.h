@@ -117,11 +117,6 @@ struct Range {
 };
 const Range& range(Tradition t);
 
-// The first and last civil days of the range as the calculation finds
-// them (first_day() and last_day() give them as constants).
-std::chrono::sys_days computed_first_day(Tradition t);
-std::chrono::sys_days computed_last_day(Tradition t);
-
 // Sets up the calling thread's calculation context for a library call and
 // puts back what it held when the call ends; routes the engine's messages
 // to options.on_message meanwhile.  A call within a call (an option's

@@ -6,6 +6,12 @@
 // turns it on.
 #pragma once
 
+#include <chrono>
+
+namespace tsurphu {
+enum class Tradition;  // include/tsurphu/calendar.h
+}
+
 namespace test_hooks {
 
 // After this many more bytes reach the system, the writes of every
@@ -22,5 +28,11 @@ void use_unnamed_files(bool on);
 // keeping nothing of what was being written, so that a test or a fuzz run
 // starts afresh.  Defined in output/run_files.cpp.
 void discard_run_files();
+
+// The first and last civil days of the range of tradition t as the
+// calculation finds them (tsurphu::first_day() and last_day() give them as
+// constants, which a test holds to these).  Defined in lib/calendar.cpp.
+std::chrono::sys_days computed_first_day(tsurphu::Tradition t);
+std::chrono::sys_days computed_last_day(tsurphu::Tradition t);
 
 }  // namespace test_hooks

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/dialogue.h"
 
-#include "engine/state.h"
 #include "output/name_tables.h"
 
 namespace {
@@ -18,18 +17,18 @@ bool date_in_range(const TibDate& d) {
     return !(d.year == first_year && d.month < first_month);
 }
 
-TibDate current_date() {
-    return {cs.tib_day, cs.tib_month, cs.tib_year};
+TibDate current_date(const RunState& s) {
+    return {s.tib_day, s.tib_month, s.tib_year};
 }
 
-void set_current_date(const TibDate& d) {
-    cs.tib_day = d.day;
-    cs.tib_month = d.month;
-    cs.tib_year = d.year;
+void set_current_date(RunState& s, const TibDate& d) {
+    s.tib_day = d.day;
+    s.tib_month = d.month;
+    s.tib_year = d.year;
 }
 
-TibDate next_month(TibDate d) {
-    if (cs.leap_pending == 0) ++d.month;
+TibDate next_month(const RunState& s, TibDate d) {
+    if (s.leap_pending == 0) ++d.month;
     if (d.month > 12) {
         d.month = 1;
         ++d.year;
@@ -37,8 +36,8 @@ TibDate next_month(TibDate d) {
     return d;
 }
 
-const char* epoch_heading() {
-    const int32_t i = cs.epoch_index;
+const char* epoch_heading(const RunState& s) {
+    const int32_t i = s.epoch.index;
     return i >= 0 && i < static_cast<int32_t>(epoch_names.size()) ? epoch_names[i] : "";
 }
 

@@ -11,14 +11,9 @@
 #include "app/console.h"
 #include "app/dialogue.h"
 #include "app/list_display.h"
-#include "engine/civil_day.h"
-#include "engine/mean.h"
-#include "engine/state.h"
-#include "engine/true_day.h"
+#include "engine/month.h"
 #include "output/planet_lines.h"
 #include "output/run_files.h"
-#include "planets/planets.h"
-#include "planets/rahu.h"
 
 namespace {
 
@@ -71,16 +66,16 @@ void show_position(const char* label, const List5& l, Shown shown) {
     report("%s%d;%d,%d,%d,%d", label, l[0], l[1], l[2], l[3], l[4]);
 }
 
-void compute_moon() {
+void compute_moon(const RunState& s) {
     const int32_t r4 = epoch_nyi_frac;
     clear_gen(moon_end);
     moon_end[1] = 54;  // the moon gains 0;54 on the sun in each lunar day
-    mul_gen(moon_end, moon_end, cs.tib_day, 27, r4);
-    add_gen(moon_end, cs.nyi_dag, moon_end, 27, r4);
+    mul_gen(moon_end, moon_end, s.tib_day, 27, r4);
+    add_gen(moon_end, s.nyi_dag, moon_end, 27, r4);
     // The part of the civil day from daybreak to the end of the lunar day,
     // read as the moon's motion at one mansion a day (all six places of
     // gza_dag are copied, so nothing needs clearing first).
-    moon_daybreak = cs.gza_dag;
+    moon_daybreak = s.gza_dag;
     moon_daybreak[0] = 0;
     moon_daybreak[4] =
         moon_daybreak[4] * epoch_nyi_frac / epoch_gza_frac;  // 44ths to 38ths, truncated
@@ -99,11 +94,11 @@ double julian_moment(int32_t day, const List5& w) {
 // lunar day.  The mean end lies on the same civil day as the true end or
 // on a neighbour; any other difference is reported, and the mean is then
 // dated on the true end's civil day.
-void show_julian_dates() {
-    const int32_t jd = cs.julian_day;
-    const double true_end = julian_moment(jd, cs.gza_dag);
-    const int32_t b = cs.gza_bar[0];  // weekday of the mean end, 0..6
-    const int32_t t = cs.gza_dag[0];  // weekday of the true end, 0..6
+void show_julian_dates(const RunState& s) {
+    const int32_t jd = s.julian_day;
+    const double true_end = julian_moment(jd, s.gza_dag);
+    const int32_t b = s.gza_bar[0];  // weekday of the mean end, 0..6
+    const int32_t t = s.gza_dag[0];  // weekday of the true end, 0..6
     int32_t mean_day = jd;
     if (t == b) {
         mean_day = jd;
@@ -116,44 +111,44 @@ void show_julian_dates() {
         read_key();
         read_key();
     }
-    const double mean_end = julian_moment(mean_day, cs.gza_bar);
+    const double mean_end = julian_moment(mean_day, s.gza_bar);
     con_printf("Julian tithi time, mean: %f, true: %f\n", mean_end, true_end);
     report("Julian tithi time, mean: %f, true: %f\n", mean_end, true_end);
 }
 
 // One display of the lunar day tib_day of the month already set up.
-void show_lunar_day() {
-    const char* heading = epoch_heading();
+void show_lunar_day(RunState& s) {
+    const char* heading = epoch_heading(s);
     new_screen();
     con_printf("%s\n", heading);
     report("\n%s\n", heading);
 
-    con_printf("\nThe ZLA-DAG is: %d;%d, ", cs.zla_dag[0], cs.zla_dag[1]);
-    con_printf("Month = %d, ", cs.tib_month);
-    con_printf("Year = %d\n", cs.tib_year);
-    report("The ZLA-DAG is: %d;%d, Month = %d, Year = %d", cs.zla_dag[0], cs.zla_dag[1],
-           cs.tib_month, cs.tib_year);
+    con_printf("\nThe ZLA-DAG is: %d;%d, ", s.zla_dag[0], s.zla_dag[1]);
+    con_printf("Month = %d, ", s.tib_month);
+    con_printf("Year = %d\n", s.tib_year);
+    report("The ZLA-DAG is: %d;%d, Month = %d, Year = %d", s.zla_dag[0], s.zla_dag[1], s.tib_month,
+           s.tib_year);
 
-    const char* name = month_name(cs.cor_month);
-    con_printf("DATE is: %d / %d / %d,  ", cs.tib_day, cs.tib_month, cs.tib_year);
-    con_printf("Corrected Month = %d, %s\n", cs.cor_month, name);
-    report("DATE is: %d / %d / %d - Corrected Month = %d, %s\n", cs.tib_day, cs.tib_month,
-           cs.tib_year, cs.cor_month, name);
+    const char* name = month_name(s.cor_month);
+    con_printf("DATE is: %d / %d / %d,  ", s.tib_day, s.tib_month, s.tib_year);
+    con_printf("Corrected Month = %d, %s\n", s.cor_month, name);
+    report("DATE is: %d / %d / %d - Corrected Month = %d, %s\n", s.tib_day, s.tib_month, s.tib_year,
+           s.cor_month, name);
 
-    calc_true_day(cs.tib_day);
-    calc_rahu(cs.month_count);
-    if (reporting) report_rahu(cs.month_count);
-    calc_spyi_zhag();
+    calc_true_day(s);
+    calc_rahu(s);
+    if (reporting) report_rahu(s.epoch, s.month_count, s.rahu);
+    calc_spyi_zhag(s);
 
-    con_printf("ril cha = %d;%d\n", cs.ril_cha[0], cs.ril_cha[1]);
-    report("ril cha = %d;%d", cs.ril_cha[0], cs.ril_cha[1]);
+    con_printf("ril cha = %d;%d\n", s.ril_cha[0], s.ril_cha[1]);
+    report("ril cha = %d;%d", s.ril_cha[0], s.ril_cha[1]);
 
-    show_position("The gza-bar is: ", cs.gza_bar, Shown::places);
-    show_position("The nyi-bar is: ", cs.nyi_bar, Shown::with_degrees);
-    show_position("The gza-dag is: ", cs.gza_dag, Shown::places);
-    show_position("The nyi-dag is: ", cs.nyi_dag, Shown::with_degrees);
+    show_position("The gza-bar is: ", s.gza_bar, Shown::places);
+    show_position("The nyi-bar is: ", s.nyi_bar, Shown::with_degrees);
+    show_position("The gza-dag is: ", s.gza_dag, Shown::places);
+    show_position("The nyi-dag is: ", s.nyi_dag, Shown::with_degrees);
 
-    compute_moon();
+    compute_moon(s);
     const auto& me = moon_end;
     const auto& md = moon_daybreak;
     char moon_line[text_line_size];
@@ -167,17 +162,17 @@ void show_lunar_day() {
     con_write("General day factors: 0, 0\n");
     report("General day factors: 0, 0");
 
-    calc_planets(cs.spyi_zhag);
-    if (reporting) report_planets();
+    calc_planets(s);
+    if (reporting) report_planets(s.planets);
 
-    const char* weekday = weekday_name(cs.weekday_index);
-    con_printf("SPYI ZHAG = %d. ", cs.spyi_zhag);
-    con_printf("Julian day = %d. ", cs.julian_day);
-    con_printf("Western date = %s, %d/%d/%d\n", weekday, cs.west_day, cs.west_month, cs.west_year);
-    report("SPYI ZHAG = %d. Julian day = %d. Western date = %s, %d/%d/%d", cs.spyi_zhag,
-           cs.julian_day, weekday, cs.west_day, cs.west_month, cs.west_year);
+    const char* weekday = weekday_name(s.weekday_index);
+    con_printf("SPYI ZHAG = %d. ", s.spyi_zhag);
+    con_printf("Julian day = %d. ", s.julian_day);
+    con_printf("Western date = %s, %d/%d/%d\n", weekday, s.west_day, s.west_month, s.west_year);
+    report("SPYI ZHAG = %d. Julian day = %d. Western date = %s, %d/%d/%d", s.spyi_zhag,
+           s.julian_day, weekday, s.west_day, s.west_month, s.west_year);
 
-    show_julian_dates();
+    show_julian_dates(s);
 
     // Each display reaches the disk whole, whatever happens to the run; a
     // report that could not be written (a full disk) is said so each time.
@@ -190,52 +185,52 @@ void show_lunar_day() {
 
 // The date dialogue; false when the dialogue goes back to the menu (end of
 // input, or a date outside the supported range).
-bool enter_date() {
+bool enter_date(RunState& s) {
     new_screen();
-    con_printf("%s\n", epoch_heading());
+    con_printf("%s\n", epoch_heading(s));
     con_write("Enter the starting date, month and year: ");
-    if (!read_three_numbers(cs.tib_day, cs.tib_month, cs.tib_year)) return false;
+    if (!read_three_numbers(s.tib_day, s.tib_month, s.tib_year)) return false;
     con_write("\n");
-    if (!date_in_range(current_date())) {
+    if (!date_in_range(current_date(s))) {
         con_write(date_range_message);
         return false;
     }
-    cs.leap_pending = 0;  // the typed month is always computed afresh
-    prepare_month();
+    s.leap_pending = 0;  // the typed month is always computed afresh
+    prepare_month(s);
     return true;
 }
 
 // The steps.  A step whose date would leave the supported range changes
 // nothing, so the same lunar day is shown again.
 
-void step_day_forward() {
-    TibDate d = current_date();
+void step_day_forward(RunState& s) {
+    TibDate d = current_date(s);
     ++d.day;
     const bool new_month = d.day == 31;  // only day 31 wraps: a typed day above 30 counts on
     if (new_month) {
-        d = next_month(d);
+        d = next_month(s, d);
         d.day = 1;
     }
     if (!date_in_range(d)) return;
-    set_current_date(d);
-    if (new_month) prepare_month();
+    set_current_date(s, d);
+    if (new_month) prepare_month(s);
 }
 
 // Backwards through the months, the mirror of the forward walk: from the
 // regular half of a doubled month into its intercalary half (same month
 // number), and from an intercalary half or an ordinary month into the month
 // number before, which, if it is doubled, is entered at its regular half.
-void step_day_back() {
-    TibDate d = current_date();
+void step_day_back(RunState& s) {
+    TibDate d = current_date(s);
     --d.day;
     if (d.day >= 0) {
-        set_current_date(d);
+        set_current_date(s, d);
         return;
     }
     d.day = 29;
     // A month set up with intercalation index 0 or 1 and no half pending is
     // the regular half of a doubled month.
-    const bool regular_half = cs.leap_pending == 0 && cs.zla_dag[1] <= 1;
+    const bool regular_half = s.leap_pending == 0 && doubles_month(s.zla_dag[1]);
     if (!regular_half) {
         --d.month;
         if (d.month < 1) {  // month 1 (or a typed 0) steps back into the year before
@@ -244,26 +239,26 @@ void step_day_back() {
         }
     }
     if (!date_in_range(d)) return;
-    set_current_date(d);
-    cs.leap_pending = 0;
-    prepare_month();  // calc_zla_dag afresh; a doubled month gives its intercalary half
-    if (!regular_half && cs.leap_pending == 1) prepare_month();  // ... then its regular half
+    set_current_date(s, d);
+    s.leap_pending = 0;
+    prepare_month(s);  // the month count afresh; a doubled month gives its intercalary half
+    if (!regular_half && s.leap_pending == 1) prepare_month(s);  // ... then its regular half
 }
 
-void step_month() {
-    const TibDate d = next_month(current_date());
+void step_month(RunState& s) {
+    const TibDate d = next_month(s, current_date(s));
     if (!date_in_range(d)) return;
-    set_current_date(d);
-    prepare_month();
+    set_current_date(s, d);
+    prepare_month(s);
 }
 
-void step_year() {
-    TibDate d = current_date();
+void step_year(RunState& s) {
+    TibDate d = current_date(s);
     ++d.year;
     if (!date_in_range(d)) return;
-    set_current_date(d);
-    cs.leap_pending = 0;
-    prepare_month();
+    set_current_date(s, d);
+    s.leap_pending = 0;
+    prepare_month(s);
 }
 
 // report.dat is created at the first R of the run and stays open to its
@@ -284,10 +279,10 @@ void open_report() {
     read_key();
 }
 
-void calendar_cycle() {
-    if (!enter_date()) return;
+void calendar_cycle(RunState& s) {
+    if (!enter_date(s)) return;
     for (;;) {
-        show_lunar_day();
+        show_lunar_day(s);
         con_write(
             "\nNew date, Tshespa/lunar day, Month, Year, Report, Previous lunar day, Exit\n\n");
         const int key = read_key();
@@ -295,23 +290,23 @@ void calendar_cycle() {
         switch (key) {
             case 'N':
             case 'n':
-                if (!enter_date()) return;
+                if (!enter_date(s)) return;
                 break;
             case 'T':
             case 't':
-                step_day_forward();
+                step_day_forward(s);
                 break;
             case 'P':
             case 'p':
-                step_day_back();
+                step_day_back(s);
                 break;
             case 'M':
             case 'm':
-                step_month();
+                step_month(s);
                 break;
             case 'Y':
             case 'y':
-                step_year();
+                step_year(s);
                 break;
             case 'R':
             case 'r':

@@ -2,6 +2,8 @@
 // Menu item 3: the lunar-day explorer.
 #pragma once
 
-void calendar_cycle();
+#include "output/run_state.h"
+
+void calendar_cycle(RunState& s);
 // Creates (or empties) report.dat and keeps it in report_file.
 void open_report();

@@ -8,7 +8,6 @@
 #include "app/console.h"
 #include "app/year_range.h"
 #include "arith/residue.h"
-#include "engine/state.h"
 #include "output/calendar_file.h"
 #include "output/calendar_years.h"
 #include "output/line_builder.h"
@@ -39,22 +38,22 @@ void show_progress(int32_t month, int32_t year) {
 
 }  // namespace
 
-void print_calendar() {
+void print_calendar(RunState& s) {
     new_screen();
-    con_write(epoch_names[static_cast<size_t>(residue(cs.epoch_index, epoch_names.size()))]);
+    con_write(epoch_names[static_cast<size_t>(residue(s.epoch.index, epoch_names.size()))]);
     con_write("\n");
     int32_t finish = 0;
-    if (!read_year_range(finish)) return;
+    if (!read_year_range(s, finish)) return;
     // At least the first year, as far as the finish year.
-    const int32_t first = cs.tib_year;
+    const int32_t first = s.tib_year;
     const CalendarYearHooks hooks{nullptr, show_heading};
-    reported(
-        write_calendar_years(first, std::max(first, finish), "", hooks, calendar_workers()).result);
+    reported(write_calendar_years(s, first, std::max(first, finish), "", hooks, calendar_workers())
+                 .result);
 }
 
-void calc_new_years() {
+void calc_new_years(RunState& s) {
     new_screen();
     int32_t finish = 0;
-    if (!read_year_range(finish)) return;
-    reported(write_new_year_list(cs.tib_year, finish, "years.dat", show_progress));
+    if (!read_year_range(s, finish)) return;
+    reported(write_new_year_list(s, s.tib_year, finish, "years.dat", show_progress));
 }

@@ -3,7 +3,9 @@
 // New Year list, with the headings and progress lines on the console.
 #pragma once
 
+#include "output/run_state.h"
+
 // Menu item 2: one calendar file ts_NNNN.txt per Tibetan year of a range.
-void print_calendar();
+void print_calendar(RunState& s);
 // Menu item 5: years.dat, the New Year list.
-void calc_new_years();
+void calc_new_years(RunState& s);

@@ -6,7 +6,7 @@
 #include "app/file_dialogues.h"
 #include "app/search.h"
 #include "arith/figures.h"
-#include "engine/state.h"
+#include "output/run_state.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ void show_menu() {
 
 int run_menu() {
     const ConsoleDiagnostics diagnostics;
-    set_epoch();
+    RunState state;
+    load_epoch(state);
     for (;;) {
         show_menu();
         bool selected = false;
@@ -37,19 +38,19 @@ int run_menu() {
             selected = true;
             switch (read_key()) {
                 case '1':
-                    set_epoch();
+                    load_epoch(state);
                     break;
                 case '2':
-                    print_calendar();
+                    print_calendar(state);
                     break;
                 case '3':
-                    calendar_cycle();
+                    calendar_cycle(state);
                     break;
                 case '4':
-                    run_search_test();
+                    run_search_test(state);
                     break;
                 case '5':
-                    calc_new_years();
+                    calc_new_years(state);
                     break;
                 case '9':
                 case key_end:

@@ -3,23 +3,22 @@
 
 #include "app/console.h"
 #include "app/run_limits.h"
-#include "engine/state.h"
 
-bool read_year_range(int32_t& finish) {
+bool read_year_range(RunState& s, int32_t& finish) {
     con_write("Enter the starting year: ");
-    if (!read_number(cs.tib_year)) return false;
+    if (!read_number(s.tib_year)) return false;
     con_write("\n");
     con_write("Enter the finish year: ");
     finish = 0;
     if (!read_number(finish)) return false;
     con_write("\n");
-    if (cs.tib_year < first_supported_year || cs.tib_year > last_supported_year ||
+    if (s.tib_year < first_supported_year || s.tib_year > last_supported_year ||
         finish > last_supported_year) {
         con_write("Years must lie between 1853 and 9999.\n");
         return false;
     }
-    if (int64_t{finish} - cs.tib_year >= max_years_per_run)
-        finish = cs.tib_year + max_years_per_run - 1;
+    if (int64_t{finish} - s.tib_year >= max_years_per_run)
+        finish = s.tib_year + max_years_per_run - 1;
     return true;
 }
 

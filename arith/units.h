@@ -23,7 +23,7 @@ namespace units {
 
 inline constexpr uint32_t sixths_per_whole = 60 * 60 * 6;
 
-// A radix read from the state; one that is not positive (no epoch sets one)
+// A radix given by the caller; one that is not positive (no epoch sets one)
 // counts as 1, so nothing divides by 0.
 constexpr int32_t positive(int32_t radix) {
     return radix > 0 ? radix : 1;

@@ -3,13 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "arith/bcd.h"
+#include "arith/context.h"
 #include "arith/lists.h"
-#include "engine/state.h"
 
 namespace {
 
 void BM_mul_gen(benchmark::State& st) {
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     const List5 add = {1, 31, 50, 0, 30, 0};
     List5 r{};
     int32_t n = 1989;
@@ -22,7 +22,7 @@ void BM_mul_gen(benchmark::State& st) {
 BENCHMARK(BM_mul_gen);
 
 void BM_div_g6(benchmark::State& st) {
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     for (auto _ : st) {
         List6 a = {0, 0, 40638, 0, 0, 0};
         benchmark::DoNotOptimize(a);
@@ -33,7 +33,7 @@ void BM_div_g6(benchmark::State& st) {
 BENCHMARK(BM_div_g6);
 
 void BM_bcd_mul(benchmark::State& st) {
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     BcdNumber a, r;
     l2bcd(a, 2702);
     for (auto _ : st) {
@@ -44,7 +44,7 @@ void BM_bcd_mul(benchmark::State& st) {
 BENCHMARK(BM_bcd_mul);
 
 void BM_bcd_div(benchmark::State& st) {
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     BcdNumber a, r;
     l2bcd(a, 2702);
     bcd_mul(a, a, 15840);

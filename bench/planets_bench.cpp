@@ -3,8 +3,9 @@
 // both on lunar days 15 and 30 of every month.
 #include <benchmark/benchmark.h>
 
+#include "arith/context.h"
 #include "arith/figures.h"
-#include "engine/state.h"
+#include "engine/epoch.h"
 #include "output/planet_lines.h"
 #include "output/run_files.h"
 #include "planets/planets.h"
@@ -12,50 +13,42 @@
 
 namespace {
 
-// A calendar run's state: by its first planets the engine's products have
-// made highest_figure nine figures wide, so the planets' own widths (eight
-// figures at most) no longer need tracing.
+constexpr List5 sun = {22, 7, 53, 0, 0, 0};
+
 void start() {
-    reset_state();
-    set_epoch();
-    cs.nyi_bar = {22, 7, 53, 0, 0, 0};
-    highest_figure = 11;
+    exchange_context({11, diagnostic_sink()});
 }
 
-void BM_calc_planets(benchmark::State& st) {
+void BM_planets_on(benchmark::State& st) {
     start();
     int32_t day = 58737;
     for (auto _ : st) {
-        calc_planets(day);
-        benchmark::DoNotOptimize(cs.venus_myur);
+        benchmark::DoNotOptimize(planets_on(epoch_1852, day, sun));
         day = 58737 + ((day + 15) & 0x3ffff);
     }
 }
-BENCHMARK(BM_calc_planets);
+BENCHMARK(BM_planets_on);
 
-// With the five calendar lines formatted and written (to /dev/null).
-void BM_calc_planets_printing(benchmark::State& st) {
+void BM_planets_on_printing(benchmark::State& st) {
     start();
     if (!out_file.create_direct("/dev/null")) st.SkipWithError("cannot open /dev/null");
     int32_t day = 58737;
     for (auto _ : st) {
-        calc_planets(day);
-        write_planet_lines();
+        write_planet_lines(planets_on(epoch_1852, day, sun));
         day = 58737 + ((day + 15) & 0x3ffff);
     }
     out_file.discard();
 }
-BENCHMARK(BM_calc_planets_printing);
+BENCHMARK(BM_planets_on_printing);
 
-void BM_calc_rahu(benchmark::State& st) {
+void BM_rahu_heads(benchmark::State& st) {
     start();
     int32_t month = 1989;
     for (auto _ : st) {
-        calc_rahu(month);
-        benchmark::DoNotOptimize(cs.rahu_gdong_30);
+        benchmark::DoNotOptimize(rahu_heads(epoch_1852, month));
         month = (month + 1) & 0x3ffff;
     }
 }
-BENCHMARK(BM_calc_rahu);
+BENCHMARK(BM_rahu_heads);
 
 }  // namespace

@@ -12,10 +12,10 @@
 
 #include "arith/diagnostics.h"
 #include "cli/builtin.h"
-#include "engine/state.h"
 #include "output/calendar_file.h"
 #include "output/calendar_years.h"
 #include "output/new_years.h"
+#include "output/run_state.h"
 #include "output/worker_count.h"
 
 namespace cli {
@@ -74,12 +74,12 @@ void check(WriteResult result, int err, const std::string& path) {
     throw system_failure(path, err);
 }
 
-// The engine as the menu sets it up.  The messages the calculation may
-// raise (none within the calendar's range) go to standard error, and
-// nothing waits for a key.
+// The run as the menu sets it up: a state with the epoch loaded.  The
+// messages the calculation may raise (none within the calendar's range) go
+// to standard error, and nothing waits for a key.
 class WriterSession final : public DiagnosticSink {
   public:
-    WriterSession() : previous_(set_diagnostic_sink(this)) { set_epoch(); }
+    WriterSession() : previous_(set_diagnostic_sink(this)) { load_epoch(state); }
     WriterSession(const WriterSession&) = delete;
     WriterSession& operator=(const WriterSession&) = delete;
     ~WriterSession() { set_diagnostic_sink(previous_); }
@@ -87,6 +87,8 @@ class WriterSession final : public DiagnosticSink {
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
     void wait_key() override {}
+
+    RunState state;
 
   private:
     DiagnosticSink* previous_;
@@ -105,7 +107,7 @@ void run_calendar(const FileRun& run) {
         progress.show(line.c_str());
     };
     const CalendarYearsResult r =
-        write_calendar_years(span.from, span.to, run.dir, hooks, calendar_workers());
+        write_calendar_years(session.state, span.from, span.to, run.dir, hooks, calendar_workers());
     check(r.result, r.err, calendar_file_path(run.dir, r.year));
 }
 
@@ -120,7 +122,8 @@ void run_new_years(const FileRun& run) {
     progress.show(line.c_str());
     // The list runs from its first year up to the year before `finish`.
     errno = 0;
-    const WriteResult result = write_new_year_list(span.from, span.to + 1, path, nullptr);
+    const WriteResult result =
+        write_new_year_list(session.state, span.from, span.to + 1, path, nullptr);
     check(result, errno, path);
 }
 

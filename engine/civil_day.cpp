@@ -14,8 +14,6 @@
 #include "arith/residue.h"
 #include "arith/scaled.h"
 #include "engine/mean.h"
-#include "engine/month.h"
-#include "engine/state.h"
 #include "engine/true_day.h"
 
 namespace {
@@ -28,32 +26,31 @@ constexpr int32_t first_gregorian_jd = 2299161;  // 1582-10-15
 
 }  // namespace
 
-// Reads month_count, tib_day, gza_dag[0], gza_offset, jd_offset.  Writes
-// spyi_zhag (the mean day count, truncated, moved onto the true weekday)
-// and julian_day, then the western date through jd_to_western.  A forward
-// move of more than two days prints the GENERAL DAY message.
-//
 // Before the epoch month the day count is negative; its weekday is then
-// the non-negative residue, so the move onto gza_dag[0] stays a few days.
-void calc_spyi_zhag() {
-    calc_day_number();
-    jd_to_western(cs.julian_day);
-}
-
-void calc_day_number() {
-    const int64_t n = int64_t{cs.month_count} * 30 + cs.tib_day;  // lunar days since the epoch
+// the non-negative residue, so the move onto the true weekday stays a few
+// days.
+DayNumber day_number(const Epoch& epoch, int32_t month_count, int32_t d, int32_t true_weekday) {
+    const int64_t n = int64_t{month_count} * 30 + d;  // lunar days since the epoch
     const auto mean_day = static_cast<int32_t>(n * lunar_day_num / lunar_day_den);
-    int64_t r = residue(int64_t{mean_day} + cs.gza_offset, week);  // weekday of the mean day
-    int64_t g = cs.gza_dag[0];                                     // true weekday
+    int64_t r = residue(int64_t{mean_day} + epoch.gza_offset, week);  // weekday of the mean day
+    int64_t g = true_weekday;
     if (r != g) {
         if (r > 4 && g < 2)
             g += week;  // the true weekday has passed the end of the week
         else if (g > 4 && r < 2)
             r += week;
     }
-    cs.spyi_zhag = static_cast<int32_t>(mean_day + g - r);
+    DayNumber out{};
+    out.spyi_zhag = static_cast<int32_t>(mean_day + g - r);
     if (g - r > 2) diag_printf("\nERROR IN GENERAL DAY ROUTINE: %d\n", static_cast<int32_t>(g - r));
-    cs.julian_day = static_cast<int32_t>(int64_t{cs.spyi_zhag} + cs.jd_offset);
+    out.julian_day = static_cast<int32_t>(int64_t{out.spyi_zhag} + epoch.jd_offset);
+    return out;
+}
+
+// JD 0 was a Monday: the non-negative residue of jd + 2, so every value
+// gives a weekday in 0..6.
+int32_t weekday_of_jd(int64_t jd) {
+    return static_cast<int32_t>(residue(jd + 2, week));
 }
 
 // The western date and weekday (0 = Saturday) of Julian day number jd: the
@@ -68,7 +65,7 @@ void calc_day_number() {
 WesternDate western_date(int32_t jd) {
     const int64_t day = jd;
     WesternDate w{};
-    w.weekday_index = static_cast<int32_t>(residue(day + 2, week));
+    w.weekday_index = weekday_of_jd(day);
     int64_t d, m, y;
     if (jd < first_gregorian_jd) {
         const int64_t c = floor_div(day + 1401, 1461);  // four-year cycles
@@ -98,61 +95,36 @@ WesternDate western_date(int32_t jd) {
     return w;
 }
 
-void jd_to_western(int32_t jd) {
-    const WesternDate w = western_date(jd);
-    cs.weekday_index = w.weekday_index;
-    cs.west_day = w.day;
-    cs.west_month = w.month;
-    cs.west_year = w.year;
-}
-
-void calc_lunar_day(int32_t d) {
-    cs.tib_day = d;
-    calc_true_day(d);
-    calc_spyi_zhag();
-}
-
-void calc_lunar_day_end(const MonthMeans& month, int32_t d) {
-    calc_lunar_day_number(month, d);
-    jd_to_western(cs.julian_day);
-}
-
-void calc_lunar_day_number(const MonthMeans& month, int32_t d) {
-    const std::optional<TrueDayEnd> end = calc_true_day_end(month, d);
-    if (!end) {
-        calc_lunar_day(d);
-        return;
+LunarDayEnd lunar_day_end(const Epoch& epoch, const MonthStart& month, const MonthMeans& means,
+                          int32_t d) {
+    LunarDayEnd out{};
+    if (const std::optional<TrueDayEnd> end = true_day_end(means, d)) {
+        out.nyi_dag = end->nyi_dag;
+        out.gza_dag = end->gza_dag;
+    } else {
+        const TrueDay day = true_day(epoch, month, d);
+        out.nyi_dag = day.nyi_dag;
+        out.gza_dag = day.gza_dag;
     }
-    cs.tib_day = d;
-    cs.nyi_dag = end->nyi_dag;
-    cs.gza_dag = end->gza_dag;
-    calc_day_number();
+    out.julian_day = day_number(epoch, month.count, d, out.gza_dag[0]).julian_day;
+    return out;
 }
 
-void calc_day_before_month() {
-    const int32_t count = cs.month_count;
-    const List5 gza_dru = cs.gza_dru;
-    const List5 nyi_dru = cs.nyi_dru;
-    const std::array<int32_t, 2> ril_cha = cs.ril_cha;
-    cs.month_count = static_cast<int32_t>(int64_t{count} - 1);
-    calc_gza_dru(cs.month_count);
-    calc_nyi_dru(cs.month_count);
-    calc_ril_cha(cs.month_count);
-    calc_lunar_day_end(month_means(), 30);
-    cs.month_count = count;
-    cs.gza_dru = gza_dru;
-    cs.nyi_dru = nyi_dru;
-    cs.ril_cha = ril_cha;
+LunarDayEnd day_before_month(const Epoch& epoch, const MonthStart& month) {
+    const MonthStart before = month_start(epoch, static_cast<int32_t>(int64_t{month.count} - 1));
+    return lunar_day_end(epoch, before, month_means(epoch, before), 30);
 }
 
-void calc_new_year_day() {
-    calc_lunar_day(1);
-    const int32_t day_1 = cs.julian_day;
-    calc_day_before_month();
-    const int32_t day_before = cs.julian_day;
-    calc_lunar_day(1);
-    if (day_1 == day_before) {
-        ++cs.julian_day;
-        jd_to_western(cs.julian_day);
-    }
+NewYearDay new_year_of_years_dat(const Epoch& epoch, const MonthStart& first_month) {
+    const TrueDay day_1 = true_day(epoch, first_month, 1);
+    const int32_t day_1_end = day_number(epoch, first_month.count, 1, day_1.gza_dag[0]).julian_day;
+    const int32_t before = day_before_month(epoch, first_month).julian_day;
+    // Lunar day 1 once more, as the list has always computed it: its
+    // messages come out again.
+    NewYearDay out{};
+    out.day_1 = true_day(epoch, first_month, 1);
+    const DayNumber again = day_number(epoch, first_month.count, 1, out.day_1.gza_dag[0]);
+    out.spyi_zhag = again.spyi_zhag;
+    out.julian_day = day_1_end == before ? again.julian_day + 1 : again.julian_day;
+    return out;
 }

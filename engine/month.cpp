@@ -7,7 +7,6 @@
 #include "engine/month.h"
 
 #include "arith/residue.h"
-#include "engine/state.h"
 
 namespace {
 
@@ -22,48 +21,32 @@ int32_t wrapped_add(int32_t v, int64_t delta) {
 
 }  // namespace
 
-// Reads epoch_year, zla_dag_add.  Writes zla_dag: [0] months since month 3
-// of the epoch year plus the intercalary months passed, [1] index 0..64.
-// Before the epoch month both are 0.
-void calc_zla_dag(int32_t year, int32_t month) {
-    const int64_t b = (int64_t{year} - cs.epoch_year) * 12 + month - 3;  // months since the epoch
-    if (b < 0) {
-        cs.zla_dag = {0, 0};
-        return;
-    }
-    const int64_t c = 2 * b + cs.zla_dag_add;  // >= 0 with the epoch's index 14
-    cs.zla_dag[1] = static_cast<int32_t>(residue(c, index_cycle));
-    cs.zla_dag[0] = static_cast<int32_t>(b + floor_div(c, index_cycle));
+Intercalation intercalation(const Epoch& epoch, int64_t b) {
+    const int64_t c = 2 * b + epoch.zla_dag_add;
+    return {b + floor_div(c, index_cycle), static_cast<int32_t>(residue(c, index_cycle))};
 }
 
-// An index of 0 or 1 doubles the month number: the intercalary month comes
-// first (count - 1, cor_month = -tib_month, leap_pending 1), the regular one
-// at the next month step (count + 1 again, leap_pending 0).  Month 0 of a
-// month that is not doubled is shown as 12.
-void adjust_month() {
-    const int32_t r = cs.zla_dag[1];
-    if (r == 0 || r == 1) {
-        if (cs.leap_pending == 0) {
-            cs.zla_dag[0] = wrapped_add(cs.zla_dag[0], -1);
-            cs.leap_pending = 1;
-            cs.cor_month = wrapped_add(0, -int64_t{cs.tib_month});
-        } else {
-            cs.zla_dag[0] = wrapped_add(cs.zla_dag[0], 1);
-            cs.leap_pending = 0;
-            cs.cor_month = cs.tib_month;
-        }
-        return;
-    }
-    cs.cor_month = cs.tib_month == 0 ? 12 : cs.tib_month;
+std::array<int32_t, 2> month_count_of(const Epoch& epoch, int32_t year, int32_t month) {
+    const int64_t b = (int64_t{year} - epoch.year) * 12 + month - 3;  // months since the epoch
+    if (b < 0) return {0, 0};
+    const Intercalation i = intercalation(epoch, b);
+    return {static_cast<int32_t>(i.count), i.index};
 }
 
-// Reads ril_cha_add, ril_cha_frac_add.  Writes ril_cha: [0] steps 0..27,
-// [1] 126ths 0..125; two steps and one 126th per month count.  Months
-// before the epoch (n < 0) take the residues and the rounded-down carry.
-void calc_ril_cha(int32_t n) {
-    const int64_t x = int64_t{n} + cs.ril_cha_frac_add;    // in 126ths of a step
-    const int64_t carry = floor_div(x, anomaly_fraction);  // negative when x is
-    cs.ril_cha[1] = static_cast<int32_t>(residue(x, anomaly_fraction));
-    cs.ril_cha[0] =
-        static_cast<int32_t>(residue(2 * int64_t{n} + cs.ril_cha_add + carry, anomaly_steps));
+MonthTurn adjust_month(int32_t count, int32_t index, int32_t leap_pending, int32_t month) {
+    if (doubles_month(index)) {
+        if (leap_pending == 0) return {wrapped_add(count, -1), 1, wrapped_add(0, -int64_t{month})};
+        return {wrapped_add(count, 1), 0, month};
+    }
+    return {count, leap_pending, month == 0 ? 12 : month};
+}
+
+// Two steps and one 126th per month count.  Months before the epoch
+// (n < 0) take the residues and the rounded-down carry.
+std::array<int32_t, 2> anomaly_at(const Epoch& epoch, int32_t n) {
+    const int64_t x = int64_t{n} + epoch.ril_cha_frac_add;  // in 126ths of a step
+    const int64_t carry = floor_div(x, anomaly_fraction);   // negative when x is
+    return {
+        static_cast<int32_t>(residue(2 * int64_t{n} + epoch.ril_cha_add + carry, anomaly_steps)),
+        static_cast<int32_t>(residue(x, anomaly_fraction))};
 }

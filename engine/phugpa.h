@@ -4,8 +4,7 @@
 //
 // A module of its own beside the Tsurphu engine: pure functions of their
 // arguments, exact integer arithmetic, no state and no I/O, so any number of
-// threads may call them.  The calculation state `cs` is neither read nor
-// written.
+// threads may call them.
 //
 // Years are numbered by the western year in which the Tibetan year begins,
 // months 1..12, lunar days 1..30.  Every month of the calendar is one

@@ -19,7 +19,6 @@
 #include "arith/scaled.h"
 #include "arith/units.h"
 #include "engine/mean.h"
-#include "engine/state.h"
 #include "engine/true_day_trace.h"
 
 namespace {
@@ -94,7 +93,7 @@ constexpr uint64_t sun_division_widest(int32_t nf) {
 
 // The true sun of a lunar day on counts of the sun's smallest unit (21600 x
 // nf to a mansion), from the mean sun in the circle.
-struct TrueSun {
+struct SunSteps {
     uint64_t anomaly;     // mean sun - apogee
     bool second_half;     // of the anomaly: the correction is added
     uint64_t half;        // the anomaly within its half circle
@@ -106,10 +105,10 @@ struct TrueSun {
     uint64_t true_sun;    // mean sun -/+ correction
 };
 
-[[gnu::always_inline]] inline TrueSun true_sun(uint64_t sun, int32_t nf) {
+[[gnu::always_inline]] inline SunSteps true_sun(uint64_t sun, int32_t nf) {
     const uint64_t circle = mansions * units::per_whole(nf);
     const uint64_t sixtieth = units::per_sixtieth(nf);
-    TrueSun t{};
+    SunSteps t{};
     t.anomaly = units::difference(sun, static_cast<uint64_t>(units::of(sun_apogee, nf)), circle);
     t.second_half = t.anomaly >= half_circle * sixtieth;
     t.half = t.second_half ? t.anomaly - half_circle * sixtieth : t.anomaly;
@@ -132,14 +131,13 @@ struct TrueSun {
     return t;
 }
 
-// calc_nyi_dag for a sun list whose last place has radix nf (inlined with
+// true_sun_of for a sun list whose last place has radix nf (inlined with
 // the epoch's constant): the true sun, and the correction.  The list
 // division by 135 runs as the sequence gives it, for its widths and the
 // trace; its normalised quotient is the fraction.
-[[gnu::always_inline]] inline SunCorrection sun_with(const List5& mean_sun, SunTrace* trace,
-                                                     int32_t nf) {
+[[gnu::always_inline]] inline TrueSun sun_with(const List5& mean_sun, SunTrace* trace, int32_t nf) {
     const uint64_t circle = mansions * units::per_whole(nf);
-    const TrueSun t = true_sun(units::within(units::of(mean_sun, nf), circle), nf);
+    const SunSteps t = true_sun(units::within(units::of(mean_sun, nf), circle), nf);
     List5 w{};
     units::to_list(w, t.half, nf);
     const EquationStep step = sun_equation[t.q];
@@ -166,12 +164,14 @@ struct TrueSun {
         trace->fraction = fraction;
         trace->correction = correction.amount;
     }
-    units::to_list(cs.nyi_dag, t.true_sun, nf);
-    return correction;
+    TrueSun out{};
+    units::to_list(out.nyi_dag, t.true_sun, nf);
+    out.correction = correction;
+    return out;
 }
 // The true weekday of a lunar day on counts of the weekday's smallest unit
 // (21600 x gf to a day), from the mean weekday in the week, the moon's
-// anomaly a = ril_cha[0] + tib_day and its run ril_cha[1] x 30 + tib_day,
+// anomaly a = ril_cha[0] + d and its run ril_cha[1] x 30 + d,
 // and the sun's correction (smallest units of the sun, added or not).
 struct TrueWeekday {
     int64_t a;            // the anomaly
@@ -231,18 +231,19 @@ struct TrueWeekday {
     gza_dag[4] = bcd_scale(gza_dag[4], gf, nf);
 }
 
-// calc_gza_dag for weekday lists whose last place has radix gf and sun
+// true_weekday_of for weekday lists whose last place has radix gf and sun
 // lists whose last place has radix nf (inlined with the epoch's constants).
-[[gnu::always_inline]] inline void moon_with(const List5& mean_weekday,
-                                             const SunCorrection& correction, MoonTrace* trace,
-                                             int32_t gf, int32_t nf) {
+[[gnu::always_inline]] inline List5 moon_with(const List5& mean_weekday,
+                                              const std::array<int32_t, 2>& ril_cha, int32_t d,
+                                              const SunCorrection& correction, MoonTrace* trace,
+                                              int32_t gf, int32_t nf) {
     const uint64_t mean = units::within(units::of(mean_weekday, gf), week * units::per_whole(gf));
     const uint64_t sun =
         units::within(units::of(correction.amount, nf), week * units::per_whole(nf));
-    const TrueWeekday w =
-        true_weekday(mean, int64_t{cs.ril_cha[0]} + cs.tib_day,
-                     int64_t{cs.ril_cha[1]} * 30 + cs.tib_day, sun, correction.added, gf, nf);
-    put_gza_dag(cs.gza_dag, w, gf, nf);
+    const TrueWeekday w = true_weekday(mean, int64_t{ril_cha[0]} + d, int64_t{ril_cha[1]} * 30 + d,
+                                       sun, correction.added, gf, nf);
+    List5 gza_dag{};
+    put_gza_dag(gza_dag, w, gf, nf);
     if (trace) {
         List5 l1{}, l3{}, t{}, t38{}, t_sun{};
         units::to_list(l1, w.spread, gf);
@@ -252,6 +253,7 @@ struct TrueWeekday {
         units::to_list(t_sun, w.true_day38, nf);
         *trace = {w.a, static_cast<int32_t>(w.q), w.first_half, w.v, w.e, l1, l3, t, t38, t_sun};
     }
+    return gza_dag;
 }
 
 // Widest value a lunar day's products and quotients note besides those of
@@ -266,7 +268,7 @@ uint64_t lunar_day_widest(const MonthMeans& month, int32_t d) {
     return std::max(products, sun_division_widest(epoch_nyi_frac));
 }
 
-// calc_true_day_end with the radices as constants where they are the
+// true_day_end with the radices as constants where they are the
 // epoch's.
 [[gnu::always_inline]] inline TrueDayEnd day_end_with(const MonthMeans& month, int32_t d,
                                                       int32_t gf, int32_t nf) {
@@ -276,72 +278,79 @@ uint64_t lunar_day_widest(const MonthMeans& month, int32_t d) {
     const uint64_t mean_sun = units::within(
         static_cast<int64_t>(month.sun) + int64_t{d} * static_cast<int64_t>(month.sun_gain),
         mansions * units::per_whole(nf));
-    const TrueSun sun = true_sun(mean_sun, nf);
+    const SunSteps sun = true_sun(mean_sun, nf);
     TrueDayEnd end{};
     units::to_list(end.nyi_dag, sun.true_sun, nf);
     put_gza_dag(
         end.gza_dag,
-        true_weekday(mean_weekday, int64_t{cs.ril_cha[0]} + d, int64_t{cs.ril_cha[1]} * 30 + d,
-                     sun.correction, sun.second_half, gf, nf),
+        true_weekday(mean_weekday, int64_t{month.ril_cha[0]} + d,
+                     int64_t{month.ril_cha[1]} * 30 + d, sun.correction, sun.second_half, gf, nf),
         gf, nf);
     return end;
 }
 
 }  // namespace
 
-// Reads the mean sun S (normalised, modulo 27, last place 38ths).  Writes
-// nyi_dag = S -/+ correction and returns the correction (places 0..4),
-// added when the anomaly is in its second half.
+// The mean sun S (normalised, modulo 27, last place 38ths) corrected:
+// S -/+ correction, the correction (places 0..4) added when the anomaly is
+// in its second half.
 //
 // Every list on the way is normalised, so the differences and sums run on
 // counts of the last place (arith/units.h); the division by 135 goes
 // through div_g6 and moves highest_figure as ever.
-SunCorrection calc_nyi_dag(const List5& mean_sun) {
-    return calc_nyi_dag_traced(mean_sun, nullptr);
+TrueSun true_sun_of(const List5& mean_sun) {
+    return true_sun_traced(mean_sun, nullptr);
 }
 
-SunCorrection calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace) {
+TrueSun true_sun_traced(const List5& mean_sun, SunTrace* trace) {
     return sun_with(mean_sun, trace, epoch_nyi_frac);
 }
 
-// Reads the mean weekday G (normalised, modulo 7, last place 44ths),
-// ril_cha and tib_day, and applies the sun's correction.  Writes gza_dag:
-// [0] the weekday on which the lunar day ends, [1..4] the time of that day,
-// last place in 44ths.  The corrections are applied to counts of the last
-// place, as in calc_nyi_dag.
-void calc_gza_dag(const List5& mean_weekday, const SunCorrection& sun) {
-    calc_gza_dag_traced(mean_weekday, sun, nullptr);
+// The mean weekday G (normalised, modulo 7, last place 44ths), corrected
+// by the moon's equation from the anomaly and lunar day d, then by the
+// sun's correction: [0] the weekday on which the lunar day ends, [1..4]
+// the time of that day, last place in 44ths.  The corrections are applied
+// to counts of the last place, as in true_sun_of.
+List5 true_weekday_of(const List5& mean_weekday, const std::array<int32_t, 2>& ril_cha, int32_t d,
+                      const SunCorrection& sun) {
+    return true_weekday_traced(mean_weekday, ril_cha, d, sun, nullptr);
 }
 
-void calc_gza_dag_traced(const List5& mean_weekday, const SunCorrection& sun, MoonTrace* trace) {
-    moon_with(mean_weekday, sun, trace, epoch_gza_frac, epoch_nyi_frac);
+List5 true_weekday_traced(const List5& mean_weekday, const std::array<int32_t, 2>& ril_cha,
+                          int32_t d, const SunCorrection& sun, MoonTrace* trace) {
+    return moon_with(mean_weekday, ril_cha, d, sun, trace, epoch_gza_frac, epoch_nyi_frac);
 }
 
-// The lunar day d (tib_day == d) after prepare_month: the mean weekday and
-// sun at its end, then the true sun and the true weekday.
-void calc_true_day(int32_t d) {
-    calc_tshes_gza(d);
-    calc_tshes_nyi(d);
-    add_gen(cs.gza_bar, cs.gza_dru, cs.tshes_gza, week, epoch_gza_frac);
-    add_gen(cs.nyi_bar, cs.nyi_dru, cs.tshes_nyi, mansions, epoch_nyi_frac);
-    calc_gza_dag(cs.gza_bar, calc_nyi_dag(cs.nyi_bar));
+// The mean weekday and sun at the end of lunar day d, then the true sun
+// and the true weekday.
+TrueDay true_day(const Epoch& epoch, const MonthStart& month, int32_t d) {
+    TrueDay t{};
+    t.tshes_gza = weekday_gain(epoch, d);
+    t.tshes_nyi = sun_gain(epoch, d);
+    add_gen(t.gza_bar, month.gza_dru, t.tshes_gza, week, epoch_gza_frac);
+    add_gen(t.nyi_bar, month.nyi_dru, t.tshes_nyi, mansions, epoch_nyi_frac);
+    const TrueSun sun = true_sun_of(t.nyi_bar);
+    t.nyi_dag = sun.nyi_dag;
+    t.gza_dag = true_weekday_of(t.gza_bar, month.ril_cha, d, sun.correction);
+    return t;
 }
 
-MonthMeans month_means() {
+MonthMeans month_means(const Epoch& epoch, const MonthStart& start) {
     MonthMeans month{};
     const uint64_t week_units = week * units::per_whole(epoch_gza_frac);
     const uint64_t circle = mansions * units::per_whole(epoch_nyi_frac);
-    month.weekday = units::within(units::of(cs.gza_dru, epoch_gza_frac), week_units);
-    month.sun = units::within(units::of(cs.nyi_dru, epoch_nyi_frac), circle);
-    month.weekday_gain = units::within(units::of(cs.tshes_gza_add, epoch_gza_frac), week_units);
-    month.sun_gain = units::within(units::of(cs.tshes_nyi_add, epoch_nyi_frac), circle);
+    month.weekday = units::within(units::of(start.gza_dru, epoch_gza_frac), week_units);
+    month.sun = units::within(units::of(start.nyi_dru, epoch_nyi_frac), circle);
+    month.weekday_gain = units::within(units::of(epoch.tshes_gza_add, epoch_gza_frac), week_units);
+    month.sun_gain = units::within(units::of(epoch.tshes_nyi_add, epoch_nyi_frac), circle);
     for (int k = 0; k < 5; ++k)
         month.gain_place = std::max<uint64_t>(
-            {month.gain_place, abs_u64(cs.tshes_gza_add[k]), abs_u64(cs.tshes_nyi_add[k])});
+            {month.gain_place, abs_u64(epoch.tshes_gza_add[k]), abs_u64(epoch.tshes_nyi_add[k])});
+    month.ril_cha = start.ril_cha;
     return month;
 }
 
-std::optional<TrueDayEnd> calc_true_day_end(const MonthMeans& month, int32_t d) {
+std::optional<TrueDayEnd> true_day_end(const MonthMeans& month, int32_t d) {
     if (could_note(lunar_day_widest(month, d))) return std::nullopt;
     return day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The intermediate values of the true sun and the true weekday, recorded
-// when a trace is passed; calc_nyi_dag and calc_gza_dag pass none.  For the
+// when a trace is passed; true_sun_of and true_weekday_of pass none.  For the
 // tests of the two equations.
 #pragma once
 
@@ -22,10 +22,10 @@ struct SunTrace {
 };
 
 struct MoonTrace {
-    int64_t a = 0;            // ril_cha[0] + tib_day
+    int64_t a = 0;            // ril_cha[0] + d
     int32_t q = 0;            // step of the table, 0..13
     bool first_half = false;  // a / 14 (rounded down) even
-    int32_t v = 0;            // (ril_cha[1] x 30 + tib_day) x change
+    int32_t v = 0;            // (ril_cha[1] x 30 + d) x change
     int32_t e = 0;            // v x 15840 / 3780, smallest weekday units
     List5 l1{};               // |e| spread over places 1..4
     List5 l3{};               // the moon's correction
@@ -36,5 +36,6 @@ struct MoonTrace {
 
 #include "engine/true_day.h"
 
-SunCorrection calc_nyi_dag_traced(const List5& mean_sun, SunTrace* trace);
-void calc_gza_dag_traced(const List5& mean_weekday, const SunCorrection& sun, MoonTrace* trace);
+TrueSun true_sun_traced(const List5& mean_sun, SunTrace* trace);
+List5 true_weekday_traced(const List5& mean_weekday, const std::array<int32_t, 2>& ril_cha,
+                          int32_t d, const SunCorrection& sun, MoonTrace* trace);

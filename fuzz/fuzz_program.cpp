@@ -16,7 +16,7 @@
 
 #include "app/console.h"
 #include "app/menu.h"
-#include "engine/state.h"
+#include "arith/context.h"
 #include "output/day_entries.h"
 #include "output/run_files.h"
 #include "testing/hooks.h"
@@ -64,13 +64,13 @@ void run_in(const fs::path& dir, const fs::path& input, bool reuse) {
     fs::create_directories(dir);
     if (::chdir(dir.c_str()) != 0) std::abort();
     redirect(input, base_dir / (reuse ? "console-reuse" : "console-literal"));
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     test_hooks::discard_run_files();
     set_day_reuse(reuse);
     con_reopen_input();
     run_menu();
     con_flush();
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     test_hooks::discard_run_files();
     set_day_reuse(true);
 }

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/context.h"
 #include "arith/diagnostics.h"
-#include "engine/context.h"
-#include "output/day_entries.h"
+#include "engine/day_positions.h"
 
 namespace tsurphu::detail {
 

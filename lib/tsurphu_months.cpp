@@ -3,17 +3,18 @@
 // calendar writer computes them.
 //
 // The month count n of a month follows from b, the months since month 3
-// of the epoch year: n = b + floor((2b + 14) / 65) for a regular month, with
-// index (2b + 14) mod 65.  An index of 0 or 1 doubles the month: its
-// intercalary half has count n - 1, its regular (delayed) half n.  Counts
-// are consecutive, so every count is exactly one month.
+// of the epoch year, by the intercalation rule (engine/month.h): a doubled
+// month's intercalary half has count n - 1, its regular (delayed) half n.
+// Counts are consecutive, so every count is exactly one month, and a
+// month's start follows from its count alone.
 #include <stdexcept>
 
 #include "arith/residue.h"
 #include "engine/civil_day.h"
+#include "engine/day_positions.h"
+#include "engine/epoch.h"
 #include "engine/mean.h"
 #include "engine/month.h"
-#include "engine/state.h"
 #include "engine/true_day.h"
 #include "lib/months.h"
 
@@ -21,49 +22,31 @@ namespace tsurphu::detail {
 
 namespace {
 
-constexpr int64_t index_cycle = 65;
-
-// The count of the regular month b months after the epoch month, and its
-// intercalation index.
-int64_t regular_count(int64_t b) {
-    return b + floor_div(2 * b + cs.zla_dag_add, index_cycle);
-}
-int64_t index_of(int64_t b) {
-    return residue(2 * b + cs.zla_dag_add, index_cycle);
-}
+constexpr const Epoch& epoch = epoch_1852;
 
 MonthRef ref_of(int64_t b, MonthKind kind, int64_t n) {
     MonthRef r;
-    r.year = static_cast<int32_t>(cs.epoch_year + floor_div(b + 2, 12));
+    r.year = static_cast<int32_t>(epoch.year + floor_div(b + 2, 12));
     r.month = static_cast<int32_t>(residue(b + 2, 12) + 1);
     r.kind = kind;
     r.lunation = n;
     return r;
 }
 
-// Prepares month `ref` in the state as the calendar writer does.
-void prepare(const MonthRef& ref) {
-    cs.tib_year = ref.year;
-    cs.tib_month = ref.month;
-    cs.leap_pending = 0;
-    if (ref.kind == MonthKind::delayed) {
-        // The regular half follows its intercalary twin: the count is kept
-        // from it and raised by one.
-        calc_zla_dag(ref.year, ref.month);
-        adjust_month();
-    }
-    prepare_month();
-    if (cs.month_count != ref.lunation) throw std::logic_error("tsurphu: month count out of step");
+// The start of month `ref`, from its month count.
+MonthStart start_of(const MonthRef& ref) {
+    return month_start(epoch, static_cast<int32_t>(ref.lunation));
 }
 
 }  // namespace
 
 MonthRef tsurphu_month_of_lunation(int64_t n) {
     // b x 67 / 65 grows by about 1.03 a month: the estimate is within one.
-    const int64_t estimate = floor_div(65 * n - cs.zla_dag_add, 67);
+    const int64_t estimate = floor_div(65 * n - epoch.zla_dag_add, 67);
     for (int64_t b = estimate - 2; b <= estimate + 2; ++b) {
-        const int64_t c = regular_count(b);
-        const bool doubled = index_of(b) <= 1;
+        const Intercalation i = intercalation(epoch, b);
+        const int64_t c = i.count;
+        const bool doubled = doubles_month(i.index);
         if (c == n) return ref_of(b, doubled ? MonthKind::delayed : MonthKind::normal, n);
         if (doubled && c - 1 == n) return ref_of(b, MonthKind::intercalary, n);
     }
@@ -72,10 +55,11 @@ MonthRef tsurphu_month_of_lunation(int64_t n) {
 
 std::vector<MonthRef> tsurphu_year_months(int32_t y) {
     std::vector<MonthRef> months;
-    const int64_t b1 = (int64_t{y} - cs.epoch_year) * 12 + 1 - 3;  // month 1 of year y
+    const int64_t b1 = (int64_t{y} - epoch.year) * 12 + 1 - 3;  // month 1 of year y
     for (int64_t b = b1; b < b1 + 12; ++b) {
-        const int64_t c = regular_count(b);
-        if (index_of(b) <= 1) {
+        const Intercalation i = intercalation(epoch, b);
+        const int64_t c = i.count;
+        if (doubles_month(i.index)) {
             months.push_back(ref_of(b, MonthKind::intercalary, c - 1));
             months.push_back(ref_of(b, MonthKind::delayed, c));
         } else {
@@ -85,15 +69,21 @@ std::vector<MonthRef> tsurphu_year_months(int32_t y) {
     return months;
 }
 
+namespace {
+
+LunarDayEnd end_in(const MonthRef& ref, int32_t d) {
+    const MonthStart start = start_of(ref);
+    return lunar_day_end(epoch, start, month_means(epoch, start), d);
+}
+
+}  // namespace
+
 int64_t tsurphu_day_1_end(int64_t n) {
-    prepare(tsurphu_month_of_lunation(n));
-    return lunar_day_end(month_means(), 1).julian_day;
+    return end_in(tsurphu_month_of_lunation(n), 1).julian_day;
 }
 
 int64_t tsurphu_day_30_end(int64_t n) {
-    prepare(tsurphu_month_of_lunation(n));
-    calc_lunar_day_end(month_means(), 30);
-    return cs.julian_day;
+    return end_in(tsurphu_month_of_lunation(n), 30).julian_day;
 }
 
 namespace {
@@ -102,7 +92,7 @@ namespace {
 // day k (30 to a month) ends near general day k x 2806587 / 2851200, and
 // general day 0 is Julian day jd_offset.
 int64_t estimated_lunation(int64_t jd) {
-    return floor_div(floor_div((jd - cs.jd_offset) * 2851200, 2806587), 30);
+    return floor_div(floor_div((jd - epoch.jd_offset) * 2851200, 2806587), 30);
 }
 
 }  // namespace
@@ -110,17 +100,14 @@ int64_t estimated_lunation(int64_t jd) {
 MonthPlan tsurphu_plan_month_alone(int64_t n) {
     MonthPlan plan;
     plan.ref = tsurphu_month_of_lunation(n);
-    prepare(plan.ref);
-    month_entry_values(plan.entries);
+    plan.entries = month_entry_values(epoch, start_of(plan.ref));
     for (size_t d = 0; d <= 30; ++d) plan.ends[d] = plan.entries[d].own.julian_day;
     return plan;
 }
 
 void tsurphu_plan_next(MonthPlan& plan) {
     plan.next = tsurphu_month_of_lunation(plan.ref.lunation + 1);
-    prepare(plan.next);
-    calc_lunar_day_end(month_means(), 1);
-    plan.next_day_1 = cs.julian_day;
+    plan.next_day_1 = end_in(plan.next, 1).julian_day;
 }
 
 namespace {
@@ -134,11 +121,11 @@ class LunarDays {
         const int64_t n = floor_div(k - 1, 30);
         if (n != ref_.lunation || !prepared_) {
             ref_ = tsurphu_month_of_lunation(n);
-            prepare(ref_);
-            means_ = month_means();
+            start_ = start_of(ref_);
+            means_ = month_means(epoch, start_);
             prepared_ = true;
         }
-        return lunar_day_end(means_, static_cast<int32_t>(k - 30 * n));
+        return lunar_day_end(epoch, start_, means_, static_cast<int32_t>(k - 30 * n));
     }
     // The month of the lunar day asked for last.
     const MonthRef& month() const { return ref_; }
@@ -146,6 +133,7 @@ class LunarDays {
   private:
     bool prepared_ = false;
     MonthRef ref_;
+    MonthStart start_{};
     MonthMeans means_{};
 };
 
@@ -158,7 +146,7 @@ DayPlan tsurphu_plan_day(int64_t jd) {
     // before k for 36% (then the end found first is the one before);
     // 2% are the day after k.
     LunarDays days;
-    int64_t k = floor_div((jd - cs.jd_offset) * 2851200 - 2806587 / 2, 2806587) + 1;
+    int64_t k = floor_div((jd - epoch.jd_offset) * 2851200 - 2806587 / 2, 2806587) + 1;
     LunarDayEnd end = days.end(k);
     LunarDayEnd before;
     bool have_before = false;

@@ -7,8 +7,7 @@
 // was.
 #include "output/calendar_file.h"
 
-#include "engine/mean.h"
-#include "engine/state.h"
+#include "engine/month.h"
 #include "output/day_entries.h"
 #include "output/line_builder.h"
 #include "output/name_tables.h"
@@ -28,18 +27,18 @@ void write_new_year_line(TextFile& out, int32_t y) {
 
 // Heading and the month's own lines, for the month just prepared.
 // e and g: the year's element and gender.
-void write_month_heading(TextFile& out, int32_t m, bool delayed, int32_t e, int32_t g,
-                         const HeadingSink& on_heading) {
+void write_month_heading(TextFile& out, const RunState& s, int32_t m, bool delayed, int32_t e,
+                         int32_t g, const HeadingSink& on_heading) {
     {
         char text[text_line_size];
         LineBuilder l(text);
         l.text("Tibetan Lunar Month: ");
-        if (cs.cor_month < 0)
+        if (s.cor_month < 0)
             l.num(m).text(" (Intercalary)");
         else if (delayed)
-            l.num(cs.cor_month).text(" (Delayed)");
+            l.num(s.cor_month).text(" (Delayed)");
         else
-            l.num(cs.cor_month);
+            l.num(s.cor_month);
         l.text(" - ").text(five_elements[month_element(m, e, g)]).text("-");
         l.text(gender_names[month_gender(m)]).text("-").text(animal_names[month_animal(m)]);
         if (on_heading) on_heading(l.view());
@@ -50,25 +49,25 @@ void write_month_heading(TextFile& out, int32_t m, bool delayed, int32_t e, int3
     {
         char text[text_line_size];
         LineBuilder l(text);
-        l.text("Month: ").num(cs.zla_dag[0]).text(";").num(cs.zla_dag[1]);
+        l.text("Month: ").num(s.zla_dag[0]).text(";").num(s.zla_dag[1]);
         out.write_line(l.view());
     }
     {
         char text[text_line_size];
         LineBuilder l(text);
-        l.text("Anomaly: ").num(cs.ril_cha[0]).text(";").num(cs.ril_cha[1]);
+        l.text("Anomaly: ").num(s.ril_cha[0]).text(";").num(s.ril_cha[1]);
         out.write_line(l.view());
     }
     {
         char text[text_line_size];
         LineBuilder l(text);
-        put_position(l.text("Mean Weekday: "), cs.gza_dru);
+        put_position(l.text("Mean Weekday: "), s.gza_dru);
         out.write_line(l.view());
     }
     {
         char text[text_line_size];
         LineBuilder l(text);
-        put_position(l.text("Mean Sun: "), cs.nyi_dru);
+        put_position(l.text("Mean Sun: "), s.nyi_dru);
         out.write_line(l.view());
         out.write("\n");
     }
@@ -88,46 +87,47 @@ std::string calendar_file_path(const std::string& dir, int32_t y) {
     return path_in_folder(dir, l.view());
 }
 
-void begin_calendar_year(int32_t y) {
-    cs.tib_year = y;
-    cs.tib_month = 1;
-    cs.leap_pending = 0;
+void begin_calendar_year(RunState& s, int32_t y) {
+    s.tib_year = y;
+    s.tib_month = 1;
+    s.leap_pending = 0;
 }
 
-WriteResult write_calendar_year_text(int32_t y, const std::string& dir,
+WriteResult write_calendar_year_text(RunState& s, int32_t y, const std::string& dir,
                                      const HeadingSink& on_heading) {
-    begin_calendar_year(y);
+    begin_calendar_year(s, y);
     TextFile& out = calendar_out();
     if (!out.create_replacing(calendar_file_path(dir, y).c_str())) return WriteResult::open_failed;
     const int32_t e = year_element(y);
     const int32_t g = year_gender(y);
     bool first_month = true;
     for (;;) {
-        prepare_month();
+        prepare_month(s);
         if (first_month) {
-            write_new_year_line(out, cs.tib_year);
+            write_new_year_line(out, s.tib_year);
             first_month = false;
         }
-        const int32_t cor_month = cs.cor_month;
+        const int32_t cor_month = s.cor_month;
         const int32_t m = cor_month < 0 ? -cor_month : cor_month;  // [1, 12]
-        const bool delayed = cor_month > 0 && cs.zla_dag[1] <= 1;
-        write_month_heading(out, m, delayed, e, g, on_heading);
-        write_day_entries(m, delayed);
+        const bool delayed = cor_month > 0 && doubles_month(s.zla_dag[1]);
+        write_month_heading(out, s, m, delayed, e, g, on_heading);
+        write_day_entries(s, m, delayed);
         if (!out.ok()) {
             out.discard();
             return WriteResult::write_failed;
         }
-        if (cs.leap_pending == 0 && ++cs.tib_month > 12) {
-            cs.tib_month = 1;
-            ++cs.tib_year;
+        if (s.leap_pending == 0 && ++s.tib_month > 12) {
+            s.tib_month = 1;
+            ++s.tib_year;
         }
         if (cor_month == 12) break;
     }
     return WriteResult::ok;
 }
 
-WriteResult write_calendar_year(int32_t y, const std::string& dir, const HeadingSink& on_heading) {
-    const WriteResult r = write_calendar_year_text(y, dir, on_heading);
+WriteResult write_calendar_year(RunState& s, int32_t y, const std::string& dir,
+                                const HeadingSink& on_heading) {
+    const WriteResult r = write_calendar_year_text(s, y, dir, on_heading);
     if (r != WriteResult::ok) return r;
     return calendar_out().commit() ? WriteResult::ok : WriteResult::write_failed;
 }

@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "arith/context.h"
 #include "arith/diagnostics.h"
-#include "engine/context.h"
+#include "arith/figures.h"
 #include "output/run_files.h"
 #include "output/text_file.h"
 
@@ -47,16 +48,16 @@ struct Year {
     WriteResult result = WriteResult::ok;
     int err = 0;
     std::vector<Event> events;
-    CalcState state;  // as the year left it
+    RunState state;  // as the year left it
     int highest_figure = 20;
 };
 
-CalendarYearsResult single_thread(int32_t from, int32_t to, const std::string& dir,
+CalendarYearsResult single_thread(RunState& s, int32_t from, int32_t to, const std::string& dir,
                                   const CalendarYearHooks& hooks) {
     for (int32_t y = from; y <= to; ++y) {
         if (hooks.before_year) hooks.before_year(y);
         errno = 0;
-        const WriteResult r = write_calendar_year(y, dir, hooks.on_heading);
+        const WriteResult r = write_calendar_year(s, y, dir, hooks.on_heading);
         if (r != WriteResult::ok) return {r, y, errno};
     }
     return {};
@@ -81,8 +82,14 @@ class SignalsBlocked {
 
 class ParallelRun {
   public:
-    ParallelRun(int32_t from, int32_t to, const std::string& dir, int workers)
-        : from_(from), to_(to), dir_(dir), next_(from), start_(current_context()) {
+    ParallelRun(const RunState& state, int32_t from, int32_t to, const std::string& dir,
+                int workers)
+        : from_(from),
+          to_(to),
+          dir_(dir),
+          next_(from),
+          start_state_(state),
+          start_(current_context()) {
         // Two files more than workers: a worker goes on with its next year
         // while the calling thread puts the last one in place.
         const size_t files = static_cast<size_t>(workers) + 2;
@@ -116,12 +123,12 @@ class ParallelRun {
 
     bool started() const { return !threads_.empty(); }
 
-    CalendarYearsResult run(const CalendarYearHooks& hooks) {
+    CalendarYearsResult run(RunState& s, const CalendarYearHooks& hooks) {
         CalendarYearsResult out;
         DiagnosticSink* const sink = start_.sink;
         int highest = start_.highest_figure;
-        CalcState before = start_.state;  // as the year before left it
-        CalcState last = start_.state;
+        RunState before = start_state_;  // as the year before left it
+        RunState last = start_state_;
         for (int32_t y = from_; y <= to_; ++y) {
             Year year = take(y);
             if (hooks.before_year) hooks.before_year(y);
@@ -149,15 +156,14 @@ class ParallelRun {
             if (year.result == WriteResult::open_failed) {
                 // Nothing of the year was computed: the state of the year
                 // before, turned to month 1 of this one.
-                const CalcContext saved = exchange_context({before, highest, sink});
-                begin_calendar_year(y);
-                year.state = cs;
-                exchange_context(saved);
+                year.state = before;
+                begin_calendar_year(year.state, y);
             }
             before = last = year.state;
             if (out.result != WriteResult::ok) break;
         }
-        exchange_context({last, highest, sink});
+        exchange_context({highest, sink});
+        s = last;
         return out;
     }
 
@@ -205,10 +211,10 @@ class ParallelRun {
         year.file = file;
         Recorder recorder(year.events);
         calendar_out_file = file;
-        const CalcContext outer =
-            exchange_context({start_.state, start_.highest_figure, &recorder});
+        const CalcContext outer = exchange_context({start_.highest_figure, &recorder});
+        year.state = start_state_;
         errno = 0;
-        year.result = write_calendar_year_text(y, dir_, [&](std::string_view h) {
+        year.result = write_calendar_year_text(year.state, y, dir_, [&](std::string_view h) {
             year.events.push_back({Event::Kind::heading, std::string(h)});
         });
         year.err = errno;
@@ -220,7 +226,6 @@ class ParallelRun {
             year.err = errno;
             file->discard();
         }
-        year.state = cs;
         year.highest_figure = highest_figure;
         exchange_context(outer);
         calendar_out_file = nullptr;
@@ -238,16 +243,18 @@ class ParallelRun {
     std::vector<std::unique_ptr<TextFile>> pool_;
     std::vector<TextFile*> free_;  // files no year holds
     std::vector<Year> years_;      // years computed, by year modulo their number
+    const RunState start_state_;   // the caller's state at the start
     const CalcContext start_;      // the caller's context at the start
     std::vector<std::thread> threads_;
 };
 
 }  // namespace
 
-CalendarYearsResult write_calendar_years(int32_t from, int32_t to, const std::string& dir,
-                                         const CalendarYearHooks& hooks, int workers) {
-    if (workers <= 1 || to <= from) return single_thread(from, to, dir, hooks);
-    ParallelRun run(from, to, dir, workers);
-    if (!run.started()) return single_thread(from, to, dir, hooks);
-    return run.run(hooks);
+CalendarYearsResult write_calendar_years(RunState& s, int32_t from, int32_t to,
+                                         const std::string& dir, const CalendarYearHooks& hooks,
+                                         int workers) {
+    if (workers <= 1 || to <= from) return single_thread(s, from, to, dir, hooks);
+    ParallelRun run(s, from, to, dir, workers);
+    if (!run.started()) return single_thread(s, from, to, dir, hooks);
+    return run.run(s, hooks);
 }

@@ -3,7 +3,8 @@
 // threads and put in place in year order.
 //
 // Each worker computes whole years, each in a calculation context of its
-// own (the caller's state and width statistic to start from, a receiver
+// own (a copy of the caller's run state and its width statistic to start
+// from, a receiver
 // that records the messages), into an unnamed or temporary file of its
 // own.  The calling thread takes the years in order: for each it calls the
 // hooks and replays the year's messages and key waits to its own receiver,
@@ -11,9 +12,9 @@
 // file in place.  So the caller sees exactly what a single-thread run
 // shows, and a run that fails (a full disk) or is ended by a signal leaves
 // whole files of the first years and nothing else, as a single thread
-// does.  Afterwards the caller's context is what a single thread leaves:
-// the state as the last year written left it, the width statistic the
-// widest any year used.  Signals go to the calling thread, not the workers.
+// does.  Afterwards the caller's state and context are what a single
+// thread leaves: the state as the last year written left it, the width
+// statistic the widest any year used.  Signals go to the calling thread, not the workers.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +40,6 @@ struct CalendarYearsResult {
 // write_calendar_year does year after year, stopping at the first year
 // that fails.  `workers` threads compute (calendar_workers() by default);
 // with 1, or a single year, the calling thread computes them itself.
-CalendarYearsResult write_calendar_years(int32_t from, int32_t to, const std::string& dir,
-                                         const CalendarYearHooks& hooks, int workers);
+CalendarYearsResult write_calendar_years(RunState& s, int32_t from, int32_t to,
+                                         const std::string& dir, const CalendarYearHooks& hooks,
+                                         int workers);

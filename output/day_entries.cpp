@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Daily entries of a calendar month.
 //
-// Each entry compares the civil day on which lunar day d ends with that of
-// the lunar day before: d - 1, or for day 1 the last lunar day of the month
-// before (day 30 of the month count one less, computed with that month's
-// own mean values; the month's own lunar day 0 ends a few minutes later and
-// could make both day 30 and day 1 look omitted, losing the civil day
-// between them).  Every lunar day of the month is computed once and
-// where it ends kept (its whole state only on days 15 and 30, where the
-// planets read it), which gives the same entries, the same state after the
-// month and the same highest_figure as computing d, d - 1 and d again for
-// every entry.
+// Every lunar day of the month is computed once and where it ends kept
+// (its whole values only on days 15 and 30, where the planets read them),
+// which gives the same entries, the same state after the month and the
+// same highest_figure as computing d, d - 1 and d again for every entry.
 // The engine may raise consistency messages; those must come out as often
 // and in the order of the d, d - 1, d sequence, so each day's messages are
 // recorded and handed on in that order.
@@ -27,7 +21,7 @@
 #include "arith/magnitude.h"
 #include "arith/units.h"
 #include "engine/civil_day.h"
-#include "engine/state.h"
+#include "engine/day_positions.h"
 #include "engine/true_day.h"
 #include "output/day_notes.h"
 #include "output/entry_texts.h"
@@ -36,150 +30,55 @@
 #include "output/line_builder.h"
 #include "output/name_tables.h"
 #include "output/planet_lines.h"
-#include "planets/planets.h"
-#include "planets/rahu.h"
 
 namespace {
 
 bool reuse_days = true;
 
 constexpr int32_t days_in_month = 30;
-constexpr int32_t mansions = 27;                          // modulus of the moon, sun and yoga lists
-constexpr List5 moon_gain_per_day = {0, 54, 0, 0, 0, 0};  // moon over sun, one lunar day
+constexpr int32_t mansions = 27;
 
-// The civil day in the state: its Julian day number, western date and
-// weekday.
-struct CivilDate {
-    int32_t julian_day, west_day, west_month, west_year, weekday_index;
-};
-
-CivilDate date_in_state() {
-    return {cs.julian_day, cs.west_day, cs.west_month, cs.west_year, cs.weekday_index};
-}
-
-// What the entries read of one lunar day: where it ends.
-struct DayEnd {
-    List5 nyi_dag, gza_dag;
-    CivilDate date;
-};
-
-// Filled in place, which spares a copy per lunar day.
-void take_end(DayEnd& end) {
-    end.nyi_dag = cs.nyi_dag;
-    end.gza_dag = cs.gza_dag;
-    end.date = date_in_state();
-}
-
-// Everything one lunar day's computation leaves in the state.
+// Everything one lunar day's computation leaves in the run's state.
 struct DayState {
-    DayEnd end;
-    List5 tshes_gza, tshes_nyi, gza_bar, nyi_bar;
-    int32_t spyi_zhag;
+    TrueDay day;
+    DayNumber number;
 };
 
-void take_day(DayState& s) {
-    take_end(s.end);
-    s.tshes_gza = cs.tshes_gza;
-    s.tshes_nyi = cs.tshes_nyi;
-    s.gza_bar = cs.gza_bar;
-    s.nyi_bar = cs.nyi_bar;
-    s.spyi_zhag = cs.spyi_zhag;
+DayState whole_day(const Epoch& epoch, const MonthStart& month, int32_t d) {
+    DayState s{};
+    s.day = true_day(epoch, month, d);
+    s.number = day_number(epoch, month.count, d, s.day.gza_dag[0]);
+    return s;
 }
 
-void restore_day(const DayState& s) {
-    cs.tshes_gza = s.tshes_gza;
-    cs.tshes_nyi = s.tshes_nyi;
-    cs.gza_bar = s.gza_bar;
-    cs.nyi_bar = s.nyi_bar;
-    cs.nyi_dag = s.end.nyi_dag;
-    cs.gza_dag = s.end.gza_dag;
-    cs.spyi_zhag = s.spyi_zhag;
-    cs.julian_day = s.end.date.julian_day;
-    cs.west_day = s.end.date.west_day;
-    cs.west_month = s.end.date.west_month;
-    cs.west_year = s.end.date.west_year;
-    cs.weekday_index = s.end.date.weekday_index;
+LunarDayEnd end_of(const DayState& s) {
+    return {s.day.nyi_dag, s.day.gza_dag, s.number.julian_day};
 }
 
-// Karana index by the elongation's whole sixtieths, 0..1619 (27 of them
-// to a half lunar day).
-constexpr size_t elongation_sixtieths = 27 * 60;
-constexpr auto karana_by_sixtieths = [] {
-    std::array<uint8_t, elongation_sixtieths> t{};
-    for (size_t s = 0; s < t.size(); ++s)
-        t[s] = static_cast<uint8_t>(karana_index(static_cast<int32_t>(s / 27)));
-    return t;
-}();
+// The run's state describing lunar day d with the values `s`.
+void restore_day(RunState& r, int32_t d, const DayState& s) {
+    r.tib_day = d;
+    r.tshes_gza = s.day.tshes_gza;
+    r.tshes_nyi = s.day.tshes_nyi;
+    r.gza_bar = s.day.gza_bar;
+    r.nyi_bar = s.day.nyi_bar;
+    r.nyi_dag = s.day.nyi_dag;
+    r.gza_dag = s.day.gza_dag;
+    r.spyi_zhag = s.number.spyi_zhag;
+    r.julian_day = s.number.julian_day;
+    set_western(r, r.julian_day);
+}
 
 // One civil day's block of a lunar day: its date; the weekday and time of
 // the end of the lunar day that the positions line starts with; the moon,
 // yoga and karana of the day; its solar_index.
 struct Block {
-    CivilDate date;
+    int32_t julian_day;
+    WesternDate date;
     std::array<int32_t, 3> head;
-    List5 moon, yoga;
-    int32_t karana, solar;
+    DayPosition at;
+    int32_t solar;
 };
-
-// The moon, yoga and karana of block k, on counts of the sun's smallest
-// unit (21600 x nf to a mansion): the moon, the true sun the yoga adds to
-// it, and the sun the karana's elongation is taken from.  The lists are
-// normalised, so these sums and differences give exactly the places of
-// add_gen and sub_gen.
-[[gnu::always_inline]] inline void place_block(Block& k, uint64_t moon, uint64_t sun,
-                                               uint64_t karana_sun, int32_t nf) {
-    const uint64_t circle = mansions * units::per_whole(nf);
-    k.moon = List5{};
-    units::to_list(k.moon, moon, nf);
-    k.yoga = List5{};
-    units::to_list(k.yoga, units::sum(moon, sun, circle), nf);
-    // The half lunar day that the elongation moon - sun has reached.
-    const uint64_t sixtieths =
-        units::difference(moon, karana_sun, circle) / units::per_sixtieth(nf);
-    k.karana = karana_by_sixtieths[static_cast<size_t>(sixtieths)];
-}
-
-// The widest value the product d x moon_gain_per_day notes for d up to 30:
-// its places times d (54 x 30), the radices and the modulus stay below.
-constexpr uint64_t moon_gain_widest = 54 * days_in_month;
-
-// The moon's gain over the sun in d lunar days (d = 0..30), in smallest
-// units of the sun (21600 x nf to a mansion), within the circle.  The
-// calendar forms it as the product d x 0;54 (mul_gen), which is made for
-// its widths while they could still widen highest_figure.
-uint64_t moon_gain(int32_t d, int32_t nf) {
-    if (could_note(moon_gain_widest)) {
-        List5 gain{};
-        mul_gen(gain, moon_gain_per_day, d, mansions, nf);
-    }
-    return units::within(int64_t{d} * units::of(moon_gain_per_day, nf),
-                         mansions * units::per_whole(nf));
-}
-
-// The positions of the blocks of lunar day d (ending at `day`, the lunar
-// day before at `before`), for sun lists with last place radix nf and
-// weekday lists with gf: the day's own block, and for a doubled day the
-// civil day before it too.
-[[gnu::always_inline]] inline void place_blocks(Block& own, Block* extra, int32_t d,
-                                                const DayEnd& day, const DayEnd& before, int32_t nf,
-                                                int32_t gf) {
-    const uint64_t circle = mansions * units::per_whole(nf);
-    const uint64_t sun = units::within(units::of(day.nyi_dag, nf), circle);
-    // The moon at the end of the lunar day.
-    const uint64_t moon_end = units::sum(moon_gain(d, nf), sun, circle);
-    // Taken back to daybreak by the part of the civil day already run
-    // (place 4 from the weekday's radix to the sun's).
-    const List& g = day.gza_dag;
-    const List5 day_part = {0, g[1], g[2], g[3], g[4] * nf / gf, 0};
-    place_block(own,
-                units::difference(moon_end, units::within(units::of(day_part, nf), circle), circle),
-                sun, sun, nf);
-    // A doubled day's first civil day, on which the lunar day does not end:
-    // its moon is the end-of-day moon less one mansion.
-    if (extra != nullptr)
-        place_block(*extra, units::difference(moon_end, units::per_whole(nf), circle), sun,
-                    units::within(units::of(before.nyi_dag, nf), circle), nf);
-}
 
 // The most bytes a name of a table takes.
 template <size_t N>
@@ -239,7 +138,7 @@ int32_t solar_index(int32_t j) {
 [[gnu::always_inline]] inline LineBuilder write_block(LineBuilder l, int32_t d, size_t names,
                                                       const List5& sun, const Block& k) {
     const int32_t weekday = residue(k.date.weekday_index, 7);
-    const int32_t mansion = residue(k.moon[0], mansions);
+    const int32_t mansion = residue(k.at.moon[0], mansions);
     namespace et = entry_texts;
     if (static_cast<uint32_t>(d) < et::lead_days)
         l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)].view());
@@ -247,44 +146,33 @@ int32_t solar_index(int32_t j) {
         l.num(d).text(et::weekday_lead[weekday].view());
     l.text(mansion_table[mansion]).text(". ");
     l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]].view());
-    const auto month = static_cast<size_t>(residue(k.date.west_month - 1, 12));
-    if (static_cast<uint32_t>(k.date.west_day) < et::date_days)
-        l.text(et::date_piece[static_cast<size_t>(k.date.west_day)][month].view());
+    const auto month = static_cast<size_t>(residue(k.date.month - 1, 12));
+    if (static_cast<uint32_t>(k.date.day) < et::date_days)
+        l.text(et::date_piece[static_cast<size_t>(k.date.day)][month].view());
     else
-        l.num(k.date.west_day).text(et::month_piece[month].view());
-    l.num(k.date.west_year).text("\r\n");
+        l.num(k.date.day).text(et::month_piece[month].view());
+    l.num(k.date.year).text("\r\n");
 
-    l.text("  ").text(yoga_table[residue(k.yoga[0], mansions)]).text(", ");
-    l.text(karana_table[k.karana]).text(", ");
+    l.text("  ").text(yoga_table[residue(k.at.yoga[0], mansions)]).text(", ");
+    l.text(karana_table[k.at.karana]).text(", ");
     l.text(et::day_names[names].view()).text("\r\n");
 
     // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
     l.text("  ");
     put_short_position(l, k.head[0], k.head[1], k.head[2]);
     l.text(" ");
-    put_short_position(l, k.moon[0], k.moon[1], k.moon[2]);
+    put_short_position(l, k.at.moon[0], k.at.moon[1], k.at.moon[2]);
     l.text(" ");
     put_short_position(l, sun[0], sun[1], sun[2]);
     l.text(" ");
-    put_short_position(l, k.yoga[0], k.yoga[1], k.yoga[2]);
+    put_short_position(l, k.at.yoga[0], k.at.yoga[1], k.at.yoga[2]);
     l.text("\r\n");
 
     if (k.solar >= 0)
         l.text(et::solar_lines[static_cast<size_t>(k.solar)].view());
     else
-        l.text(et::solar_line_of(k.date.julian_day).view());
+        l.text(et::solar_line_of(k.julian_day).view());
     return l.text("\r\n");
-}
-
-// Block k of civil day julian_day as values.
-EntryDay entry_day(const Block& k, int32_t julian_day) {
-    EntryDay e;
-    e.julian_day = julian_day;
-    e.weekday_index = residue(int64_t{julian_day} + 2, 7);
-    e.mansion = residue(k.moon[0], mansions);
-    e.yoga = residue(k.yoga[0], mansions);
-    e.karana = k.karana;
-    return e;
 }
 
 // write_block out of line, for the rare first block of a doubled day.
@@ -295,34 +183,38 @@ EntryDay entry_day(const Block& k, int32_t julian_day) {
 
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
 // `before`.  On days 15 and 30 the state must describe lunar day d.
-void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const DayEnd& before) {
+void write_entry(RunState& r, int32_t m, bool delayed, int32_t d, const LunarDayEnd& day,
+                 const LunarDayEnd& before) {
     const auto names = static_cast<size_t>(
         residue(lunar_day_count(m, d), static_cast<int32_t>(entry_texts::day_cycle)));
-    const int32_t j = day.date.julian_day;
+    const int32_t j = day.julian_day;
     const List5& gza_dag = day.gza_dag;
     const List5& nyi_dag = day.nyi_dag;
 
-    const bool doubled = j == before.date.julian_day + 2;
-    Block own;    // the civil day on which the lunar day ends
-    Block extra;  // a doubled day's first civil day
-    place_blocks(own, doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
-
-    if (j == before.date.julian_day) {
+    const bool doubled = j == before.julian_day + 2;
+    // Made for an omitted day too, which notes the same widths.
+    const EntryPositions at = entry_positions(d, day, before);
+    if (j == before.julian_day) {
         // Omitted: the lunar day ends on the civil day of the one before.
         file_line([&](LineBuilder& l) {
             l.num(d).text(". Omitted: ").text(entry_texts::omitted_day_names[names].view());
         });
     } else {
+        Block own;    // the civil day on which the lunar day ends
+        Block extra;  // a doubled day's first civil day
         if (doubled) {
             // Doubled: first the civil day before j, on which the lunar day
             // does not end.
-            const WesternDate w = western_date(j - 1);
-            extra.date = {j - 1, w.day, w.month, w.year, w.weekday_index};
+            extra.julian_day = j - 1;
+            extra.date = western_date(j - 1);
             extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
+            extra.at = at.first;
             extra.solar = solar_index(j - 1);
         }
-        own.date = day.date;
+        own.julian_day = j;
+        own.date = western_date(j);
         own.head = {gza_dag[0], gza_dag[1], gza_dag[2]};
+        own.at = at.own;
         own.solar = solar_index(j);
         const std::string_view note = day_note_text(m, d);
         const std::string_view festival = delayed ? std::string_view() : festival_text(m, d);
@@ -334,26 +226,23 @@ void write_entry(int32_t m, bool delayed, int32_t d, const DayEnd& day, const Da
         });
     }
     if (d == 15 || d == days_in_month) {
-        calc_planets(cs.spyi_zhag);
-        calc_rahu(cs.month_count);
-        write_planet_lines();
-        write_rahu_line(d);
+        calc_planets(r);
+        calc_rahu(r);
+        write_planet_lines(r.planets);
+        write_rahu_line(r.rahu, d);
     }
 }
 
 // d, d - 1 and d again for every entry.
-void write_literal(int32_t m, bool delayed) {
+void write_literal(RunState& r, int32_t m, bool delayed) {
+    const MonthStart month = month_start_of(r);
     for (int32_t d = 1; d <= days_in_month; ++d) {
-        calc_lunar_day(d);
-        if (d == 1)
-            calc_day_before_month();
-        else
-            calc_lunar_day(d - 1);
-        DayEnd before, day;
-        take_end(before);
-        calc_lunar_day(d);
-        take_end(day);
-        write_entry(m, delayed, d, day, before);
+        whole_day(r.epoch, month, d);
+        const LunarDayEnd before =
+            d == 1 ? day_before_month(r.epoch, month) : end_of(whole_day(r.epoch, month, d - 1));
+        const DayState day = whole_day(r.epoch, month, d);
+        restore_day(r, d, day);
+        write_entry(r, m, delayed, d, end_of(day), before);
     }
 }
 
@@ -381,105 +270,54 @@ class RecordingSink final : public DiagnosticSink {
     std::vector<Event> events_;
 };
 
-// Each lunar day once.  The whole state of a lunar day is put back only
-// where the planets read it, on days 15 and 30; after day 30 it describes
-// day 30 as after the literal way.  The messages of each lunar day are
-// recorded and handed on as the literal sequence raises them: for entry d,
-// those of d, of the lunar day before, and of d again.
-void write_reusing(int32_t m, bool delayed) {
-    std::array<DayEnd, days_in_month + 1> ends;
+// Each lunar day once.  The whole values of a lunar day are put in the
+// state only where the planets read them, on days 15 and 30; after day 30
+// it describes day 30 as after the literal way.  The messages of each lunar
+// day are recorded and handed on as the literal sequence raises them: for
+// entry d, those of d, of the lunar day before, and of d again.
+void write_reusing(RunState& r, int32_t m, bool delayed) {
+    std::array<LunarDayEnd, days_in_month + 1> ends;
     std::array<RecordingSink, days_in_month + 1> messages;
     DiagnosticSink* const shown = diagnostic_sink();
-    DayState day_15, day_30;
-    const MonthMeans month = month_means();
+    DayState day_15{}, day_30{};
+    const MonthStart month = month_start_of(r);
+    const MonthMeans means = month_means(r.epoch, month);
     for (int32_t d = 0; d <= days_in_month; ++d) {
-        set_diagnostic_sink(&messages[static_cast<size_t>(d)]);
-        // Days 15 and 30 leave their whole state; of the others only where
+        const auto i = static_cast<size_t>(d);
+        set_diagnostic_sink(&messages[i]);
+        // Days 15 and 30 keep their whole values; of the others only where
         // they end is read.
-        if (d == 0)
-            calc_day_before_month();
-        else if (d == 15 || d == days_in_month)
-            calc_lunar_day(d);
-        else
-            calc_lunar_day_end(month, d);
-        take_end(ends[static_cast<size_t>(d)]);
-        if (d == 15) take_day(day_15);
+        if (d == 0) {
+            ends[i] = day_before_month(r.epoch, month);
+        } else if (d == 15 || d == days_in_month) {
+            DayState& whole = d == 15 ? day_15 : day_30;
+            whole = whole_day(r.epoch, month, d);
+            ends[i] = end_of(whole);
+        } else {
+            ends[i] = lunar_day_end(r.epoch, month, means, d);
+        }
     }
     set_diagnostic_sink(shown);
-    take_day(day_30);
     for (int32_t d = 1; d <= days_in_month; ++d) {
         const auto i = static_cast<size_t>(d);
         messages[i].replay(shown);
         messages[i - 1].replay(shown);
         messages[i].replay(shown);
-        if (d == 15) restore_day(day_15);
-        if (d == days_in_month) restore_day(day_30);
-        cs.tib_day = d;
-        write_entry(m, delayed, d, ends[i], ends[i - 1]);
+        if (d == 15) restore_day(r, d, day_15);
+        if (d == days_in_month) restore_day(r, d, day_30);
+        write_entry(r, m, delayed, d, ends[i], ends[i - 1]);
     }
 }
 
 }  // namespace
-
-namespace {
-
-// The entry of lunar day d, which ends at `day`, the one before at `before`.
-EntryValues entry_of(int32_t d, const DayEnd& day, const DayEnd& before) {
-    const int32_t j = day.date.julian_day;
-    EntryValues e;
-    e.omitted = j == before.date.julian_day;
-    e.doubled = j == before.date.julian_day + 2;
-    Block own, extra;
-    place_blocks(own, e.doubled ? &extra : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
-    e.own = entry_day(own, j);
-    e.first = e.doubled ? entry_day(extra, j - 1) : EntryDay();
-    return e;
-}
-
-// The entries read nothing of a lunar day's date but its Julian day.
-DayEnd day_end_of(const LunarDayEnd& end) {
-    DayEnd e;
-    e.nyi_dag = end.nyi_dag;
-    e.gza_dag = end.gza_dag;
-    e.date = {end.julian_day, 0, 0, 0, 0};
-    return e;
-}
-
-}  // namespace
-
-void month_entry_values(std::array<EntryValues, 31>& out) {
-    std::array<DayEnd, days_in_month + 1> ends;
-    const MonthMeans month = month_means();
-    calc_day_before_month();
-    take_end(ends[0]);
-    for (int32_t d = 1; d <= days_in_month; ++d) {
-        calc_lunar_day_number(month, d);  // only the Julian day is read of the date
-        take_end(ends[static_cast<size_t>(d)]);
-    }
-    out[0] = EntryValues{};
-    out[0].own.julian_day = ends[0].date.julian_day;
-    for (int32_t d = 1; d <= days_in_month; ++d) {
-        const auto i = static_cast<size_t>(d);
-        out[i] = entry_of(d, ends[i], ends[i - 1]);
-    }
-}
-
-LunarDayEnd lunar_day_end(const MonthMeans& month, int32_t d) {
-    calc_lunar_day_number(month, d);
-    return {cs.nyi_dag, cs.gza_dag, cs.julian_day};
-}
-
-EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before) {
-    return entry_of(d, day_end_of(day), day_end_of(before));
-}
 
 void set_day_reuse(bool on) {
     reuse_days = on;
 }
 
-void write_day_entries(int32_t m, bool delayed) {
+void write_day_entries(RunState& r, int32_t m, bool delayed) {
     if (reuse_days)
-        write_reusing(m, delayed);
+        write_reusing(r, m, delayed);
     else
-        write_literal(m, delayed);
+        write_literal(r, m, delayed);
 }

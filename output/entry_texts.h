@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/state.h"
 #include "output/name_tables.h"
 #include "output/short_text.h"
 

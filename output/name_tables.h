@@ -163,23 +163,6 @@ constexpr int32_t civil_chinese_mansion(int32_t j) {
     return residue(static_cast<int64_t>(j) - 17, 28);
 }
 
-// Karana of a half lunar day n (0..59): the fixed karanas at 0, 57, 58 and
-// 59, the seven movable ones in turn between.
-constexpr int32_t karana_index(int32_t n) {
-    switch (n) {
-        case 0:
-            return 7;
-        case 57:
-            return 8;
-        case 58:
-            return 9;
-        case 59:
-            return 10;
-        default:
-            return residue(n - 1, 7);
-    }
-}
-
 // --- shape of the tables --------------------------------------------------------
 
 namespace name_table_checks {

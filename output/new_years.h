@@ -17,5 +17,5 @@ using MonthProgress = std::function<void(int32_t month, int32_t year)>;
 // year before `finish`, and at least for `first`; the file is written whole
 // or not at all.  Leaves the calculation state as the last visited month
 // left it.
-WriteResult write_new_year_list(int32_t first, int32_t finish, const std::string& path,
+WriteResult write_new_year_list(RunState& s, int32_t first, int32_t finish, const std::string& path,
                                 const MonthProgress& on_month);

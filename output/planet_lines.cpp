@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "engine/state.h"
 #include "output/file_line.h"
 #include "output/position_text.h"
 #include "output/run_files.h"
@@ -39,10 +38,10 @@ void report_line(Build&& build) {
 
 }  // namespace
 
-void write_planet_lines() {
+void write_planet_lines(const Planets& planets) {
     file_line([](LineBuilder&) {});
     for (const PlanetNames& p : planet_names) {
-        const PlanetShown shown = planet_shown(p.planet);
+        const PlanetShown shown = planet_shown(planets, p.planet);
         file_line([&](LineBuilder& line) {
             put_position(line.text(p.name).text(", dal: "), shown.dal);
             put_position(line.text(" - myur: "), shown.myur);
@@ -50,22 +49,22 @@ void write_planet_lines() {
     }
 }
 
-void write_rahu_line(int32_t day) {
-    const List5& head = day == 15 ? cs.rahu_gdong_15 : cs.rahu_gdong_30;
+void write_rahu_line(const RahuHeads& rahu, int32_t day) {
+    const List5& head = day == 15 ? rahu.day_15 : rahu.day_30;
     file_line([&](LineBuilder& line) { put_position(line.text("Rahu, gdong: "), head); });
     file_line([](LineBuilder&) {});
 }
 
-void report_planets() {
+void report_planets(const Planets& planets) {
     for (const PlanetNames& p : planet_names) {
-        const PlanetShown shown = planet_shown(p.planet);
+        const PlanetShown shown = planet_shown(planets, p.planet);
         report_line([&](LineBuilder& line) {
             line.text(p.name_caps).text(" sgos zhag = ").num(shown.sgos_zhag).text(" - ");
             put_position(line, shown.dal);
         });
     }
     for (const PlanetNames& p : planet_names) {
-        const PlanetShown shown = planet_shown(p.planet);
+        const PlanetShown shown = planet_shown(planets, p.planet);
         report_line([&](LineBuilder& line) {
             put_position(line.text(p.name).text(" myur dag = "), shown.myur);
         });
@@ -74,10 +73,10 @@ void report_planets() {
     write_report_line("drag rkang factor: 0");
 }
 
-void report_rahu(int32_t month) {
+void report_rahu(const Epoch& epoch, int32_t month, const RahuHeads& rahu) {
     report_line([&](LineBuilder& line) {
-        line.text("Rahu month: ").num(rahu_cycle_month(month)).text(", gdong, 15th: ");
-        put_position(line, cs.rahu_gdong_15);
-        put_position(line.text(" - 30th: "), cs.rahu_gdong_30);
+        line.text("Rahu month: ").num(rahu_cycle_month(epoch, month)).text(", gdong, 15th: ");
+        put_position(line, rahu.day_15);
+        put_position(line.text(" - 30th: "), rahu.day_30);
     });
 }

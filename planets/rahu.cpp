@@ -5,7 +5,6 @@
 
 #include "arith/lists.h"
 #include "arith/units.h"
-#include "engine/state.h"
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
 
@@ -47,21 +46,23 @@ void set_head(List5& head, int32_t count) {
 
 }  // namespace
 
-int32_t rahu_cycle_month(int32_t month) {
-    return residue(int64_t{month} + cs.rahu_epoch, rahu_cycle);
+int32_t rahu_cycle_month(const Epoch& epoch, int32_t month) {
+    return residue(int64_t{month} + epoch.rahu_epoch, rahu_cycle);
 }
 
-// Reads month (any int) and rahu_epoch.  The month's place in the cycle is
-// the non-negative residue of month + rahu_epoch (summed in 64 bits), so it
-// lies in 0..229 and the day counts in 15..6900 for every input.
-void calc_rahu(int32_t month) {
-    const int32_t rahu_month = rahu_cycle_month(month);
+// The month's place in the cycle is the non-negative residue of month +
+// rahu_epoch (summed in 64 bits), so it lies in 0..229 and the day counts
+// in 15..6900 for every input.
+RahuHeads rahu_heads(const Epoch& epoch, int32_t month) {
+    const int32_t rahu_month = rahu_cycle_month(epoch, month);
     const int32_t day_15 = days_per_month * rahu_month + 15;
     const int32_t day_30 = days_per_month * rahu_month + days_per_month;
     if (could_note(rahu_widest)) {
         note_arc_widths(day_15);
         note_arc_widths(day_30);
     }
-    set_head(cs.rahu_gdong_15, day_15);
-    set_head(cs.rahu_gdong_30, day_30);
+    RahuHeads heads{};
+    set_head(heads.day_15, day_15);
+    set_head(heads.day_30, day_30);
+    return heads;
 }

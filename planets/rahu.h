@@ -4,8 +4,19 @@
 
 #include <cstdint>
 
+#include "arith/lists.h"
+#include "engine/epoch.h"
+
 // The place of month count `month` in Rahu's cycle of 230 months, 0..229.
-int32_t rahu_cycle_month(int32_t month);
-// Sets rahu_gdong_15 and rahu_gdong_30 (five places) for month count
-// `month`.
-void calc_rahu(int32_t month);
+int32_t rahu_cycle_month(const Epoch& epoch, int32_t month);
+
+// Rahu's head (gdong) at the end of the 15th and of the 30th lunar day of a
+// month, five places, the last in 23rds.
+struct RahuHeads {
+    List5 day_15{};
+    List5 day_30{};
+
+    friend bool operator==(const RahuHeads&, const RahuHeads&) = default;
+};
+// Given a month count (any int), returns Rahu's heads of that month.
+RahuHeads rahu_heads(const Epoch& epoch, int32_t month);

@@ -65,10 +65,10 @@ fi
 # --- the static library beside a program's own names ---------------------------------
 # The core's names stay inside libtsurphu.a: a program may have its own.
 cat >"$work/own_names.cpp" <<'CPP'
-int cs = 1;
+int epoch_1852 = 1;
 int highest_figure = 2;
-void prepare_month() {}
-void set_epoch() {}
+void month_start() {}
+void true_day() {}
 CPP
 own_cflags="-std=c++20 -I$prefix/include"
 have pkg-config && own_cflags=$(pkg-config --cflags tsurphu)

@@ -81,7 +81,7 @@ stray+=$(grep -e '^tsurphu::detail::' <<<"$exports" || true)
 # the interface.
 symbols=$(nm -C --defined-only "$L/libtsurphu.a" 2>/dev/null)
 grep -q ' T tsurphu::day_of(std::chrono::year_month_day' <<<"$symbols" || fail "libtsurphu.a lacks tsurphu::day_of"
-grep -q ' t prepare_month()$' <<<"$symbols" || fail "libtsurphu.a lacks the calculation core (prepare_month) as a local name"
+grep -q ' t month_start(Epoch const&, int)$' <<<"$symbols" || fail "libtsurphu.a lacks the calculation core (month_start) as a local name"
 stray=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
     grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
         -e '^vtable for tsurphu::' -e '^tsurphu_[a-z_]*$' || true)

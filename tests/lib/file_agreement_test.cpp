@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "calendar_file_reader.h"
-#include "engine/state.h"
 #include "output/calendar_file.h"
+#include "output/run_state.h"
 #include "sample_years.h"
 
 namespace {
@@ -169,7 +169,9 @@ class Comparison {
 // Writes the file of year y in `dir`, reads it into `file` and deletes it;
 // an error message, or "".
 std::string write_and_read(int32_t y, const fs::path& dir, CalendarFile& file) {
-    if (write_calendar_year(y, dir.string(), nullptr) != WriteResult::ok)
+    RunState run;
+    load_epoch(run);
+    if (write_calendar_year(run, y, dir.string(), nullptr) != WriteResult::ok)
         return "cannot write the file of " + std::to_string(y);
     const std::string path = calendar_file_path(dir.string(), y);
     const std::optional<std::string> error = libtest::read_calendar_file(path, y, file);
@@ -190,7 +192,6 @@ void take_lead(FileDay& last, const CalendarFile& next) {
 TEST(FileAgreement, EveryCivilDayIsNamedAsTheCalendarFilesNameIt) {
     const TempDir dir;
     ASSERT_FALSE(dir.path().empty());
-    set_epoch();
     Comparison compare;
     // Two files in hand: the year before, whose last civil day waits for the
     // next file (which may put its lunar day 1 within it), and this one.

@@ -16,9 +16,9 @@
 #include <sstream>
 #include <string>
 
+#include "arith/context.h"
 #include "arith/diagnostics.h"
-#include "engine/context.h"
-#include "engine/state.h"
+#include "output/run_state.h"
 #include "output/text_file.h"
 #include "output/worker_count.h"
 #include "testing/hooks.h"
@@ -56,6 +56,7 @@ struct YearsRun {
     std::string log;
     std::map<std::string, std::string> files;
     CalcContext after;  // the sink left out
+    RunState state;     // as the run left it
 };
 
 class CalendarYearsOnThreads : public ::testing::Test {
@@ -66,10 +67,7 @@ class CalendarYearsOnThreads : public ::testing::Test {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         start_ = {};
-        start_.sink = nullptr;
-        const CalcContext saved = exchange_context(start_);
-        set_epoch();
-        start_ = exchange_context(saved);
+        load_epoch(state_);
     }
     void TearDown() override {
         test_hooks::fail_writes_after(-1);
@@ -91,7 +89,8 @@ class CalendarYearsOnThreads : public ::testing::Test {
         hooks.on_heading = [&](std::string_view h) { log.heading(h); };
         test_hooks::fail_writes_after(fail_after);
         YearsRun r;
-        r.result = write_calendar_years(from, to, folder.string(), hooks, workers);
+        r.state = state_;
+        r.result = write_calendar_years(r.state, from, to, folder.string(), hooks, workers);
         test_hooks::fail_writes_after(-1);
         r.after = exchange_context(saved);
         r.after.sink = nullptr;
@@ -102,6 +101,7 @@ class CalendarYearsOnThreads : public ::testing::Test {
 
     fs::path dir_;
     CalcContext start_;
+    RunState state_;
 };
 
 void expect_same(const YearsRun& a, const YearsRun& b) {
@@ -110,6 +110,7 @@ void expect_same(const YearsRun& a, const YearsRun& b) {
     EXPECT_EQ(a.log, b.log);
     EXPECT_TRUE(a.files == b.files) << a.files.size() << " and " << b.files.size() << " files";
     EXPECT_TRUE(a.after == b.after);
+    EXPECT_TRUE(a.state == b.state);
     EXPECT_EQ(a.after.highest_figure, b.after.highest_figure);
 }
 
@@ -134,7 +135,7 @@ TEST_F(CalendarYearsOnThreads, ThreadsWriteWhatOneThreadWrites) {
 TEST_F(CalendarYearsOnThreads, MessagesComeInYearOrder) {
     // The weekday of general day 0 three days back: the general day
     // routine reports the disagreement with the true weekday on every day.
-    start_.state.gza_offset = (start_.state.gza_offset + 4) % 7;
+    state_.epoch.gza_offset = (state_.epoch.gza_offset + 4) % 7;
     const YearsRun one = run("one", 2010, 2021, 1);
     ASSERT_NE(one.log.find("message \nERROR IN GENERAL DAY ROUTINE"), std::string::npos);
     expect_same(run("four", 2010, 2021, 4), one);

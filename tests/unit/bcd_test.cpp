@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "arith/context.h"
 #include "arith/figures.h"
-#include "engine/state.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string to_text(const BcdNumber& a) {
 
 class Bcd : public ::testing::Test {
   protected:
-    void SetUp() override { reset_state(); }
+    void SetUp() override { exchange_context({20, diagnostic_sink()}); }
 };
 
 TEST_F(Bcd, ConversionLayout) {
@@ -174,7 +174,7 @@ TEST_F(Bcd, DivisionMovesFiguresThroughItsConversions) {
     EXPECT_EQ(highest_figure, 13);  // seven figures of the divisor
 
     // bcd_mod multiplies the quotient back: 10 figures here.
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     bcd_mod(r, big, 1461001);
     EXPECT_EQ(bcd2l(r), 0);
     EXPECT_EQ(highest_figure, 10);

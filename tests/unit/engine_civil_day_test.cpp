@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // General day, Julian day and western date: the worked cases of the day
-// count and its weekday wraps, and jd_to_western against independent
+// count and its weekday wraps, and western_date against independent
 // conversions: the <chrono> calendar for every Gregorian day of several
 // thousand years, a plain Julian-calendar day count for the Julian range.
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 
 #include "arith/figures.h"
 #include "engine/civil_day.h"
-#include "engine/state.h"
 #include "engine_testing.h"
 
 namespace {
@@ -21,9 +20,13 @@ using engine_testing::console_of;
 
 using CivilDay = engine_testing::EngineTest;
 
+constexpr const Epoch& epoch = epoch_1852;
+
+// The western date last converted, as the tests below read it.
+WesternDate w{};
+
 std::string date() {
-    return std::to_string(cs.west_day) + "/" + std::to_string(cs.west_month) + "/" +
-           std::to_string(cs.west_year);
+    return std::to_string(w.day) + "/" + std::to_string(w.month) + "/" + std::to_string(w.year);
 }
 
 TEST_F(CivilDay, GeneralDay) {
@@ -47,20 +50,17 @@ TEST_F(CivilDay, GeneralDay) {
         {-1, 1, 1, -29, none},
     };
     for (const auto& c : cases) {
-        cs.month_count = c.month_count;
-        cs.tib_day = c.tib_day;
-        cs.gza_dag = {c.weekday, 0, 0, 0, 0, 0};
-        const std::string out = console_of([] { calc_spyi_zhag(); });
+        DayNumber n{};
+        const std::string out =
+            console_of([&] { n = day_number(epoch, c.month_count, c.tib_day, c.weekday); });
         EXPECT_EQ(out, c.message) << c.month_count << "/" << c.tib_day << " weekday " << c.weekday;
-        EXPECT_EQ(cs.spyi_zhag, c.spyi_zhag);
-        EXPECT_EQ(cs.julian_day, c.spyi_zhag + 2397598);
-        EXPECT_EQ(cs.weekday_index, c.weekday) << "the civil day's weekday";
+        EXPECT_EQ(n.spyi_zhag, c.spyi_zhag);
+        EXPECT_EQ(n.julian_day, c.spyi_zhag + 2397598);
+        EXPECT_EQ(western_date(n.julian_day).weekday_index, c.weekday) << "the civil day's weekday";
+        EXPECT_EQ(weekday_of_jd(n.julian_day), c.weekday);
     }
     // General day 0 is Monday 19 April 1852.
-    cs.month_count = 0;
-    cs.tib_day = 1;
-    cs.gza_dag = {2, 0, 0, 0, 0, 0};
-    calc_spyi_zhag();
+    w = western_date(day_number(epoch, 0, 1, 2).julian_day);
     EXPECT_EQ(date(), "19/4/1852");
 }
 
@@ -76,20 +76,16 @@ TEST_F(CivilDay, WesternDates) {
         {-2, 0, "30/12/-4713"},    {-3, 6, "29/12/-4713"},
     };
     for (const auto& c : cases) {
-        cs.weekday_index = cs.west_day = cs.west_month = cs.west_year = engine_testing::sentinel;
-        jd_to_western(c.jd);
+        w = western_date(c.jd);
         EXPECT_EQ(date(), c.date) << "JD " << c.jd;
-        EXPECT_EQ(cs.weekday_index, c.weekday) << "JD " << c.jd;
+        EXPECT_EQ(w.weekday_index, c.weekday) << "JD " << c.jd;
     }
-    cs.julian_day = 12345;
-    jd_to_western(2451545);
-    EXPECT_EQ(cs.julian_day, 12345) << "jd_to_western leaves julian_day alone";
 }
 
 // For 1 January 2000 the scaled product is 4000 x 36466 = 145864000, nine
 // figures: leading digit at position 11.
 TEST_F(CivilDay, GregorianProductMovesHighestFigure) {
-    jd_to_western(2451545);
+    w = western_date(2451545);
     EXPECT_EQ(highest_figure, 11);
 }
 
@@ -118,19 +114,19 @@ int64_t julian_calendar_jd(int64_t y, int64_t m, int64_t d) {
 TEST_F(CivilDay, JulianRangeAgainstDayCount) {
     int32_t weekday = -1;
     for (int32_t jd = -800000; jd <= 2299160; ++jd) {
-        jd_to_western(jd);
-        ASSERT_GE(cs.west_month, 1) << jd;
-        ASSERT_LE(cs.west_month, 12) << jd;
-        ASSERT_GE(cs.west_day, 1) << jd;
-        ASSERT_LE(cs.west_day, month_length(cs.west_month, leap_julian(cs.west_year))) << jd;
-        ASSERT_EQ(julian_calendar_jd(cs.west_year, cs.west_month, cs.west_day), jd) << date();
+        w = western_date(jd);
+        ASSERT_GE(w.month, 1) << jd;
+        ASSERT_LE(w.month, 12) << jd;
+        ASSERT_GE(w.day, 1) << jd;
+        ASSERT_LE(w.day, month_length(w.month, leap_julian(w.year))) << jd;
+        ASSERT_EQ(julian_calendar_jd(w.year, w.month, w.day), jd) << date();
         if (weekday >= 0) {
-            ASSERT_EQ(cs.weekday_index, (weekday + 1) % 7) << jd;
+            ASSERT_EQ(w.weekday_index, (weekday + 1) % 7) << jd;
         }
-        weekday = cs.weekday_index;
+        weekday = w.weekday_index;
     }
-    jd_to_western(0);
-    EXPECT_EQ(cs.weekday_index, 2) << "JD 0 is a Monday";
+    w = western_date(0);
+    EXPECT_EQ(w.weekday_index, 2) << "JD 0 is a Monday";
 }
 
 // Every Gregorian day from 15 October 1582 to the end of year 9999 against
@@ -143,13 +139,14 @@ TEST_F(CivilDay, GregorianRangeAgainstChrono) {
     ASSERT_EQ(first.time_since_epoch().count() + unix_epoch_jd, 2299161);
     for (sys_days day = first; day <= last; day += days{1}) {
         const auto jd = static_cast<int32_t>(day.time_since_epoch().count() + unix_epoch_jd);
-        jd_to_western(jd);
+        w = western_date(jd);
         const year_month_day ymd{day};
-        ASSERT_EQ(cs.west_year, static_cast<int>(ymd.year())) << jd;
-        ASSERT_EQ(cs.west_month, static_cast<int>(static_cast<unsigned>(ymd.month()))) << jd;
-        ASSERT_EQ(cs.west_day, static_cast<int>(static_cast<unsigned>(ymd.day()))) << jd;
+        ASSERT_EQ(w.year, static_cast<int>(ymd.year())) << jd;
+        ASSERT_EQ(w.month, static_cast<int>(static_cast<unsigned>(ymd.month()))) << jd;
+        ASSERT_EQ(w.day, static_cast<int>(static_cast<unsigned>(ymd.day()))) << jd;
         // chrono counts Sunday as 0; here Saturday is 0.
-        ASSERT_EQ(cs.weekday_index, static_cast<int>((weekday{day}.c_encoding() + 1) % 7)) << jd;
+        ASSERT_EQ(w.weekday_index, static_cast<int>((weekday{day}.c_encoding() + 1) % 7)) << jd;
+        ASSERT_EQ(weekday_of_jd(jd), w.weekday_index) << jd;
     }
 }
 
@@ -166,17 +163,17 @@ int64_t gregorian_jd(int64_t y, int64_t m, int64_t d) {
 TEST_F(CivilDay, EndsOfTheIntRange) {
     ASSERT_EQ(gregorian_jd(2000, 1, 1), 2451545);
     for (int32_t jd : {INT32_MAX, INT32_MAX - 1, 536802342, 1000000000}) {
-        jd_to_western(jd);
-        EXPECT_EQ(gregorian_jd(cs.west_year, cs.west_month, cs.west_day), jd) << date();
-        EXPECT_EQ(cs.weekday_index, (int64_t{jd} - 2451545) % 7) << "1 January 2000 is a Saturday";
+        w = western_date(jd);
+        EXPECT_EQ(gregorian_jd(w.year, w.month, w.day), jd) << date();
+        EXPECT_EQ(w.weekday_index, (int64_t{jd} - 2451545) % 7) << "1 January 2000 is a Saturday";
     }
     for (int32_t jd : {INT32_MIN, INT32_MIN + 1, -1000000000}) {
-        jd_to_western(jd);
-        EXPECT_GE(cs.west_month, 1);
-        EXPECT_LE(cs.west_month, 12);
-        EXPECT_EQ(julian_calendar_jd(cs.west_year, cs.west_month, cs.west_day), jd) << date();
-        EXPECT_GE(cs.weekday_index, 0);
-        EXPECT_LT(cs.weekday_index, 7);
+        w = western_date(jd);
+        EXPECT_GE(w.month, 1);
+        EXPECT_LE(w.month, 12);
+        EXPECT_EQ(julian_calendar_jd(w.year, w.month, w.day), jd) << date();
+        EXPECT_GE(w.weekday_index, 0);
+        EXPECT_LT(w.weekday_index, 7);
     }
 }
 

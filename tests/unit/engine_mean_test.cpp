@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "engine/mean.h"
-#include "engine/state.h"
 #include "engine/true_day.h"
 #include "engine_testing.h"
+#include "output/run_state.h"
 
 namespace {
 
 using engine_testing::EngineTest;
-using engine_testing::filled;
 using engine_testing::show;
 
 // A list in smallest units and back: 60, 60, 6 and r4 below a whole unit.
@@ -53,12 +52,8 @@ TEST_F(Mean, WorkedMonths) {
         {-1, "0;37,56,0,24", "25;5,53,0,36"},
     };
     for (const auto& c : cases) {
-        cs.gza_dru = filled();
-        cs.nyi_dru = filled();
-        calc_gza_dru(c.n);
-        calc_nyi_dru(c.n);
-        EXPECT_EQ(show(cs.gza_dru), c.gza_dru) << "month count " << c.n;
-        EXPECT_EQ(show(cs.nyi_dru), c.nyi_dru) << "month count " << c.n;
+        EXPECT_EQ(show(mean_weekday_at(run.epoch, c.n)), c.gza_dru) << "month count " << c.n;
+        EXPECT_EQ(show(mean_sun_at(run.epoch, c.n)), c.nyi_dru) << "month count " << c.n;
     }
 }
 
@@ -74,14 +69,10 @@ TEST_F(Mean, WorkedLunarDays) {
         {30, "1;31,33,2,20", "2;10,58,2,20"},
     };
     for (const auto& c : cases) {
-        cs.tshes_gza = filled();
-        cs.tshes_nyi = filled();
-        calc_tshes_gza(c.d);
-        calc_tshes_nyi(c.d);
-        EXPECT_EQ(show(cs.tshes_gza), c.tshes_gza) << "lunar day " << c.d;
-        EXPECT_EQ(show(cs.tshes_nyi), c.tshes_nyi) << "lunar day " << c.d;
+        EXPECT_EQ(show(weekday_gain(run.epoch, c.d)), c.tshes_gza) << "lunar day " << c.d;
+        EXPECT_EQ(show(sun_gain(run.epoch, c.d)), c.tshes_nyi) << "lunar day " << c.d;
     }
-    EXPECT_EQ(show(cs.tshes_nyi), show(cs.nyi_dru_add))
+    EXPECT_EQ(show(sun_gain(run.epoch, 30)), show(run.epoch.nyi_dru_add))
         << "thirty lunar days make one lunar month of the sun";
 }
 
@@ -97,15 +88,11 @@ TEST_F(Mean, MeanValuesOf2013Month1) {
         {1, "2;29,5,2,2", "22;7,53,0,0"},
         {15, "2;15,48,5,26", "23;9,0,1,22"},
     };
-    cs.tib_year = 2013;
-    cs.tib_month = 1;
-    prepare_month();
-    ASSERT_EQ(cs.month_count, 1989);
+    const MonthStart month = month_start(run.epoch, 1989);
     for (const auto& c : cases) {
-        cs.tib_day = c.d;
-        calc_true_day(c.d);
-        EXPECT_EQ(show(cs.gza_bar), c.gza_bar) << "lunar day " << c.d;
-        EXPECT_EQ(show(cs.nyi_bar), c.nyi_bar) << "lunar day " << c.d;
+        const TrueDay day = true_day(run.epoch, month, c.d);
+        EXPECT_EQ(show(day.gza_bar), c.gza_bar) << "lunar day " << c.d;
+        EXPECT_EQ(show(day.nyi_bar), c.nyi_bar) << "lunar day " << c.d;
     }
 }
 
@@ -115,35 +102,32 @@ TEST_F(Mean, ProductsAgainstSmallestUnits) {
     const int32_t factors[] = {INT32_MIN, INT32_MIN + 1, -2000000, -14200,   -1,       0, 1, 29, 30,
                                99,        14200,         123456,   99999999, INT32_MAX};
     for (int32_t n : factors) {
-        calc_gza_dru(n);
-        calc_nyi_dru(n);
-        calc_tshes_gza(n);
-        calc_tshes_nyi(n);
-        const auto gza = units(cs.gza_dru_add, 44) * n + units(cs.gza_dru_epoch, 44);
-        const auto nyi = units(cs.nyi_dru_add, 38) * n + units(cs.nyi_dru_epoch, 38);
-        EXPECT_EQ(show(cs.gza_dru), show(from_units(gza, 7, 44))) << n;
-        EXPECT_EQ(show(cs.nyi_dru), show(from_units(nyi, 27, 38))) << n;
-        EXPECT_EQ(show(cs.tshes_gza), show(from_units(units(cs.tshes_gza_add, 44) * n, 7, 44)))
+        const Epoch& e = run.epoch;
+        const auto gza = units(run.epoch.gza_dru_add, 44) * n + units(run.epoch.gza_dru_epoch, 44);
+        const auto nyi = units(run.epoch.nyi_dru_add, 38) * n + units(run.epoch.nyi_dru_epoch, 38);
+        EXPECT_EQ(show(mean_weekday_at(e, n)), show(from_units(gza, 7, 44))) << n;
+        EXPECT_EQ(show(mean_sun_at(e, n)), show(from_units(nyi, 27, 38))) << n;
+        EXPECT_EQ(show(weekday_gain(e, n)), show(from_units(units(e.tshes_gza_add, 44) * n, 7, 44)))
             << n;
-        EXPECT_EQ(show(cs.tshes_nyi), show(from_units(units(cs.tshes_nyi_add, 38) * n, 27, 38)))
+        EXPECT_EQ(show(sun_gain(e, n)), show(from_units(units(e.tshes_nyi_add, 38) * n, 27, 38)))
             << n;
     }
 }
 
 // A month that is not doubled, set up twice, gives the same values.
 TEST_F(Mean, PrepareMonthTwice) {
-    cs.tib_year = 2013;
-    cs.tib_month = 1;
-    prepare_month();
-    const CalcState first = cs;
-    prepare_month();
-    EXPECT_EQ(cs.zla_dag, first.zla_dag);
-    EXPECT_EQ(cs.month_count, first.month_count);
-    EXPECT_EQ(cs.cor_month, first.cor_month);
-    EXPECT_EQ(cs.leap_pending, 0);
-    EXPECT_EQ(cs.gza_dru, first.gza_dru);
-    EXPECT_EQ(cs.nyi_dru, first.nyi_dru);
-    EXPECT_EQ(cs.ril_cha, first.ril_cha);
+    run.tib_year = 2013;
+    run.tib_month = 1;
+    prepare_month(run);
+    const RunState first = run;
+    prepare_month(run);
+    EXPECT_EQ(run.zla_dag, first.zla_dag);
+    EXPECT_EQ(run.month_count, first.month_count);
+    EXPECT_EQ(run.cor_month, first.cor_month);
+    EXPECT_EQ(run.leap_pending, 0);
+    EXPECT_EQ(run.gza_dru, first.gza_dru);
+    EXPECT_EQ(run.nyi_dru, first.nyi_dru);
+    EXPECT_EQ(run.ril_cha, first.ril_cha);
 }
 
 }  // namespace

@@ -10,18 +10,17 @@
 
 #include "engine/mean.h"
 #include "engine/month.h"
-#include "engine/state.h"
 #include "engine_testing.h"
+#include "output/run_state.h"
 
 namespace {
 
 using engine_testing::EngineTest;
 
-std::string zla() {
-    return std::to_string(cs.zla_dag[0]) + ";" + std::to_string(cs.zla_dag[1]);
-}
-std::string ril() {
-    return std::to_string(cs.ril_cha[0]) + ";" + std::to_string(cs.ril_cha[1]);
+constexpr const Epoch& epoch = epoch_1852;
+
+std::string pair(const std::array<int32_t, 2>& p) {
+    return std::to_string(p[0]) + ";" + std::to_string(p[1]);
 }
 
 using MonthCount = EngineTest;
@@ -37,11 +36,9 @@ TEST_F(MonthCount, WorkedMonths) {
         {1852, 2, "0;0"},  {1800, 7, "0;0"},  {2012, 13, "1989;39"},  // month 13 is month 1 of the
                                                                       // next year
     };
-    for (const auto& c : cases) {
-        cs.zla_dag = {engine_testing::sentinel, engine_testing::sentinel};
-        calc_zla_dag(c.year, c.month);
-        EXPECT_EQ(zla(), c.zla_dag) << c.year << "/" << c.month;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(pair(month_count_of(epoch, c.year, c.month)), c.zla_dag)
+            << c.year << "/" << c.month;
 }
 
 TEST_F(MonthCount, Anomaly) {
@@ -61,25 +58,22 @@ TEST_F(MonthCount, Anomaly) {
         {-72, "24;0"},
         {-73, "21;125"},
     };
-    for (const auto& c : cases) {
-        cs.ril_cha = {engine_testing::sentinel, engine_testing::sentinel};
-        calc_ril_cha(c.n);
-        EXPECT_EQ(ril(), c.ril_cha) << "month count " << c.n;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(pair(anomaly_at(epoch, c.n)), c.ril_cha) << "month count " << c.n;
 }
 
 // Two steps and one 126th per month count, within 0..27 and 0..125, for
 // every month count of the calendar and its neighbours before the epoch.
 TEST_F(MonthCount, AnomalyAdvancesByTwoStepsAndOne126th) {
-    calc_ril_cha(-2000);
-    int32_t total = cs.ril_cha[0] * 126 + cs.ril_cha[1];
+    const auto first = anomaly_at(epoch, -2000);
+    int32_t total = first[0] * 126 + first[1];
     for (int32_t n = -1999; n <= 100000; ++n) {
-        calc_ril_cha(n);
-        ASSERT_GE(cs.ril_cha[0], 0);
-        ASSERT_LT(cs.ril_cha[0], 28);
-        ASSERT_GE(cs.ril_cha[1], 0);
-        ASSERT_LT(cs.ril_cha[1], 126);
-        const int32_t next = cs.ril_cha[0] * 126 + cs.ril_cha[1];
+        const auto ril_cha = anomaly_at(epoch, n);
+        ASSERT_GE(ril_cha[0], 0);
+        ASSERT_LT(ril_cha[0], 28);
+        ASSERT_GE(ril_cha[1], 0);
+        ASSERT_LT(ril_cha[1], 126);
+        const int32_t next = ril_cha[0] * 126 + ril_cha[1];
         ASSERT_EQ((next - total + 28 * 126) % (28 * 126), 2 * 126 + 1) << n;
         total = next;
     }
@@ -99,15 +93,10 @@ TEST_F(MonthCount, AdjustMonth) {
         {0, 0, 0, 0, -1, 1, 0},                              // a doubled month 0 stays 0
     };
     for (const auto& c : cases) {
-        cs.zla_dag = {c.zla0, c.zla1};
-        cs.leap_pending = c.leap;
-        cs.tib_month = c.month;
-        adjust_month();
-        EXPECT_EQ(cs.zla_dag[0], c.want_zla0) << c.zla0 << ";" << c.zla1 << " leap " << c.leap;
-        EXPECT_EQ(cs.zla_dag[1], c.zla1);
-        EXPECT_EQ(cs.leap_pending, c.want_leap);
-        EXPECT_EQ(cs.cor_month, c.want_cor);
-        EXPECT_EQ(cs.tib_month, c.month);
+        const MonthTurn turn = adjust_month(c.zla0, c.zla1, c.leap, c.month);
+        EXPECT_EQ(turn.count, c.want_zla0) << c.zla0 << ";" << c.zla1 << " leap " << c.leap;
+        EXPECT_EQ(turn.leap_pending, c.want_leap);
+        EXPECT_EQ(turn.cor_month, c.want_cor);
     }
 }
 
@@ -136,58 +125,67 @@ TEST_F(MonthCount, DoubledMonthsWalkedForwards) {
         },
     };
     for (const auto& walk : walks) {
-        cs.tib_year = walk[0].year;
-        cs.tib_month = walk[0].month;
-        cs.leap_pending = 0;
+        RunState r = run;
+        r.tib_year = walk[0].year;
+        r.tib_month = walk[0].month;
+        r.leap_pending = 0;
         for (const auto& s : walk) {
-            ASSERT_EQ(cs.tib_year, s.year);
-            ASSERT_EQ(cs.tib_month, s.month);
-            prepare_month();
-            EXPECT_EQ(zla(), s.zla_dag) << s.year << "/" << s.month;
-            EXPECT_EQ(cs.cor_month, s.cor_month);
-            EXPECT_EQ(cs.leap_pending, s.leap_pending);
-            EXPECT_EQ(cs.month_count, cs.zla_dag[0]);
+            ASSERT_EQ(r.tib_year, s.year);
+            ASSERT_EQ(r.tib_month, s.month);
+            prepare_month(r);
+            EXPECT_EQ(pair(r.zla_dag), s.zla_dag) << s.year << "/" << s.month;
+            EXPECT_EQ(r.cor_month, s.cor_month);
+            EXPECT_EQ(r.leap_pending, s.leap_pending);
+            EXPECT_EQ(r.month_count, r.zla_dag[0]);
+            EXPECT_EQ(month_start_of(r), month_start(epoch, r.month_count));
             if (s.ril_cha) {
-                EXPECT_EQ(ril(), s.ril_cha);
+                EXPECT_EQ(pair(r.ril_cha), s.ril_cha);
             }
             // The month step of the dialogues.
-            if (cs.leap_pending == 0) ++cs.tib_month;
-            if (cs.tib_month > 12) {
-                cs.tib_month = 1;
-                ++cs.tib_year;
+            if (r.leap_pending == 0) ++r.tib_month;
+            if (r.tib_month > 12) {
+                r.tib_month = 1;
+                ++r.tib_year;
             }
         }
+    }
+}
+
+// The rule the library counts lunations by is the one the month walk
+// takes: b months after the epoch month, for every month of the calendar.
+TEST_F(MonthCount, IntercalationIsTheMonthCount) {
+    for (int64_t b = 0; b < 12 * 8200; ++b) {
+        const Intercalation i = intercalation(epoch, b);
+        const auto year = static_cast<int32_t>(1852 + (b + 2) / 12);
+        const auto month = static_cast<int32_t>((b + 2) % 12 + 1);
+        ASSERT_EQ(month_count_of(epoch, year, month),
+                  (std::array<int32_t, 2>{static_cast<int32_t>(i.count), i.index}))
+            << b;
     }
 }
 
 // Month 1 of 1852 comes before the epoch month: 0;0 is read as the
 // intercalary half of a doubled month.
 TEST_F(MonthCount, BeforeTheEpochMonth) {
-    cs.tib_year = 1852;
-    cs.tib_month = 1;
-    prepare_month();
-    EXPECT_EQ(zla(), "-1;0");
-    EXPECT_EQ(cs.month_count, -1);
-    EXPECT_EQ(cs.cor_month, -1);
-    EXPECT_EQ(cs.leap_pending, 1);
-    EXPECT_EQ(ril(), "26;71");
+    run.tib_year = 1852;
+    run.tib_month = 1;
+    prepare_month(run);
+    EXPECT_EQ(pair(run.zla_dag), "-1;0");
+    EXPECT_EQ(run.month_count, -1);
+    EXPECT_EQ(run.cor_month, -1);
+    EXPECT_EQ(run.leap_pending, 1);
+    EXPECT_EQ(pair(run.ril_cha), "26;71");
 }
 
 // Months 0 and 13 are not rejected: month 0 is month 12 of the year before
 // and month 13 month 1 of the next.
 TEST_F(MonthCount, MonthsZeroAndThirteen) {
-    calc_zla_dag(2014, 0);
-    const auto month0 = cs.zla_dag;
-    calc_zla_dag(2013, 12);
-    EXPECT_EQ(month0, cs.zla_dag);
-    calc_zla_dag(2012, 13);
-    EXPECT_EQ(zla(), "1989;39");
+    const auto month0 = month_count_of(epoch, 2014, 0);
+    EXPECT_EQ(month0, month_count_of(epoch, 2013, 12));
+    EXPECT_EQ(pair(month_count_of(epoch, 2012, 13)), "1989;39");
 
-    cs.tib_month = 0;
-    cs.zla_dag = month0;
-    ASSERT_GT(cs.zla_dag[1], 1) << "month 12 of 2013 is not doubled";
-    adjust_month();
-    EXPECT_EQ(cs.cor_month, 12);
+    ASSERT_FALSE(doubles_month(month0[1])) << "month 12 of 2013 is not doubled";
+    EXPECT_EQ(adjust_month(month0[0], month0[1], 0, 0).cor_month, 12);
 }
 
 // Years and months far from the epoch give some month count without an
@@ -198,30 +196,26 @@ TEST_F(MonthCount, WildDates) {
     for (int32_t year : values) {
         for (int32_t month : values) {
             for (int32_t leap : {0, 1}) {
-                cs.tib_year = year;
-                cs.tib_month = month;
-                cs.leap_pending = leap;
-                prepare_month();
-                ASSERT_GE(cs.zla_dag[1], 0);
-                ASSERT_LT(cs.zla_dag[1], 65);
-                ASSERT_GE(cs.ril_cha[0], 0);
-                ASSERT_LT(cs.ril_cha[0], 28);
-                ASSERT_GE(cs.ril_cha[1], 0);
-                ASSERT_LT(cs.ril_cha[1], 126);
+                run.tib_year = year;
+                run.tib_month = month;
+                run.leap_pending = leap;
+                prepare_month(run);
+                ASSERT_GE(run.zla_dag[1], 0);
+                ASSERT_LT(run.zla_dag[1], 65);
+                ASSERT_GE(run.ril_cha[0], 0);
+                ASSERT_LT(run.ril_cha[0], 28);
+                ASSERT_GE(run.ril_cha[1], 0);
+                ASSERT_LT(run.ril_cha[1], 126);
             }
         }
     }
     // Month counts at the ends of the int range.
     for (int32_t n : {INT32_MIN, INT32_MIN + 1, INT32_MAX}) {
-        cs.zla_dag = {n, 0};
-        cs.leap_pending = 0;
-        adjust_month();
-        cs.zla_dag = {n, 1};
-        cs.leap_pending = 1;
-        adjust_month();
-        calc_ril_cha(n);
-        EXPECT_LT(cs.ril_cha[0], 28);
-        EXPECT_LT(cs.ril_cha[1], 126);
+        adjust_month(n, 0, 0, 1);
+        adjust_month(n, 1, 1, 1);
+        const auto ril_cha = anomaly_at(epoch, n);
+        EXPECT_LT(ril_cha[0], 28);
+        EXPECT_LT(ril_cha[1], 126);
     }
 }
 

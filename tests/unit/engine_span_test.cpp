@@ -8,9 +8,9 @@
 
 #include "engine/civil_day.h"
 #include "engine/mean.h"
-#include "engine/state.h"
 #include "engine/true_day.h"
 #include "engine_testing.h"
+#include "output/run_state.h"
 
 namespace {
 
@@ -22,45 +22,43 @@ using Span = engine_testing::EngineTest;
 
 // The month step of the dialogues: the month number goes on only while no
 // doubled month is pending, and a month above 12 is month 1 of the next year.
-void next_month() {
-    if (cs.leap_pending == 0) ++cs.tib_month;
-    if (cs.tib_month > 12) {
-        cs.tib_month = 1;
-        ++cs.tib_year;
+void next_month(RunState& run) {
+    if (run.leap_pending == 0) ++run.tib_month;
+    if (run.tib_month > 12) {
+        run.tib_month = 1;
+        ++run.tib_year;
     }
 }
 
 TEST_F(Span, EpochMonthToYear3000) {
-    cs.tib_year = 1852;
-    cs.tib_month = 3;
-    cs.leap_pending = 0;
+    run.tib_year = 1852;
+    run.tib_month = 3;
+    run.leap_pending = 0;
     int32_t months = 0, doubled = 0;
     const std::string out = console_of([&] {
-        for (int32_t expected_count = 0; cs.tib_year <= 3000; ++expected_count, next_month()) {
-            prepare_month();
+        for (int32_t expected_count = 0; run.tib_year <= 3000; ++expected_count, next_month(run)) {
+            prepare_month(run);
             ++months;
-            ASSERT_EQ(cs.month_count, expected_count) << cs.tib_year << "/" << cs.tib_month;
-            if (cs.cor_month < 0) ++doubled;
-            ASSERT_EQ(cs.cor_month < 0, cs.leap_pending == 1);
-            ASSERT_TRUE(cs.ril_cha[0] >= 0 && cs.ril_cha[0] < 28 && cs.ril_cha[1] >= 0 &&
-                        cs.ril_cha[1] < 126);
+            ASSERT_EQ(run.month_count, expected_count) << run.tib_year << "/" << run.tib_month;
+            if (run.cor_month < 0) ++doubled;
+            ASSERT_EQ(run.cor_month < 0, run.leap_pending == 1);
+            ASSERT_TRUE(run.ril_cha[0] >= 0 && run.ril_cha[0] < 28 && run.ril_cha[1] >= 0 &&
+                        run.ril_cha[1] < 126);
             int32_t previous_jd = 0;
             for (int32_t d = 0; d <= 30; ++d) {
-                cs.tib_day = d;
-                calc_true_day(d);
-                calc_spyi_zhag();
-                ASSERT_TRUE(within_radices(cs.nyi_dag, 27, 38)) << show(cs.nyi_dag);
-                ASSERT_TRUE(within_radices(cs.gza_dag, 7, 44)) << show(cs.gza_dag);
-                const int32_t shift = (cs.gza_dag[0] - cs.gza_bar[0] + 7) % 7;
+                calc_lunar_day(run, d);
+                ASSERT_TRUE(within_radices(run.nyi_dag, 27, 38)) << show(run.nyi_dag);
+                ASSERT_TRUE(within_radices(run.gza_dag, 7, 44)) << show(run.gza_dag);
+                const int32_t shift = (run.gza_dag[0] - run.gza_bar[0] + 7) % 7;
                 ASSERT_TRUE(shift == 0 || shift == 1 || shift == 6)
-                    << cs.tib_year << "/" << cs.tib_month << "/" << d << ": " << show(cs.gza_bar)
-                    << " -> " << show(cs.gza_dag);
-                ASSERT_EQ(cs.weekday_index, cs.gza_dag[0]) << cs.tib_year << "/" << d;
+                    << run.tib_year << "/" << run.tib_month << "/" << d << ": " << show(run.gza_bar)
+                    << " -> " << show(run.gza_dag);
+                ASSERT_EQ(run.weekday_index, run.gza_dag[0]) << run.tib_year << "/" << d;
                 if (d > 0) {
-                    ASSERT_GE(cs.julian_day, previous_jd) << cs.tib_year << "/" << d;
-                    ASSERT_LE(cs.julian_day, previous_jd + 2) << cs.tib_year << "/" << d;
+                    ASSERT_GE(run.julian_day, previous_jd) << run.tib_year << "/" << d;
+                    ASSERT_LE(run.julian_day, previous_jd + 2) << run.tib_year << "/" << d;
                 }
-                previous_jd = cs.julian_day;
+                previous_jd = run.julian_day;
             }
         }
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Shared by the engine tests: list display, console capture and a fixture
-// that starts every test from a fresh state with the epoch loaded.
+// that starts every test from a fresh context and a run state with the
+// epoch loaded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "arith/context.h"
 #include "arith/lists.h"
-#include "engine/state.h"
+#include "engine/epoch.h"
+#include "output/run_state.h"
 #include "test_support.h"
 
 namespace engine_testing {
@@ -30,9 +33,10 @@ inline bool within_radices(const List& l, int32_t m, int32_t r4) {
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_state();
-        set_epoch();
+        exchange_context({20, diagnostic_sink()});
+        load_epoch(run);
     }
+    RunState run;
 };
 
 }  // namespace engine_testing

@@ -9,8 +9,9 @@
 
 #include "app/console.h"
 #include "app/explorer.h"
-#include "engine/state.h"
+#include "arith/context.h"
 #include "output/run_files.h"
+#include "output/run_state.h"
 #include "output/text_file.h"
 #include "test_support.h"
 #include "testing/hooks.h"
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 class ExplorerReport : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_state();
-        set_epoch();
+        exchange_context({20, diagnostic_sink()});
+        load_epoch(run);
         start_ = fs::current_path();
         dir_ = test_support::scratch_root() / "tsurphu-explorer-report";
         fs::remove_all(dir_);
@@ -32,7 +33,7 @@ class ExplorerReport : public ::testing::Test {
     }
     void TearDown() override {
         test_hooks::fail_writes_after(-1);
-        reset_state();
+        exchange_context({20, diagnostic_sink()});
         test_hooks::discard_run_files();
         fs::current_path(start_);
         fs::remove_all(dir_);
@@ -40,6 +41,7 @@ class ExplorerReport : public ::testing::Test {
     void feed(const std::string& keys) { stdin_.feed(keys); }
     test_support::ScriptedStdin stdin_;
     fs::path start_, dir_;
+    RunState run;
 };
 
 size_t count_of(const std::string& text, const std::string& what) {
@@ -52,18 +54,18 @@ TEST_F(ExplorerReport, AReportThatCannotBeWrittenIsSaidSoEachTime) {
     // Two R's on a full disk, then a display that is not reported, then E.
     feed("1 1 2013\nrxrxxe");
     test_hooks::fail_writes_after(0);
-    const std::string out = test_support::console_of([] { calendar_cycle(); });
+    const std::string out = test_support::console_of([&] { calendar_cycle(run); });
     EXPECT_EQ(count_of(out, "Error writing target file!\n"), 2u);
     EXPECT_EQ(count_of(out, "Julian tithi time, mean: "), 4u);  // the explorer went on
     EXPECT_EQ(fs::file_size(dir_ / "report.dat"), 0u);
 
     // With room on the disk, the same R is written and nothing is said.
     test_hooks::fail_writes_after(-1);
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     test_hooks::discard_run_files();
-    set_epoch();
+    load_epoch(run);
     feed("1 1 2013\nre");
-    const std::string fine = test_support::console_of([] { calendar_cycle(); });
+    const std::string fine = test_support::console_of([&] { calendar_cycle(run); });
     EXPECT_EQ(count_of(fine, "Error writing target file!\n"), 0u);
     test_hooks::discard_run_files();  // closes report.dat
     EXPECT_GT(fs::file_size(dir_ / "report.dat"), 0u);

@@ -13,8 +13,8 @@
 
 #include "app/list_display.h"
 #include "arith/bcd.h"
+#include "arith/context.h"
 #include "arith/figures.h"
-#include "engine/state.h"
 #include "test_support.h"
 
 namespace {
@@ -33,7 +33,7 @@ List L(std::initializer_list<int32_t> v) {
 
 class Lists : public ::testing::Test {
   protected:
-    void SetUp() override { reset_state(); }
+    void SetUp() override { exchange_context({20, diagnostic_sink()}); }
 };
 
 TEST_F(Lists, AddAndSubtract) {
@@ -149,10 +149,10 @@ TEST_F(Lists, ProductsMoveHighestFigureAsTheBigNumbersDo) {
 
     // The same sequence on the big numbers themselves, step by step, gives
     // the same figure for a wider product.
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     mul_gen(r, L({3, 59, 59, 5, 37}), 123456, 27, 38);
     const int via_lists = highest_figure;
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     BcdNumber p[5], carry, t;
     const int32_t src[5] = {3, 59, 59, 5, 37};
     const int32_t radix[5] = {0, 60, 60, 6, 38};
@@ -169,7 +169,7 @@ TEST_F(Lists, ProductsMoveHighestFigureAsTheBigNumbersDo) {
     EXPECT_EQ(bcd2l(t), r[0]);
 
     // Zero places are not converted and divisions of zero convert nothing.
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     mul_gen(r, L({0, 0, 0, 0, 0}), 5, 7, 44);
     EXPECT_EQ(highest_figure, 20);
 }
@@ -249,7 +249,7 @@ TEST_F(Lists, ProductsAndQuotientsMatchTheBigNumberSequences) {
         // cannot widen highest_figure is covered as well as one that does.
         const int first_figure = 20 - i % 20;
         auto start = [&] {
-            reset_state();
+            exchange_context({20, diagnostic_sink()});
             highest_figure = first_figure;
         };
 
@@ -327,7 +327,7 @@ TEST_F(Lists, ValuesAtTheEdgeOfTheFastRangeMatchTheBigNumberSequences) {
     for (const auto& c : cases) {
         for (const int first_figure : {20, 3, 2, 1}) {
             auto start = [&] {
-                reset_state();
+                exchange_context({20, diagnostic_sink()});
                 highest_figure = first_figure;
             };
             const std::string what = show(c.src, 6) + " by " + std::to_string(c.operand) +
@@ -370,7 +370,7 @@ TEST_F(Lists, ValuesAtTheEdgeOfTheFastRangeMatchTheBigNumberSequences) {
         }
     }
     // The edge itself: 10^18 - 1 has 18 figures, 10^18 + 10^9 has 19.
-    reset_state();
+    exchange_context({20, diagnostic_sink()});
     List a = L({0, 0, 0, 0, 0, 999'999'999});
     mul_g6(a, e9 + 1, 60, 1);
     EXPECT_EQ(20 - highest_figure, 18);

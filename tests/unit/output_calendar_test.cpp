@@ -16,16 +16,17 @@
 
 #include "app/console.h"
 #include "app/file_dialogues.h"
+#include "arith/context.h"
 #include "arith/figures.h"
 #include "engine/civil_day.h"
 #include "engine/mean.h"
-#include "engine/state.h"
 #include "engine/true_day.h"
 #include "output/calendar_file.h"
 #include "output/day_entries.h"
 #include "output/name_tables.h"
 #include "output/new_years.h"
 #include "output/run_files.h"
+#include "output/run_state.h"
 #include "test_support.h"
 #include "testing/hooks.h"
 
@@ -47,8 +48,8 @@ std::map<std::string, std::string> files_in(const fs::path& dir) {
 class OutputCalendar : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_state();
-        set_epoch();
+        exchange_context({20, diagnostic_sink()});
+        load_epoch(run);
         saved_stdin_ = dup(0);
         ASSERT_GE(saved_stdin_, 0);
         saved_dir_ = fs::current_path();
@@ -64,7 +65,7 @@ class OutputCalendar : public ::testing::Test {
         con_reopen_input();
         set_day_reuse(true);
         test_hooks::fail_writes_after(-1);
-        reset_state();
+        exchange_context({20, diagnostic_sink()});
         test_hooks::discard_run_files();
         fs::remove_all(dir_);
     }
@@ -97,13 +98,14 @@ class OutputCalendar : public ::testing::Test {
     int saved_stdin_ = -1;
     fs::path saved_dir_;
     fs::path dir_;
+    RunState run;
 };
 
 // One calendar run from a fresh state, with or without reuse.
 struct CalendarRun {
     std::string console;
     std::map<std::string, std::string> files;
-    CalcState state;
+    RunState state;
     int figure;
 };
 
@@ -115,14 +117,15 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
     for (const auto& [years, count] : spans) {
         CalendarRun runs[2];
         for (int literal = 0; literal < 2; ++literal) {
-            reset_state();
-            set_epoch();
+            exchange_context({20, diagnostic_sink()});
+            run = RunState{};
+            load_epoch(run);
             set_day_reuse(literal == 0);
             const fs::path folder = dir_ / (literal ? "literal" : "reuse");
             fs::remove_all(folder);
-            runs[literal].console = dialogue(folder, years, [] { print_calendar(); });
+            runs[literal].console = dialogue(folder, years, [&] { print_calendar(run); });
             runs[literal].files = files_in(folder);
-            runs[literal].state = cs;
+            runs[literal].state = run;
             runs[literal].figure = highest_figure;
         }
         EXPECT_EQ(runs[0].console, runs[1].console) << years;
@@ -139,11 +142,11 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
 TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
     // A mean weekday three days off the month count: the general day
     // routine reports the disagreement on the days it meets it.
-    cs.tib_year = 2013;
-    cs.tib_month = 1;
-    prepare_month();
-    cs.gza_dru[0] = (cs.gza_dru[0] + 3) % 7;
-    const CalcState start = cs;
+    run.tib_year = 2013;
+    run.tib_month = 1;
+    prepare_month(run);
+    run.gza_dru[0] = (run.gza_dru[0] + 3) % 7;
+    const RunState start = run;
     const int start_figure = highest_figure;
 
     // Which lunar days print, each computed once; in place of day 0, the
@@ -151,37 +154,34 @@ TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
     std::map<int, std::string> message_of;
     for (int d = 0; d <= 30; ++d) {
         testing::internal::CaptureStdout();
-        if (d == 0) {
-            calc_day_before_month();
-        } else {
-            cs.tib_day = d;
-            calc_true_day(d);
-            calc_spyi_zhag();
-        }
+        if (d == 0)
+            day_before_month(run.epoch, month_start_of(run));
+        else
+            calc_lunar_day(run, d);
         con_flush();
         message_of[d] = testing::internal::GetCapturedStdout();
     }
-    cs = start;
+    run = start;
     std::string want;  // d, the lunar day before, d for every entry
     for (int d = 1; d <= 30; ++d) want += message_of[d] + message_of[d - 1] + message_of[d];
     ASSERT_NE(want.find("ERROR IN GENERAL DAY ROUTINE"), std::string::npos);
 
     std::string console[2], file[2];
-    CalcState state[2];
+    RunState state[2];
     int figure[2];
     for (int literal = 0; literal < 2; ++literal) {
-        cs = start;
+        run = start;
         highest_figure = start_figure;
         set_day_reuse(literal == 0);
         const fs::path path = dir_ / (literal ? "literal.txt" : "reuse.txt");
         ASSERT_TRUE(out_file.create_replacing(path.c_str()));
         testing::internal::CaptureStdout();
-        write_day_entries(1, false);
+        write_day_entries(run, 1, false);
         con_flush();
         console[literal] = testing::internal::GetCapturedStdout();
         ASSERT_TRUE(out_file.commit());
         file[literal] = read_all(path);
-        state[literal] = cs;
+        state[literal] = run;
         figure[literal] = highest_figure;
     }
     EXPECT_EQ(console[0], want);
@@ -200,7 +200,7 @@ TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierCalendar) {
     }
     for (long long budget : {0LL, 30000LL}) {
         test_hooks::fail_writes_after(budget);
-        const std::string out = dialogue(folder, "2013\n2014\nk", [] { print_calendar(); });
+        const std::string out = dialogue(folder, "2013\n2014\nk", [&] { print_calendar(run); });
         test_hooks::fail_writes_after(-1);
         // The failure ends the run after one key: 2014 is not begun.
         const std::string tail = "Error writing target file!\n";
@@ -222,7 +222,7 @@ TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierList) {
         f << "earlier list";
     }
     test_hooks::fail_writes_after(0);
-    const std::string out = dialogue(folder, "1990\n2000\nk", [] { calc_new_years(); });
+    const std::string out = dialogue(folder, "1990\n2000\nk", [&] { calc_new_years(run); });
     test_hooks::fail_writes_after(-1);
     const std::string tail = "Month = 12, Year = 1999\nError writing target file!\n";
     ASSERT_GE(out.size(), tail.size());

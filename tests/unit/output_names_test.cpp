@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/day_positions.h"
 #include "output/name_tables.h"
 
 namespace {

@@ -19,10 +19,12 @@ class PlanetLines : public PlanetsTest {
         PlanetsTest::SetUp();
         ref_ = reference_block("MARS sgos zhag", 11);
         ASSERT_EQ(ref_.size(), 11u);
-        cs.nyi_bar = parse("22;7,53,0,0");
+        sun_ = parse("22;7,53,0,0");
     }
+    Planets planets() const { return planets_on(epoch_1852, reference_day, sun_); }
     static constexpr int32_t reference_day = 58737;
     std::vector<std::string> ref_;
+    List5 sun_{};
 };
 
 std::string after(const std::string& line, const char* mark) {
@@ -33,8 +35,7 @@ std::string after(const std::string& line, const char* mark) {
 
 TEST_F(PlanetLines, ReportLines) {
     CapturedFiles files;
-    calc_planets(reference_day);
-    report_planets();
+    report_planets(planets());
     const auto bytes = files.finish();
     EXPECT_EQ(crlf_lines(bytes.report), ref_);
     EXPECT_EQ(ref_.back(), "drag rkang factor: 0");
@@ -52,8 +53,7 @@ TEST_F(PlanetLines, CalendarLines) {
         want += ", dal: " + after(ref_[i], " - ") + " - myur: " + after(myur_line, "= ") + "\r\n";
     }
     CapturedFiles files;
-    calc_planets(reference_day);
-    write_planet_lines();
+    write_planet_lines(planets());
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.out, want);
     EXPECT_EQ(bytes.report, "");
@@ -62,23 +62,20 @@ TEST_F(PlanetLines, CalendarLines) {
 // The calculations only compute: with both files open nothing reaches them.
 TEST_F(PlanetLines, CalculationsWriteNothing) {
     CapturedFiles files;
-    cs.mars_myur = filled();
-    cs.venus_myur = filled();
-    calc_planets(reference_day);
-    calc_rahu(1989);
+    const Planets ps = planets();
+    rahu_heads(epoch_1852, 1989);
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.out, "");
     EXPECT_EQ(bytes.report, "");
-    EXPECT_EQ("Mars myur dag = " + show(cs.mars_myur), ref_[5]);
-    EXPECT_EQ("Venus myur dag = " + show(cs.venus_myur), ref_[9]);
+    EXPECT_EQ("Mars myur dag = " + show(ps[Planet::mars].myur), ref_[5]);
+    EXPECT_EQ("Venus myur dag = " + show(ps[Planet::venus].myur), ref_[9]);
 }
 
 TEST_F(PlanetLines, RahuReportLineMatchesReference) {
     const auto ref = reference_block("Rahu month:", 1);
     ASSERT_EQ(ref.size(), 1u);
     CapturedFiles files;
-    calc_rahu(1989);
-    report_rahu(1989);
+    report_rahu(epoch_1852, 1989, rahu_heads(epoch_1852, 1989));
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.report, ref[0] + "\r\n");
     EXPECT_EQ(bytes.out, "");
@@ -89,10 +86,8 @@ TEST_F(PlanetLines, RahuReportLineMatchesReference) {
 // followed by an empty line.
 TEST_F(PlanetLines, RahuCalendarLines) {
     CapturedFiles files;
-    calc_rahu(0);
-    write_rahu_line(15);
-    calc_rahu(49);
-    write_rahu_line(30);
+    write_rahu_line(rahu_heads(epoch_1852, 0), 15);
+    write_rahu_line(rahu_heads(epoch_1852, 49), 30);
     const auto bytes = files.finish();
     EXPECT_EQ(bytes.out, "Rahu, gdong: 5;48,39,0,18\r\n\r\nRahu, gdong: 27;0,0,0,0\r\n\r\n");
     EXPECT_EQ(bytes.report, "");
@@ -120,11 +115,8 @@ TEST_F(PlanetCalendarBlock, MatchesCalendarOf2013) {
     std::string got;
     {
         CapturedFiles files;
-        cs.nyi_bar = parse("23;9,0,1,22");
-        calc_planets(58751);
-        calc_rahu(1989);
-        write_planet_lines();
-        write_rahu_line(15);
+        write_planet_lines(planets_on(epoch_1852, 58751, parse("23;9,0,1,22")));
+        write_rahu_line(rahu_heads(epoch_1852, 1989), 15);
         got = files.finish().out;
     }
     EXPECT_EQ(got, want);

@@ -108,8 +108,9 @@ struct PlanetState {
 };
 
 std::array<PlanetState, 5> ref_planets(int32_t day, const List5& sun) {
-    const int32_t epochs[] = {cs.mars_epoch, cs.jupiter_epoch, cs.saturn_epoch, cs.mercury_epoch,
-                              cs.venus_epoch};
+    const Epoch& e = epoch_1852;
+    const int32_t epochs[] = {e.mars_epoch, e.jupiter_epoch, e.saturn_epoch, e.mercury_epoch,
+                              e.venus_epoch};
     const List6 sun13 = {sun[0], sun[1], sun[2], sun[3], sun[4] * 13 / epoch_nyi_frac, 0};
     std::array<PlanetState, 5> out{};
     for (size_t i = 0; i < 5; ++i) {
@@ -128,12 +129,11 @@ std::array<PlanetState, 5> ref_planets(int32_t day, const List5& sun) {
     return out;
 }
 
-std::array<PlanetState, 5> program_state() {
-    return {{{cs.mars_sgos_zhag, cs.mars_mean, cs.mars_dal, cs.mars_myur},
-             {cs.jupiter_sgos_zhag, cs.jupiter_mean, cs.jupiter_dal, cs.jupiter_myur},
-             {cs.saturn_sgos_zhag, cs.saturn_mean, cs.saturn_dal, cs.saturn_myur},
-             {cs.mercury_sgos_zhag, cs.mercury_mean, cs.mercury_sun_dal, cs.mercury_myur},
-             {cs.venus_sgos_zhag, cs.venus_mean, cs.venus_sun_dal, cs.venus_myur}}};
+std::array<PlanetState, 5> program_state(const Planets& ps) {
+    std::array<PlanetState, 5> out{};
+    for (size_t i = 0; i < 5; ++i)
+        out[i] = {ps.planet[i].sgos_zhag, ps.planet[i].mean, ps.planet[i].dal, ps.planet[i].myur};
+    return out;
 }
 
 List5 ref_rahu_head(int32_t count) {
@@ -162,14 +162,14 @@ TEST_F(Reference, PlanetsMatchTheListSteps) {
         // random, so that every step of every table is met.
         const int32_t day = n < 2800 ? static_cast<int32_t>(gen() % 200000)
                                      : static_cast<int32_t>(gen()) / 2 - 1000;
-        cs.nyi_bar = random_sun(gen);
+        const List5 sun = random_sun(gen);
         const int start = starting_figures[n % std::size(starting_figures)];
         highest_figure = start;
-        const auto want = ref_planets(day, cs.nyi_bar);
+        const auto want = ref_planets(day, sun);
         const int want_figure = highest_figure;
         highest_figure = start;
-        calc_planets(day);
-        ASSERT_EQ(program_state(), want) << "day " << day << ", sun " << show(cs.nyi_bar);
+        const Planets ps = planets_on(epoch_1852, day, sun);
+        ASSERT_EQ(program_state(ps), want) << "day " << day << ", sun " << show(sun);
         ASSERT_EQ(highest_figure, want_figure) << "day " << day << ", from " << start;
     }
 }
@@ -249,15 +249,15 @@ TEST_F(Reference, EveryMeanListWithinTheBound) {
 TEST_F(Reference, RahuMatchesTheListSteps) {
     for (int32_t month = 0; month < 230 * 2; ++month) {
         const int start = starting_figures[month % std::size(starting_figures)];
-        const int32_t place = (month + cs.rahu_epoch) % 230;
+        const int32_t place = (month + epoch_1852.rahu_epoch) % 230;
         highest_figure = start;
         const List5 want15 = ref_rahu_head(30 * place + 15);
         const List5 want30 = ref_rahu_head(30 * place + 30);
         const int want_figure = highest_figure;
         highest_figure = start;
-        calc_rahu(month);
-        ASSERT_EQ(show(cs.rahu_gdong_15), show(want15)) << "month " << month;
-        ASSERT_EQ(show(cs.rahu_gdong_30), show(want30)) << "month " << month;
+        const RahuHeads heads = rahu_heads(epoch_1852, month);
+        ASSERT_EQ(show(heads.day_15), show(want15)) << "month " << month;
+        ASSERT_EQ(show(heads.day_30), show(want30)) << "month " << month;
         ASSERT_EQ(highest_figure, want_figure) << "month " << month << ", from " << start;
     }
 }

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "arith/context.h"
 #include "arith/lists.h"
-#include "engine/state.h"
+#include "engine/epoch.h"
 #include "output/run_files.h"
 #include "test_support.h"
 
@@ -137,11 +138,8 @@ inline std::vector<std::string> reference_block(const std::string& first, size_t
 
 class PlanetsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        reset_state();
-        set_epoch();
-    }
-    void TearDown() override { reset_state(); }
+    void SetUp() override { exchange_context({20, diagnostic_sink()}); }
+    void TearDown() override { exchange_context({20, diagnostic_sink()}); }
 };
 
 }  // namespace planets_test

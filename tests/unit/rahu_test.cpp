@@ -26,13 +26,11 @@ TEST_F(Rahu, WorkedMonthCounts) {
     };
     for (const auto& c : cases) {
         for (const int32_t month : {c.month, c.month + 230, c.month + 230 * 40}) {
-            cs.rahu_gdong_15 = filled();
-            cs.rahu_gdong_30 = filled();
-            calc_rahu(month);
-            EXPECT_EQ(show(cs.rahu_gdong_15), c.g15) << "month count " << month;
-            EXPECT_EQ(show(cs.rahu_gdong_30), c.g30) << "month count " << month;
-            EXPECT_EQ(cs.rahu_gdong_15[5], sentinel) << "five-place lists";
-            EXPECT_EQ(rahu_cycle_month(month), c.rahu_month);
+            const RahuHeads heads = rahu_heads(epoch_1852, month);
+            EXPECT_EQ(show(heads.day_15), c.g15) << "month count " << month;
+            EXPECT_EQ(show(heads.day_30), c.g30) << "month count " << month;
+            EXPECT_EQ(heads.day_15[5], 0) << "five-place lists";
+            EXPECT_EQ(rahu_cycle_month(epoch_1852, month), c.rahu_month);
         }
     }
 }
@@ -54,13 +52,9 @@ TEST_F(Rahu, ExtremeMonthCounts) {
         {-181, 49, 229},
     };
     for (const auto& c : cases) {
-        calc_rahu(c.same_as);
-        const List5 want15 = cs.rahu_gdong_15, want30 = cs.rahu_gdong_30;
-        calc_rahu(c.month);
-        EXPECT_EQ(rahu_cycle_month(c.month), c.rahu_month) << "month count " << c.month;
-        EXPECT_EQ(rahu_cycle_month(c.same_as), c.rahu_month);
-        EXPECT_EQ(cs.rahu_gdong_15, want15);
-        EXPECT_EQ(cs.rahu_gdong_30, want30);
+        EXPECT_EQ(rahu_cycle_month(epoch_1852, c.month), c.rahu_month) << "month count " << c.month;
+        EXPECT_EQ(rahu_cycle_month(epoch_1852, c.same_as), c.rahu_month);
+        EXPECT_EQ(rahu_heads(epoch_1852, c.month), rahu_heads(epoch_1852, c.same_as));
     }
 }
 

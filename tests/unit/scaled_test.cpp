@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "arith/bcd.h"
+#include "arith/context.h"
 #include "arith/figures.h"
-#include "engine/state.h"
 
 namespace {
 
@@ -21,25 +21,25 @@ TEST(Scaled, MatchesTheBigNumberSequence) {
     for (int32_t v : values)
         for (int32_t f : factors)
             for (int32_t d : divisors) {
-                reset_state();
+                exchange_context({20, diagnostic_sink()});
                 BcdNumber a, r;
                 l2bcd(a, v);
                 bcd_mul(a, a, f);
                 bcd_div(a, a, d);
                 const int32_t want = bcd2l(a);
                 const int want_figure = highest_figure;
-                reset_state();
+                exchange_context({20, diagnostic_sink()});
                 EXPECT_EQ(bcd_scale(v, f, d), want) << v << " " << f << " " << d;
                 EXPECT_EQ(highest_figure, want_figure) << v << " " << f << " " << d;
 
-                reset_state();
+                exchange_context({20, diagnostic_sink()});
                 l2bcd(a, v);
                 bcd_mul(a, a, f);
                 bcd_mod(r, a, d);
                 bcd_div(a, a, d);
                 const ScaledDivMod want_dm{bcd2l(a), bcd2l(r)};
                 const int want_dm_figure = highest_figure;
-                reset_state();
+                exchange_context({20, diagnostic_sink()});
                 const ScaledDivMod got = bcd_scale_divmod(v, f, d);
                 EXPECT_EQ(got.quotient, want_dm.quotient) << v << " " << f << " " << d;
                 EXPECT_EQ(got.remainder, want_dm.remainder) << v << " " << f << " " << d;

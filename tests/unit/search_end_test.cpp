@@ -9,7 +9,8 @@
 
 #include "app/console.h"
 #include "app/search.h"
-#include "engine/state.h"
+#include "arith/context.h"
+#include "output/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -17,41 +18,42 @@ namespace {
 class SearchEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_state();
-        set_epoch();
+        exchange_context({20, diagnostic_sink()});
+        load_epoch(run);
         arrange();
     }
     // A lunar day that shows the configuration: true weekday 1;38, true
     // sun 2;30, Rahu's head at the 15th in mansion 16.
     void arrange() {
-        cs.gza_dag = {1, 38, 12, 3, 20, 0};
-        cs.nyi_dag = {2, 30, 41, 5, 7, 0};
-        cs.rahu_gdong_15 = {16, 2, 3, 4, 5, 0};
-        cs.tib_day = 15;
-        cs.tib_month = 5;
-        cs.tib_year = 2000;
-        cs.west_year = 2000;
+        run.gza_dag = {1, 38, 12, 3, 20, 0};
+        run.nyi_dag = {2, 30, 41, 5, 7, 0};
+        run.rahu.day_15 = {16, 2, 3, 4, 5, 0};
+        run.tib_day = 15;
+        run.tib_month = 5;
+        run.tib_year = 2000;
+        run.west_year = 2000;
     }
-    void TearDown() override { reset_state(); }
+    void TearDown() override { exchange_context({20, diagnostic_sink()}); }
+    RunState run;
     // Standard input becomes a pipe that holds `keys` and then ends.
     void feed(const std::string& keys) { stdin_.feed(keys); }
     test_support::ScriptedStdin stdin_;
 };
 
 TEST_F(SearchEnd, ConfigurationNeedsAllFiveValues) {
-    EXPECT_TRUE(search_configuration_met());
-    int32_t* const parts[] = {&cs.gza_dag[0], &cs.gza_dag[1], &cs.nyi_dag[0], &cs.nyi_dag[1],
-                              &cs.rahu_gdong_15[0]};
+    EXPECT_TRUE(search_configuration_met(run));
+    int32_t* const parts[] = {&run.gza_dag[0], &run.gza_dag[1], &run.nyi_dag[0], &run.nyi_dag[1],
+                              &run.rahu.day_15[0]};
     for (int32_t* v : parts) {
         ++*v;
-        EXPECT_FALSE(search_configuration_met());
+        EXPECT_FALSE(search_configuration_met(run));
         --*v;
     }
     // The lower places do not take part.
-    cs.gza_dag[2] = 0;
-    cs.nyi_dag[4] = 0;
-    cs.rahu_gdong_15[1] = 59;
-    EXPECT_TRUE(search_configuration_met());
+    run.gza_dag[2] = 0;
+    run.nyi_dag[4] = 0;
+    run.rahu.day_15[1] = 59;
+    EXPECT_TRUE(search_configuration_met(run));
 }
 
 TEST_F(SearchEnd, KeyAtThePause) {
@@ -62,28 +64,28 @@ TEST_F(SearchEnd, KeyAtThePause) {
     for (const auto& c : cases) {
         arrange();
         feed(c.keys);
-        EXPECT_EQ(search_pass_end(), c.ends) << c.keys;
+        EXPECT_EQ(search_pass_end(run), c.ends) << c.keys;
         EXPECT_EQ(read_key(), 'z') << "the pause takes exactly one key: " << c.keys;
-        EXPECT_EQ(cs.tib_month, 6);  // the month step is made either way
-        EXPECT_EQ(cs.tib_day, 15);
+        EXPECT_EQ(run.tib_month, 6);  // the month step is made either way
+        EXPECT_EQ(run.tib_day, 15);
     }
 }
 
 TEST_F(SearchEnd, EndOfInputAtThePauseEndsTheRun) {
     feed("");
-    EXPECT_TRUE(search_pass_end());
+    EXPECT_TRUE(search_pass_end(run));
     EXPECT_EQ(read_key(), key_end);
 }
 
 TEST_F(SearchEnd, NoPauseWithoutTheConfiguration) {
-    cs.rahu_gdong_15[0] = 15;
+    run.rahu.day_15[0] = 15;
     feed("E");
-    EXPECT_FALSE(search_pass_end());
+    EXPECT_FALSE(search_pass_end(run));
     EXPECT_EQ(read_key(), 'E');  // scripted keys are kept for a pause
 }
 
 TEST_F(SearchEnd, RunEndsAtTheStopYearAndAfterTheYear9999) {
-    cs.rahu_gdong_15[0] = 15;
+    run.rahu.day_15[0] = 15;
     feed("");
     const struct {
         int32_t month, year, leap_pending, west_year;
@@ -96,13 +98,13 @@ TEST_F(SearchEnd, RunEndsAtTheStopYearAndAfterTheYear9999) {
         {11, 9999, 0, 9999, false, 12, 9999}, {12, 9998, 0, 9998, false, 1, 9999},
     };
     for (const auto& c : cases) {
-        cs.tib_month = c.month;
-        cs.tib_year = c.year;
-        cs.leap_pending = c.leap_pending;
-        cs.west_year = c.west_year;
-        EXPECT_EQ(search_pass_end(), c.ends) << c.month << "/" << c.year;
-        EXPECT_EQ(cs.tib_month, c.next_month);
-        EXPECT_EQ(cs.tib_year, c.next_year);
+        run.tib_month = c.month;
+        run.tib_year = c.year;
+        run.leap_pending = c.leap_pending;
+        run.west_year = c.west_year;
+        EXPECT_EQ(search_pass_end(run), c.ends) << c.month << "/" << c.year;
+        EXPECT_EQ(run.tib_month, c.next_month);
+        EXPECT_EQ(run.tib_year, c.next_year);
     }
 }
 

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "engine/context.h"
+#include "arith/context.h"
 
 #include "arith/figures.h"
 
 CalcContext current_context() {
-    return {cs, highest_figure, diagnostic_sink()};
+    return {highest_figure, diagnostic_sink()};
 }
 
 CalcContext exchange_context(const CalcContext& next) {
     CalcContext previous = current_context();
-    cs = next.state;
     highest_figure = next.highest_figure;
     set_diagnostic_sink(next.sink);
     return previous;

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "output/run_state.h"
+
+#include "engine/month.h"
+
+void load_epoch(RunState& s) {
+    s.epoch = epoch_1852;
+}
+
+void prepare_month(RunState& s) {
+    if (s.leap_pending == 0) s.zla_dag = month_count_of(s.epoch, s.tib_year, s.tib_month);
+    const MonthTurn turn = adjust_month(s.zla_dag[0], s.zla_dag[1], s.leap_pending, s.tib_month);
+    s.zla_dag[0] = turn.count;
+    s.leap_pending = turn.leap_pending;
+    s.cor_month = turn.cor_month;
+    s.month_count = s.zla_dag[0];
+    const MonthStart start = month_start(s.epoch, s.month_count);
+    s.gza_dru = start.gza_dru;
+    s.nyi_dru = start.nyi_dru;
+    s.ril_cha = start.ril_cha;
+}
+
+MonthStart month_start_of(const RunState& s) {
+    return {s.month_count, s.gza_dru, s.nyi_dru, s.ril_cha};
+}
+
+namespace {
+
+void take_true_day(RunState& s, const TrueDay& t) {
+    s.tshes_gza = t.tshes_gza;
+    s.tshes_nyi = t.tshes_nyi;
+    s.gza_bar = t.gza_bar;
+    s.nyi_bar = t.nyi_bar;
+    s.nyi_dag = t.nyi_dag;
+    s.gza_dag = t.gza_dag;
+}
+
+}  // namespace
+
+void calc_true_day(RunState& s) {
+    take_true_day(s, true_day(s.epoch, month_start_of(s), s.tib_day));
+}
+
+void set_western(RunState& s, int32_t jd) {
+    const WesternDate w = western_date(jd);
+    s.weekday_index = w.weekday_index;
+    s.west_day = w.day;
+    s.west_month = w.month;
+    s.west_year = w.year;
+}
+
+void calc_spyi_zhag(RunState& s) {
+    const DayNumber n = day_number(s.epoch, s.month_count, s.tib_day, s.gza_dag[0]);
+    s.spyi_zhag = n.spyi_zhag;
+    s.julian_day = n.julian_day;
+    set_western(s, s.julian_day);
+}
+
+void calc_lunar_day(RunState& s, int32_t d) {
+    s.tib_day = d;
+    calc_true_day(s);
+    calc_spyi_zhag(s);
+}
+
+void calc_rahu(RunState& s) {
+    s.rahu = rahu_heads(s.epoch, s.month_count);
+}
+
+void calc_planets(RunState& s) {
+    s.planets = planets_on(s.epoch, s.spyi_zhag, s.nyi_bar);
+}
+
+void calc_new_year_day(RunState& s) {
+    const NewYearDay day = new_year_of_years_dat(s.epoch, month_start_of(s));
+    s.tib_day = 1;
+    take_true_day(s, day.day_1);
+    s.spyi_zhag = day.spyi_zhag;
+    s.julian_day = day.julian_day;
+    set_western(s, s.julian_day);
+}

@@ -17,6 +17,14 @@
 #include "capi/c_names.h"
 #include "tsurphu/calendar.h"
 
+// The walk's callback asked to stop: leaves the C++ walk as an exception.
+// Not in the unnamed namespace: GCC gives the type information of such a
+// type, thrown and caught in position-independent code, default
+// visibility, and the library would export it; this one is hidden.
+namespace tsurphu::detail {
+struct Stop {};
+}  // namespace tsurphu::detail
+
 namespace {
 
 using namespace std::chrono;
@@ -169,8 +177,6 @@ int deliver_all(const std::vector<T>& values, T* out, size_t capacity, size_t* c
     return TSURPHU_OK;
 }
 
-// The walk's callback asked to stop: leaves the C++ walk as an exception.
-struct Stop {};
 
 void western_parts(sys_days s, int32_t& y, int32_t& m, int32_t& d) {
     const year_month_day w{s};
@@ -266,9 +272,9 @@ int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int32_t from_day
         try {
             tsurphu::for_each_day(sys_days{from}, sys_days{to}, [&](const tsurphu::Day& d) {
                 const tsurphu_day c = c_day(d);
-                if (visit(&c, user) != 0) throw Stop{};
+                if (visit(&c, user) != 0) throw tsurphu::detail::Stop{};
             }, *options);
-        } catch (const Stop&) {
+        } catch (const tsurphu::detail::Stop&) {
             return fail(TSURPHU_ERROR_STOPPED, "the walk was stopped by its callback");
         }
         return TSURPHU_OK;

@@ -22,12 +22,20 @@ include(CMakePackageConfigHelpers)
 # --- the library ---------------------------------------------------------------
 
 # The library's objects, its C interface's, and those of the calculation
-# core and of the calendar output, in both forms.  The core and the output are internal:
-# they are linked in whole and none of their names is part of the
-# interface.  All are compiled position-independent already.
-set(TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:tsurphu_capi> $<TARGET_OBJECTS:tsurphu_lib>
-  $<TARGET_OBJECTS:tsurphu_output> $<TARGET_OBJECTS:tsurphu_core>)
-set(TSURPHU_EXPORT_MAP ${PROJECT_SOURCE_DIR}/packaging/libtsurphu.map)
+# core, in both forms.  The core is internal: it is linked in whole and
+# none of its names is part of the interface.  The calendar files' writer
+# (output/) is not in the library, which writes no file.  All are compiled position-independent, with every
+# name hidden but those the public headers mark TSURPHU_API
+# (tsurphu_library() in cmake/layers.cmake).
+set(TSURPHU_LIBRARY_TARGETS tsurphu_capi tsurphu_lib tsurphu_engine tsurphu_names tsurphu_arith)
+set(TSURPHU_LIBRARY_OBJECTS)
+foreach(t IN LISTS TSURPHU_LIBRARY_TARGETS)
+  get_target_property(_type ${t} TYPE)
+  if(_type STREQUAL "STATIC_LIBRARY")  # not a layer of headers only
+    list(APPEND TSURPHU_LIBRARY_OBJECTS $<TARGET_OBJECTS:${t}>)
+  endif()
+endforeach()
+set(TSURPHU_RUNTIME_MAP ${PROJECT_SOURCE_DIR}/packaging/cxx-runtime-statics.map)
 # The ABI check (tests/release/abi.sh, docs/abi.md) reads the types of the
 # interface from the debug information of the objects that define the
 # exported functions, so these carry it in every build type (-g changes
@@ -43,8 +51,10 @@ endforeach()
 set(TSURPHU_SOVERSION ${PROJECT_VERSION_MAJOR})
 set(TSURPHU_LIBRARY_PACKAGE libtsurphu${TSURPHU_SOVERSION})
 
-# libtsurphu.so.N: exports the tsurphu namespace and the C interface's
-# tsurphu_ functions only (the version script).
+# libtsurphu.so.N: exports what the public headers mark TSURPHU_API, the
+# tsurphu namespace's functions and exceptions and the C interface's
+# tsurphu_ functions, and nothing else (the version script keeps the C++
+# runtime's inline statics local, see there).
 # Its per-thread calculation context has the default TLS model (top
 # CMakeLists.txt), so that the library can be opened with dlopen, in any
 # number of copies, as well as linked.
@@ -55,25 +65,25 @@ set_target_properties(tsurphu_shared PROPERTIES
   VERSION ${PROJECT_VERSION}
   SOVERSION ${TSURPHU_SOVERSION}
   LINKER_LANGUAGE CXX
-  LINK_DEPENDS ${TSURPHU_EXPORT_MAP})
+  LINK_DEPENDS ${TSURPHU_RUNTIME_MAP})
 target_link_options(tsurphu_shared PRIVATE
-  "LINKER:--version-script=${TSURPHU_EXPORT_MAP}" "LINKER:--no-undefined"
+  "LINKER:--version-script=${TSURPHU_RUNTIME_MAP}" "LINKER:--no-undefined"
   "LINKER:-z,relro" "LINKER:-z,now")
 
 # libtsurphu.a: the same objects in one archive, made one object whose
-# names outside the interface are local (cmake/localize-static.cmake), where
-# the binary tools are there for it.
+# hidden names (all but the interface's) are local
+# (cmake/localize-static.cmake), where the binary tools are there for it.
 add_library(tsurphu_static STATIC ${TSURPHU_LIBRARY_OBJECTS})
 set_target_properties(tsurphu_static PROPERTIES
   OUTPUT_NAME tsurphu
   EXPORT_NAME tsurphu_static
   LINKER_LANGUAGE CXX)
-if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_NM AND CMAKE_AR)
+if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_READELF AND CMAKE_AR)
   set(_objects_list ${PROJECT_BINARY_DIR}/packaged/libtsurphu-objects-$<CONFIG>.txt)
   file(GENERATE OUTPUT ${_objects_list} CONTENT "$<JOIN:${TSURPHU_LIBRARY_OBJECTS},\n>\n")
   add_custom_command(TARGET tsurphu_static POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DARCHIVE=$<TARGET_FILE:tsurphu_static> -DOBJECT_LIST=${_objects_list}
-      -DLD=${CMAKE_LINKER} -DOBJCOPY=${CMAKE_OBJCOPY} -DNM=${CMAKE_NM} -DAR=${CMAKE_AR}
+      -DLD=${CMAKE_LINKER} -DOBJCOPY=${CMAKE_OBJCOPY} -DREADELF=${CMAKE_READELF} -DAR=${CMAKE_AR}
       -DSTRIP_DEBUG=$<CONFIG:Release>
       -P ${PROJECT_SOURCE_DIR}/cmake/localize-static.cmake
     COMMENT "Keeping the core's names inside libtsurphu.a"
@@ -81,7 +91,7 @@ if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_NM AND CMAKE_AR)
 endif()
 
 foreach(t tsurphu_shared tsurphu_static)
-  add_dependencies(${t} tsurphu_capi tsurphu_lib tsurphu_output tsurphu_core)
+  add_dependencies(${t} ${TSURPHU_LIBRARY_TARGETS})
   target_include_directories(${t} INTERFACE
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)

@@ -19,6 +19,7 @@
 #include "arith/context.h"
 #include "output/day_entries.h"
 #include "output/run_files.h"
+#include "testing/hooks.h"
 
 namespace {
 
@@ -64,13 +65,13 @@ void run_in(const fs::path& dir, const fs::path& input, bool reuse) {
     if (::chdir(dir.c_str()) != 0) std::abort();
     redirect(input, base_dir / (reuse ? "console-reuse" : "console-literal"));
     exchange_context({20, diagnostic_sink()});
-    discard_run_files();
+    test_hooks::discard_run_files();
     set_day_reuse(reuse);
     con_reopen_input();
     run_menu();
     con_flush();
     exchange_context({20, diagnostic_sink()});
-    discard_run_files();
+    test_hooks::discard_run_files();
     set_day_reuse(true);
 }
 

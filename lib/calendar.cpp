@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "lib/errors.h"
 #include "lib/months.h"
 #include "names/festivals.h"
 #include "names/name_tables.h"
+#include "testing/hooks.h"
 
 namespace tsurphu {
 
@@ -22,6 +24,8 @@ using detail::day_of_jd;
 using detail::jd_of;
 using detail::MonthPlan;
 using detail::TraditionCalendar;
+using detail::throw_date_error;
+using detail::throw_range_error;
 
 // "8 Mar 10000", for any day however far from the range: the civil date
 // is worked out in 64 bits (days since 1970 to year, month and day, of the
@@ -52,7 +56,7 @@ std::string range_text(Tradition t) {
 }
 
 [[noreturn]] void out_of_range(const std::string& what, Tradition t) {
-    throw range_error(what + " is outside the calendar's range, " + range_text(t));
+    throw_range_error(what + " is outside the calendar's range, " + range_text(t));
 }
 
 void check_year(int32_t year, Tradition t) {
@@ -127,17 +131,6 @@ sys_days last_day(Tradition t) {
     return sys_days{days{detail::calendar_of(t).last_day}};
 }
 
-namespace detail {
-sys_days computed_first_day(Tradition t) {
-    const CallContext context{Options{}};
-    return day_of_jd(calendar_of(t).range().first_jd);
-}
-sys_days computed_last_day(Tradition t) {
-    const CallContext context{Options{}};
-    return day_of_jd(calendar_of(t).range().last_jd);
-}
-}  // namespace detail
-
 Day day_of(sys_days date, const Options& options) {
     const CallContext context(options);
     const TraditionCalendar& c = context.calendar();
@@ -146,7 +139,7 @@ Day day_of(sys_days date, const Options& options) {
 }
 
 Day day_of(year_month_day date, const Options& options) {
-    if (!date.ok()) throw date_error("not a date of the western calendar");
+    if (!date.ok()) throw_date_error("not a date of the western calendar");
     return day_of(sys_days{date}, options);
 }
 
@@ -155,16 +148,16 @@ std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& option
     const TraditionCalendar& c = context.calendar();
     const Tradition t = c.tradition;
     if (date.month < 1 || date.month > 12)
-        throw date_error("month " + std::to_string(date.month) + " is not a month 1 to 12");
+        throw_date_error("month " + std::to_string(date.month) + " is not a month 1 to 12");
     if (date.day < 1 || date.day > 30)
-        throw date_error("lunar day " + std::to_string(date.day) + " is not a lunar day 1 to 30");
+        throw_date_error("lunar day " + std::to_string(date.day) + " is not a lunar day 1 to 30");
     check_year(date.year, t);
     std::vector<detail::MonthRef> halves;
     for (const detail::MonthRef& m : c.year_months(date.year))
         if (m.month == date.month && (date.kind == MonthKind::normal || m.kind == date.kind))
             halves.push_back(m);
     if (halves.empty())
-        throw date_error("month " + std::to_string(date.month) + " of " +
+        throw_date_error("month " + std::to_string(date.month) + " of " +
                          std::to_string(date.year) + " is not doubled: it has no " +
                          std::string(name(date.kind)) + " half");
     std::vector<LunarDay> result;
@@ -261,3 +254,13 @@ std::string_view version() noexcept {
 }
 
 }  // namespace tsurphu
+
+std::chrono::sys_days test_hooks::computed_first_day(tsurphu::Tradition t) {
+    const tsurphu::detail::CallContext context{tsurphu::Options{}};
+    return tsurphu::detail::day_of_jd(tsurphu::detail::calendar_of(t).range().first_jd);
+}
+
+std::chrono::sys_days test_hooks::computed_last_day(tsurphu::Tradition t) {
+    const tsurphu::detail::CallContext context{tsurphu::Options{}};
+    return tsurphu::detail::day_of_jd(tsurphu::detail::calendar_of(t).range().last_jd);
+}

@@ -183,11 +183,6 @@ Day day_of_plan(const TraditionCalendar& c, const DayPlan& plan, int64_t jd);
 void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<Day>& out,
                  int64_t from = INT64_MIN, int64_t to = INT64_MAX);
 
-// The first and last civil days of the range as the calculation finds
-// them (first_day() and last_day() give them as constants).
-std::chrono::sys_days computed_first_day(Tradition t);
-std::chrono::sys_days computed_last_day(Tradition t);
-
 // Sets up the calling thread's calculation context for a library call and
 // puts back what it held when the call ends; routes the engine's messages
 // to options.on_message meanwhile.  A call within a call (an option's

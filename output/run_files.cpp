@@ -2,6 +2,7 @@
 #include "output/run_files.h"
 
 #include "names/festivals.h"
+#include "testing/hooks.h"
 
 // The calendar file writes a festival in a line of its own.
 static_assert(festival_room < text_line_size);
@@ -16,7 +17,7 @@ void write_report_line(std::string_view text) {
     report_file.write("\n");
 }
 
-void discard_run_files() {
+void test_hooks::discard_run_files() {
     report_file.discard();
     out_file.discard();
 }

@@ -24,6 +24,3 @@ inline TextFile& calendar_out() {
 
 // Appends text and "\n" to report.dat, if it is open.
 void write_report_line(std::string_view text);
-// Closes both files, keeping nothing of what was being written (for tests
-// and the fuzz driver, which start each run afresh).
-void discard_run_files();

@@ -16,9 +16,10 @@
 #include <cstring>
 
 #include "output/unfinished_files.h"
+#include "testing/hooks.h"
 
 namespace {
-// Test hook: bytes left before writes fail, -1 = off.  Atomic: the workers
+// Test hooks (testing/hooks.h): bytes left before writes fail, -1 = off.  Atomic: the workers
 // of a parallel run of years write at the same time.
 std::atomic<long long> fail_budget{-1};
 bool unnamed_files = true;                 // test hook: false = temporary names only
@@ -49,11 +50,11 @@ FdPath fd_path(int fd) {
 
 }  // namespace
 
-void TextFile::fail_writes_after(long long bytes) {
+void test_hooks::fail_writes_after(long long bytes) {
     fail_budget = bytes < 0 ? -1 : bytes;
 }
 
-void TextFile::use_unnamed_files(bool on) {
+void test_hooks::use_unnamed_files(bool on) {
     unnamed_files = on;
 }
 

@@ -91,14 +91,6 @@ class TextFile {
     // Closes and drops the replacing file (direct file: flushes and closes).
     void discard();
 
-    // Test hook: after this many more bytes reach the system, writes fail as
-    // on a full disk.  A negative value turns the hook off.
-    static void fail_writes_after(long long bytes);
-    // Test hook: false makes create_replacing write under a temporary name
-    // from the start, as where the system has no unnamed files; true (the
-    // default) uses unnamed files wherever they work.
-    static void use_unnamed_files(bool on);
-
   private:
     // direct: report.dat, created or emptied; in_place: a device, FIFO or
     // socket found at a replacing create's path, written as it is; named,

@@ -49,6 +49,8 @@
 #include <string_view>
 #include <vector>
 
+#include <tsurphu/export.h>
+
 namespace tsurphu {
 
 // --- kinds -------------------------------------------------------------------
@@ -59,18 +61,18 @@ enum class DayKind { normal, first, second };
 
 // The names scripts use: "tsurphu" / "phugpa"; "normal" / "intercalary" /
 // "delayed"; "normal" / "first" / "second".
-std::string_view name(Tradition t) noexcept;
-std::string_view name(MonthKind k) noexcept;
-std::string_view name(DayKind k) noexcept;
+TSURPHU_API std::string_view name(Tradition t) noexcept;
+TSURPHU_API std::string_view name(MonthKind k) noexcept;
+TSURPHU_API std::string_view name(DayKind k) noexcept;
 // The tradition of a name as above; nullopt for any other text.
-std::optional<Tradition> parse_tradition(std::string_view text) noexcept;
+TSURPHU_API std::optional<Tradition> parse_tradition(std::string_view text) noexcept;
 
 // --- errors ------------------------------------------------------------------
 
 // A civil day or Tibetan year outside the supported range.  what() names the
 // range, for example "2 Feb 1853 is outside the calendar's range, Tibetan
 // years 1853 to 9999 (9 Feb 1853 to 22 Sep 10000)".
-class range_error : public std::out_of_range {
+class TSURPHU_API range_error : public std::out_of_range {
   public:
     using std::out_of_range::out_of_range;
 };
@@ -78,7 +80,7 @@ class range_error : public std::out_of_range {
 // A Tibetan date that does not exist: a month outside 1..12, a lunar day
 // outside 1..30, or an intercalary or delayed half asked of a month that is
 // not doubled.  what() says which.
-class date_error : public std::invalid_argument {
+class TSURPHU_API date_error : public std::invalid_argument {
   public:
     using std::invalid_argument::invalid_argument;
 };
@@ -157,15 +159,15 @@ struct Day {
 // month `month` (1..12): its text, or "" when there is none (and for any
 // other numbers).  Both traditions keep the same festivals, in the
 // intercalary month of a doubled month.
-std::string_view festival(int32_t month, int32_t lunar_day) noexcept;
+TSURPHU_API std::string_view festival(int32_t month, int32_t lunar_day) noexcept;
 
 // The name of Tibetan year `year`, "Element-gender-animal" (2026:
 // "Fire-male-Horse"), the same in both traditions; Day::year_name of every
 // civil day the year names.  For any year.
-std::string_view year_name(int32_t year) noexcept;
+TSURPHU_API std::string_view year_name(int32_t year) noexcept;
 
 // The note line split at ", " (empty for no notes).
-std::vector<std::string_view> note_list(const Day& day);
+TSURPHU_API std::vector<std::string_view> note_list(const Day& day);
 
 // --- lookups -------------------------------------------------------------------
 
@@ -173,15 +175,15 @@ std::vector<std::string_view> note_list(const Day& day);
 // to 9999, in tradition t.  Constants: nothing is computed or allocated.
 // Like every function that takes a tradition, they throw
 // std::invalid_argument for a Tradition value that names none.
-std::chrono::sys_days first_day(Tradition t = Tradition::tsurphu);
-std::chrono::sys_days last_day(Tradition t = Tradition::tsurphu);
+TSURPHU_API std::chrono::sys_days first_day(Tradition t = Tradition::tsurphu);
+TSURPHU_API std::chrono::sys_days last_day(Tradition t = Tradition::tsurphu);
 inline constexpr int32_t first_year = 1853;
 inline constexpr int32_t last_year = 9999;
 
 // The civil day of a western date.  Throws range_error outside
 // first_day()..last_day(); an invalid date (30 Feb) is a date_error.
-Day day_of(std::chrono::year_month_day date, const Options& options = {});
-Day day_of(std::chrono::sys_days date, const Options& options = {});
+TSURPHU_API Day day_of(std::chrono::year_month_day date, const Options& options = {});
+TSURPHU_API Day day_of(std::chrono::sys_days date, const Options& options = {});
 
 // A Tibetan lunar day.  `kind` chooses the half of a doubled month:
 // intercalary or delayed; normal for a month that is not doubled, and for a
@@ -208,7 +210,8 @@ struct LunarDay {
 // then delayed) for a doubled month asked with MonthKind::normal.  Throws
 // date_error for a date that does not exist, range_error for a year outside
 // first_year..last_year.
-std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& options = {});
+TSURPHU_API std::vector<LunarDay> civil_days_of(const LunarDate& date,
+                                              const Options& options = {});
 
 // One month of a Tibetan year.
 struct Month {
@@ -222,23 +225,24 @@ struct Month {
 
 // The months of Tibetan year `year` in calendar order (12, or 13 when one
 // is doubled).  Throws range_error outside first_year..last_year.
-std::vector<Month> months_of(int32_t year, const Options& options = {});
+TSURPHU_API std::vector<Month> months_of(int32_t year, const Options& options = {});
 
 // The observed New Year of Tibetan year `year` (see Day::losar).  Throws
 // range_error outside first_year..last_year.
-Day new_year(int32_t year, const Options& options = {});
+TSURPHU_API Day new_year(int32_t year, const Options& options = {});
 
 // Every civil day from `from` to `to` inclusive, in order, computed month
 // by month.  Calls `visit` once per day; nothing is called when from > to.
 // Throws range_error (before any call) when the span leaves
 // first_day()..last_day().  An exception thrown by `visit` ends the walk
 // and propagates.
-void for_each_day(std::chrono::sys_days from, std::chrono::sys_days to,
-                  const std::function<void(const Day&)>& visit, const Options& options = {});
+TSURPHU_API void for_each_day(std::chrono::sys_days from, std::chrono::sys_days to,
+                              const std::function<void(const Day&)>& visit,
+                              const Options& options = {});
 
 // The same days as a vector, for short spans.
-std::vector<Day> days_between(std::chrono::sys_days from, std::chrono::sys_days to,
-                              const Options& options = {});
+TSURPHU_API std::vector<Day> days_between(std::chrono::sys_days from, std::chrono::sys_days to,
+                                          const Options& options = {});
 
 // --- names in either script ------------------------------------------------------
 
@@ -249,8 +253,8 @@ std::vector<Day> days_between(std::chrono::sys_days from, std::chrono::sys_days 
 // tsheg, numbers in Tibetan digits ("མེ་ཕོ་རྟ་ལོ", "དབང་པོ", "ཚེས་༡༨").
 // name(): "en" / "bo"; parse_script() takes those, nullopt for any other.
 enum class Script { latin, tibetan };
-std::string_view name(Script s) noexcept;
-std::optional<Script> parse_script(std::string_view text) noexcept;
+TSURPHU_API std::string_view name(Script s) noexcept;
+TSURPHU_API std::optional<Script> parse_script(std::string_view text) noexcept;
 
 // Every name of a day in one script, as views of static tables (valid for
 // the whole life of the program).  A name is "" exactly where the Day's own
@@ -277,39 +281,39 @@ struct Names {
     std::string_view festival;  // "Birth of the Buddha." / "སྐུ་བལྟམས་པའི་དུས་ཆེན"
     std::string_view notes;     // joined by ", " / by "། " (shad and space)
 };
-Names names(const Day& day, Script script) noexcept;
+TSURPHU_API Names names(const Day& day, Script script) noexcept;
 
 // note_list(day) in `script`: the notes one by one (empty for no notes).
-std::vector<std::string_view> note_list(const Day& day, Script script);
+TSURPHU_API std::vector<std::string_view> note_list(const Day& day, Script script);
 
 // year_name(year) in `script`: "Fire-male-Horse" / "མེ་ཕོ་རྟ་ལོ".
-std::string_view year_name(int32_t year, Script script) noexcept;
+TSURPHU_API std::string_view year_name(int32_t year, Script script) noexcept;
 
 // The names of a month: its element-gender-animal name, its number in
 // words, its kind (as in Names).
 struct MonthNames {
     std::string_view name, month, kind;
 };
-MonthNames names(const Month& month, Script script) noexcept;
+TSURPHU_API MonthNames names(const Month& month, Script script) noexcept;
 
 // The festival of festival(month, lunar_day) in `script` ("" where that is
 // ""): "Birth of the Buddha." / "སྐུ་བལྟམས་པའི་དུས་ཆེན".
-std::string_view festival(int32_t month, int32_t lunar_day, Script script) noexcept;
+TSURPHU_API std::string_view festival(int32_t month, int32_t lunar_day, Script script) noexcept;
 // The name of weekday w: "Wednesday" / "གཟའ་ལྷག་པ".
-std::string_view weekday_name(std::chrono::weekday w, Script script) noexcept;
+TSURPHU_API std::string_view weekday_name(std::chrono::weekday w, Script script) noexcept;
 // Lunar day `day` (1..30; "" for any other): "lunar day 18" / "ཚེས་༡༨".
-std::string_view lunar_day_name(int32_t day, Script script) noexcept;
+TSURPHU_API std::string_view lunar_day_name(int32_t day, Script script) noexcept;
 // The monthly practice day kept on lunar day `lunar_day` (8, 10, 15, 25,
 // 29, 30; "" for any other): "Guru Rinpoche day" / "གུ་རུ་ཚེས་བཅུ".
-std::string_view practice_day(int32_t lunar_day, Script script) noexcept;
+TSURPHU_API std::string_view practice_day(int32_t lunar_day, Script script) noexcept;
 // Words of a date: an omitted lunar day, the royal year count, the
 // sixty-year cycle.
-std::string_view omitted_day_word(Script script) noexcept;  // "omitted" / "ཚེས་ཆད"
-std::string_view royal_year_word(Script script) noexcept;   // "royal year" / "བོད་རྒྱལ་ལོ"
-std::string_view rabjung_word(Script script) noexcept;      // "rab byung" / "རབ་བྱུང"
+TSURPHU_API std::string_view omitted_day_word(Script script) noexcept;  // "omitted" / "ཚེས་ཆད"
+TSURPHU_API std::string_view royal_year_word(Script script) noexcept;   // "royal year" / "བོད་རྒྱལ་ལོ"
+TSURPHU_API std::string_view rabjung_word(Script script) noexcept;      // "rab byung" / "རབ་བྱུང"
 
 // The number n >= 0 in the digits of `script`: "2153" / "༢༡༥༣".
-std::string digits(int64_t n, Script script);
+TSURPHU_API std::string digits(int64_t n, Script script);
 
 // The royal year count (bod rgyal lo) of Tibetan year `year`: year + 127
 // (2026 is 2153).  The rab byung cycle is Day::rabjung / rabjung_year.
@@ -318,6 +322,6 @@ constexpr int32_t royal_year(int32_t year) noexcept {
 }
 
 // The library's version, "MAJOR.MINOR.PATCH".
-std::string_view version() noexcept;
+TSURPHU_API std::string_view version() noexcept;
 
 }  // namespace tsurphu

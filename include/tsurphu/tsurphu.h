@@ -41,6 +41,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <tsurphu/export.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -153,8 +155,8 @@ typedef struct tsurphu_range {
    outside the tradition's range; DATE for a date that does not exist
    (30 Feb); ARGUMENT for a null out, out->size too small or an unknown
    tradition. */
-int tsurphu_day_of(int32_t year, int32_t month, int32_t day, int32_t tradition,
-                   tsurphu_day* out);
+TSURPHU_API int tsurphu_day_of(int32_t year, int32_t month, int32_t day, int32_t tradition,
+                               tsurphu_day* out);
 
 /* The civil days of lunar day `lunar_day` of month `month` of Tibetan year
    `year`, in order, into days[0..capacity).  `kind` chooses the half of a
@@ -169,20 +171,20 @@ int tsurphu_day_of(int32_t year, int32_t month, int32_t day, int32_t tradition,
    days[0].size: set it (set every element's size alike).  Errors: DATE for a
    month outside 1..12, a lunar day outside 1..30, or a half of a month that
    is not doubled; RANGE for a year outside 1853..9999; ARGUMENT. */
-int tsurphu_civil_days_of(int32_t year, int32_t month, int32_t lunar_day, int32_t kind,
-                          int32_t tradition, tsurphu_day* days, size_t capacity,
-                          size_t* count);
+TSURPHU_API int tsurphu_civil_days_of(int32_t year, int32_t month, int32_t lunar_day,
+                                      int32_t kind, int32_t tradition, tsurphu_day* days,
+                                      size_t capacity, size_t* count);
 
 /* The months of Tibetan year `year` in calendar order (12, or 13 with a
    doubled month) into months[0..capacity), *count as for
    tsurphu_civil_days_of (element size months[0].size).  Errors: RANGE,
    SPACE, ARGUMENT. */
-int tsurphu_months_of(int32_t year, int32_t tradition, tsurphu_month* months, size_t capacity,
-                      size_t* count);
+TSURPHU_API int tsurphu_months_of(int32_t year, int32_t tradition, tsurphu_month* months,
+                                  size_t capacity, size_t* count);
 
 /* The New Year day of Tibetan year `year` into *out.  Errors: RANGE,
    ARGUMENT. */
-int tsurphu_new_year(int32_t year, int32_t tradition, tsurphu_day* out);
+TSURPHU_API int tsurphu_new_year(int32_t year, int32_t tradition, tsurphu_day* out);
 
 /* Called once per civil day of a walk, in order, with `user` as given.
    `day` is valid during the call only; day->size is the library's.  Return
@@ -195,31 +197,31 @@ typedef int (*tsurphu_visit)(const tsurphu_day* day, void* user);
    Errors, before any call: RANGE when the span leaves the range, DATE for a
    date that does not exist, ARGUMENT for a null visit or an unknown
    tradition; STOPPED when visit returned non-zero (no further call). */
-int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int32_t from_day,
-                         int32_t to_year, int32_t to_month, int32_t to_day, int32_t tradition,
-                         tsurphu_visit visit, void* user);
+TSURPHU_API int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int32_t from_day,
+                                     int32_t to_year, int32_t to_month, int32_t to_day,
+                                     int32_t tradition, tsurphu_visit visit, void* user);
 
 /* The first and last civil days of the range of a tradition into *out.
    Errors: ARGUMENT. */
-int tsurphu_range_of(int32_t tradition, tsurphu_range* out);
+TSURPHU_API int tsurphu_range_of(int32_t tradition, tsurphu_range* out);
 
 /* The name of Tibetan year `year`, "Element-gender-animal", for any year.
    Never fails. */
-const char* tsurphu_year_name(int32_t year);
+TSURPHU_API const char* tsurphu_year_name(int32_t year);
 
 /* The library's version, "MAJOR.MINOR.PATCH". */
-const char* tsurphu_version(void);
+TSURPHU_API const char* tsurphu_version(void);
 
 /* --- errors ----------------------------------------------------------------- */
 
 /* The message of the last call on this thread that failed (the C++
    exception's what() for RANGE and DATE); "" before any failure.  Valid on
    this thread until its next failing call; a call that succeeds leaves it. */
-const char* tsurphu_last_error(void);
+TSURPHU_API const char* tsurphu_last_error(void);
 
 /* A fixed description of a code ("the date is outside the calendar's
    range"), for any int. */
-const char* tsurphu_strerror(int code);
+TSURPHU_API const char* tsurphu_strerror(int code);
 
 #ifdef __cplusplus
 }

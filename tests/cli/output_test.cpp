@@ -13,6 +13,7 @@
 #include "cli/errors.h"
 #include "cli/output.h"
 #include "output/text_file.h"
+#include "testing/hooks.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class CliOutput : public ::testing::Test {
         dir_ = tmpl;
     }
     void TearDown() override {
-        TextFile::fail_writes_after(-1);
+        test_hooks::fail_writes_after(-1);
         fs::remove_all(dir_);
     }
     std::string path(const char* name) const { return (dir_ / name).string(); }
@@ -73,7 +74,7 @@ TEST_F(CliOutput, AnAbandonedFileLeavesTheEarlierOne) {
 TEST_F(CliOutput, AFailedWriteIsAFailureNamingTheFileAndLeavesNothing) {
     const std::string p = path("big.json");
     std::ofstream(p) << "earlier";
-    TextFile::fail_writes_after(1000);  // a disk that fills up part-way
+    test_hooks::fail_writes_after(1000);  // a disk that fills up part-way
     cli::Output out(p);
     const std::string block(1 << 16, 'x');
     try {

@@ -12,13 +12,15 @@ sys.path.insert(0, os.path.dirname(__file__))
 from cli_support import BIN, CommandTest, run  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
-# The commands of the front-end folders present, with the commands that do
-# the work under each.
-# The commands of each front-end folder that take --tradition (the server
-# takes the tradition of each request, as ?tradition=).
+# The commands of the front ends the build made (TSURPHU_FRONT_ENDS, from
+# its options TSURPHU_EXPORTS, TSURPHU_PRINT, TSURPHU_SERVE), with the
+# commands under each that take --tradition (the server takes the
+# tradition of each request, as ?tradition=).
 FRONT_ENDS = {"export": ["export days", "export events"], "print": ["print"], "serve": []}
-COMMANDS = ["date", "western", "month", "year", "losar", "calendar", "new-years", "help"] + [
-    c for c in FRONT_ENDS if os.path.exists(os.path.join(ROOT, c, "CMakeLists.txt"))]
+BUILT = os.environ.get("TSURPHU_FRONT_ENDS", "export,print,serve").split(",")
+FRONT_ENDS = {c: under for c, under in FRONT_ENDS.items() if c in BUILT}
+COMMANDS = ["date", "western", "month", "year", "losar", "calendar", "new-years", "help"] + list(
+    FRONT_ENDS)
 
 
 def project_version():

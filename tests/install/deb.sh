@@ -86,8 +86,10 @@ check_files() {
         fail "$p: not the expected files (< expected, > in the package)"
     fi
 }
-check_files tsurphu usr/bin/tsurphu usr/libexec/tsurphu/tsurphu-serve \
-    usr/lib/systemd/system/tsurphu-serve.service usr/share/bash-completion/completions/tsurphu \
+server_files=()
+[[ ${TSURPHU_SERVER:-1} == 1 ]] &&
+    server_files=(usr/libexec/tsurphu/tsurphu-serve usr/lib/systemd/system/tsurphu-serve.service)
+check_files tsurphu usr/bin/tsurphu "${server_files[@]}" usr/share/bash-completion/completions/tsurphu \
     usr/share/doc/tsurphu/NEWS.md usr/share/doc/tsurphu/README.md usr/share/doc/tsurphu/changelog.Debian.gz \
     usr/share/doc/tsurphu/copyright usr/share/doc/tsurphu/robustness.md \
     usr/share/man/man1/tsurphu.1.gz

@@ -16,7 +16,9 @@ python_module=tsurphu$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.ge
 # --- exactly these files --------------------------------------------------------
 expected=$(
     {
-        printf '%s\n' bin/tsurphu libexec/tsurphu/tsurphu-serve lib/systemd/system/tsurphu-serve.service \
+        [[ ${TSURPHU_SERVER:-1} == 1 ]] &&
+            printf '%s\n' libexec/tsurphu/tsurphu-serve lib/systemd/system/tsurphu-serve.service
+        printf '%s\n' bin/tsurphu \
             "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
             "$L/cmake/tsurphu/tsurphu-config.cmake" \
             "$L/cmake/tsurphu/tsurphu-targets-CONFIG.cmake" \
@@ -114,6 +116,10 @@ readelf -l bin/tsurphu | grep 'Requesting program interpreter' >/dev/null ||
 check_program "$prefix/bin/tsurphu"
 
 # --- the server: the installed command finds its program, the unit runs it ------
+if [[ ${TSURPHU_SERVER:-1} != 1 ]]; then
+    echo "install tree: all checks passed (built without the server)"
+    exit 0
+fi
 unit=lib/systemd/system/tsurphu-serve.service
 grep -qx "ExecStart=$prefix/bin/tsurphu serve --listen 127.0.0.1:8080" "$unit" ||
     fail "$unit does not start $prefix/bin/tsurphu serve"

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "lib/months.h"
+#include "testing/hooks.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ std::string range_reason(Tradition t) {
 
 TEST(LibraryLimits, TheRangeConstantsAreTheComputedRange) {
     for (const Tradition t : traditions) {
-        EXPECT_EQ(tsurphu::first_day(t), tsurphu::detail::computed_first_day(t));
-        EXPECT_EQ(tsurphu::last_day(t), tsurphu::detail::computed_last_day(t));
+        EXPECT_EQ(tsurphu::first_day(t), test_hooks::computed_first_day(t));
+        EXPECT_EQ(tsurphu::last_day(t), test_hooks::computed_last_day(t));
     }
 }
 

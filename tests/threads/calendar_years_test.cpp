@@ -21,6 +21,7 @@
 #include "output/run_state.h"
 #include "output/text_file.h"
 #include "output/worker_count.h"
+#include "testing/hooks.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class CalendarYearsOnThreads : public ::testing::Test {
         load_epoch(state_);
     }
     void TearDown() override {
-        TextFile::fail_writes_after(-1);
+        test_hooks::fail_writes_after(-1);
         if (!HasFailure()) fs::remove_all(dir_.parent_path());
     }
 
@@ -86,11 +87,11 @@ class CalendarYearsOnThreads : public ::testing::Test {
         CalendarYearHooks hooks;
         hooks.before_year = [&](int32_t y) { log.year(y); };
         hooks.on_heading = [&](std::string_view h) { log.heading(h); };
-        TextFile::fail_writes_after(fail_after);
+        test_hooks::fail_writes_after(fail_after);
         YearsRun r;
         r.state = state_;
         r.result = write_calendar_years(r.state, from, to, folder.string(), hooks, workers);
-        TextFile::fail_writes_after(-1);
+        test_hooks::fail_writes_after(-1);
         r.after = exchange_context(saved);
         r.after.sink = nullptr;
         r.log = log.text();

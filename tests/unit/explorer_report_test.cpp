@@ -14,6 +14,7 @@
 #include "output/run_state.h"
 #include "output/text_file.h"
 #include "test_support.h"
+#include "testing/hooks.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ class ExplorerReport : public ::testing::Test {
         fs::current_path(dir_);
     }
     void TearDown() override {
-        TextFile::fail_writes_after(-1);
+        test_hooks::fail_writes_after(-1);
         exchange_context({20, diagnostic_sink()});
-        discard_run_files();
+        test_hooks::discard_run_files();
         fs::current_path(start_);
         fs::remove_all(dir_);
     }
@@ -52,21 +53,21 @@ size_t count_of(const std::string& text, const std::string& what) {
 TEST_F(ExplorerReport, AReportThatCannotBeWrittenIsSaidSoEachTime) {
     // Two R's on a full disk, then a display that is not reported, then E.
     feed("1 1 2013\nrxrxxe");
-    TextFile::fail_writes_after(0);
+    test_hooks::fail_writes_after(0);
     const std::string out = test_support::console_of([&] { calendar_cycle(run); });
     EXPECT_EQ(count_of(out, "Error writing target file!\n"), 2u);
     EXPECT_EQ(count_of(out, "Julian tithi time, mean: "), 4u);  // the explorer went on
     EXPECT_EQ(fs::file_size(dir_ / "report.dat"), 0u);
 
     // With room on the disk, the same R is written and nothing is said.
-    TextFile::fail_writes_after(-1);
+    test_hooks::fail_writes_after(-1);
     exchange_context({20, diagnostic_sink()});
-    discard_run_files();
+    test_hooks::discard_run_files();
     load_epoch(run);
     feed("1 1 2013\nre");
     const std::string fine = test_support::console_of([&] { calendar_cycle(run); });
     EXPECT_EQ(count_of(fine, "Error writing target file!\n"), 0u);
-    discard_run_files();  // closes report.dat
+    test_hooks::discard_run_files();  // closes report.dat
     EXPECT_GT(fs::file_size(dir_ / "report.dat"), 0u);
 }
 

@@ -28,6 +28,7 @@
 #include "output/run_files.h"
 #include "output/run_state.h"
 #include "test_support.h"
+#include "testing/hooks.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ class OutputCalendar : public ::testing::Test {
         close(saved_stdin_);
         con_reopen_input();
         set_day_reuse(true);
-        TextFile::fail_writes_after(-1);
+        test_hooks::fail_writes_after(-1);
         exchange_context({20, diagnostic_sink()});
-        discard_run_files();
+        test_hooks::discard_run_files();
         fs::remove_all(dir_);
     }
 
@@ -198,9 +199,9 @@ TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierCalendar) {
         f << "earlier calendar";
     }
     for (long long budget : {0LL, 30000LL}) {
-        TextFile::fail_writes_after(budget);
+        test_hooks::fail_writes_after(budget);
         const std::string out = dialogue(folder, "2013\n2014\nk", [&] { print_calendar(run); });
-        TextFile::fail_writes_after(-1);
+        test_hooks::fail_writes_after(-1);
         // The failure ends the run after one key: 2014 is not begun.
         const std::string tail = "Error writing target file!\n";
         ASSERT_GE(out.size(), tail.size());
@@ -220,9 +221,9 @@ TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierList) {
         std::ofstream f(folder / "years.dat", std::ios::binary);
         f << "earlier list";
     }
-    TextFile::fail_writes_after(0);
+    test_hooks::fail_writes_after(0);
     const std::string out = dialogue(folder, "1990\n2000\nk", [&] { calc_new_years(run); });
-    TextFile::fail_writes_after(-1);
+    test_hooks::fail_writes_after(-1);
     const std::string tail = "Month = 12, Year = 1999\nError writing target file!\n";
     ASSERT_GE(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);

@@ -14,6 +14,8 @@
 
 #include "arith/diagnostics.h"
 
+using namespace tsurphu::core;
+
 inline constexpr int key_end = -1;   // no further key can ever be read
 inline constexpr int key_none = -2;  // poll_key: no key is waiting
 

@@ -3,6 +3,8 @@
 
 #include "names/name_tables.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 constexpr int32_t first_year = 1852;  // the epoch year ...

@@ -15,6 +15,8 @@
 #include "output/planet_lines.h"
 #include "output/run_files.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 // Month names by corrected month c: entry |c| - 2, plus 12 when that is

@@ -8,12 +8,14 @@
 #include "app/console.h"
 #include "app/year_range.h"
 #include "arith/residue.h"
+#include "names/name_tables.h"
 #include "output/calendar_file.h"
 #include "output/calendar_years.h"
 #include "output/line_builder.h"
-#include "names/name_tables.h"
 #include "output/new_years.h"
 #include "output/worker_count.h"
+
+using namespace tsurphu::core;
 
 namespace {
 

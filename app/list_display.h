@@ -4,6 +4,8 @@
 
 #include "arith/lists.h"
 
+using namespace tsurphu::core;
+
 // "%ld; %ld, %ld, %ld, %ld\n" on the console
 void print_gen(const List5& list);
 // "%ld; %ld, %ld, %ld, %ld, %ld - %f\n", the position in degrees

@@ -8,6 +8,8 @@
 #include "arith/figures.h"
 #include "output/run_state.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 void show_menu() {

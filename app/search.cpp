@@ -11,6 +11,8 @@
 #include "engine/mean.h"
 #include "engine/true_day.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 constexpr int32_t stop_west_year = 1000;  // a pass dated in this western year ends the run

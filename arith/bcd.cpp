@@ -13,6 +13,8 @@
 #include "arith/figures.h"
 #include "arith/magnitude.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 using magnitude::bcd_modulus;
@@ -172,3 +174,5 @@ void bcd_mod(BcdNumber& result, const BcdNumber& a, int32_t n) {
     const Signed r = add_signed(x, negated(multiply(divide(x, n), n)));
     pack(result, r.sign, r.mag);
 }
+
+}  // namespace tsurphu::core

@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tsurphu::core {
+
 struct BcdNumber {
     std::array<uint8_t, 20> b{};  // [0] sign, [1..19] digits
     friend bool operator==(const BcdNumber&, const BcdNumber&) = default;
@@ -32,3 +34,5 @@ void bcd_add(BcdNumber& result, const BcdNumber& a, const BcdNumber& b);
 void bcd_mul(BcdNumber& result, const BcdNumber& a, int32_t n);
 void bcd_div(BcdNumber& result, const BcdNumber& a, int32_t n);
 void bcd_mod(BcdNumber& result, const BcdNumber& a, int32_t n);
+
+}  // namespace tsurphu::core

@@ -3,6 +3,8 @@
 
 #include "arith/figures.h"
 
+namespace tsurphu::core {
+
 CalcContext current_context() {
     return {highest_figure, diagnostic_sink()};
 }
@@ -13,3 +15,5 @@ CalcContext exchange_context(const CalcContext& next) {
     set_diagnostic_sink(next.sink);
     return previous;
 }
+
+}  // namespace tsurphu::core

@@ -17,6 +17,8 @@
 
 #include "arith/diagnostics.h"
 
+namespace tsurphu::core {
+
 struct CalcContext {
     int highest_figure = 20;
     DiagnosticSink* sink = nullptr;
@@ -29,3 +31,5 @@ CalcContext current_context();
 // Makes `next` the calling thread's context and returns the one it
 // replaces.
 CalcContext exchange_context(const CalcContext& next);
+
+}  // namespace tsurphu::core

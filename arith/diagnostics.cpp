@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace tsurphu::core {
+
 namespace {
 
 constinit thread_local DiagnosticSink* current_sink = nullptr;
@@ -40,3 +42,5 @@ void diag_printf(const char* fmt, ...) {
 void diag_wait_key() {
     if (current_sink != nullptr) current_sink->wait_key();
 }
+
+}  // namespace tsurphu::core

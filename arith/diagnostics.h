@@ -11,6 +11,8 @@
 
 #include <string_view>
 
+namespace tsurphu::core {
+
 class DiagnosticSink {
   public:
     // One message, exactly as the console would show it.
@@ -31,3 +33,5 @@ void diag_write(std::string_view text);
 void diag_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Asks the calling thread's sink for the key press a message waits for.
 void diag_wait_key();
+
+}  // namespace tsurphu::core

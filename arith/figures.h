@@ -16,6 +16,8 @@
 
 #include "arith/magnitude.h"
 
+namespace tsurphu::core {
+
 // Lowest digit position used so far (starts at 20, only ever decreases).
 extern constinit thread_local int highest_figure;
 
@@ -32,3 +34,5 @@ inline void note_figures(uint64_t mag) {
 inline bool could_note(uint64_t widest) {
     return widest >= magnitude::pow10[static_cast<std::size_t>(20 - highest_figure)];
 }
+
+}  // namespace tsurphu::core

@@ -10,6 +10,8 @@
 
 #include "arith/lists.h"
 
+namespace tsurphu::core {
+
 namespace list_sums {
 
 using Places = List;
@@ -95,3 +97,5 @@ inline void sub_g6(List6& result, const List6& a2, const List6& a3, int32_t m, i
                    int32_t r5) {
     list_sums::sub_places<5>(result, a2, a3, m, r4, r5);
 }
+
+}  // namespace tsurphu::core

@@ -32,6 +32,8 @@
 #include "arith/figures.h"
 #include "arith/magnitude.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 using magnitude::abs_u64;
@@ -338,3 +340,5 @@ double list_degrees(const List6& list, int32_t r4, int32_t r5) {
     const double n = (x * r4 + list[4]) * r5 + list[5];
     return n * 360 / (583200.0 * r4 * r5);
 }
+
+}  // namespace tsurphu::core

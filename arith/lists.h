@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tsurphu::core {
+
 using List = std::array<int32_t, 6>;
 using List5 = List;  // places 0..4 in use; place 5 untouched
 using List6 = List;  // places 0..5 in use
@@ -45,5 +47,7 @@ inline void clear_gen(List5& list) {
 
 // The position of a list in degrees of its circle (the explorer shows it).
 double list_degrees(const List6& list, int32_t r4, int32_t r5);
+
+}  // namespace tsurphu::core
 
 #include "arith/list_sums.h"  // IWYU pragma: export

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tsurphu::core {
+
 namespace magnitude {
 
 // pow10[k] = 10^k for k = 0..19 (10^19 still fits in 64 unsigned bits).
@@ -35,3 +37,5 @@ inline uint64_t abs_u64(int64_t v) {
 }
 
 }  // namespace magnitude
+
+}  // namespace tsurphu::core

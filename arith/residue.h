@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace tsurphu::core {
+
 // x / d rounded down (toward minus infinity); d > 0.
 constexpr int64_t floor_div(int64_t x, int64_t d) {
     const int64_t q = x / d;
@@ -28,3 +30,5 @@ constexpr int32_t residue(int64_t x, int32_t d) {
 static_assert(floor_div(-1, 126) == -1 && residue(-1, 126) == 125);
 static_assert(floor_div(-126, 126) == -1 && residue(-126, 126) == 0);
 static_assert(floor_div(125, 126) == 0 && residue(125, 126) == 125);
+
+}  // namespace tsurphu::core

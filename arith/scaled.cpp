@@ -5,6 +5,8 @@
 #include "arith/figures.h"
 #include "arith/magnitude.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 using magnitude::abs_u64;
@@ -68,3 +70,5 @@ ScaledDivMod bcd_scale_divmod(int32_t p, int32_t f, int32_t d) {
     const bool neg = negative(p, f);
     return {to_int(neg != (d < 0), q), to_int(neg, prod - q * m)};
 }
+
+}  // namespace tsurphu::core

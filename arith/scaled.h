@@ -12,6 +12,8 @@
 #include "arith/figures.h"
 #include "arith/magnitude.h"
 
+namespace tsurphu::core {
+
 // bcd2l(bcd_div(bcd_mul(l2bcd(v), f), d)) for any operands.
 int32_t bcd_scale_any(int32_t v, int32_t f, int32_t d);
 
@@ -46,3 +48,5 @@ struct ScaledDivMod {
     int32_t remainder;
 };
 ScaledDivMod bcd_scale_divmod(int32_t p, int32_t f, int32_t d);
+
+}  // namespace tsurphu::core

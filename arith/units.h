@@ -19,6 +19,8 @@
 
 #include "arith/lists.h"
 
+namespace tsurphu::core {
+
 namespace units {
 
 inline constexpr uint32_t sixths_per_whole = 60 * 60 * 6;
@@ -97,3 +99,5 @@ namespace detail {
 }
 
 }  // namespace units
+
+}  // namespace tsurphu::core

@@ -6,6 +6,8 @@
 #include "arith/context.h"
 #include "arith/lists.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 void BM_mul_gen(benchmark::State& st) {

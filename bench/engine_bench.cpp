@@ -11,6 +11,8 @@
 #include "engine/month.h"
 #include "engine/true_day.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 constexpr const Epoch& epoch = epoch_1852;

@@ -11,6 +11,8 @@
 
 #include "engine/phugpa.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 std::vector<int64_t> random_days() {

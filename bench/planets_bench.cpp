@@ -11,6 +11,8 @@
 #include "planets/planets.h"
 #include "planets/rahu.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 constexpr List5 sun = {22, 7, 53, 0, 0, 0};

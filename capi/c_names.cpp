@@ -13,7 +13,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace capi {
+namespace tsurphu::capi {
 
 namespace {
 
@@ -55,4 +55,4 @@ const char* c_name(std::string_view name) {
     return copy->c_str();
 }
 
-}  // namespace capi
+}  // namespace tsurphu::capi

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-namespace capi {
+namespace tsurphu::capi {
 
 // `name` with a NUL after it, at an address that never changes; the same
 // address for the same view.  Thread-safe.
 const char* c_name(std::string_view name);
 
-}  // namespace capi
+}  // namespace tsurphu::capi

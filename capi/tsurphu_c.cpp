@@ -4,8 +4,6 @@
 // that turns every exception into a code and the calling thread's last
 // error, and copies the result into the caller's struct, as many bytes as
 // the caller's `size` has room for.  Exports the tsurphu_ functions only.
-#include "tsurphu/tsurphu.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -16,6 +14,7 @@
 
 #include "capi/c_names.h"
 #include "tsurphu/calendar.h"
+#include "tsurphu/tsurphu.h"
 
 // The walk's callback asked to stop: leaves the C++ walk as an exception.
 // Not in the unnamed namespace: GCC gives the type information of such a
@@ -75,14 +74,23 @@ constexpr size_t range_size_min = offsetof(tsurphu_range, last_day) + sizeof(int
 std::optional<tsurphu::Options> options_of(int32_t tradition) {
     tsurphu::Options o;
     switch (tradition) {
-        case TSURPHU_TRADITION_TSURPHU: o.tradition = tsurphu::Tradition::tsurphu; return o;
-        case TSURPHU_TRADITION_PHUGPA: o.tradition = tsurphu::Tradition::phugpa; return o;
-        default: return std::nullopt;
+        case TSURPHU_TRADITION_TSURPHU:
+            o.tradition = tsurphu::Tradition::tsurphu;
+            return o;
+        case TSURPHU_TRADITION_PHUGPA:
+            o.tradition = tsurphu::Tradition::phugpa;
+            return o;
+        default:
+            return std::nullopt;
     }
 }
 
-int bad_tradition() { return fail(TSURPHU_ERROR_ARGUMENT, "unknown tradition code"); }
-int too_small(const char* what) { return fail(TSURPHU_ERROR_ARGUMENT, what); }
+int bad_tradition() {
+    return fail(TSURPHU_ERROR_ARGUMENT, "unknown tradition code");
+}
+int too_small(const char* what) {
+    return fail(TSURPHU_ERROR_ARGUMENT, what);
+}
 
 year_month_day western(int32_t y, int32_t m, int32_t d) {
     // A year std::chrono cannot hold is refused with the library's message
@@ -96,18 +104,24 @@ year_month_day western(int32_t y, int32_t m, int32_t d) {
 
 int32_t code_of(tsurphu::MonthKind k) {
     switch (k) {
-        case tsurphu::MonthKind::intercalary: return TSURPHU_MONTH_INTERCALARY;
-        case tsurphu::MonthKind::delayed: return TSURPHU_MONTH_DELAYED;
-        case tsurphu::MonthKind::normal: break;
+        case tsurphu::MonthKind::intercalary:
+            return TSURPHU_MONTH_INTERCALARY;
+        case tsurphu::MonthKind::delayed:
+            return TSURPHU_MONTH_DELAYED;
+        case tsurphu::MonthKind::normal:
+            break;
     }
     return TSURPHU_MONTH_NORMAL;
 }
 
 int32_t code_of(tsurphu::DayKind k) {
     switch (k) {
-        case tsurphu::DayKind::first: return TSURPHU_DAY_FIRST;
-        case tsurphu::DayKind::second: return TSURPHU_DAY_SECOND;
-        case tsurphu::DayKind::normal: break;
+        case tsurphu::DayKind::first:
+            return TSURPHU_DAY_FIRST;
+        case tsurphu::DayKind::second:
+            return TSURPHU_DAY_SECOND;
+        case tsurphu::DayKind::normal:
+            break;
     }
     return TSURPHU_DAY_NORMAL;
 }
@@ -117,38 +131,38 @@ int32_t code_of(tsurphu::DayKind k) {
 tsurphu_day c_day(const tsurphu::Day& d) {
     tsurphu_day c{};
     c.size = sizeof c;
-    c.tradition =
-        d.tradition == tsurphu::Tradition::phugpa ? TSURPHU_TRADITION_PHUGPA : TSURPHU_TRADITION_TSURPHU;
+    c.tradition = d.tradition == tsurphu::Tradition::phugpa ? TSURPHU_TRADITION_PHUGPA
+                                                            : TSURPHU_TRADITION_TSURPHU;
     c.western_year = static_cast<int32_t>(d.western.year());
     c.western_month = static_cast<int32_t>(static_cast<unsigned>(d.western.month()));
     c.western_day = static_cast<int32_t>(static_cast<unsigned>(d.western.day()));
     c.weekday = static_cast<int32_t>(d.weekday.c_encoding());
     c.julian_day = d.julian_day;
     c.tibetan_year = d.tibetan_year;
-    c.year_name = capi::c_name(d.year_name);
+    c.year_name = tsurphu::capi::c_name(d.year_name);
     c.rabjung = d.rabjung;
     c.rabjung_year = d.rabjung_year;
     c.month = d.month;
     c.month_kind = code_of(d.month_kind);
-    c.month_name = capi::c_name(d.month_name);
+    c.month_name = tsurphu::capi::c_name(d.month_name);
     c.lunar_day = d.lunar_day;
     c.day_kind = code_of(d.day_kind);
     const size_t n = std::min(d.omitted.size(), size_t{TSURPHU_OMITTED_MAX});
     c.omitted_count = static_cast<int32_t>(n);
     std::copy_n(d.omitted.begin(), n, c.omitted);
     c.losar = d.losar ? 1 : 0;
-    c.mansion = capi::c_name(d.mansion);
-    c.yoga = capi::c_name(d.yoga);
-    c.karana = capi::c_name(d.karana);
-    c.element_pair = capi::c_name(d.element_pair);
-    c.day_animal = capi::c_name(d.day_animal);
-    c.trigram = capi::c_name(d.trigram);
+    c.mansion = tsurphu::capi::c_name(d.mansion);
+    c.yoga = tsurphu::capi::c_name(d.yoga);
+    c.karana = tsurphu::capi::c_name(d.karana);
+    c.element_pair = tsurphu::capi::c_name(d.element_pair);
+    c.day_animal = tsurphu::capi::c_name(d.day_animal);
+    c.trigram = tsurphu::capi::c_name(d.trigram);
     c.nine_number = d.nine_number;
-    c.solar_element = capi::c_name(d.solar_element);
-    c.solar_animal = capi::c_name(d.solar_animal);
-    c.chinese_mansion = capi::c_name(d.chinese_mansion);
-    c.notes = capi::c_name(d.notes);
-    c.festival = capi::c_name(d.festival);
+    c.solar_element = tsurphu::capi::c_name(d.solar_element);
+    c.solar_animal = tsurphu::capi::c_name(d.solar_animal);
+    c.chinese_mansion = tsurphu::capi::c_name(d.chinese_mansion);
+    c.notes = tsurphu::capi::c_name(d.notes);
+    c.festival = tsurphu::capi::c_name(d.festival);
     return c;
 }
 
@@ -177,7 +191,6 @@ int deliver_all(const std::vector<T>& values, T* out, size_t capacity, size_t* c
     return TSURPHU_OK;
 }
 
-
 void western_parts(sys_days s, int32_t& y, int32_t& m, int32_t& d) {
     const year_month_day w{s};
     y = static_cast<int32_t>(w.year());
@@ -189,10 +202,10 @@ void western_parts(sys_days s, int32_t& y, int32_t& m, int32_t& d) {
 
 extern "C" {
 
-int tsurphu_day_of(int32_t year, int32_t month, int32_t day, int32_t tradition,
-                   tsurphu_day* out) {
+int tsurphu_day_of(int32_t year, int32_t month, int32_t day, int32_t tradition, tsurphu_day* out) {
     return guarded([&] {
-        if (out == nullptr || out->size < day_size_min) return too_small("tsurphu_day: null or size too small");
+        if (out == nullptr || out->size < day_size_min)
+            return too_small("tsurphu_day: null or size too small");
         const auto options = options_of(tradition);
         if (!options) return bad_tradition();
         deliver(c_day(tsurphu::day_of(western(year, month, day), *options)), out, out->size);
@@ -201,8 +214,7 @@ int tsurphu_day_of(int32_t year, int32_t month, int32_t day, int32_t tradition,
 }
 
 int tsurphu_civil_days_of(int32_t year, int32_t month, int32_t lunar_day, int32_t kind,
-                          int32_t tradition, tsurphu_day* days, size_t capacity,
-                          size_t* count) {
+                          int32_t tradition, tsurphu_day* days, size_t capacity, size_t* count) {
     return guarded([&] {
         if (count == nullptr || (capacity > 0 && days == nullptr))
             return too_small("tsurphu_civil_days_of: null array or count");
@@ -210,13 +222,20 @@ int tsurphu_civil_days_of(int32_t year, int32_t month, int32_t lunar_day, int32_
         if (!options) return bad_tradition();
         tsurphu::MonthKind k = tsurphu::MonthKind::normal;
         switch (kind) {
-            case TSURPHU_MONTH_NORMAL: break;
-            case TSURPHU_MONTH_INTERCALARY: k = tsurphu::MonthKind::intercalary; break;
-            case TSURPHU_MONTH_DELAYED: k = tsurphu::MonthKind::delayed; break;
-            default: return fail(TSURPHU_ERROR_ARGUMENT, "unknown month kind code");
+            case TSURPHU_MONTH_NORMAL:
+                break;
+            case TSURPHU_MONTH_INTERCALARY:
+                k = tsurphu::MonthKind::intercalary;
+                break;
+            case TSURPHU_MONTH_DELAYED:
+                k = tsurphu::MonthKind::delayed;
+                break;
+            default:
+                return fail(TSURPHU_ERROR_ARGUMENT, "unknown month kind code");
         }
         std::vector<tsurphu_day> out;
-        for (const tsurphu::LunarDay& l : tsurphu::civil_days_of({year, month, lunar_day, k}, *options))
+        for (const tsurphu::LunarDay& l :
+             tsurphu::civil_days_of({year, month, lunar_day, k}, *options))
             for (const tsurphu::Day& d : l.days) out.push_back(c_day(d));
         return deliver_all(out, days, capacity, count, day_size_min);
     });
@@ -236,7 +255,7 @@ int tsurphu_months_of(int32_t year, int32_t tradition, tsurphu_month* months, si
             c.year = m.year;
             c.month = m.month;
             c.kind = code_of(m.kind);
-            c.name = capi::c_name(m.name);
+            c.name = tsurphu::capi::c_name(m.name);
             western_parts(m.first, c.first_year, c.first_month, c.first_day);
             western_parts(m.last, c.last_year, c.last_month, c.last_day);
             out.push_back(c);
@@ -247,7 +266,8 @@ int tsurphu_months_of(int32_t year, int32_t tradition, tsurphu_month* months, si
 
 int tsurphu_new_year(int32_t year, int32_t tradition, tsurphu_day* out) {
     return guarded([&] {
-        if (out == nullptr || out->size < day_size_min) return too_small("tsurphu_day: null or size too small");
+        if (out == nullptr || out->size < day_size_min)
+            return too_small("tsurphu_day: null or size too small");
         const auto options = options_of(tradition);
         if (!options) return bad_tradition();
         deliver(c_day(tsurphu::new_year(year, *options)), out, out->size);
@@ -255,11 +275,12 @@ int tsurphu_new_year(int32_t year, int32_t tradition, tsurphu_day* out) {
     });
 }
 
-int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int32_t from_day,
-                         int32_t to_year, int32_t to_month, int32_t to_day, int32_t tradition,
-                         tsurphu_visit visit, void* user) {
+int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int32_t from_day, int32_t to_year,
+                         int32_t to_month, int32_t to_day, int32_t tradition, tsurphu_visit visit,
+                         void* user) {
     return guarded([&] {
-        if (visit == nullptr) return fail(TSURPHU_ERROR_ARGUMENT, "tsurphu_for_each_day: null visit");
+        if (visit == nullptr)
+            return fail(TSURPHU_ERROR_ARGUMENT, "tsurphu_for_each_day: null visit");
         const auto options = options_of(tradition);
         if (!options) return bad_tradition();
         const year_month_day from = western(from_year, from_month, from_day);
@@ -270,10 +291,13 @@ int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int32_t from_day
                 (void)tsurphu::day_of(w, *options);
             }
         try {
-            tsurphu::for_each_day(sys_days{from}, sys_days{to}, [&](const tsurphu::Day& d) {
-                const tsurphu_day c = c_day(d);
-                if (visit(&c, user) != 0) throw tsurphu::detail::Stop{};
-            }, *options);
+            tsurphu::for_each_day(
+                sys_days{from}, sys_days{to},
+                [&](const tsurphu::Day& d) {
+                    const tsurphu_day c = c_day(d);
+                    if (visit(&c, user) != 0) throw tsurphu::detail::Stop{};
+                },
+                *options);
         } catch (const tsurphu::detail::Stop&) {
             return fail(TSURPHU_ERROR_STOPPED, "the walk was stopped by its callback");
         }
@@ -283,12 +307,14 @@ int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int32_t from_day
 
 int tsurphu_range_of(int32_t tradition, tsurphu_range* out) {
     return guarded([&] {
-        if (out == nullptr || out->size < range_size_min) return too_small("tsurphu_range: null or size too small");
+        if (out == nullptr || out->size < range_size_min)
+            return too_small("tsurphu_range: null or size too small");
         const auto options = options_of(tradition);
         if (!options) return bad_tradition();
         tsurphu_range r{};
         r.size = sizeof r;
-        western_parts(tsurphu::first_day(options->tradition), r.first_year, r.first_month, r.first_day);
+        western_parts(tsurphu::first_day(options->tradition), r.first_year, r.first_month,
+                      r.first_day);
         western_parts(tsurphu::last_day(options->tradition), r.last_year, r.last_month, r.last_day);
         deliver(r, out, out->size);
         return TSURPHU_OK;
@@ -298,7 +324,7 @@ int tsurphu_range_of(int32_t tradition, tsurphu_range* out) {
 const char* tsurphu_year_name(int32_t year) {
     const char* name = "";
     guarded([&] {
-        name = capi::c_name(tsurphu::year_name(year));
+        name = tsurphu::capi::c_name(tsurphu::year_name(year));
         return TSURPHU_OK;
     });
     return name;
@@ -307,25 +333,36 @@ const char* tsurphu_year_name(int32_t year) {
 const char* tsurphu_version(void) {
     const char* v = "";
     guarded([&] {
-        v = capi::c_name(tsurphu::version());
+        v = tsurphu::capi::c_name(tsurphu::version());
         return TSURPHU_OK;
     });
     return v;
 }
 
-const char* tsurphu_last_error(void) { return last_message; }
+const char* tsurphu_last_error(void) {
+    return last_message;
+}
 
 const char* tsurphu_strerror(int code) {
     switch (code) {
-        case TSURPHU_OK: return "no error";
-        case TSURPHU_ERROR_RANGE: return "the date or year is outside the calendar's range";
-        case TSURPHU_ERROR_DATE: return "the date does not exist";
-        case TSURPHU_ERROR_ARGUMENT: return "an argument is invalid";
-        case TSURPHU_ERROR_SPACE: return "the array is too small for the results";
-        case TSURPHU_ERROR_MEMORY: return "out of memory";
-        case TSURPHU_ERROR_STOPPED: return "the walk was stopped by its callback";
-        case TSURPHU_ERROR_INTERNAL: return "internal error";
-        default: return "unknown error code";
+        case TSURPHU_OK:
+            return "no error";
+        case TSURPHU_ERROR_RANGE:
+            return "the date or year is outside the calendar's range";
+        case TSURPHU_ERROR_DATE:
+            return "the date does not exist";
+        case TSURPHU_ERROR_ARGUMENT:
+            return "an argument is invalid";
+        case TSURPHU_ERROR_SPACE:
+            return "the array is too small for the results";
+        case TSURPHU_ERROR_MEMORY:
+            return "out of memory";
+        case TSURPHU_ERROR_STOPPED:
+            return "the walk was stopped by its callback";
+        case TSURPHU_ERROR_INTERNAL:
+            return "internal error";
+        default:
+            return "unknown error code";
     }
 }
 

@@ -18,6 +18,8 @@
 #include "output/run_state.h"
 #include "output/worker_count.h"
 
+using namespace tsurphu::core;
+
 namespace cli {
 
 namespace {

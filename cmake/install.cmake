@@ -39,8 +39,7 @@ set(TSURPHU_RUNTIME_MAP ${PROJECT_SOURCE_DIR}/packaging/cxx-runtime-statics.map)
 # The ABI check (tests/release/abi.sh, docs/abi.md) reads the types of the
 # interface from the debug information of the objects that define the
 # exported functions, so these carry it in every build type (-g changes
-# none of the code GCC makes).  The packaged libtsurphu.so is stripped,
-# and a Release build's libtsurphu.a drops it (cmake/localize-static.cmake).
+# none of the code GCC makes).  The packaged libtsurphu.so is stripped.
 set(TSURPHU_ABI_TARGETS tsurphu_lib tsurphu_capi)
 foreach(t IN LISTS TSURPHU_ABI_TARGETS)
   target_compile_options(${t} PRIVATE -g)
@@ -70,25 +69,15 @@ target_link_options(tsurphu_shared PRIVATE
   "LINKER:--version-script=${TSURPHU_RUNTIME_MAP}" "LINKER:--no-undefined"
   "LINKER:-z,relro" "LINKER:-z,now")
 
-# libtsurphu.a: the same objects in one archive, made one object whose
-# hidden names (all but the interface's) are local
-# (cmake/localize-static.cmake), where the binary tools are there for it.
+# libtsurphu.a: the same objects in one archive.  Beside a program's own
+# names it keeps to its namespaces: the interface in tsurphu, the
+# library's insides in tsurphu::detail, the calculation core in
+# tsurphu::core, the C interface's functions prefixed tsurphu_.
 add_library(tsurphu_static STATIC ${TSURPHU_LIBRARY_OBJECTS})
 set_target_properties(tsurphu_static PROPERTIES
   OUTPUT_NAME tsurphu
   EXPORT_NAME tsurphu_static
   LINKER_LANGUAGE CXX)
-if(CMAKE_LINKER AND CMAKE_OBJCOPY AND CMAKE_READELF AND CMAKE_AR)
-  set(_objects_list ${PROJECT_BINARY_DIR}/packaged/libtsurphu-objects-$<CONFIG>.txt)
-  file(GENERATE OUTPUT ${_objects_list} CONTENT "$<JOIN:${TSURPHU_LIBRARY_OBJECTS},\n>\n")
-  add_custom_command(TARGET tsurphu_static POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DARCHIVE=$<TARGET_FILE:tsurphu_static> -DOBJECT_LIST=${_objects_list}
-      -DLD=${CMAKE_LINKER} -DOBJCOPY=${CMAKE_OBJCOPY} -DREADELF=${CMAKE_READELF} -DAR=${CMAKE_AR}
-      -DSTRIP_DEBUG=$<CONFIG:Release>
-      -P ${PROJECT_SOURCE_DIR}/cmake/localize-static.cmake
-    COMMENT "Keeping the core's names inside libtsurphu.a"
-    VERBATIM)
-endif()
 
 foreach(t tsurphu_shared tsurphu_static)
   add_dependencies(${t} ${TSURPHU_LIBRARY_TARGETS})

@@ -16,6 +16,8 @@
 #include "engine/mean.h"
 #include "engine/true_day.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 // Mean length of a lunar day in days: 2806587 / 2851200 (0.984353).
@@ -128,3 +130,5 @@ NewYearDay new_year_of_years_dat(const Epoch& epoch, const MonthStart& first_mon
     out.julian_day = day_1_end == before ? again.julian_day + 1 : again.julian_day;
     return out;
 }
+
+}  // namespace tsurphu::core

@@ -10,6 +10,8 @@
 #include "engine/mean.h"
 #include "engine/true_day.h"
 
+namespace tsurphu::core {
+
 // The general day count of a civil day and its Julian day number.
 struct DayNumber {
     int32_t spyi_zhag;
@@ -66,3 +68,5 @@ struct NewYearDay {
     int32_t julian_day;  // the New Year: that civil day, or the next one
 };
 NewYearDay new_year_of_years_dat(const Epoch& epoch, const MonthStart& first_month);
+
+}  // namespace tsurphu::core

@@ -10,6 +10,8 @@
 #include "arith/units.h"
 #include "engine/true_day.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 constexpr int32_t days_in_month = 30;
@@ -129,3 +131,5 @@ std::array<EntryValues, 31> month_entry_values(const Epoch& epoch, const MonthSt
     }
     return out;
 }
+
+}  // namespace tsurphu::core

@@ -19,6 +19,8 @@
 #include "engine/epoch.h"
 #include "engine/mean.h"
 
+namespace tsurphu::core {
+
 // Karana of a half lunar day n (0..59): the fixed karanas at 0, 57, 58 and
 // 59, the seven movable ones in turn between.  0..10, into karana_names.
 constexpr int32_t karana_index(int32_t n) {
@@ -87,3 +89,5 @@ EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& b
 // [1..30], as the calendar file writes them; [0].own.julian_day is the
 // civil day on which the lunar day before day 1 ends.
 std::array<EntryValues, 31> month_entry_values(const Epoch& epoch, const MonthStart& month);
+
+}  // namespace tsurphu::core

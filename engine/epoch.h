@@ -10,6 +10,8 @@
 
 #include "arith/lists.h"
 
+namespace tsurphu::core {
+
 // The radices of the last places, the same for every epoch: 44ths in the
 // weekday lists, 38ths in the sun and mansion lists.
 inline constexpr int32_t epoch_gza_frac = 44;
@@ -69,3 +71,5 @@ constexpr Epoch epoch_1852 = [] {
     e.saturn_epoch = 437;
     return e;
 }();
+
+}  // namespace tsurphu::core

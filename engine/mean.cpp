@@ -8,6 +8,8 @@
 #include "arith/lists.h"
 #include "engine/month.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 constexpr int32_t week = 7;                       // place 0 of weekday lists
@@ -58,3 +60,5 @@ MonthStart month_start(const Epoch& epoch, int32_t count) {
     return {count, mean_weekday_at(epoch, count), mean_sun_at(epoch, count),
             anomaly_at(epoch, count)};
 }
+
+}  // namespace tsurphu::core

@@ -8,6 +8,8 @@
 #include "arith/lists.h"
 #include "engine/epoch.h"
 
+namespace tsurphu::core {
+
 // gza_dru: the mean weekday at the start of month count n,
 // gza_dru_epoch + n x gza_dru_add (mod 7, last radix gza_frac).
 List5 mean_weekday_at(const Epoch& epoch, int32_t n);
@@ -31,3 +33,5 @@ struct MonthStart {
 };
 // Given a month count, returns the start of that month.
 MonthStart month_start(const Epoch& epoch, int32_t count);
+
+}  // namespace tsurphu::core

@@ -8,6 +8,8 @@
 
 #include "arith/residue.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 constexpr int32_t index_cycle = 65;        // intercalation index runs 0..64
@@ -50,3 +52,5 @@ std::array<int32_t, 2> anomaly_at(const Epoch& epoch, int32_t n) {
         static_cast<int32_t>(residue(2 * int64_t{n} + epoch.ril_cha_add + carry, anomaly_steps)),
         static_cast<int32_t>(residue(x, anomaly_fraction))};
 }
+
+}  // namespace tsurphu::core

@@ -7,6 +7,8 @@
 
 #include "engine/epoch.h"
 
+namespace tsurphu::core {
+
 // The intercalation rule, the one home of it.  Month b (months since
 // month 3 of the epoch year, any sign) has the regular month count
 // b + floor((2b + zla_dag_add) / 65) and the intercalation index
@@ -46,3 +48,5 @@ MonthTurn adjust_month(int32_t count, int32_t index, int32_t leap_pending, int32
 
 // The moon's anomaly for month count n: [0] steps 0..27, [1] 126ths 0..125.
 std::array<int32_t, 2> anomaly_at(const Epoch& epoch, int32_t n);
+
+}  // namespace tsurphu::core

@@ -25,6 +25,8 @@
 
 #include "arith/residue.h"
 
+namespace tsurphu::core {
+
 namespace phugpa {
 namespace {
 
@@ -249,3 +251,5 @@ int64_t lunation_of_jd(int64_t jd) {
 }
 
 }  // namespace phugpa
+
+}  // namespace tsurphu::core

@@ -30,6 +30,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tsurphu::core {
+
 namespace phugpa {
 
 inline constexpr int32_t first_year = 1800;
@@ -105,3 +107,5 @@ int64_t new_year_jd(int32_t y);
 int64_t lunation_of_jd(int64_t jd);
 
 }  // namespace phugpa
+
+}  // namespace tsurphu::core

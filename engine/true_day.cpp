@@ -21,6 +21,8 @@
 #include "engine/mean.h"
 #include "engine/true_day_trace.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 // One step of an equation table: value at its start and change over it,
@@ -354,3 +356,5 @@ std::optional<TrueDayEnd> true_day_end(const MonthMeans& month, int32_t d) {
     if (could_note(lunar_day_widest(month, d))) return std::nullopt;
     return day_end_with(month, d, epoch_gza_frac, epoch_nyi_frac);
 }
+
+}  // namespace tsurphu::core

@@ -10,6 +10,8 @@
 #include "engine/epoch.h"
 #include "engine/mean.h"
 
+namespace tsurphu::core {
+
 // The sun's correction at the end of a lunar day, which the true weekday
 // takes on too: its amount in mansions (last place 38ths), added to the
 // mean sun when the anomaly is in its second half, else subtracted.
@@ -67,3 +69,5 @@ struct TrueDayEnd {
 // mean values on the way.  Nothing while the products this leaves out could
 // still widen highest_figure (the caller then computes the whole day).
 std::optional<TrueDayEnd> true_day_end(const MonthMeans& month, int32_t d);
+
+}  // namespace tsurphu::core

@@ -8,6 +8,8 @@
 
 #include "arith/lists.h"
 
+namespace tsurphu::core {
+
 struct SunTrace {
     List5 anomaly{};           // mean sun - 6;45 mansions
     int32_t anomaly_x = 0;     // its sixtieths, 0..1619
@@ -34,8 +36,14 @@ struct MoonTrace {
     List5 t_sun{};            // after the sun's correction, place 4 in 38ths
 };
 
+}  // namespace tsurphu::core
+
 #include "engine/true_day.h"
+
+namespace tsurphu::core {
 
 TrueSun true_sun_traced(const List5& mean_sun, SunTrace* trace);
 List5 true_weekday_traced(const List5& mean_weekday, const std::array<int32_t, 2>& ril_cha,
                           int32_t d, const SunCorrection& sun, MoonTrace* trace);
+
+}  // namespace tsurphu::core

@@ -8,6 +8,8 @@
 #include "formats/day_text.h"
 #include "names/name_tables.h"
 
+using namespace tsurphu::core;
+
 namespace formats {
 
 namespace {

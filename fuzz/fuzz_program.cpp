@@ -21,6 +21,8 @@
 #include "output/run_files.h"
 #include "testing/hooks.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,13 +67,13 @@ void run_in(const fs::path& dir, const fs::path& input, bool reuse) {
     if (::chdir(dir.c_str()) != 0) std::abort();
     redirect(input, base_dir / (reuse ? "console-reuse" : "console-literal"));
     exchange_context({20, diagnostic_sink()});
-    test_hooks::discard_run_files();
+    tsurphu::test_hooks::discard_run_files();
     set_day_reuse(reuse);
     con_reopen_input();
     run_menu();
     con_flush();
     exchange_context({20, diagnostic_sink()});
-    test_hooks::discard_run_files();
+    tsurphu::test_hooks::discard_run_files();
     set_day_reuse(true);
 }
 

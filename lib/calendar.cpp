@@ -14,6 +14,8 @@
 #include "names/name_tables.h"
 #include "testing/hooks.h"
 
+using namespace tsurphu::core;
+
 namespace tsurphu {
 
 namespace {
@@ -23,9 +25,9 @@ using detail::CallContext;
 using detail::day_of_jd;
 using detail::jd_of;
 using detail::MonthPlan;
-using detail::TraditionCalendar;
 using detail::throw_date_error;
 using detail::throw_range_error;
+using detail::TraditionCalendar;
 
 // "8 Mar 10000", for any day however far from the range: the civil date
 // is worked out in 64 bits (days since 1970 to year, month and day, of the
@@ -255,12 +257,12 @@ std::string_view version() noexcept {
 
 }  // namespace tsurphu
 
-std::chrono::sys_days test_hooks::computed_first_day(tsurphu::Tradition t) {
+std::chrono::sys_days tsurphu::test_hooks::computed_first_day(tsurphu::Tradition t) {
     const tsurphu::detail::CallContext context{tsurphu::Options{}};
     return tsurphu::detail::day_of_jd(tsurphu::detail::calendar_of(t).range().first_jd);
 }
 
-std::chrono::sys_days test_hooks::computed_last_day(tsurphu::Tradition t) {
+std::chrono::sys_days tsurphu::test_hooks::computed_last_day(tsurphu::Tradition t) {
     const tsurphu::detail::CallContext context{tsurphu::Options{}};
     return tsurphu::detail::day_of_jd(tsurphu::detail::calendar_of(t).range().last_jd);
 }

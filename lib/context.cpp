@@ -9,6 +9,8 @@
 #include "arith/figures.h"
 #include "lib/months.h"
 
+using namespace tsurphu::core;
+
 namespace tsurphu::detail {
 
 namespace {

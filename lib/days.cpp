@@ -11,6 +11,8 @@
 #include "names/name_tables.h"
 #include "names/text.h"
 
+using namespace tsurphu::core;
+
 namespace tsurphu::detail {
 
 namespace {

@@ -17,6 +17,8 @@
 #include "arith/diagnostics.h"
 #include "engine/day_positions.h"
 
+using namespace tsurphu::core;
+
 namespace tsurphu::detail {
 
 // A month of the calendar: its Tibetan year and number, its kind, and its

@@ -7,8 +7,10 @@
 #include <array>
 #include <string>
 
-#include "names/tibetan.h"
 #include "names/name_tables.h"
+#include "names/tibetan.h"
+
+using namespace tsurphu::core;
 
 namespace tsurphu {
 
@@ -149,13 +151,13 @@ Names names(const Day& day, Script script) noexcept {
     n.solar_animal = at(names::animals_bo, index_of(animal_names, day.solar_animal));
     n.chinese_mansion = day.chinese_mansion;
     if (!day.festival.empty() && month_ok && day_ok)
-        n.festival = names::festivals_bo[static_cast<size_t>(day.month)]
-                                        [static_cast<size_t>(day.lunar_day)]
-                                            .view();
+        n.festival =
+            names::festivals_bo[static_cast<size_t>(day.month)][static_cast<size_t>(day.lunar_day)]
+                .view();
     if (!day.notes.empty() && month_ok && day_ok)
-        n.notes = names::notes_bo[static_cast<size_t>(day.month - 1)]
-                                 [static_cast<size_t>(day.lunar_day)]
-                                     .view();
+        n.notes =
+            names::notes_bo[static_cast<size_t>(day.month - 1)][static_cast<size_t>(day.lunar_day)]
+                .view();
     return n;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/phugpa.h"
 #include "lib/months.h"
 
+using namespace tsurphu::core;
+
 namespace tsurphu::detail {
 
 namespace {

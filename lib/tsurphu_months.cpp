@@ -7,6 +7,8 @@
 // month's intercalary half has count n - 1, its regular (delayed) half n.
 // Counts are consecutive, so every count is exactly one month, and a
 // month's start follows from its count alone.
+#include "lib/tsurphu_months.h"
+
 #include <stdexcept>
 
 #include "arith/residue.h"
@@ -17,7 +19,8 @@
 #include "engine/month.h"
 #include "engine/true_day.h"
 #include "lib/months.h"
-#include "lib/tsurphu_months.h"
+
+using namespace tsurphu::core;
 
 namespace tsurphu::detail {
 

@@ -7,11 +7,13 @@
 
 #include "names/wylie.h"
 
+namespace tsurphu::core {
+
 namespace {
 
+using names::marked;
 using names::marking_count;
 using names::marking_name;
-using names::marked;
 
 constexpr NoteText note_of(int month, int day) {
     NoteText t;
@@ -45,3 +47,5 @@ static_assert(longest_note() == 36);
 static_assert(longest_note() <= note_room);
 
 }  // namespace
+
+}  // namespace tsurphu::core

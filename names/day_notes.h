@@ -9,6 +9,8 @@
 
 #include "names/text.h"
 
+namespace tsurphu::core {
+
 // The note of every day, joined at compile time: day_note_table[m - 1][d],
 // empty when no marking falls on the day (and for the unused day 0).
 inline constexpr size_t note_room = 40;
@@ -21,3 +23,5 @@ inline std::string_view day_note_text(int32_t m, int32_t d) {
     if (m < 1 || m > 12 || d < 1 || d > 30) return {};
     return day_note_table[static_cast<size_t>(m - 1)][static_cast<size_t>(d)].view();
 }
+
+}  // namespace tsurphu::core

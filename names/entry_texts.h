@@ -12,6 +12,8 @@
 #include "names/name_tables.h"
 #include "names/text.h"
 
+namespace tsurphu::core {
+
 namespace entry_texts {
 
 // Main line ": Www. " after the lunar day number, by weekday index.
@@ -122,3 +124,5 @@ inline constexpr bool solar_lines_repeat() {
 static_assert(solar_lines_repeat());
 
 }  // namespace entry_texts
+
+}  // namespace tsurphu::core

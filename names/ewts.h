@@ -23,6 +23,8 @@
 
 #include "names/text.h"
 
+namespace tsurphu::core {
+
 namespace names::ewts {
 
 struct Letter {
@@ -32,12 +34,11 @@ struct Letter {
 
 // Longest first, so that a greedy match finds tsh before ts and t.
 inline constexpr std::array<Letter, 32> letters = {{
-    {"tsh", 0x0F5A}, {"kh", 0x0F41}, {"ng", 0x0F44}, {"ch", 0x0F46}, {"ny", 0x0F49},
-    {"th", 0x0F50},  {"ph", 0x0F55}, {"ts", 0x0F59}, {"dz", 0x0F5B}, {"zh", 0x0F5E},
-    {"sh", 0x0F64},  {"Sh", 0x0F65}, {"k", 0x0F40},  {"g", 0x0F42},  {"c", 0x0F45},
-    {"j", 0x0F47},   {"T", 0x0F4A},  {"t", 0x0F4F},  {"d", 0x0F51},  {"n", 0x0F53},
-    {"p", 0x0F54},   {"b", 0x0F56},  {"m", 0x0F58},  {"w", 0x0F5D},  {"z", 0x0F5F},
-    {"'", 0x0F60},   {"y", 0x0F61},  {"r", 0x0F62},  {"l", 0x0F63},  {"s", 0x0F66},
+    {"tsh", 0x0F5A}, {"kh", 0x0F41}, {"ng", 0x0F44}, {"ch", 0x0F46}, {"ny", 0x0F49}, {"th", 0x0F50},
+    {"ph", 0x0F55},  {"ts", 0x0F59}, {"dz", 0x0F5B}, {"zh", 0x0F5E}, {"sh", 0x0F64}, {"Sh", 0x0F65},
+    {"k", 0x0F40},   {"g", 0x0F42},  {"c", 0x0F45},  {"j", 0x0F47},  {"T", 0x0F4A},  {"t", 0x0F4F},
+    {"d", 0x0F51},   {"n", 0x0F53},  {"p", 0x0F54},  {"b", 0x0F56},  {"m", 0x0F58},  {"w", 0x0F5D},
+    {"z", 0x0F5F},   {"'", 0x0F60},  {"y", 0x0F61},  {"r", 0x0F62},  {"l", 0x0F63},  {"s", 0x0F66},
     {"h", 0x0F67},   {"a", 0x0F68},  // "a" is only the letter a of a syllable without a consonant
 }};
 
@@ -188,7 +189,8 @@ constexpr void write_syllable(Text<N>& out, std::string_view wylie) {
     const Tokens k = tokens_of(wylie);
     size_t vowel = 0;
     while (vowel < k.n && k.t[vowel].kind != 'v') ++vowel;
-    if (vowel == 0 || vowel == k.n) throw std::invalid_argument("a syllable needs a letter and a vowel");
+    if (vowel == 0 || vowel == k.n)
+        throw std::invalid_argument("a syllable needs a letter and a vowel");
     for (size_t i = 0; i < vowel; ++i)
         if (k.t[i].kind != 'c') throw std::invalid_argument("+ before the vowel");
     size_t from = 0;
@@ -204,7 +206,8 @@ constexpr void write_syllable(Text<N>& out, std::string_view wylie) {
         if (k.t[i].kind != 'c') throw std::invalid_argument("a vowel or + out of place");
         size_t end = i + 1;
         while (end + 1 < k.n && k.t[end].kind == '+' && k.t[end + 1].kind == 'c') end += 2;
-        for (size_t j = i; j < end; j += 2) out.append_code(j == i ? k.t[j].code : k.t[j].code + subjoined_offset);
+        for (size_t j = i; j < end; j += 2)
+            out.append_code(j == i ? k.t[j].code : k.t[j].code + subjoined_offset);
         if (end < k.n && k.t[end].kind == 'v') {
             if (k.t[end].code != 0) out.append_code(k.t[end].code);
             ++end;
@@ -244,3 +247,5 @@ constexpr void append_digits(Text<N>& out, long long n) {
 }
 
 }  // namespace names::ewts
+
+}  // namespace tsurphu::core

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+namespace tsurphu::core {
+
 namespace {
 
 using names::Festival;
@@ -25,3 +27,5 @@ constexpr std::array<std::array<std::string_view, 31>, 13> festival_by_day = [] 
         t.at(static_cast<size_t>(f.month)).at(static_cast<size_t>(f.day)) = f.text;
     return t;
 }();
+
+}  // namespace tsurphu::core

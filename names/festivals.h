@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tsurphu::core {
+
 // The longest festival text, in bytes: each is checked against it
 // (festivals.cpp), and a calendar line holds it (output/run_files.cpp).
 inline constexpr size_t festival_room = 64;
@@ -43,3 +45,5 @@ inline std::string_view festival_text(int32_t m, int32_t d) {
     if (m < 1 || m > 12 || d < 1 || d > 30) return {};
     return festival_by_day[static_cast<size_t>(m)][static_cast<size_t>(d)];
 }
+
+}  // namespace tsurphu::core

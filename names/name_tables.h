@@ -15,6 +15,8 @@
 #include "arith/residue.h"
 #include "names/wylie.h"
 
+namespace tsurphu::core {
+
 using NameTable = const std::string_view*;
 
 // --- the menu's epochs and the weekdays ----------------------------------
@@ -196,3 +198,5 @@ static_assert(name_table_checks::offsets_follow_rule());
 static_assert(name_table_checks::elements_in_range());
 static_assert(mansion_names.size() == mansion_elements.size());
 static_assert(yoga_names.size() == 27 && karana_names.size() == 11);
+
+}  // namespace tsurphu::core

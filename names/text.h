@@ -11,6 +11,8 @@
 #include <limits>
 #include <string_view>
 
+namespace tsurphu::core {
+
 namespace names {
 
 // Size is the type of the length, the smallest that holds N: the tables
@@ -60,3 +62,5 @@ constexpr ShortText<N> joined(std::initializer_list<std::string_view> pieces) {
 
 using names::joined;
 using names::ShortText;
+
+}  // namespace tsurphu::core

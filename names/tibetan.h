@@ -15,6 +15,8 @@
 #include "names/text.h"
 #include "names/wylie.h"
 
+namespace tsurphu::core {
+
 namespace names {
 
 inline constexpr size_t name_room = 112;  // bytes of the longest name (three per letter)
@@ -131,3 +133,5 @@ inline constexpr auto notes_bo = [] {
 }();
 
 }  // namespace names
+
+}  // namespace tsurphu::core

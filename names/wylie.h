@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace tsurphu::core {
+
 namespace names {
 
 // --- the sexagenary cycle and the four elements -------------------------------
@@ -26,7 +28,8 @@ inline constexpr std::array<std::string_view, 2> genders_wylie = {"pho", "mo"};
 // As animal_names: Rabbit, Dragon, Snake, Horse, Sheep, Monkey, Bird, Dog,
 // Pig, Mouse, Ox, Tiger.
 inline constexpr std::array<std::string_view, 12> animals_wylie = {
-    "yos", "'brug", "sbrul", "rta", "lug", "spre'u", "bya", "khyi", "phag", "byi ba", "glang", "stag"};
+    "yos", "'brug", "sbrul", "rta",    "lug",   "spre'u",
+    "bya", "khyi",  "phag",  "byi ba", "glang", "stag"};
 
 // By weekday, 0 = Sunday (std::chrono::weekday::c_encoding).
 inline constexpr std::array<std::string_view, 7> weekdays_wylie = {
@@ -35,19 +38,19 @@ inline constexpr std::array<std::string_view, 7> weekdays_wylie = {
 
 // Month 1..12 at index 0..11: zla ba and the ordinal.
 inline constexpr std::array<std::string_view, 12> months_wylie = {
-    "zla ba dang po",  "zla ba gnyis pa", "zla ba gsum pa",     "zla ba bzhi pa",
-    "zla ba lnga pa",  "zla ba drug pa",  "zla ba bdun pa",     "zla ba brgyad pa",
-    "zla ba dgu pa",   "zla ba bcu pa",   "zla ba bcu gcig pa", "zla ba bcu gnyis pa"};
+    "zla ba dang po", "zla ba gnyis pa", "zla ba gsum pa",     "zla ba bzhi pa",
+    "zla ba lnga pa", "zla ba drug pa",  "zla ba bdun pa",     "zla ba brgyad pa",
+    "zla ba dgu pa",  "zla ba bcu pa",   "zla ba bcu gcig pa", "zla ba bcu gnyis pa"};
 
 // The words of a date.
-inline constexpr std::string_view year_word_wylie = "lo";                   // after a year's name
-inline constexpr std::string_view new_year_wylie = "lo gsar";               // New Year
-inline constexpr std::string_view intercalary_wylie = "zla lhag";           // the first of a doubled month
-inline constexpr std::string_view lunar_day_wylie = "tshes";                // before the day's digits
-inline constexpr std::string_view doubled_day_wylie = "tshes lhag";         // a doubled lunar day
-inline constexpr std::string_view omitted_day_wylie = "tshes chad";         // an omitted lunar day
-inline constexpr std::string_view royal_year_wylie = "bod rgyal lo";        // the royal year count
-inline constexpr std::string_view rabjung_wylie = "rab byung";              // the sixty-year cycle
+inline constexpr std::string_view year_word_wylie = "lo";            // after a year's name
+inline constexpr std::string_view new_year_wylie = "lo gsar";        // New Year
+inline constexpr std::string_view intercalary_wylie = "zla lhag";    // the first of a doubled month
+inline constexpr std::string_view lunar_day_wylie = "tshes";         // before the day's digits
+inline constexpr std::string_view doubled_day_wylie = "tshes lhag";  // a doubled lunar day
+inline constexpr std::string_view omitted_day_wylie = "tshes chad";  // an omitted lunar day
+inline constexpr std::string_view royal_year_wylie = "bod rgyal lo";  // the royal year count
+inline constexpr std::string_view rabjung_wylie = "rab byung";        // the sixty-year cycle
 
 // --- observances -------------------------------------------------------------------
 
@@ -131,23 +134,27 @@ constexpr std::string_view marking_name(int month, int k) {
 // Days of each marking, by month 1..12.
 //   yan kwong      klu bzlog               klu thebs               zin phung                nyi nag
 inline constexpr std::array<std::array<uint32_t, marking_count>, 12> marking_days = {{
-    {day_bits({13}), day_bits({5, 10, 15}), day_bits({14}), day_bits({1, 7, 13, 19, 25}), day_bits({7})},
+    {day_bits({13}), day_bits({5, 10, 15}), day_bits({14}), day_bits({1, 7, 13, 19, 25}),
+     day_bits({7})},
     {day_bits({11}), day_bits({8, 18, 20, 22, 28}), day_bits({10}), day_bits({1, 7, 13, 19, 25}),
      day_bits({14})},
     {day_bits({9}), day_bits({}), day_bits({25}), day_bits({1, 7, 13, 19, 25}), day_bits({21})},
-    {day_bits({7}), day_bits({20, 25}), day_bits({8, 15}), day_bits({6, 12, 18, 24, 30}), day_bits({8})},
-    {day_bits({5}), day_bits({8, 15}), day_bits({20, 22}), day_bits({6, 12, 18, 24, 30}), day_bits({16})},
-    {day_bits({3}), day_bits({11, 13, 15, 23}), day_bits({5, 20, 25}), day_bits({6, 12, 18, 24, 30}),
-     day_bits({24})},
-    {day_bits({1, 29}), day_bits({5, 6}), day_bits({9, 19}), day_bits({3, 9, 15, 21, 27}), day_bits({9})},
+    {day_bits({7}), day_bits({20, 25}), day_bits({8, 15}), day_bits({6, 12, 18, 24, 30}),
+     day_bits({8})},
+    {day_bits({5}), day_bits({8, 15}), day_bits({20, 22}), day_bits({6, 12, 18, 24, 30}),
+     day_bits({16})},
+    {day_bits({3}), day_bits({11, 13, 15, 23}), day_bits({5, 20, 25}),
+     day_bits({6, 12, 18, 24, 30}), day_bits({24})},
+    {day_bits({1, 29}), day_bits({5, 6}), day_bits({9, 19}), day_bits({3, 9, 15, 21, 27}),
+     day_bits({9})},
     {day_bits({27}), day_bits({3, 6, 9, 13, 16}), day_bits({5, 15}), day_bits({3, 9, 15, 21, 27}),
      day_bits({18})},
-    {day_bits({25}), day_bits({9, 10, 19}), day_bits({1, 11, 21, 22, 23}), day_bits({3, 9, 15, 21, 27}),
-     day_bits({27})},
-    {day_bits({23}), day_bits({9, 10, 19, 26}), day_bits({8, 15, 18}), day_bits({4, 10, 16, 22, 28}),
-     day_bits({10})},
-    {day_bits({21}), day_bits({2, 6, 16, 20, 26}), day_bits({7, 15, 21}), day_bits({4, 10, 16, 22, 28}),
-     day_bits({20})},
+    {day_bits({25}), day_bits({9, 10, 19}), day_bits({1, 11, 21, 22, 23}),
+     day_bits({3, 9, 15, 21, 27}), day_bits({27})},
+    {day_bits({23}), day_bits({9, 10, 19, 26}), day_bits({8, 15, 18}),
+     day_bits({4, 10, 16, 22, 28}), day_bits({10})},
+    {day_bits({21}), day_bits({2, 6, 16, 20, 26}), day_bits({7, 15, 21}),
+     day_bits({4, 10, 16, 22, 28}), day_bits({20})},
     {day_bits({19}), day_bits({}), day_bits({}), day_bits({4, 10, 16, 22, 28}), day_bits({30})},
 }};
 
@@ -157,3 +164,5 @@ constexpr bool marked(int m, int d, int k) {
 }
 
 }  // namespace names
+
+}  // namespace tsurphu::core

@@ -8,11 +8,13 @@
 #include "output/calendar_file.h"
 
 #include "engine/month.h"
+#include "names/name_tables.h"
 #include "output/day_entries.h"
 #include "output/line_builder.h"
-#include "names/name_tables.h"
 #include "output/position_text.h"
 #include "output/run_files.h"
+
+using namespace tsurphu::core;
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "output/run_files.h"
 #include "output/text_file.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 // What a year showed, in order: a month heading, a message, a key wait.

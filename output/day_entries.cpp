@@ -26,10 +26,12 @@
 #include "names/day_notes.h"
 #include "names/entry_texts.h"
 #include "names/festivals.h"
+#include "names/name_tables.h"
 #include "output/file_line.h"
 #include "output/line_builder.h"
-#include "names/name_tables.h"
 #include "output/planet_lines.h"
+
+using namespace tsurphu::core;
 
 namespace {
 

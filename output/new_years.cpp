@@ -3,9 +3,11 @@
 // day of lunar day 1 of its first month.
 #include "output/new_years.h"
 
-#include "output/line_builder.h"
 #include "names/name_tables.h"
+#include "output/line_builder.h"
 #include "output/run_files.h"
+
+using namespace tsurphu::core;
 
 namespace {
 

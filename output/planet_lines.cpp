@@ -10,6 +10,8 @@
 #include "planets/planets.h"
 #include "planets/rahu.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 struct PlanetNames {

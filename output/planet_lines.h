@@ -9,6 +9,8 @@
 #include "planets/planets.h"
 #include "planets/rahu.h"
 
+using namespace tsurphu::core;
+
 // Calendar file (out_file): an empty line, then "Mars, dal: w;a,b,c,d -
 // myur: w;a,b,c,d" and the same for Jupiter, Saturn, Mercury and Venus.
 void write_planet_lines(const Planets& planets);

@@ -6,6 +6,8 @@
 #include "arith/lists.h"
 #include "output/line_builder.h"
 
+using namespace tsurphu::core;
+
 inline LineBuilder& put_position(LineBuilder& line, const List& p) {
     return line.numbers<5>({p[0], p[1], p[2], p[3], p[4]}, {';', ',', ',', ','});
 }

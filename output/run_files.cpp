@@ -4,6 +4,8 @@
 #include "names/festivals.h"
 #include "testing/hooks.h"
 
+using namespace tsurphu::core;
+
 // The calendar file writes a festival in a line of its own.
 static_assert(festival_room < text_line_size);
 
@@ -17,7 +19,7 @@ void write_report_line(std::string_view text) {
     report_file.write("\n");
 }
 
-void test_hooks::discard_run_files() {
+void tsurphu::test_hooks::discard_run_files() {
     report_file.discard();
     out_file.discard();
 }

@@ -3,6 +3,8 @@
 
 #include "engine/month.h"
 
+using namespace tsurphu::core;
+
 void load_epoch(RunState& s) {
     s.epoch = epoch_1852;
 }

@@ -20,6 +20,8 @@
 #include "planets/planets.h"
 #include "planets/rahu.h"
 
+using namespace tsurphu::core;
+
 struct RunState {
     Epoch epoch{};  // epoch_1852 once loaded
 

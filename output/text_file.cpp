@@ -2,10 +2,9 @@
 #include "output/text_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <limits.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,11 +49,11 @@ FdPath fd_path(int fd) {
 
 }  // namespace
 
-void test_hooks::fail_writes_after(long long bytes) {
+void tsurphu::test_hooks::fail_writes_after(long long bytes) {
     fail_budget = bytes < 0 ? -1 : bytes;
 }
 
-void test_hooks::use_unnamed_files(bool on) {
+void tsurphu::test_hooks::use_unnamed_files(bool on) {
     unnamed_files = on;
 }
 
@@ -406,7 +405,7 @@ bool TextFile::commit() {
 void TextFile::discard() {
     if (fd_ < 0) return;
     if (kind_ == Kind::direct) flush();  // report.dat keeps what was written
-    ::close(fd_);  // an unnamed file goes with it
+    ::close(fd_);                        // an unnamed file goes with it
     fd_ = -1;
     if (kind_ == Kind::named) {
         ::unlink(temp_path_.c_str());

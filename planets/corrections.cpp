@@ -6,6 +6,8 @@
 #include "arith/scaled.h"
 #include "planets/noted_widths.h"
 
+namespace tsurphu::core {
+
 // 27 x count;0,0,0,0,0 / P with div_g6, fifth radix R, sixth 1.
 void note_mean_widths(int32_t count, int32_t period, int32_t radix) {
     List6 mean = {mansions * count, 0, 0, 0, 0, 0};
@@ -31,3 +33,5 @@ void note_fast_widths(const List6& fraction, int32_t diff, bool doubled, int32_t
     if (doubled) mul_g6(change, 2, radix, nyi13_frac);
     div_g6(change, fast_step_sixtieths, radix, nyi13_frac);
 }
+
+}  // namespace tsurphu::core

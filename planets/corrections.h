@@ -17,6 +17,8 @@
 #include "arith/units.h"
 #include "planets/planet_tables.h"
 
+namespace tsurphu::core {
+
 // The list products and quotients the corrections stand for, run on the
 // same operands for the widths they note in highest_figure; their values
 // are the ones the corrections compute on smallest units.
@@ -144,3 +146,5 @@ template <Planet P>
     if (note) note_conversion_widths(static_cast<int32_t>(u % nyi13_frac), radix);
     return u * static_cast<uint64_t>(radix);
 }
+
+}  // namespace tsurphu::core

@@ -18,6 +18,8 @@
 #include "arith/magnitude.h"
 #include "planets/planet_tables.h"
 
+namespace tsurphu::core {
+
 namespace noted_widths {
 
 constexpr uint64_t max_of(std::initializer_list<uint64_t> v) {
@@ -74,3 +76,5 @@ inline constexpr uint64_t planets_widest = [] {
 }();
 // Eight figures: Mercury's mean position, a remainder below 8797 times 8797.
 static_assert(planets_widest < magnitude::pow10[8]);
+
+}  // namespace tsurphu::core

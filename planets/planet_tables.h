@@ -23,6 +23,8 @@
 #include "arith/lists.h"
 #include "arith/residue.h"
 
+namespace tsurphu::core {
+
 enum class Planet { mars, jupiter, saturn, mercury, venus };
 
 // Modulus of place 0 of every planet and Rahu list: the lunar mansions.
@@ -189,3 +191,5 @@ static_assert([] {
             return false;
     return true;
 }());
+
+}  // namespace tsurphu::core

@@ -17,6 +17,8 @@
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 // Each planet's day offset in the epoch, indexed by Planet like
@@ -98,3 +100,5 @@ PlanetShown planet_shown(const Planets& planets, Planet planet) {
     const List6& dal = planet_tables[i].base_in_13ths ? p.mean : p.dal;
     return {p.sgos_zhag, dal, p.myur};
 }
+
+}  // namespace tsurphu::core

@@ -9,6 +9,8 @@
 #include "engine/epoch.h"
 #include "planets/planet_tables.h"
 
+namespace tsurphu::core {
+
 // One planet's values for a day: particular day count (Mercury in
 // hundredths of a day, Venus in tenths), mean position, slowly corrected
 // position (the outer planets: their mean; Mercury, Venus: the mean sun,
@@ -43,3 +45,5 @@ struct PlanetShown {
     List6 myur;
 };
 PlanetShown planet_shown(const Planets& planets, Planet planet);
+
+}  // namespace tsurphu::core

@@ -8,6 +8,8 @@
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
 
+namespace tsurphu::core {
+
 namespace {
 
 constexpr int32_t rahu_frac = 23;                    // radix of the last place
@@ -66,3 +68,5 @@ RahuHeads rahu_heads(const Epoch& epoch, int32_t month) {
     set_head(heads.day_30, day_30);
     return heads;
 }
+
+}  // namespace tsurphu::core

@@ -7,6 +7,8 @@
 #include "arith/lists.h"
 #include "engine/epoch.h"
 
+namespace tsurphu::core {
+
 // The place of month count `month` in Rahu's cycle of 230 months, 0..229.
 int32_t rahu_cycle_month(const Epoch& epoch, int32_t month);
 
@@ -20,3 +22,5 @@ struct RahuHeads {
 };
 // Given a month count (any int), returns Rahu's heads of that month.
 RahuHeads rahu_heads(const Epoch& epoch, int32_t month);
+
+}  // namespace tsurphu::core

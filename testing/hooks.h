@@ -12,7 +12,7 @@ namespace tsurphu {
 enum class Tradition;  // include/tsurphu/calendar.h
 }
 
-namespace test_hooks {
+namespace tsurphu::test_hooks {
 
 // After this many more bytes reach the system, the writes of every
 // TextFile (output/text_file.h) fail as on a full disk; a negative value
@@ -35,4 +35,4 @@ void discard_run_files();
 std::chrono::sys_days computed_first_day(tsurphu::Tradition t);
 std::chrono::sys_days computed_last_day(tsurphu::Tradition t);
 
-}  // namespace test_hooks
+}  // namespace tsurphu::test_hooks

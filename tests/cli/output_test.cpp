@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // cli::Output into a file: bytes as given, the file whole or not at all.
+#include "cli/output.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "cli/errors.h"
-#include "cli/output.h"
 #include "output/text_file.h"
 #include "testing/hooks.h"
 
@@ -27,7 +28,7 @@ class CliOutput : public ::testing::Test {
         dir_ = tmpl;
     }
     void TearDown() override {
-        test_hooks::fail_writes_after(-1);
+        tsurphu::test_hooks::fail_writes_after(-1);
         fs::remove_all(dir_);
     }
     std::string path(const char* name) const { return (dir_ / name).string(); }
@@ -40,7 +41,8 @@ class CliOutput : public ::testing::Test {
     // The names in the folder: a temporary file left behind shows here.
     std::string listing() const {
         std::string names;
-        for (const auto& e : fs::directory_iterator(dir_)) names += e.path().filename().string() + " ";
+        for (const auto& e : fs::directory_iterator(dir_))
+            names += e.path().filename().string() + " ";
         return names;
     }
     fs::path dir_;
@@ -74,7 +76,7 @@ TEST_F(CliOutput, AnAbandonedFileLeavesTheEarlierOne) {
 TEST_F(CliOutput, AFailedWriteIsAFailureNamingTheFileAndLeavesNothing) {
     const std::string p = path("big.json");
     std::ofstream(p) << "earlier";
-    test_hooks::fail_writes_after(1000);  // a disk that fills up part-way
+    tsurphu::test_hooks::fail_writes_after(1000);  // a disk that fills up part-way
     cli::Output out(p);
     const std::string block(1 << 16, 'x');
     try {

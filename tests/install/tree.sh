@@ -77,17 +77,27 @@ stray+=$(grep -e '^tsurphu::detail::' <<<"$exports" || true)
 [[ -z $stray ]] || fail "libtsurphu.so exports names outside its interface: $stray"
 
 # --- the static library: the library and the core in one archive ----------------
-# The core is in it with local names; its strong global names are those of
-# the interface.
+# Its global names keep to the library's namespaces and the C prefix, so a
+# program's own names cannot meet them.
 symbols=$(nm -C --defined-only "$L/libtsurphu.a" 2>/dev/null)
 grep -q ' T tsurphu::day_of(std::chrono::year_month_day' <<<"$symbols" || fail "libtsurphu.a lacks tsurphu::day_of"
-grep -q ' t month_start(Epoch const&, int)$' <<<"$symbols" || fail "libtsurphu.a lacks the calculation core (month_start) as a local name"
-stray=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
+grep -q ' T tsurphu::core::month_start(tsurphu::core::Epoch const&, int)$' <<<"$symbols" ||
+    fail "libtsurphu.a lacks the calculation core (tsurphu::core::month_start)"
+stray=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [A-Za-z] //p' |
     grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
-        -e '^vtable for tsurphu::' -e '^tsurphu_[a-z_]*$' || true)
-stray+=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f]* [TDBR] //p' |
-    grep -e '^tsurphu::detail::' || true)
-[[ -z $stray ]] || fail "libtsurphu.a has global names outside its interface: $stray"
+        -e '^vtable for tsurphu::' -e '^tsurphu_[a-z_]*$' -e '^guard variable for tsurphu::' \
+        -e '^std::' -e '^void std::' -e '^typeinfo for std::' -e '^typeinfo name for std::' \
+        -e '^vtable for std::' -e '^operator' -e '^DW\.ref\.' || true)
+[[ -z $stray ]] || fail "libtsurphu.a has global names outside its namespaces: $stray"
+
+# --- the library writes no file ---------------------------------------------------
+# The calendar files' writer stays out of it, and with it the writer's
+# buffers: its zero-filled data is a few KiB.
+if nm -C "$L/libtsurphu.so.$V" "$L/libtsurphu.a" 2>/dev/null | grep -q 'TextFile'; then
+    fail "libtsurphu carries the file writer (TextFile)"
+fi
+bss=$(size -A "$L/libtsurphu.so.$V" | awk '$1 == ".bss" { print $2 }')
+(( ${bss:-0} < 16384 )) || fail "libtsurphu.so has $bss bytes of .bss (the file writer's buffers?)"
 
 # --- CMake and pkg-config files of this prefix ------------------------------------
 if grep -rlF -e "$TSURPHU_BUILD" -e "$TSURPHU_SOURCE" "$L/cmake" "$L/pkgconfig"; then

@@ -2,9 +2,8 @@
 // The library at the edges of what its types hold: days anywhere in
 // sys_days, Tradition values that name no tradition, year names of any
 // int32_t year.
-#include <tsurphu/calendar.h>
-
 #include <gtest/gtest.h>
+#include <tsurphu/calendar.h>
 
 #include <cstdint>
 #include <limits>
@@ -35,8 +34,8 @@ std::string range_reason(Tradition t) {
 
 TEST(LibraryLimits, TheRangeConstantsAreTheComputedRange) {
     for (const Tradition t : traditions) {
-        EXPECT_EQ(tsurphu::first_day(t), test_hooks::computed_first_day(t));
-        EXPECT_EQ(tsurphu::last_day(t), test_hooks::computed_last_day(t));
+        EXPECT_EQ(tsurphu::first_day(t), tsurphu::test_hooks::computed_first_day(t));
+        EXPECT_EQ(tsurphu::last_day(t), tsurphu::test_hooks::computed_last_day(t));
     }
 }
 
@@ -85,9 +84,10 @@ TEST(LibraryLimits, EveryDayOutsideTheRangeIsNamedRightly) {
             }
         }
         // The widest walk of all says where it leaves the range.
-        EXPECT_THROW(tsurphu::for_each_day(sys_days{days{lowest}}, sys_days{days{highest}},
-                                           [](const tsurphu::Day&) {}, o),
-                     tsurphu::range_error);
+        EXPECT_THROW(
+            tsurphu::for_each_day(
+                sys_days{days{lowest}}, sys_days{days{highest}}, [](const tsurphu::Day&) {}, o),
+            tsurphu::range_error);
     }
 }
 
@@ -101,7 +101,8 @@ TEST(LibraryLimits, AValueThatNamesNoTraditionIsRefused) {
         EXPECT_THROW(tsurphu::months_of(2026, o), std::invalid_argument);
         EXPECT_THROW(tsurphu::new_year(2026, o), std::invalid_argument);
         EXPECT_THROW(tsurphu::civil_days_of({2026, 1, 1}, o), std::invalid_argument);
-        EXPECT_THROW(tsurphu::for_each_day(day, day, [](const tsurphu::Day&) {}, o),
+        EXPECT_THROW(tsurphu::for_each_day(
+                         day, day, [](const tsurphu::Day&) {}, o),
                      std::invalid_argument);
         EXPECT_THROW(tsurphu::first_day(o.tradition), std::invalid_argument);
         EXPECT_THROW(tsurphu::last_day(o.tradition), std::invalid_argument);
@@ -112,8 +113,8 @@ TEST(LibraryLimits, YearNamesKeepTheirCycleForEveryYear) {
     constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
     constexpr int32_t highest = std::numeric_limits<int32_t>::max();
     EXPECT_EQ(tsurphu::year_name(2026), "Fire-male-Horse");
-    for (const int32_t y : {lowest, lowest + 1, -100000, -1194, -1193, -1, 0, 6, 7, 1853, 9999,
-                            highest - 60})
+    for (const int32_t y :
+         {lowest, lowest + 1, -100000, -1194, -1193, -1, 0, 6, 7, 1853, 9999, highest - 60})
         EXPECT_EQ(tsurphu::year_name(y), tsurphu::year_name(y + 60)) << y;
     for (int32_t y = -3000; y < 3000; ++y)
         ASSERT_EQ(tsurphu::year_name(y), tsurphu::year_name(y + 60)) << y;

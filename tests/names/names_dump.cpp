@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "names/tibetan.h"
 #include "names/name_tables.h"
+#include "names/tibetan.h"
+
+using namespace tsurphu::core;
 
 namespace {
 
@@ -51,7 +53,8 @@ int main() {
     table("weekdays", weekdays, names::weekdays_wylie, names::weekdays_bo);
     std::array<std::string, 12> month_numbers;
     std::array<std::string_view, 12> month_keys;
-    for (size_t m = 0; m < 12; ++m) month_keys[m] = month_numbers[m] = "month " + std::to_string(m + 1);
+    for (size_t m = 0; m < 12; ++m)
+        month_keys[m] = month_numbers[m] = "month " + std::to_string(m + 1);
     table("months", month_keys, names::months_wylie, names::months_bo);
     table("mansions", mansion_names, mansion_names, names::mansions_bo);
     table("yogas", yoga_names, yoga_names, names::yogas_bo);
@@ -71,9 +74,9 @@ int main() {
             for (size_t a = 0; a < 12; ++a) {
                 const std::string shown =
                     joined({five_elements[e], gender_names[g], animal_names[a]}, "-");
-                const std::string wylie = joined(
-                    {names::five_elements_wylie[e], names::genders_wylie[g], names::animals_wylie[a]},
-                    " ");
+                const std::string wylie = joined({names::five_elements_wylie[e],
+                                                  names::genders_wylie[g], names::animals_wylie[a]},
+                                                 " ");
                 const size_t i = (e * 2 + g) * 12 + a;
                 line("month_names", shown, wylie, names::month_names_bo[i].view());
                 line("year_names", shown, wylie + " lo", names::year_names_bo[i].view());

@@ -23,6 +23,8 @@
 #include "output/worker_count.h"
 #include "testing/hooks.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,7 +72,7 @@ class CalendarYearsOnThreads : public ::testing::Test {
         load_epoch(state_);
     }
     void TearDown() override {
-        test_hooks::fail_writes_after(-1);
+        tsurphu::test_hooks::fail_writes_after(-1);
         if (!HasFailure()) fs::remove_all(dir_.parent_path());
     }
 
@@ -87,11 +89,11 @@ class CalendarYearsOnThreads : public ::testing::Test {
         CalendarYearHooks hooks;
         hooks.before_year = [&](int32_t y) { log.year(y); };
         hooks.on_heading = [&](std::string_view h) { log.heading(h); };
-        test_hooks::fail_writes_after(fail_after);
+        tsurphu::test_hooks::fail_writes_after(fail_after);
         YearsRun r;
         r.state = state_;
         r.result = write_calendar_years(r.state, from, to, folder.string(), hooks, workers);
-        test_hooks::fail_writes_after(-1);
+        tsurphu::test_hooks::fail_writes_after(-1);
         r.after = exchange_context(saved);
         r.after.sink = nullptr;
         r.log = log.text();

@@ -12,6 +12,8 @@
 #include "arith/context.h"
 #include "arith/figures.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 BcdNumber num(int32_t v) {

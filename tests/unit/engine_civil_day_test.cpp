@@ -14,6 +14,8 @@
 #include "engine/civil_day.h"
 #include "engine_testing.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 using engine_testing::console_of;

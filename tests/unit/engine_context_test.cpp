@@ -12,6 +12,8 @@
 #include "engine/mean.h"
 #include "engine/true_day.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 class NoMessages final : public DiagnosticSink {

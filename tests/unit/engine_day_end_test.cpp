@@ -13,6 +13,8 @@
 #include "engine/true_day.h"
 #include "engine_testing.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 using engine_testing::show;

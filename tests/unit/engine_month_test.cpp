@@ -13,6 +13,8 @@
 #include "engine_testing.h"
 #include "output/run_state.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 using engine_testing::EngineTest;

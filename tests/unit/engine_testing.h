@@ -15,6 +15,8 @@
 #include "output/run_state.h"
 #include "test_support.h"
 
+using namespace tsurphu::core;
+
 namespace engine_testing {
 
 using test_support::console_of;

@@ -14,6 +14,8 @@
 #include "engine/true_day_trace.h"
 #include "engine_testing.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 using engine_testing::console_of;

@@ -16,6 +16,8 @@
 #include "test_support.h"
 #include "testing/hooks.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,9 +34,9 @@ class ExplorerReport : public ::testing::Test {
         fs::current_path(dir_);
     }
     void TearDown() override {
-        test_hooks::fail_writes_after(-1);
+        tsurphu::test_hooks::fail_writes_after(-1);
         exchange_context({20, diagnostic_sink()});
-        test_hooks::discard_run_files();
+        tsurphu::test_hooks::discard_run_files();
         fs::current_path(start_);
         fs::remove_all(dir_);
     }
@@ -53,21 +55,21 @@ size_t count_of(const std::string& text, const std::string& what) {
 TEST_F(ExplorerReport, AReportThatCannotBeWrittenIsSaidSoEachTime) {
     // Two R's on a full disk, then a display that is not reported, then E.
     feed("1 1 2013\nrxrxxe");
-    test_hooks::fail_writes_after(0);
+    tsurphu::test_hooks::fail_writes_after(0);
     const std::string out = test_support::console_of([&] { calendar_cycle(run); });
     EXPECT_EQ(count_of(out, "Error writing target file!\n"), 2u);
     EXPECT_EQ(count_of(out, "Julian tithi time, mean: "), 4u);  // the explorer went on
     EXPECT_EQ(fs::file_size(dir_ / "report.dat"), 0u);
 
     // With room on the disk, the same R is written and nothing is said.
-    test_hooks::fail_writes_after(-1);
+    tsurphu::test_hooks::fail_writes_after(-1);
     exchange_context({20, diagnostic_sink()});
-    test_hooks::discard_run_files();
+    tsurphu::test_hooks::discard_run_files();
     load_epoch(run);
     feed("1 1 2013\nre");
     const std::string fine = test_support::console_of([&] { calendar_cycle(run); });
     EXPECT_EQ(count_of(fine, "Error writing target file!\n"), 0u);
-    test_hooks::discard_run_files();  // closes report.dat
+    tsurphu::test_hooks::discard_run_files();  // closes report.dat
     EXPECT_GT(fs::file_size(dir_ / "report.dat"), 0u);
 }
 

@@ -17,6 +17,8 @@
 #include "arith/figures.h"
 #include "test_support.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 using test_support::console_of;

@@ -11,6 +11,8 @@
 
 #include "names/day_notes.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 // The markings as the calendar lists them, one row per month and one

@@ -8,6 +8,8 @@
 
 #include "names/festivals.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 TEST(OutputFestivals, EveryFestival) {

@@ -11,6 +11,8 @@
 #include "engine/day_positions.h"
 #include "names/name_tables.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 std::string year_names(int32_t y) {  // as the calendar file's New Year line names it

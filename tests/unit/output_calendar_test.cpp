@@ -21,14 +21,16 @@
 #include "engine/civil_day.h"
 #include "engine/mean.h"
 #include "engine/true_day.h"
+#include "names/name_tables.h"
 #include "output/calendar_file.h"
 #include "output/day_entries.h"
-#include "names/name_tables.h"
 #include "output/new_years.h"
 #include "output/run_files.h"
 #include "output/run_state.h"
 #include "test_support.h"
 #include "testing/hooks.h"
+
+using namespace tsurphu::core;
 
 namespace {
 
@@ -64,9 +66,9 @@ class OutputCalendar : public ::testing::Test {
         close(saved_stdin_);
         con_reopen_input();
         set_day_reuse(true);
-        test_hooks::fail_writes_after(-1);
+        tsurphu::test_hooks::fail_writes_after(-1);
         exchange_context({20, diagnostic_sink()});
-        test_hooks::discard_run_files();
+        tsurphu::test_hooks::discard_run_files();
         fs::remove_all(dir_);
     }
 
@@ -199,9 +201,9 @@ TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierCalendar) {
         f << "earlier calendar";
     }
     for (long long budget : {0LL, 30000LL}) {
-        test_hooks::fail_writes_after(budget);
+        tsurphu::test_hooks::fail_writes_after(budget);
         const std::string out = dialogue(folder, "2013\n2014\nk", [&] { print_calendar(run); });
-        test_hooks::fail_writes_after(-1);
+        tsurphu::test_hooks::fail_writes_after(-1);
         // The failure ends the run after one key: 2014 is not begun.
         const std::string tail = "Error writing target file!\n";
         ASSERT_GE(out.size(), tail.size());
@@ -221,9 +223,9 @@ TEST_F(OutputCalendar, AFailedWriteKeepsTheEarlierList) {
         std::ofstream f(folder / "years.dat", std::ios::binary);
         f << "earlier list";
     }
-    test_hooks::fail_writes_after(0);
+    tsurphu::test_hooks::fail_writes_after(0);
     const std::string out = dialogue(folder, "1990\n2000\nk", [&] { calc_new_years(run); });
-    test_hooks::fail_writes_after(-1);
+    tsurphu::test_hooks::fail_writes_after(-1);
     const std::string tail = "Month = 12, Year = 1999\nError writing target file!\n";
     ASSERT_GE(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);

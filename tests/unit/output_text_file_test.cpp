@@ -40,8 +40,8 @@ class OutputTextFile : public ::testing::Test {
         fs::create_directories(dir_);
     }
     void TearDown() override {
-        test_hooks::fail_writes_after(-1);
-        test_hooks::use_unnamed_files(true);
+        tsurphu::test_hooks::fail_writes_after(-1);
+        tsurphu::test_hooks::use_unnamed_files(true);
         fs::remove_all(dir_);
     }
     // Runs `check` once for each way of writing a replacing file, in an
@@ -54,10 +54,10 @@ class OutputTextFile : public ::testing::Test {
             SCOPED_TRACE(hook_on ? "unnamed files allowed" : "temporary names only");
             fs::remove_all(dir_);
             fs::create_directories(dir_);
-            test_hooks::use_unnamed_files(hook_on);
+            tsurphu::test_hooks::use_unnamed_files(hook_on);
             check(hook_on && unnamed_files_work());
         }
-        test_hooks::use_unnamed_files(true);
+        tsurphu::test_hooks::use_unnamed_files(true);
     }
     bool unnamed_files_work() const {
         const int fd = ::open(dir_.c_str(), O_TMPFILE | O_WRONLY, 0600);
@@ -195,7 +195,7 @@ TEST_F(OutputTextFile, AFailedWriteKeepsTheEarlierFile) {
             ASSERT_TRUE(f.commit());
         }
         for (long long budget : {0LL, 1LL, 70000LL}) {
-            test_hooks::fail_writes_after(budget);
+            tsurphu::test_hooks::fail_writes_after(budget);
             TextFile f;
             ASSERT_TRUE(f.create_replacing(path("ts_2013.txt").c_str()));
             for (int i = 0; i < 20000; ++i) f.write("a line of the new calendar\n");
@@ -203,21 +203,21 @@ TEST_F(OutputTextFile, AFailedWriteKeepsTheEarlierFile) {
             EXPECT_FALSE(f.commit()) << budget;
             EXPECT_EQ(listing(), "ts_2013.txt ") << budget;
             EXPECT_EQ(read_all(dir_ / "ts_2013.txt"), "earlier\r\n") << budget;
-            test_hooks::fail_writes_after(-1);
+            tsurphu::test_hooks::fail_writes_after(-1);
         }
     });
 }
 
 TEST_F(OutputTextFile, AFailureInTheLastBlockIsReportedByCommit) {
     each_way([&](bool) {
-        test_hooks::fail_writes_after(5);
+        tsurphu::test_hooks::fail_writes_after(5);
         TextFile f;
         ASSERT_TRUE(f.create_replacing(path("years.dat").c_str()));
         f.write("short\n");  // still in the buffer: the failure comes at the flush
         EXPECT_TRUE(f.ok());
         EXPECT_FALSE(f.commit());
         EXPECT_EQ(listing(), "");
-        test_hooks::fail_writes_after(-1);
+        tsurphu::test_hooks::fail_writes_after(-1);
     });
 }
 
@@ -321,9 +321,9 @@ TEST_F(OutputTextFile, ATakenTemporaryNameIsPassedOver) {
         }
         // The name the next create would take, seen on a named one.
         TextFile f;
-        test_hooks::use_unnamed_files(false);
+        tsurphu::test_hooks::use_unnamed_files(false);
         ASSERT_TRUE(f.create_replacing(path("years.dat").c_str()));
-        test_hooks::use_unnamed_files(unnamed);
+        tsurphu::test_hooks::use_unnamed_files(unnamed);
         std::string temp = listing();  // "years.dat years.dat.tmp-PID-N "
         f.discard();
         temp = temp.substr(temp.find(' ') + 1);

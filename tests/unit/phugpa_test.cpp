@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tsurphu::core;
+
 namespace {
 
 using phugpa::Half;

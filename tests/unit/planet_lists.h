@@ -17,6 +17,8 @@
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
 
+using namespace tsurphu::core;
+
 namespace planet_lists {
 
 // f(std::integral_constant<Planet, p>{}) for the planet known at run time.

@@ -6,6 +6,8 @@
 #include "planets/corrections.h"
 #include "planets_test_support.h"
 
+using namespace tsurphu::core;
+
 namespace planets_test {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "planets/planets.h"
 #include "planets_test_support.h"
 
+using namespace tsurphu::core;
+
 namespace planets_test {
 namespace {
 

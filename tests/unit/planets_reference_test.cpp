@@ -18,6 +18,8 @@
 #include "planets/rahu.h"
 #include "planets_test_support.h"
 
+using namespace tsurphu::core;
+
 namespace planets_test {
 namespace {
 

@@ -20,6 +20,8 @@
 #include "output/run_files.h"
 #include "test_support.h"
 
+using namespace tsurphu::core;
+
 namespace planets_test {
 
 using test_support::filled;

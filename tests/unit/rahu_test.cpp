@@ -5,6 +5,8 @@
 
 #include "planets_test_support.h"
 
+using namespace tsurphu::core;
+
 namespace planets_test {
 namespace {
 

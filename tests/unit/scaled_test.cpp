@@ -11,6 +11,8 @@
 #include "arith/context.h"
 #include "arith/figures.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 TEST(Scaled, MatchesTheBigNumberSequence) {

@@ -13,6 +13,8 @@
 #include "output/run_state.h"
 #include "test_support.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 class SearchEnd : public ::testing::Test {

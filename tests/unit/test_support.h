@@ -15,6 +15,8 @@
 #include "app/console.h"
 #include "arith/lists.h"
 
+using namespace tsurphu::core;
+
 namespace test_support {
 
 // A value no routine writes: a list filled with it shows a place that was

@@ -11,6 +11,8 @@
 #include "arith/lists.h"
 #include "test_support.h"
 
+using namespace tsurphu::core;
+
 namespace {
 
 using test_support::filled;

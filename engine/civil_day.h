@@ -57,11 +57,12 @@ LunarDayEnd lunar_day_end(const Epoch& epoch, const MonthStart& month, const Mon
 LunarDayEnd day_before_month(const Epoch& epoch, const MonthStart& month);
 
 // Given the start of a year's first month, returns the New Year of
-// years.dat: the civil day on which lunar day 1 ends, or the
-// next one when lunar day 1 is omitted (it ends on the civil day on which
-// the month before ends).  The observed New Year of the library and the
-// commands is instead the civil day within which the year begins, the day
-// after the month before ends; the two differ where day 1 is omitted.
+// years.dat: the civil day on which lunar day 1 ends, or the next one when
+// lunar day 1 is omitted (it ends on the civil day on which the month
+// before ends).  The observed New Year of the library and the commands
+// (lib/months.h, observed_new_year_jd) is instead the civil day within
+// which the year begins, which for an omitted lunar day 1 is the civil day
+// on which the month before ends: the two differ by one day exactly there.
 struct NewYearDay {
     TrueDay day_1;       // lunar day 1 of the first month
     int32_t spyi_zhag;   // the general day on which it ends

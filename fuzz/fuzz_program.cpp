@@ -68,13 +68,13 @@ void run_in(const fs::path& dir, const fs::path& input, bool reuse) {
     redirect(input, base_dir / (reuse ? "console-reuse" : "console-literal"));
     exchange_context({20, diagnostic_sink()});
     tsurphu::test_hooks::discard_run_files();
-    set_day_reuse(reuse);
+    tsurphu::test_hooks::set_day_reuse(reuse);
     con_reopen_input();
     run_menu();
     con_flush();
     exchange_context({20, diagnostic_sink()});
     tsurphu::test_hooks::discard_run_files();
-    set_day_reuse(true);
+    tsurphu::test_hooks::set_day_reuse(true);
 }
 
 // Both runs wrote the same console output and the same files.

@@ -30,6 +30,7 @@
 #include "output/file_line.h"
 #include "output/line_builder.h"
 #include "output/planet_lines.h"
+#include "testing/hooks.h"
 
 using namespace tsurphu::core;
 
@@ -313,7 +314,7 @@ void write_reusing(RunState& r, int32_t m, bool delayed) {
 
 }  // namespace
 
-void set_day_reuse(bool on) {
+void tsurphu::test_hooks::set_day_reuse(bool on) {
     reuse_days = on;
 }
 

@@ -11,8 +11,3 @@
 // and the calendar file open.  Leaves `r` describing lunar day 30, with the
 // planets and Rahu of that day.
 void write_day_entries(RunState& r, int32_t m, bool delayed);
-
-// Test hook: with `on` false every month takes the literal route (lunar
-// days d, d - 1 and d computed afresh for each entry) instead of computing
-// each lunar day once.  Both give the same bytes and state.
-void set_day_reuse(bool on);

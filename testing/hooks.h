@@ -29,6 +29,12 @@ void use_unnamed_files(bool on);
 // starts afresh.  Defined in output/run_files.cpp.
 void discard_run_files();
 
+// With `on` false every month of a calendar file takes the literal route
+// (lunar days d, d - 1 and d computed afresh for each entry) instead of
+// computing each lunar day once; true is the default.  Both give the same
+// bytes and state.  Defined in output/day_entries.cpp.
+void set_day_reuse(bool on);
+
 // The first and last civil days of the range of tradition t as the
 // calculation finds them (tsurphu::first_day() and last_day() give them as
 // constants, which a test holds to these).  Defined in lib/calendar.cpp.

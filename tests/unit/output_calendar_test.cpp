@@ -65,7 +65,7 @@ class OutputCalendar : public ::testing::Test {
         dup2(saved_stdin_, 0);
         close(saved_stdin_);
         con_reopen_input();
-        set_day_reuse(true);
+        tsurphu::test_hooks::set_day_reuse(true);
         tsurphu::test_hooks::fail_writes_after(-1);
         exchange_context({20, diagnostic_sink()});
         tsurphu::test_hooks::discard_run_files();
@@ -122,7 +122,7 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
             exchange_context({20, diagnostic_sink()});
             run = RunState{};
             load_epoch(run);
-            set_day_reuse(literal == 0);
+            tsurphu::test_hooks::set_day_reuse(literal == 0);
             const fs::path folder = dir_ / (literal ? "literal" : "reuse");
             fs::remove_all(folder);
             runs[literal].console = dialogue(folder, years, [&] { print_calendar(run); });
@@ -174,7 +174,7 @@ TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
     for (int literal = 0; literal < 2; ++literal) {
         run = start;
         highest_figure = start_figure;
-        set_day_reuse(literal == 0);
+        tsurphu::test_hooks::set_day_reuse(literal == 0);
         const fs::path path = dir_ / (literal ? "literal.txt" : "reuse.txt");
         ASSERT_TRUE(out_file.create_replacing(path.c_str()));
         testing::internal::CaptureStdout();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/dialogue.h"
 
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 
 namespace {
 

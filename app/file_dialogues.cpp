@@ -11,7 +11,7 @@
 #include "output/calendar_file.h"
 #include "output/calendar_years.h"
 #include "output/line_builder.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 #include "output/new_years.h"
 #include "output/worker_count.h"
 

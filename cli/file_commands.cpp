@@ -151,7 +151,8 @@ void add_file_commands(CLI::App& app, CommandContext& /*ctx*/) {
                      "item 2 does",
                      run_calendar);
     add_file_command(app, "new-years",
-                     "Write years.dat, the New Year days of Tibetan years FROM to TO, as menu "
+                     "Write years.dat, the New Year of years.dat of Tibetan years FROM to TO (the "
+                     "day after the observed New Year where lunar day 1 is omitted), as menu "
                      "item 5 does",
                      run_new_years);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// `tsurphu losar [FROM [TO]]`: the New Year day of each Tibetan year of a
-// range; by default the next New Year, on or after today, and how many
+// `tsurphu losar [FROM [TO]]`: the observed New Year of each Tibetan year
+// of a range; by default the next one, on or after today, and how many
 // days away it is.  --compare gives both traditions' New Years.
 #include <memory>
 #include <optional>
@@ -29,8 +29,9 @@ struct NewYear {
     tsurphu::Day day;
 };
 
-// The New Year of year y.  When its lunar day 1 is omitted, the day is
-// named 30 of the year before; the next civil day is in year y.
+// The observed New Year of year y.  When its lunar day 1 is omitted, the
+// day is named 30 of the year before; the next civil day, the New Year of
+// years.dat, is in year y.
 NewYear new_year_of(int32_t y, const tsurphu::Options& o) {
     return {y, tsurphu::year_name(y), tsurphu::new_year(y, o)};
 }
@@ -119,7 +120,13 @@ nlohmann::ordered_json losar_json(YearSpan years, const tsurphu::Options& o) {
 void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
     CLI::App* cmd = app.add_subcommand(
-        "losar", "Show the New Year day of Tibetan years FROM to TO (default: the next one)");
+        "losar", "Show the observed New Year of Tibetan years FROM to TO (default: the next one)");
+    cmd->footer(
+        "The observed New Year, Tsurphu: the civil day within which lunar day 1 of month 1 "
+        "falls; when that lunar day is omitted (281 of the 8,147 years), the last civil day of "
+        "the old year, named its lunar day 30, and the New Year of years.dat (new-years, menu "
+        "item 5) is the day after it. Phugpa: the first civil day of month 1. 'tsurphu help "
+        "terms' explains the words of the calendar.");
     // A year given empty is read, and refused, as any other text.
     const CLI::Option* from_given =
         cmd->add_option("FROM", args->from,
@@ -137,7 +144,7 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
     add_lang_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
-                  "Show each year's New Year in both traditions (tsurphu and phugpa)");
+                  "Show each year's observed New Year in both traditions (tsurphu and phugpa)");
     cmd->callback([&ctx, args, compare, from_given, to_given] {
         const tsurphu::Script script = ctx.script();
         tsurphu::Options o = ctx.options();

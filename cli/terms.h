@@ -15,7 +15,7 @@ struct Term {
 };
 
 // In the order a reader meets them in the output of `date`.
-inline constexpr std::array<Term, 20> terms = {{
+inline constexpr std::array<Term, 21> terms = {{
     {"lunar day",
      "A thirtieth of the lunar month, from new moon to new moon; a civil day carries the lunar "
      "day that is current at its daybreak."},
@@ -67,13 +67,18 @@ inline constexpr std::array<Term, 20> terms = {{
      "A day note on one lunar day of each month (two in month 7): a day counted unlucky for "
      "undertakings."},
     {"New Year",
-     "Losar, lunar day 1 of month 1. When that lunar day is omitted, the Tsurphu tradition "
-     "keeps the New Year on the civil day within which it falls (named lunar day 30 of the "
-     "year before)."},
-    {"years.dat",
-     "The New Year list of menu item 5 and new-years gives, for a year whose lunar day 1 is "
-     "omitted, the civil day after the New Year day: the first to carry a lunar day of the new "
-     "year; losar gives the New Year day itself."},
+     "Losar, lunar day 1 of month 1. The program names two days for it, which differ only in a "
+     "year whose lunar day 1 is omitted (281 of the 8,147 years 1853 to 9999): the observed New "
+     "Year and the New Year of years.dat."},
+    {"observed New Year",
+     "The New Year that losar, date, month, year, western, the exports, the printed year and "
+     "the library give. Tsurphu: the civil day within which lunar day 1 of month 1 falls; when "
+     "that lunar day is omitted, the last civil day of the old year, named its lunar day 30. "
+     "Phugpa: the first civil day of month 1."},
+    {"New Year of years.dat",
+     "The New Year that menu item 5 and new-years list in years.dat: the observed New Year, "
+     "except in a year whose lunar day 1 is omitted, where it is the civil day after it, the "
+     "first to carry a lunar day of the new year."},
 }};
 
 // The terms as `help terms` prints them: each name, then its text

@@ -22,13 +22,12 @@ include(CMakePackageConfigHelpers)
 # --- the library ---------------------------------------------------------------
 
 # The library's objects, its C interface's, and those of the calculation
-# core and of the calendar output, in both forms.  The core and the output
-# are internal: they are linked in whole and none of their names is part
-# of the interface.  All are compiled position-independent, with every
+# core, in both forms; not the calendar files' writer (output/), which the
+# library does not use.  The core is internal: it is linked in whole and
+# none of its names is part of the interface.  All are compiled position-independent, with every
 # name hidden but those the public headers mark TSURPHU_API
 # (tsurphu_library() in cmake/layers.cmake).
-set(TSURPHU_LIBRARY_TARGETS tsurphu_capi tsurphu_lib tsurphu_output
-  tsurphu_planets tsurphu_engine tsurphu_names tsurphu_arith)
+set(TSURPHU_LIBRARY_TARGETS tsurphu_capi tsurphu_lib tsurphu_engine tsurphu_names tsurphu_arith)
 set(TSURPHU_LIBRARY_OBJECTS)
 foreach(t IN LISTS TSURPHU_LIBRARY_TARGETS)
   get_target_property(_type ${t} TYPE)

@@ -35,7 +35,7 @@ void add_span_options(CLI::App& cmd, SpanArgs& args) {
         ->type_name("DATE");
     cmd.add_option("--year", args.year, "The span: a western year")->type_name("YEAR");
     cmd.add_option("--tibetan-year", args.tibetan_year,
-                   "The span: a Tibetan year, from its New Year day to the day before the next")
+                   "The span: a Tibetan year, from its observed New Year to the day before the next")
         ->type_name("YEAR");
 }
 

@@ -6,20 +6,11 @@
 #include <charconv>
 
 #include "formats/day_text.h"
+#include "names/name_tables.h"
 
 namespace formats {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> weekday_full = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 7> weekday_short = {"Sun", "Mon", "Tue", "Wed",
-                                                           "Thu", "Fri", "Sat"};
-constexpr std::array<std::string_view, 12> month_short = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<std::string_view, 12> month_full = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 // A text the tradition gives, or null where it gives none.
 nlohmann::ordered_json text_or_null(std::string_view text) {
@@ -30,21 +21,21 @@ nlohmann::ordered_json text_or_null(std::string_view text) {
 }  // namespace
 
 std::string_view weekday_name(std::chrono::weekday w) {
-    return weekday_full[w.c_encoding() % 7];
+    return weekday_full_names[weekday_index_from_sunday(w.c_encoding())];
 }
 
 std::string_view weekday_abbrev(std::chrono::weekday w) {
-    return weekday_short[w.c_encoding() % 7];
+    return weekday_names[weekday_index_from_sunday(w.c_encoding())];
 }
 
 std::string_view month_abbrev(std::chrono::month m) {
     const unsigned i = static_cast<unsigned>(m);
-    return i >= 1 && i <= 12 ? month_short[i - 1] : std::string_view("???");
+    return i >= 1 && i <= 12 ? western_months[i - 1] : std::string_view("???");
 }
 
 std::string_view month_name(std::chrono::month m) {
     const unsigned i = static_cast<unsigned>(m);
-    return i >= 1 && i <= 12 ? month_full[i - 1] : std::string_view("???");
+    return i >= 1 && i <= 12 ? western_month_names[i - 1] : std::string_view("???");
 }
 
 char* iso_date_to(char* out, std::chrono::year_month_day date) {

@@ -10,8 +10,8 @@
 
 #include "lib/errors.h"
 #include "lib/months.h"
-#include "output/festivals.h"
-#include "output/name_tables.h"
+#include "names/festivals.h"
+#include "names/name_tables.h"
 #include "testing/hooks.h"
 
 namespace tsurphu {
@@ -23,20 +23,9 @@ using detail::CallContext;
 using detail::day_of_jd;
 using detail::jd_of;
 using detail::MonthPlan;
+using detail::TraditionCalendar;
 using detail::throw_date_error;
 using detail::throw_range_error;
-
-// The first and last civil days of the range, as days since 1970, by
-// tradition; a test holds them to the range the calculation gives.
-constexpr std::array<std::array<int64_t, 2>, 2> range_days = {{{-42694, 2933162},   // tsurphu
-                                                               {-42694, 2933162}}};  // phugpa
-
-size_t index_of(Tradition t) {
-    if (t != Tradition::tsurphu && t != Tradition::phugpa)
-        throw std::invalid_argument("tsurphu: not a tradition (Tradition " +
-                                    std::to_string(static_cast<int>(t)) + ")");
-    return t == Tradition::phugpa ? 1 : 0;
-}
 
 // "8 Mar 10000", for any day however far from the range: the civil date
 // is worked out in 64 bits (days since 1970 to year, month and day, of the
@@ -82,10 +71,10 @@ int64_t checked_jd(sys_days d, Tradition t) {
 }
 
 // The civil days month n names.
-std::vector<Day> month_days(Tradition t, int64_t n) {
+std::vector<Day> month_days(const TraditionCalendar& c, int64_t n) {
     std::vector<Day> days;
     days.reserve(32);
-    detail::append_days(t, detail::plan_month(t, n), days);
+    detail::append_days(c, detail::plan_month(c, n), days);
     return days;
 }
 
@@ -135,18 +124,18 @@ std::vector<std::string_view> note_list(const Day& day) {
     return notes;
 }
 sys_days first_day(Tradition t) {
-    return sys_days{days{range_days[index_of(t)][0]}};
+    return sys_days{days{detail::calendar_of(t).first_day}};
 }
 
 sys_days last_day(Tradition t) {
-    return sys_days{days{range_days[index_of(t)][1]}};
+    return sys_days{days{detail::calendar_of(t).last_day}};
 }
 
 Day day_of(sys_days date, const Options& options) {
     const CallContext context(options);
-    const Tradition t = options.tradition;
-    const int64_t jd = checked_jd(date, t);
-    return detail::day_of_plan(t, detail::plan_day(t, jd), jd);
+    const TraditionCalendar& c = context.calendar();
+    const int64_t jd = checked_jd(date, c.tradition);
+    return detail::day_of_plan(c, c.plan_day(jd), jd);
 }
 
 Day day_of(year_month_day date, const Options& options) {
@@ -156,14 +145,15 @@ Day day_of(year_month_day date, const Options& options) {
 
 std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& options) {
     const CallContext context(options);
-    const Tradition t = options.tradition;
+    const TraditionCalendar& c = context.calendar();
+    const Tradition t = c.tradition;
     if (date.month < 1 || date.month > 12)
         throw_date_error("month " + std::to_string(date.month) + " is not a month 1 to 12");
     if (date.day < 1 || date.day > 30)
         throw_date_error("lunar day " + std::to_string(date.day) + " is not a lunar day 1 to 30");
     check_year(date.year, t);
     std::vector<detail::MonthRef> halves;
-    for (const detail::MonthRef& m : detail::year_months(t, date.year))
+    for (const detail::MonthRef& m : c.year_months(date.year))
         if (m.month == date.month && (date.kind == MonthKind::normal || m.kind == date.kind))
             halves.push_back(m);
     if (halves.empty())
@@ -175,17 +165,17 @@ std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& option
     for (const detail::MonthRef& m : halves) {
         LunarDay l;
         l.date = {m.year, m.month, date.day, m.kind};
-        const MonthPlan plan = detail::plan_month(t, m.lunation);
+        const MonthPlan plan = detail::plan_month(c, m.lunation);
         const int64_t end = plan.ends[i], before = plan.ends[i - 1];
         if (end > before) {
             // Its civil days: from the day after the lunar day before ends
             // to the day on which it ends.
-            detail::append_days(t, plan, l.days, before + 1, end);
+            detail::append_days(c, plan, l.days, before + 1, end);
         } else {
             // Omitted: it falls within the civil day named by the lunar day
             // before, in this month, or for day 1 the last of the month before.
             l.omitted = true;
-            detail::append_days(t, date.day == 1 ? detail::plan_month(t, m.lunation - 1) : plan,
+            detail::append_days(c, date.day == 1 ? detail::plan_month(c, m.lunation - 1) : plan,
                                 l.days, end, end);
             if (l.days.size() != 1 || std::find(l.days[0].omitted.begin(), l.days[0].omitted.end(),
                                                 date.day) == l.days[0].omitted.end())
@@ -198,11 +188,11 @@ std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& option
 
 std::vector<Month> months_of(int32_t year, const Options& options) {
     const CallContext context(options);
-    const Tradition t = options.tradition;
-    check_year(year, t);
+    const TraditionCalendar& c = context.calendar();
+    check_year(year, c.tradition);
     std::vector<Month> months;
-    for (const detail::MonthRef& m : detail::year_months(t, year)) {
-        const std::vector<Day> days = month_days(t, m.lunation);
+    for (const detail::MonthRef& m : c.year_months(year)) {
+        const std::vector<Day> days = month_days(c, m.lunation);
         Month month;
         month.year = m.year;
         month.month = m.month;
@@ -217,38 +207,38 @@ std::vector<Month> months_of(int32_t year, const Options& options) {
 
 Day new_year(int32_t year, const Options& options) {
     const CallContext context(options);
-    const Tradition t = options.tradition;
-    check_year(year, t);
-    const detail::MonthRef first = detail::year_months(t, year).front();
-    // When Tsurphu's lunar day 1 is omitted, the New Year is the last civil
-    // day of the month before: the day's own plan finds it there.
-    const int64_t jd = detail::new_year_jd(t, first.lunation);
-    return detail::day_of_plan(t, detail::plan_day(t, jd), jd);
+    const TraditionCalendar& c = context.calendar();
+    check_year(year, c.tradition);
+    const detail::MonthRef first = c.year_months(year).front();
+    // When Tsurphu's lunar day 1 is omitted, the observed New Year is the
+    // last civil day of the month before: the day's own plan finds it there.
+    const int64_t jd = c.observed_new_year_jd(first.lunation);
+    return detail::day_of_plan(c, c.plan_day(jd), jd);
 }
 
 void for_each_day(sys_days from, sys_days to, const std::function<void(const Day&)>& visit,
                   const Options& options) {
     const CallContext context(options);
-    const Tradition t = options.tradition;
+    const TraditionCalendar& c = context.calendar();
     if (from > to) return;
-    const int64_t first = checked_jd(from, t), last = checked_jd(to, t);
+    const int64_t first = checked_jd(from, c.tradition), last = checked_jd(to, c.tradition);
     std::vector<Day> days;
     days.reserve(32);
     const auto visit_month = [&](const MonthPlan& plan) {
         days.clear();
-        detail::append_days(t, plan, days, first, last);
+        detail::append_days(c, plan, days, first, last);
         for (const Day& d : days) visit(d);
     };
     // Each month takes what it needs of the next one from that month's own
     // plan, made before the month's days are visited.
-    MonthPlan plan = detail::plan_month_of_jd(t, first, first);
+    MonthPlan plan = c.plan_month_of_jd(first, first);
     while (plan.ends[30] < last) {
-        MonthPlan next = detail::plan_month_alone(t, plan.ref.lunation + 1);
+        MonthPlan next = c.plan_month_alone(plan.ref.lunation + 1);
         detail::take_next(plan, next);
         visit_month(plan);
         plan = std::move(next);
     }
-    if (last == plan.ends[30] && plan.next_day_1 == detail::no_day) detail::plan_next(t, plan);
+    if (last == plan.ends[30] && plan.next_day_1 == detail::no_day) c.plan_next(plan);
     visit_month(plan);
 }
 
@@ -267,10 +257,10 @@ std::string_view version() noexcept {
 
 std::chrono::sys_days test_hooks::computed_first_day(tsurphu::Tradition t) {
     const tsurphu::detail::CallContext context{tsurphu::Options{}};
-    return tsurphu::detail::day_of_jd(tsurphu::detail::range(t).first_jd);
+    return tsurphu::detail::day_of_jd(tsurphu::detail::calendar_of(t).range().first_jd);
 }
 
 std::chrono::sys_days test_hooks::computed_last_day(tsurphu::Tradition t) {
     const tsurphu::detail::CallContext context{tsurphu::Options{}};
-    return tsurphu::detail::day_of_jd(tsurphu::detail::range(t).last_jd);
+    return tsurphu::detail::day_of_jd(tsurphu::detail::calendar_of(t).range().last_jd);
 }

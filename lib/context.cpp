@@ -5,9 +5,6 @@
 // drives the engine directly on that thread finds its context untouched).
 #include "arith/context.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "arith/diagnostics.h"
 #include "arith/figures.h"
 #include "lib/months.h"
@@ -20,10 +17,8 @@ thread_local int call_depth = 0;
 
 }  // namespace
 
-CallContext::CallContext(const Options& options) : outermost_(false), sink_(options.on_message) {
-    if (options.tradition != Tradition::tsurphu && options.tradition != Tradition::phugpa)
-        throw std::invalid_argument("tsurphu: not a tradition (Tradition " +
-                                    std::to_string(static_cast<int>(options.tradition)) + ")");
+CallContext::CallContext(const Options& options)
+    : calendar_(calendar_of(options.tradition)), outermost_(false), sink_(options.on_message) {
     // Nothing below can fail: the caller's context is kept on this object.
     outermost_ = call_depth++ == 0;
     if (!outermost_) return;

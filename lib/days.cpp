@@ -5,11 +5,11 @@
 
 #include "arith/residue.h"
 #include "lib/months.h"
-#include "output/day_notes.h"
-#include "output/entry_texts.h"
-#include "output/festivals.h"
-#include "output/name_tables.h"
-#include "output/short_text.h"
+#include "names/day_notes.h"
+#include "names/entry_texts.h"
+#include "names/festivals.h"
+#include "names/name_tables.h"
+#include "names/text.h"
 
 namespace tsurphu::detail {
 
@@ -37,9 +37,9 @@ std::string_view sexagenary(int32_t e, int32_t g, int32_t a) {
 
 // The parts of a day that depend on its month only: every day of the
 // month starts as a copy of this one.
-Day month_day(Tradition t, const MonthRef& ref) {
+Day month_day(const TraditionCalendar& c, const MonthRef& ref) {
     Day day;
-    day.tradition = t;
+    day.tradition = c.tradition;
     day.tibetan_year = ref.year;
     const int32_t e = year_element(ref.year), g = year_gender(ref.year);
     day.year_name = tsurphu::year_name(ref.year);
@@ -53,14 +53,14 @@ Day month_day(Tradition t, const MonthRef& ref) {
 }
 
 // The parts of a day that depend on its month and lunar day.
-void name_lunar_day(Day& day, Tradition t, const MonthRef& ref, int32_t d) {
+void name_lunar_day(Day& day, const TraditionCalendar& c, const MonthRef& ref, int32_t d) {
     day.lunar_day = d;
     const int32_t b = lunar_day_count(ref.month, d);
     day.day_animal = animal_names[static_cast<size_t>(day_animal(b))];
     day.trigram = trigram_names[static_cast<size_t>(day_trigram(b))];
     day.nine_number = day_nine_number(b);
     if (ref.kind != MonthKind::delayed) day.festival = festival_text(ref.month, d);
-    if (t == Tradition::tsurphu) day.notes = day_note_text(ref.month, d);
+    if (c.day_notes) day.notes = day_note_text(ref.month, d);
 }
 
 // The parts of a day that depend on the civil day.
@@ -88,17 +88,13 @@ void name_entry_day(Day& day, const EntryDay& e) {
     day.element_pair = pair.substr(0, pair.size() - 2);  // less "; "
 }
 
-bool is_first_month(const MonthRef& ref) {
-    return ref.month == 1 && ref.kind != MonthKind::delayed;
-}
-
 }  // namespace
 
-void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out, int64_t from,
-                 int64_t to) {
+void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<Day>& out,
+                 int64_t from, int64_t to) {
     const size_t start = out.size();
-    const int64_t losar = is_first_month(plan.ref) ? losar_jd(t, plan) : 0;
-    const Day first = month_day(t, plan.ref);
+    const int64_t losar = is_first_month(plan.ref) ? c.observed_new_year_of_plan(plan) : 0;
+    const Day first = month_day(c, plan.ref);
     for (int32_t d = 1; d <= 30; ++d) {
         const auto i = static_cast<size_t>(d);
         const int64_t step = plan.ends[i] - plan.ends[i - 1];
@@ -112,47 +108,38 @@ void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out, int6
         for (int64_t k = step == 2 ? 1 : 0; k >= 0; --k) {
             if (plan.ends[i] - k < from || plan.ends[i] - k > to) continue;
             Day& day = out.emplace_back(first);
-            name_lunar_day(day, t, plan.ref, d);
+            name_lunar_day(day, c, plan.ref, d);
             name_civil_day(day, plan.ends[i] - k);
             if (step == 2) day.day_kind = k == 1 ? DayKind::first : DayKind::second;
-            if (t == Tradition::tsurphu)
+            if (c.entries)
                 name_entry_day(day, k == 1 ? plan.entries[i].first : plan.entries[i].own);
             day.losar = day.julian_day == losar;
         }
     }
     // Lunar day 1 of the next month omitted: it falls within this month's
-    // last civil day, which is then the New Year day where Tsurphu keeps it.
+    // last civil day, which is then the observed New Year where the
+    // tradition keeps it (Tsurphu).
     if (plan.next_day_1 == plan.ends[30] && out.size() > start &&
         out.back().julian_day == plan.ends[30]) {
         out.back().omitted.push_back(1);
-        if (t == Tradition::tsurphu && is_first_month(plan.next)) out.back().losar = true;
+        if (is_first_month(plan.next) && c.observed_new_year_after(plan) == plan.ends[30])
+            out.back().losar = true;
     }
 }
 
-Day day_of_plan(Tradition t, const DayPlan& plan, int64_t jd) {
-    Day day = month_day(t, plan.ref);
-    name_lunar_day(day, t, plan.ref, plan.lunar_day);
+Day day_of_plan(const TraditionCalendar& c, const DayPlan& plan, int64_t jd) {
+    Day day = month_day(c, plan.ref);
+    name_lunar_day(day, c, plan.ref, plan.lunar_day);
     name_civil_day(day, jd);
     const bool doubled = plan.end - plan.before == 2;
     const bool first_of_two = doubled && jd == plan.end - 1;
     if (doubled) day.day_kind = first_of_two ? DayKind::first : DayKind::second;
-    if (t == Tradition::tsurphu)
-        name_entry_day(day, first_of_two ? plan.entry.first : plan.entry.own);
-    // The New Year as losar_jd gives it.  Tsurphu: where lunar day 1 ends;
-    // Phugpa: the first civil day of the month, whichever lunar day it has.
-    if (is_first_month(plan.ref)) {
-        if (t == Tradition::phugpa)
-            day.losar = jd == plan.month_before + 1;
-        else
-            day.losar = plan.lunar_day == 1 && jd == plan.end;
-    }
+    if (c.entries) name_entry_day(day, first_of_two ? plan.entry.first : plan.entry.own);
+    day.losar = c.is_observed_new_year(plan, jd);
     if (jd == plan.end) {
         for (int32_t i = 0; i < plan.omitted_count; ++i)
             day.omitted.push_back(plan.omitted[static_cast<size_t>(i)]);
-        if (plan.next_day_1) {
-            day.omitted.push_back(1);
-            if (t == Tradition::tsurphu && is_first_month(plan.next)) day.losar = true;
-        }
+        if (plan.next_day_1) day.omitted.push_back(1);
     }
     return day;
 }

@@ -28,6 +28,11 @@ struct MonthRef {
     int64_t lunation = 0;
 };
 
+// The first month of a year: month 1, or the first (intercalary) of two.
+inline bool is_first_month(const MonthRef& ref) {
+    return ref.month == 1 && ref.kind != MonthKind::delayed;
+}
+
 inline constexpr int64_t no_day = INT64_MIN;
 
 // Julian day numbers and the days of <chrono>: JD 2440588 is 1 Jan 1970.
@@ -53,31 +58,6 @@ struct MonthPlan {
     std::array<EntryValues, 31> entries{};
 };
 
-// The month of lunation n; the lunation of a month.
-MonthRef month_of_lunation(Tradition t, int64_t n);
-// The months of Tibetan year y in calendar order.
-std::vector<MonthRef> year_months(Tradition t, int32_t y);
-// The plan of lunation n, the next month's lunar day 1 included.
-MonthPlan plan_month(Tradition t, int64_t n);
-// The same without the next month (next_day_1 left no_day); plan_next adds
-// it, or take_next from the next month's own plan.
-MonthPlan plan_month_alone(Tradition t, int64_t n);
-void plan_next(Tradition t, MonthPlan& plan);
-void take_next(MonthPlan& plan, const MonthPlan& next);
-
-// The New Year day of the year whose first month has the given plan.
-int64_t losar_jd(Tradition t, const MonthPlan& first_month);
-// The same from the first month's lunation alone, computing only the
-// lunar day it needs.
-int64_t new_year_jd(Tradition t, int64_t first_lunation);
-
-// The plan of the month that names civil day jd: the one whose lunar days'
-// civil days run from the end of the lunar day before its day 1, exclusive,
-// to the end of its day 30.  `through` is the last civil day the caller
-// reads of it: the next month is looked at only when that reaches the
-// month's last civil day.
-MonthPlan plan_month_of_jd(Tradition t, int64_t jd, int64_t through);
-
 // What names one civil day, found by computing only the lunar days around
 // it: the month, the lunar day that names the day, where that lunar day
 // and the one before end, and the lunar days omitted within the day.
@@ -99,23 +79,109 @@ struct DayPlan {
     EntryValues entry;
 };
 
-// The plan of civil day jd (in the range): what plan_month_of_jd(t, jd, jd)
-// and append_days give for that day, from a few lunar days.
-DayPlan plan_day(Tradition t, int64_t jd);
-// The civil day jd that `plan` names, as append_days names it.
-Day day_of_plan(Tradition t, const DayPlan& plan, int64_t jd);
-
-// Appends the civil days month `plan` names, in order; only those from
-// Julian day `from` to `to`.
-void append_days(Tradition t, const MonthPlan& plan, std::vector<Day>& out,
-                 int64_t from = INT64_MIN, int64_t to = INT64_MAX);
-
 // The supported range as Julian day numbers, and as lunations.
 struct Range {
     int64_t first_jd, last_jd;
     int64_t first_lunation, last_lunation;
 };
-const Range& range(Tradition t);
+
+// One tradition's calendar: the operations the library asks of it, each
+// tradition's months and lunar days behind them (tsurphu_calendar.cpp,
+// phugpa_calendar.cpp).  A library call picks one by its Tradition with
+// calendar_of and hands it on.
+struct TraditionCalendar {
+    Tradition tradition;
+    // The month of lunation n.
+    MonthRef (*month_of_lunation)(int64_t n);
+    // The months of Tibetan year y in calendar order.
+    std::vector<MonthRef> (*year_months)(int32_t y);
+    // The plan of lunation n without the next month (next_day_1 left
+    // no_day); plan_next adds it.
+    MonthPlan (*plan_month_alone)(int64_t n);
+    void (*plan_next)(MonthPlan& plan);
+    // The plan of the month that names civil day jd: the one whose lunar
+    // days' civil days run from the end of the lunar day before its day 1,
+    // exclusive, to the end of its day 30.  `through` is the last civil day
+    // the caller reads of it: the next month is looked at only when that
+    // reaches the month's last civil day.
+    MonthPlan (*plan_month_of_jd)(int64_t jd, int64_t through);
+    // The plan of civil day jd (in the range): what plan_month_of_jd(jd, jd)
+    // and append_days give for that day, from a few lunar days.
+    DayPlan (*plan_day)(int64_t jd);
+
+    // The observed New Year: the civil day the library names the New Year
+    // of the year whose first month is lunation first_lunation (Tsurphu:
+    // the civil day within which lunar day 1 ends, even when it is omitted;
+    // Phugpa: the day after the old year's last lunar day ends).  It is
+    // not always the New Year of years.dat (new_year_of_years_dat,
+    // engine/civil_day.h).
+    int64_t (*observed_new_year_jd)(int64_t first_lunation);
+    // The same read from the first month's plan.
+    int64_t (*observed_new_year_of_plan)(const MonthPlan& first_month);
+    // The observed New Year of the year after the one whose last month is
+    // `last_month`, where that plan shows it (plan_next made), else no_day.
+    int64_t (*observed_new_year_after)(const MonthPlan& last_month);
+    // Whether civil day jd, named by `plan`, is an observed New Year.
+    bool (*is_observed_new_year)(const DayPlan& plan, int64_t jd);
+
+    // The range, made once in the calling thread's context, and its first
+    // and last civil days as constants (days since 1970; a test holds them
+    // to the range).
+    const Range& (*range)();
+    int64_t first_day, last_day;
+
+    // Its days carry the calendar file's day notes, and the mansion, yoga
+    // and karana of the entries of its plans.
+    bool day_notes;
+    bool entries;
+};
+
+// The calendar of a type that has the operations and values of a
+// TraditionCalendar as static members of the same names.
+template <class T>
+constexpr TraditionCalendar calendar_from() {
+    return {T::tradition,
+            T::month_of_lunation,
+            T::year_months,
+            T::plan_month_alone,
+            T::plan_next,
+            T::plan_month_of_jd,
+            T::plan_day,
+            T::observed_new_year_jd,
+            T::observed_new_year_of_plan,
+            T::observed_new_year_after,
+            T::is_observed_new_year,
+            T::range,
+            T::first_day,
+            T::last_day,
+            T::day_notes,
+            T::entries};
+}
+
+extern const TraditionCalendar tsurphu_calendar;
+extern const TraditionCalendar phugpa_calendar;
+
+// The calendar of tradition t; std::invalid_argument for a value that is
+// no tradition.
+const TraditionCalendar& calendar_of(Tradition t);
+
+// The range of a tradition whose months of a year are year_months(y) and
+// whose lunar day 30 of lunation n ends on civil day day_30_end(n): from
+// the day after the year before first_year ends to the end of last_year.
+Range range_of(std::vector<MonthRef> (*year_months)(int32_t), int64_t (*day_30_end)(int64_t));
+
+// The plan of lunation n, the next month's lunar day 1 included.
+MonthPlan plan_month(const TraditionCalendar& c, int64_t n);
+// Completes `plan` with what the next month's own plan tells of it.
+void take_next(MonthPlan& plan, const MonthPlan& next);
+
+// The civil day jd that `plan` names, as append_days names it.
+Day day_of_plan(const TraditionCalendar& c, const DayPlan& plan, int64_t jd);
+
+// Appends the civil days month `plan` names, in order; only those from
+// Julian day `from` to `to`.
+void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<Day>& out,
+                 int64_t from = INT64_MIN, int64_t to = INT64_MAX);
 
 // Sets up the calling thread's calculation context for a library call and
 // puts back what it held when the call ends; routes the engine's messages
@@ -129,6 +195,9 @@ class CallContext {
     ~CallContext();
     CallContext(const CallContext&) = delete;
     CallContext& operator=(const CallContext&) = delete;
+
+    // The calendar of options.tradition.
+    const TraditionCalendar& calendar() const { return calendar_; }
 
   private:
     // Hands the engine's messages to the caller's receiver.
@@ -144,6 +213,7 @@ class CallContext {
         const std::function<void(std::string_view)>& to_;
     };
 
+    const TraditionCalendar& calendar_;  // first: chosen before anything changes
     bool outermost_;
     ForwardingSink sink_;
     CalcContext caller_;  // what the outermost call replaced

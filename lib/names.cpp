@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Every name of a day in either script: indices into the name tables, the
-// English and Wylie of output/name_tables.h and their Tibetan forms in
+// English and Wylie of names/name_tables.h and their Tibetan forms in
 // names/tibetan.h.
 #include <tsurphu/calendar.h>
 
@@ -8,16 +8,13 @@
 #include <string>
 
 #include "names/tibetan.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 
 namespace tsurphu {
 
 namespace {
 
 using names::Text;
-
-constexpr std::array<std::string_view, 7> weekdays_en = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // "month 1".."month 12" at 1..12, "lunar day 1".."lunar day 30" at 1..30.
 template <size_t K>
@@ -116,7 +113,7 @@ Names names(const Day& day, Script script) noexcept {
         n.month_name = day.month_name;
         if (month_ok) n.month = months_en[static_cast<size_t>(day.month)].view();
         if (day.month_kind != MonthKind::normal) n.month_kind = name(day.month_kind);
-        n.weekday = weekdays_en[weekday];
+        n.weekday = weekday_full_names[weekday_index_from_sunday(weekday)];
         if (day_ok) n.lunar_day = lunar_days_en[static_cast<size_t>(day.lunar_day)].view();
         if (day.day_kind == DayKind::first) n.day_kind = "first of two days";
         if (day.day_kind == DayKind::second) n.day_kind = "second of two days";
@@ -200,7 +197,8 @@ std::string_view festival(int32_t month, int32_t lunar_day, Script script) noexc
 
 std::string_view weekday_name(std::chrono::weekday w, Script script) noexcept {
     const auto i = w.c_encoding() % 7;
-    return script == Script::latin ? weekdays_en[i] : names::weekdays_bo[i].view();
+    return script == Script::latin ? weekday_full_names[weekday_index_from_sunday(i)]
+                                   : names::weekdays_bo[i].view();
 }
 
 std::string_view lunar_day_name(int32_t day, Script script) noexcept {

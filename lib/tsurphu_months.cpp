@@ -17,6 +17,7 @@
 #include "engine/month.h"
 #include "engine/true_day.h"
 #include "lib/months.h"
+#include "lib/tsurphu_months.h"
 
 namespace tsurphu::detail {
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "names/ewts.h"
+#include "names/festivals.h"
 #include "names/text.h"
 #include "names/wylie.h"
 
@@ -98,7 +99,7 @@ inline constexpr auto lunar_days_bo = [] {
 // festivals_bo[m][d]: the festival of month m, lunar day d; "" when none.
 inline constexpr auto festivals_bo = [] {
     std::array<std::array<TibetanName, 31>, 13> t{};
-    for (const DatedName& f : festivals_wylie)
+    for (const Festival& f : festivals)
         t.at(static_cast<size_t>(f.month)).at(static_cast<size_t>(f.day)) =
             ewts::tibetan<name_room>(f.wylie);
     return t;

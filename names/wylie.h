@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calendar's names in Wylie, the source of their Tibetan forms
 // (names/tibetan.h).  Each table is indexed as its English counterpart in
-// output/name_tables.h, or as its comment says.  The lunar mansions, yogas,
+// names/name_tables.h, or as its comment says.  The lunar mansions, yogas,
 // karanas and trigrams are written in Wylie in the calendar files as well,
 // from these tables.
 #pragma once
@@ -51,23 +51,7 @@ inline constexpr std::string_view rabjung_wylie = "rab byung";              // t
 
 // --- observances -------------------------------------------------------------------
 
-struct DatedName {
-    int32_t month;  // 1..12
-    int32_t day;    // 1..30
-    std::string_view wylie;
-};
-
-// The festivals of the calendar files (output/festivals.cpp), by month and
-// lunar day.
-inline constexpr std::array<DatedName, 7> festivals_wylie = {{
-    {1, 1, "cho 'phrul dus chen"},
-    {3, 15, "dus 'khor rgyud gsungs pa'i dus chen"},
-    {4, 8, "sku bltams pa'i dus chen"},
-    {4, 15, "sa ga zla ba'i dus chen"},
-    {6, 4, "chos 'khor dus chen"},
-    {6, 15, "lhums su zhugs pa'i dus chen"},
-    {9, 22, "lha babs dus chen"},
-}};
+// The festivals' names are names/festivals.h's, beside their English.
 
 // The monthly practice days by lunar day.
 struct MonthlyName {

@@ -10,7 +10,7 @@
 #include "engine/month.h"
 #include "output/day_entries.h"
 #include "output/line_builder.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 #include "output/position_text.h"
 #include "output/run_files.h"
 

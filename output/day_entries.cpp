@@ -23,12 +23,12 @@
 #include "engine/civil_day.h"
 #include "engine/day_positions.h"
 #include "engine/true_day.h"
-#include "output/day_notes.h"
-#include "output/entry_texts.h"
-#include "output/festivals.h"
+#include "names/day_notes.h"
+#include "names/entry_texts.h"
+#include "names/festivals.h"
 #include "output/file_line.h"
 #include "output/line_builder.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 #include "output/planet_lines.h"
 
 namespace {

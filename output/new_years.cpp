@@ -4,7 +4,7 @@
 #include "output/new_years.h"
 
 #include "output/line_builder.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 #include "output/run_files.h"
 
 namespace {

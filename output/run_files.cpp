@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "output/run_files.h"
 
+#include "names/festivals.h"
 #include "testing/hooks.h"
+
+// The calendar file writes a festival in a line of its own.
+static_assert(festival_room < text_line_size);
 
 TextFile report_file;
 TextFile out_file;

@@ -128,10 +128,12 @@ struct Day {
     // Lunar days that begin and end within this civil day (at most one in
     // practice, in increasing order): they have no civil day of their own.
     std::vector<int32_t> omitted;
-    // This civil day is a New Year day: that of lunar day 1 of the first
-    // month of tibetan_year, or, when that lunar day is omitted, the civil
-    // day within which it falls, which is named 30 of the last month of the
-    // year before (then the New Year is that of tibetan_year + 1).
+    // This civil day is an observed New Year.  Tsurphu: that of lunar day 1
+    // of the first month of tibetan_year, or, when that lunar day is
+    // omitted, the civil day within which it falls, which is named 30 of
+    // the last month of the year before (then the New Year is that of
+    // tibetan_year + 1, and years.dat lists the civil day after it).
+    // Phugpa: the first civil day of the first month.
     bool losar = false;
 
     // As the calendar files write them (Tsurphu only; empty for Phugpa,
@@ -225,7 +227,7 @@ struct Month {
 // is doubled).  Throws range_error outside first_year..last_year.
 TSURPHU_API std::vector<Month> months_of(int32_t year, const Options& options = {});
 
-// The New Year day of Tibetan year `year` (see Day::losar).  Throws
+// The observed New Year of Tibetan year `year` (see Day::losar).  Throws
 // range_error outside first_year..last_year.
 TSURPHU_API Day new_year(int32_t year, const Options& options = {});
 

@@ -22,8 +22,9 @@ def list_date(line):
 
 class LosarCommand(CommandTest):
     def test_the_whole_range_against_the_menus_new_year_list(self):
-        # The menu's list takes the civil day after lunar day 30 when lunar
-        # day 1 is omitted; the New Year stays on the day named 30 then.
+        # The New Year of years.dat is the civil day after lunar day 30 when
+        # lunar day 1 is omitted; the observed New Year stays on the day
+        # named 30 then.  In every other year the two are one day.
         self.run_ok(["new-years", "1853", "9999"])
         lines = read_bytes(os.path.join(self.dir, "years.dat")).decode().split("\r\n")[:-1]
         got = json.loads(self.run_ok(["losar", "1853", "9999", "--json"]).out)
@@ -46,6 +47,13 @@ class LosarCommand(CommandTest):
                     self.assertEqual(d["omitted"], [1])
                     self.assertEqual(western + datetime.timedelta(days=1), listed)
         self.assertGreater(kept_on_30, 0)
+        # The help states how many years the two New Years differ in, and
+        # over how many years.
+        counted = f"{kept_on_30:,} of the {len(got):,} years"
+        self.assertIn(counted, " ".join(self.run_ok(["help", "terms"]).out.split()))
+        self.assertIn(counted, " ".join(self.run_ok(["losar", "--help"]).out.split()))
+        page = os.path.join(os.path.dirname(__file__), "..", "..", "man", "tsurphu.1")
+        self.assertIn(counted, read_bytes(page).decode())
 
     def test_text(self):
         self.assertEqual(self.run_ok(["losar", "1861", "1862"]).out,

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "names/tibetan.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ int main() {
     for (int d = 1; d <= 30; ++d)
         line("lunar_days", "lunar day " + std::to_string(d), "tshes " + std::to_string(d),
              names::lunar_days_bo[static_cast<size_t>(d)].view());
-    for (const names::DatedName& f : names::festivals_wylie)
+    for (const names::Festival& f : names::festivals)
         line("festivals", std::to_string(f.month) + "/" + std::to_string(f.day), f.wylie,
              names::festivals_bo[static_cast<size_t>(f.month)][static_cast<size_t>(f.day)].view());
     for (const names::MonthlyName& m : names::monthly_days_wylie)

@@ -23,7 +23,7 @@
 #include "engine/true_day.h"
 #include "output/calendar_file.h"
 #include "output/day_entries.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 #include "output/new_years.h"
 #include "output/run_files.h"
 #include "output/run_state.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "output/day_notes.h"
+#include "names/day_notes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/festivals.h"
+#include "names/festivals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "output/short_text.h"
+#include "names/text.h"
 
 // The note of every day, joined at compile time: day_note_table[m - 1][d],
 // empty when no marking falls on the day (and for the unused day 0).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "output/day_notes.h"
+#include "names/day_notes.h"
 
 #include <array>
 #include <initializer_list>

@@ -3,11 +3,13 @@
 // lunar days, civil days and karanas.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "engine/day_positions.h"
-#include "output/name_tables.h"
+#include "names/name_tables.h"
 
 namespace {
 
@@ -171,6 +173,29 @@ TEST(OutputNames, WorkingTablesPointAtTheNameTables) {
     EXPECT_EQ(four_elements[mansion_elements[23]], "Earth");  // mon gru
     EXPECT_EQ(western_months[0], "Jan");
     EXPECT_EQ(western_months[11], "Dec");
+}
+
+// The western weekday and month names as the C library's "C" locale
+// writes them: the one set that the files, the JSON and the library use.
+TEST(OutputNames, WesternWeekdaysAndMonthsAsTheCLocaleNamesThem) {
+    ASSERT_NE(std::setlocale(LC_TIME, "C"), nullptr);
+    const auto c_name = [](const char* format, int wday, int mon) {
+        std::tm tm{};
+        tm.tm_wday = wday;
+        tm.tm_mon = mon;
+        char out[32];
+        return std::string(out, std::strftime(out, sizeof out, format, &tm));
+    };
+    for (int c = 0; c < 7; ++c) {
+        const size_t w = weekday_index_from_sunday(static_cast<unsigned>(c));
+        EXPECT_EQ(weekday_names[w], c_name("%a", c, 0)) << c;
+        EXPECT_EQ(weekday_full_names[w], c_name("%A", c, 0)) << c;
+    }
+    EXPECT_EQ(weekday_index_from_sunday(6), 0u);  // Saturday, as the calendar file counts
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(western_months[static_cast<size_t>(m)], c_name("%b", 0, m)) << m;
+        EXPECT_EQ(western_month_names[static_cast<size_t>(m)], c_name("%B", 0, m)) << m;
+    }
 }
 
 }  // namespace

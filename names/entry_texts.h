@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "output/name_tables.h"
-#include "output/short_text.h"
+#include "names/name_tables.h"
+#include "names/text.h"
 
 namespace entry_texts {
 

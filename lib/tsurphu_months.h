@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The Tsurphu months as the engine computes them (tsurphu_months.cpp): the
+// functions behind the Tsurphu calendar of the library
+// (tsurphu_calendar.cpp).  Each reads and writes the calling thread's
+// calculation context, set up by a CallContext.  Internal to the library.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "lib/months.h"
+
+namespace tsurphu::detail {
+
+// The month of month count n.
+MonthRef tsurphu_month_of_lunation(int64_t n);
+// The months of Tibetan year y in calendar order.
+std::vector<MonthRef> tsurphu_year_months(int32_t y);
+// The civil days on which lunar days 30 and 1 of month count n end.
+int64_t tsurphu_day_30_end(int64_t n);
+int64_t tsurphu_day_1_end(int64_t n);
+// The plan of month count n without the next month, and the next month's
+// lunar day 1 added to it.
+MonthPlan tsurphu_plan_month_alone(int64_t n);
+void tsurphu_plan_next(MonthPlan& plan);
+// As TraditionCalendar::plan_month_of_jd and plan_day (lib/months.h).
+MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through);
+DayPlan tsurphu_plan_day(int64_t jd);
+
+}  // namespace tsurphu::detail

@@ -25,9 +25,8 @@ include(CMakePackageConfigHelpers)
 # core, in both forms.  The core is internal: it is linked in whole and
 # none of its names is part of the interface.  The calendar files' writer
 # (output/) is not in the library, which writes no file.  All are
-# compiled position-independent, with every
-# name hidden but those the public headers mark TSURPHU_API
-# (tsurphu_library() in cmake/layers.cmake).
+# compiled position-independent, with every name hidden but those the
+# public headers mark TSURPHU_API (tsurphu_library() in cmake/layers.cmake).
 set(TSURPHU_LIBRARY_TARGETS tsurphu_capi tsurphu_lib tsurphu_engine tsurphu_names tsurphu_arith)
 set(TSURPHU_LIBRARY_OBJECTS)
 foreach(t IN LISTS TSURPHU_LIBRARY_TARGETS)

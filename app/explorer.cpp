@@ -73,11 +73,11 @@ void compute_moon(const RunState& s) {
     clear_gen(moon_end);
     moon_end[1] = 54;  // the moon gains 0;54 on the sun in each lunar day
     mul_gen(moon_end, moon_end, s.tib_day, 27, r4);
-    add_gen(moon_end, s.nyi_dag, moon_end, 27, r4);
+    add_gen(moon_end, s.lunar.nyi_dag, moon_end, 27, r4);
     // The part of the civil day from daybreak to the end of the lunar day,
     // read as the moon's motion at one mansion a day (all six places of
     // gza_dag are copied, so nothing needs clearing first).
-    moon_daybreak = s.gza_dag;
+    moon_daybreak = s.lunar.gza_dag;
     moon_daybreak[0] = 0;
     moon_daybreak[4] =
         moon_daybreak[4] * epoch_nyi_frac / epoch_gza_frac;  // 44ths to 38ths, truncated
@@ -98,9 +98,9 @@ double julian_moment(int32_t day, const List5& w) {
 // dated on the true end's civil day.
 void show_julian_dates(const RunState& s) {
     const int32_t jd = s.julian_day;
-    const double true_end = julian_moment(jd, s.gza_dag);
-    const int32_t b = s.gza_bar[0];  // weekday of the mean end, 0..6
-    const int32_t t = s.gza_dag[0];  // weekday of the true end, 0..6
+    const double true_end = julian_moment(jd, s.lunar.gza_dag);
+    const int32_t b = s.lunar.gza_bar[0];  // weekday of the mean end, 0..6
+    const int32_t t = s.lunar.gza_dag[0];  // weekday of the true end, 0..6
     int32_t mean_day = jd;
     if (t == b) {
         mean_day = jd;
@@ -113,7 +113,7 @@ void show_julian_dates(const RunState& s) {
         read_key();
         read_key();
     }
-    const double mean_end = julian_moment(mean_day, s.gza_bar);
+    const double mean_end = julian_moment(mean_day, s.lunar.gza_bar);
     con_printf("Julian tithi time, mean: %f, true: %f\n", mean_end, true_end);
     report("Julian tithi time, mean: %f, true: %f\n", mean_end, true_end);
 }
@@ -145,10 +145,10 @@ void show_lunar_day(RunState& s) {
     con_printf("ril cha = %d;%d\n", s.ril_cha[0], s.ril_cha[1]);
     report("ril cha = %d;%d", s.ril_cha[0], s.ril_cha[1]);
 
-    show_position("The gza-bar is: ", s.gza_bar, Shown::places);
-    show_position("The nyi-bar is: ", s.nyi_bar, Shown::with_degrees);
-    show_position("The gza-dag is: ", s.gza_dag, Shown::places);
-    show_position("The nyi-dag is: ", s.nyi_dag, Shown::with_degrees);
+    show_position("The gza-bar is: ", s.lunar.gza_bar, Shown::places);
+    show_position("The nyi-bar is: ", s.lunar.nyi_bar, Shown::with_degrees);
+    show_position("The gza-dag is: ", s.lunar.gza_dag, Shown::places);
+    show_position("The nyi-dag is: ", s.lunar.nyi_dag, Shown::with_degrees);
 
     compute_moon(s);
     const auto& me = moon_end;

@@ -32,28 +32,28 @@ void search_pass_lines(RunState& s) {
     con_printf("DATE is: %d / %d / %d,  ", s.tib_day, s.tib_month, s.tib_year);
     con_printf("Corrected Month = %d\n", s.cor_month);
 
-    s.tshes_gza = weekday_gain(s.epoch, s.tib_day);
-    s.tshes_nyi = sun_gain(s.epoch, s.tib_day);
+    s.lunar.tshes_gza = weekday_gain(s.epoch, s.tib_day);
+    s.lunar.tshes_nyi = sun_gain(s.epoch, s.tib_day);
     con_write("The gza-dru is: ");
     print_gen(s.gza_dru);
     con_write("The nyi-dru is: ");
     print_gen(s.nyi_dru);
-    add_gen(s.gza_bar, s.gza_dru, s.tshes_gza, 7, epoch_gza_frac);
-    add_gen(s.nyi_bar, s.nyi_dru, s.tshes_nyi, 27, epoch_nyi_frac);
+    add_gen(s.lunar.gza_bar, s.gza_dru, s.lunar.tshes_gza, 7, epoch_gza_frac);
+    add_gen(s.lunar.nyi_bar, s.nyi_dru, s.lunar.tshes_nyi, 27, epoch_nyi_frac);
     con_printf("ril cha = %d, %d\n", s.ril_cha[0], s.ril_cha[1]);
     con_write("The gza-bar is: ");
-    print_gen(s.gza_bar);
+    print_gen(s.lunar.gza_bar);
     con_write("The nyi-bar is: ");
-    print_gen(s.nyi_bar);
+    print_gen(s.lunar.nyi_bar);
 
-    const TrueSun sun = true_sun_of(s.nyi_bar);
-    s.nyi_dag = sun.nyi_dag;
-    s.gza_dag = true_weekday_of(s.gza_bar, s.ril_cha, s.tib_day, sun.correction);
+    const TrueSun sun = true_sun_of(s.lunar.nyi_bar);
+    s.lunar.nyi_dag = sun.nyi_dag;
+    s.lunar.gza_dag = true_weekday_of(s.lunar.gza_bar, s.ril_cha, s.tib_day, sun.correction);
     calc_rahu(s);
     con_write("The gza-dag is: ");
-    print_gen(s.gza_dag);
+    print_gen(s.lunar.gza_dag);
     con_write("The nyi-dag is: ");
-    print_list_deg(s.nyi_dag, epoch_nyi_frac, 1);
+    print_list_deg(s.lunar.nyi_dag, epoch_nyi_frac, 1);
 
     calc_spyi_zhag(s);
     calc_planets(s);
@@ -75,9 +75,9 @@ bool search_pass_end(RunState& s) {
 }
 
 bool search_configuration_met(const RunState& s) {
-    return s.gza_dag[0] == 1 && s.gza_dag[1] == 38 &&  // true weekday 1;38
-           s.nyi_dag[0] == 2 && s.nyi_dag[1] == 30 &&  // true sun 2;30
-           s.rahu.day_15[0] == 16;                     // Rahu's head at the 15th in mansion 16
+    return s.lunar.gza_dag[0] == 1 && s.lunar.gza_dag[1] == 38 &&  // true weekday 1;38
+           s.lunar.nyi_dag[0] == 2 && s.lunar.nyi_dag[1] == 30 &&  // true sun 2;30
+           s.rahu.day_15[0] == 16;  // Rahu's head at the 15th in mansion 16
 }
 
 void run_search_test(RunState& s) {

@@ -61,12 +61,7 @@ LunarDayEnd end_of(const DayState& s) {
 // The run's state describing lunar day d with the values `s`.
 void restore_day(RunState& r, int32_t d, const DayState& s) {
     r.tib_day = d;
-    r.tshes_gza = s.day.tshes_gza;
-    r.tshes_nyi = s.day.tshes_nyi;
-    r.gza_bar = s.day.gza_bar;
-    r.nyi_bar = s.day.nyi_bar;
-    r.nyi_dag = s.day.nyi_dag;
-    r.gza_dag = s.day.gza_dag;
+    r.lunar = s.day;
     r.spyi_zhag = s.number.spyi_zhag;
     r.julian_day = s.number.julian_day;
     set_western(r, r.julian_day);

@@ -26,21 +26,8 @@ MonthStart month_start_of(const RunState& s) {
     return {s.month_count, s.gza_dru, s.nyi_dru, s.ril_cha};
 }
 
-namespace {
-
-void take_true_day(RunState& s, const TrueDay& t) {
-    s.tshes_gza = t.tshes_gza;
-    s.tshes_nyi = t.tshes_nyi;
-    s.gza_bar = t.gza_bar;
-    s.nyi_bar = t.nyi_bar;
-    s.nyi_dag = t.nyi_dag;
-    s.gza_dag = t.gza_dag;
-}
-
-}  // namespace
-
 void calc_true_day(RunState& s) {
-    take_true_day(s, true_day(s.epoch, month_start_of(s), s.tib_day));
+    s.lunar = true_day(s.epoch, month_start_of(s), s.tib_day);
 }
 
 void set_western(RunState& s, int32_t jd) {
@@ -52,7 +39,7 @@ void set_western(RunState& s, int32_t jd) {
 }
 
 void calc_spyi_zhag(RunState& s) {
-    const DayNumber n = day_number(s.epoch, s.month_count, s.tib_day, s.gza_dag[0]);
+    const DayNumber n = day_number(s.epoch, s.month_count, s.tib_day, s.lunar.gza_dag[0]);
     s.spyi_zhag = n.spyi_zhag;
     s.julian_day = n.julian_day;
     set_western(s, s.julian_day);
@@ -69,13 +56,13 @@ void calc_rahu(RunState& s) {
 }
 
 void calc_planets(RunState& s) {
-    s.planets = planets_on(s.epoch, s.spyi_zhag, s.nyi_bar);
+    s.planets = planets_on(s.epoch, s.spyi_zhag, s.lunar.nyi_bar);
 }
 
 void calc_new_year_day(RunState& s) {
     const NewYearDay day = new_year_of_years_dat(s.epoch, month_start_of(s));
     s.tib_day = 1;
-    take_true_day(s, day.day_1);
+    s.lunar = day.day_1;
     s.spyi_zhag = day.spyi_zhag;
     s.julian_day = day.julian_day;
     set_western(s, s.julian_day);

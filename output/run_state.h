@@ -39,13 +39,8 @@ struct RunState {
     List5 nyi_dru{};                   // mean sun at the start of the month
     std::array<int32_t, 2> ril_cha{};  // anomaly: [0] steps 0..27, [1] 126ths 0..125
 
-    // --- lunar-day values ---
-    List5 tshes_gza{};  // mean weekday gained by the end of the lunar day
-    List5 tshes_nyi{};  // mean sun gained by the end of the lunar day
-    List5 gza_bar{};    // mean weekday at the end of the lunar day
-    List5 nyi_bar{};    // mean sun at the end of the lunar day
-    List5 nyi_dag{};    // true sun at the end of the lunar day
-    List5 gza_dag{};    // true weekday: [0] weekday it ends on, [1..4] time of day
+    // --- the lunar day's values ---
+    TrueDay lunar{};
 
     // --- civil day ---
     int32_t spyi_zhag = 0;   // general day count of the civil day

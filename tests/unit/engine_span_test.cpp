@@ -49,13 +49,13 @@ TEST_F(Span, EpochMonthToYear3000) {
             int32_t previous_jd = 0;
             for (int32_t d = 0; d <= 30; ++d) {
                 calc_lunar_day(run, d);
-                ASSERT_TRUE(within_radices(run.nyi_dag, 27, 38)) << show(run.nyi_dag);
-                ASSERT_TRUE(within_radices(run.gza_dag, 7, 44)) << show(run.gza_dag);
-                const int32_t shift = (run.gza_dag[0] - run.gza_bar[0] + 7) % 7;
+                ASSERT_TRUE(within_radices(run.lunar.nyi_dag, 27, 38)) << show(run.lunar.nyi_dag);
+                ASSERT_TRUE(within_radices(run.lunar.gza_dag, 7, 44)) << show(run.lunar.gza_dag);
+                const int32_t shift = (run.lunar.gza_dag[0] - run.lunar.gza_bar[0] + 7) % 7;
                 ASSERT_TRUE(shift == 0 || shift == 1 || shift == 6)
-                    << run.tib_year << "/" << run.tib_month << "/" << d << ": " << show(run.gza_bar)
-                    << " -> " << show(run.gza_dag);
-                ASSERT_EQ(run.weekday_index, run.gza_dag[0]) << run.tib_year << "/" << d;
+                    << run.tib_year << "/" << run.tib_month << "/" << d << ": "
+                    << show(run.lunar.gza_bar) << " -> " << show(run.lunar.gza_dag);
+                ASSERT_EQ(run.weekday_index, run.lunar.gza_dag[0]) << run.tib_year << "/" << d;
                 if (d > 0) {
                     ASSERT_GE(run.julian_day, previous_jd) << run.tib_year << "/" << d;
                     ASSERT_LE(run.julian_day, previous_jd + 2) << run.tib_year << "/" << d;

@@ -27,8 +27,8 @@ class SearchEnd : public ::testing::Test {
     // A lunar day that shows the configuration: true weekday 1;38, true
     // sun 2;30, Rahu's head at the 15th in mansion 16.
     void arrange() {
-        run.gza_dag = {1, 38, 12, 3, 20, 0};
-        run.nyi_dag = {2, 30, 41, 5, 7, 0};
+        run.lunar.gza_dag = {1, 38, 12, 3, 20, 0};
+        run.lunar.nyi_dag = {2, 30, 41, 5, 7, 0};
         run.rahu.day_15 = {16, 2, 3, 4, 5, 0};
         run.tib_day = 15;
         run.tib_month = 5;
@@ -44,16 +44,16 @@ class SearchEnd : public ::testing::Test {
 
 TEST_F(SearchEnd, ConfigurationNeedsAllFiveValues) {
     EXPECT_TRUE(search_configuration_met(run));
-    int32_t* const parts[] = {&run.gza_dag[0], &run.gza_dag[1], &run.nyi_dag[0], &run.nyi_dag[1],
-                              &run.rahu.day_15[0]};
+    int32_t* const parts[] = {&run.lunar.gza_dag[0], &run.lunar.gza_dag[1], &run.lunar.nyi_dag[0],
+                              &run.lunar.nyi_dag[1], &run.rahu.day_15[0]};
     for (int32_t* v : parts) {
         ++*v;
         EXPECT_FALSE(search_configuration_met(run));
         --*v;
     }
     // The lower places do not take part.
-    run.gza_dag[2] = 0;
-    run.nyi_dag[4] = 0;
+    run.lunar.gza_dag[2] = 0;
+    run.lunar.nyi_dag[4] = 0;
     run.rahu.day_15[1] = 59;
     EXPECT_TRUE(search_configuration_met(run));
 }

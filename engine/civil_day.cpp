@@ -49,12 +49,6 @@ DayNumber day_number(const Epoch& epoch, int32_t month_count, int32_t d, int32_t
     return out;
 }
 
-// JD 0 was a Monday: the non-negative residue of jd + 2, so every value
-// gives a weekday in 0..6.
-int32_t weekday_of_jd(int64_t jd) {
-    return static_cast<int32_t>(residue(jd + 2, week));
-}
-
 // The western date and weekday (0 = Saturday) of Julian day number jd: the
 // Julian calendar before 1582-10-15, the Gregorian from it; years before 1
 // astronomically (0 is 1 BC).

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "arith/lists.h"
+#include "arith/residue.h"
 #include "engine/epoch.h"
 #include "engine/mean.h"
 #include "engine/true_day.h"
@@ -24,7 +25,11 @@ struct DayNumber {
 DayNumber day_number(const Epoch& epoch, int32_t month_count, int32_t d, int32_t true_weekday);
 
 // The weekday of Julian day number jd, 0 = Saturday; the one home of it.
-int32_t weekday_of_jd(int64_t jd);
+// JD 0 was a Monday: the non-negative residue of jd + 2, so every value
+// gives a weekday in 0..6.
+constexpr int32_t weekday_of_jd(int64_t jd) {
+    return residue(jd + 2, 7);
+}
 
 // The western date of a Julian day number (Julian calendar before
 // 1582-10-15, Gregorian from it) and its weekday, 0 = Saturday.

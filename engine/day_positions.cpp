@@ -33,17 +33,15 @@ constexpr auto karana_by_sixtieths = [] {
 // it, and the sun the karana's elongation is taken from.  The lists are
 // normalised, so these sums and differences give exactly the places of
 // add_gen and sub_gen.
-[[gnu::always_inline]] inline DayPosition place(uint64_t moon, uint64_t sun, uint64_t karana_sun,
-                                                int32_t nf) {
+[[gnu::always_inline]] inline void place(DayPosition& k, uint64_t moon, uint64_t sun,
+                                         uint64_t karana_sun, int32_t nf) {
     const uint64_t circle = mansions * units::per_whole(nf);
-    DayPosition k{};
     units::to_list(k.moon, moon, nf);
     units::to_list(k.yoga, units::sum(moon, sun, circle), nf);
     // The half lunar day that the elongation moon - sun has reached.
     const uint64_t sixtieths =
         units::difference(moon, karana_sun, circle) / units::per_sixtieth(nf);
     k.karana = karana_by_sixtieths[static_cast<size_t>(sixtieths)];
-    return k;
 }
 
 // The widest value the product d x moon_gain_per_day notes for d up to 30:
@@ -64,10 +62,11 @@ uint64_t moon_gain(int32_t d, int32_t nf) {
 }
 
 // entry_positions for sun lists with last place radix nf and weekday lists
-// with gf.
-[[gnu::always_inline]] inline EntryPositions positions_with(int32_t d, const LunarDayEnd& day,
-                                                            const LunarDayEnd& before, bool doubled,
-                                                            int32_t nf, int32_t gf) {
+// with gf: the day's own civil day, and for a doubled day (`first` given)
+// the civil day before it.
+[[gnu::always_inline]] inline void place_days(DayPosition& own, DayPosition* first, int32_t d,
+                                              const LunarDayEnd& day, const LunarDayEnd& before,
+                                              int32_t nf, int32_t gf) {
     const uint64_t circle = mansions * units::per_whole(nf);
     const uint64_t sun = units::within(units::of(day.nyi_dag, nf), circle);
     // The moon at the end of the lunar day.
@@ -76,19 +75,16 @@ uint64_t moon_gain(int32_t d, int32_t nf) {
     // (place 4 from the weekday's radix to the sun's).
     const List& g = day.gza_dag;
     const List5 day_part = {0, g[1], g[2], g[3], g[4] * nf / gf, 0};
-    EntryPositions p{};
-    p.own =
-        place(units::difference(moon_end, units::within(units::of(day_part, nf), circle), circle),
-              sun, sun, nf);
+    place(own, units::difference(moon_end, units::within(units::of(day_part, nf), circle), circle),
+          sun, sun, nf);
     // A doubled day's first civil day, on which the lunar day does not end:
     // its moon is the end-of-day moon less one mansion.
-    if (doubled)
-        p.first = place(units::difference(moon_end, units::per_whole(nf), circle), sun,
-                        units::within(units::of(before.nyi_dag, nf), circle), nf);
-    return p;
+    if (first != nullptr)
+        place(*first, units::difference(moon_end, units::per_whole(nf), circle), sun,
+              units::within(units::of(before.nyi_dag, nf), circle), nf);
 }
 
-EntryDay entry_day(const DayPosition& k, int32_t julian_day) {
+[[gnu::always_inline]] inline EntryDay entry_day(const DayPosition& k, int32_t julian_day) {
     EntryDay e;
     e.julian_day = julian_day;
     e.weekday_index = weekday_of_jd(julian_day);
@@ -102,7 +98,9 @@ EntryDay entry_day(const DayPosition& k, int32_t julian_day) {
 
 EntryPositions entry_positions(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before) {
     const bool doubled = int64_t{day.julian_day} == int64_t{before.julian_day} + 2;
-    return positions_with(d, day, before, doubled, epoch_nyi_frac, epoch_gza_frac);
+    EntryPositions p{};
+    place_days(p.own, doubled ? &p.first : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
+    return p;
 }
 
 EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before) {
@@ -110,10 +108,10 @@ EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& b
     EntryValues e;
     e.omitted = j == before.julian_day;
     e.doubled = int64_t{j} == int64_t{before.julian_day} + 2;
-    const EntryPositions p =
-        positions_with(d, day, before, e.doubled, epoch_nyi_frac, epoch_gza_frac);
-    e.own = entry_day(p.own, j);
-    e.first = e.doubled ? entry_day(p.first, j - 1) : EntryDay();
+    DayPosition own, first;
+    place_days(own, e.doubled ? &first : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
+    e.own = entry_day(own, j);
+    if (e.doubled) e.first = entry_day(first, j - 1);
     return e;
 }
 

@@ -296,7 +296,8 @@ PYBIND11_MODULE(tsurphu, m) {
         }
         return py_day(std::move(d));
     }, py::arg("year"), py::arg("tradition") = "tsurphu",
-          "The New Year day of a Tibetan year. Raises RangeError outside 1853..9999.");
+          "The observed New Year of a Tibetan year: the civil day within which it begins. "
+          "Raises RangeError outside 1853..9999.");
 
     m.def("days_between", [](const py::handle& start, const py::handle& end,
                              const std::string& tradition) {

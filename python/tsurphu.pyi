@@ -79,7 +79,7 @@ def civil_days_of(year: int, month: int, day: int,
 def months_of(year: int, tradition: Tradition = "tsurphu") -> list[Month]:
     """The months of a Tibetan year in calendar order."""
 def new_year(year: int, tradition: Tradition = "tsurphu") -> Day:
-    """The New Year day of a Tibetan year."""
+    """The observed New Year of a Tibetan year: the civil day within which it begins."""
 def days_between(start: datetime.date, end: datetime.date,
                  tradition: Tradition = "tsurphu") -> DayIterator:
     """The days from start to end inclusive."""

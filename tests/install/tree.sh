@@ -77,7 +77,8 @@ stray+=$(grep -e '^tsurphu::detail::' <<<"$exports" || true)
 [[ -z $stray ]] || fail "libtsurphu.so exports names outside its interface: $stray"
 
 # --- the static library: the library and the core in one archive ----------------
-# Its global names keep to the library's namespaces and the C prefix, so a
+# Its global names keep to the library's namespaces and the C prefix
+# (beside what the compiler and AddressSanitizer add of their own), so a
 # program's own names cannot meet them.
 symbols=$(nm -C --defined-only "$L/libtsurphu.a" 2>/dev/null)
 grep -q ' T tsurphu::day_of(std::chrono::year_month_day' <<<"$symbols" || fail "libtsurphu.a lacks tsurphu::day_of"
@@ -87,7 +88,7 @@ stray=$(nm -gC --defined-only "$L/libtsurphu.a" 2>/dev/null | sed -n 's/^[0-9a-f
     grep -v -e '^tsurphu::' -e '^typeinfo for tsurphu::' -e '^typeinfo name for tsurphu::' \
         -e '^vtable for tsurphu::' -e '^tsurphu_[a-z_]*$' -e '^guard variable for tsurphu::' \
         -e '^std::' -e '^void std::' -e '^typeinfo for std::' -e '^typeinfo name for std::' \
-        -e '^vtable for std::' -e '^operator' -e '^DW\.ref\.' || true)
+        -e '^vtable for std::' -e '^operator' -e '^DW\.ref\.' -e '^__odr_asan\.' || true)
 [[ -z $stray ]] || fail "libtsurphu.a has global names outside its namespaces: $stray"
 
 # --- the library writes no file ---------------------------------------------------

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tsurphu-serve: the server program that `tsurphu serve` becomes
 // (serve_command.cpp), with the options that command has checked:
-// tsurphu-serve [--listen HOST:PORT] [--threads N] [--quiet].
+// tsurphu-serve [--listen HOST:PORT] [--threads N] [--per-client N]
+// [--public-url URL] [--quiet].
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -17,10 +18,14 @@ int main(int argc, char** argv) {
             const std::string_view arg = argv[i];
             if (arg == "--quiet") {
                 settings.quiet = true;
-            } else if ((arg == "--listen" || arg == "--threads") && i + 1 < argc) {
+            } else if ((arg == "--listen" || arg == "--threads" || arg == "--per-client" ||
+                        arg == "--public-url") &&
+                       i + 1 < argc) {
                 const std::string_view value = argv[++i];
                 if (arg == "--listen") serve::parse_listen(value, settings);
-                else settings.threads = serve::parse_threads(value);
+                else if (arg == "--threads") settings.threads = serve::parse_threads(value);
+                else if (arg == "--per-client") settings.per_client = serve::parse_per_client(value);
+                else serve::parse_public_url(value, settings);
             } else {
                 throw cli::usage_error("unknown argument '" + std::string(arg) +
                                        "' (run 'tsurphu serve')");

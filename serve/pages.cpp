@@ -75,8 +75,10 @@ void append_link(std::string& out, std::string_view href, std::string_view text,
     out += "</a>";
 }
 
-void append_head(std::string& out, std::string_view title) {
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+void append_head(std::string& out, std::string_view title, std::string_view lang = "en") {
+    out += "<!DOCTYPE html>\n<html lang=\"";
+    out += lang == "bo" ? "bo" : "en";
+    out += "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
     append_escaped(out, title);
     out += "</title>\n<style>\n";
@@ -126,7 +128,8 @@ void append_feed(std::string& out, const PageContext& c) {
     out += "<p class=\"feed\">Subscribe to the New Year, festivals and practice days: ";
     append_link(out, "webcal://" + std::string(c.authority) + path, "in a calendar app (webcal)");
     out += " or ";
-    append_link(out, "https://" + std::string(c.authority) + path, "as an iCalendar file (https)");
+    append_link(out, std::string(c.scheme) + "://" + std::string(c.authority) + path,
+                "as an iCalendar file (" + std::string(c.scheme) + ")");
     out += "</p>\n";
 }
 
@@ -142,6 +145,20 @@ std::vector<tsurphu::Day> days_with_eve(sys_days from, sys_days to, tsurphu::Tra
 }
 
 }  // namespace
+
+std::string error_page(int status, std::string_view reason) {
+    std::string out;
+    append_head(out, "Not available \u00b7 Tibetan calendar");
+    out += "<main class=\"error\">\n<h1>";
+    out += status == 404 ? "No such page" : "This page cannot be shown";
+    out += "</h1>\n<p>";
+    append_escaped(out, reason);
+    out += "</p>\n<p>";
+    append_link(out, "/", "This month");
+    out += "</p>\n</main>\n";
+    append_tail(out);
+    return out;
+}
 
 std::string month_page(year_month ym, const PageContext& c) {
     const sys_days first{ym / 1}, last_day{ym / last};
@@ -164,7 +181,8 @@ std::string month_page(year_month ym, const PageContext& c) {
     out.reserve(48 * 1024);
     append_head(out, std::string(formats::month_name(ym.month())) + " " +
                          std::to_string(static_cast<int>(ym.year())) + " \u00b7 Tibetan calendar, " +
-                         std::string(tradition_title(c.tradition)));
+                         std::string(tradition_title(c.tradition)),
+                c.lang);
     const int32_t year = static_cast<int>(ym.year());
     const print::YearRange printable = print::printable_years(c.tradition);
     append_nav(out, "/month/" + iso_month(ym), n, c,
@@ -231,7 +249,8 @@ std::string day_page(year_month_day date, const PageContext& c) {
     }
     std::string out;
     append_head(out, formats::western_text(day) + " \u00b7 Tibetan calendar, " +
-                         std::string(tradition_title(c.tradition)));
+                         std::string(tradition_title(c.tradition)),
+                c.lang);
     const year_month ym = date.year() / date.month();
     append_nav(out, "/day/" + formats::iso_date(date), n, c,
                has_page(ym, c.tradition) ? "/month/" + iso_month(ym) : std::string(), "The month");

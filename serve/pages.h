@@ -22,6 +22,7 @@ struct PageContext {
     // Highlight today's cell (only the page of `/`, which changes daily).
     bool mark_today = false;
     std::string_view authority;  // "host:port" for the feed's absolute links
+    std::string_view scheme = "http";  // of those links beside webcal:
 };
 
 // The page of western month `ym`, which the calendar covers whole (else
@@ -31,6 +32,8 @@ std::string month_page(std::chrono::year_month ym, const PageContext& context);
 std::string year_page(int32_t year, const PageContext& context);
 // One civil day in words, with its cell.
 std::string day_page(std::chrono::year_month_day date, const PageContext& context);
+// A page saying why the page asked for cannot be given.
+std::string error_page(int status, std::string_view reason);
 
 // The scripts the pages and the feed give names in (`lang=`), as the
 // commands' --lang: the first, without a `lang=`, the default (the pages

@@ -13,6 +13,7 @@
 #include "export/writers.h"
 #include "formats/day_json.h"
 #include "print/printable_years.h"
+#include "serve/openapi.h"
 #include "serve/pages.h"
 
 namespace serve {
@@ -24,6 +25,12 @@ using namespace std::chrono;
 constexpr std::string_view json_type = "application/json";
 constexpr std::string_view html_type = "text/html; charset=utf-8";
 constexpr std::string_view ics_type = "text/calendar; charset=utf-8";
+constexpr std::string_view text_type = "text/plain; charset=utf-8";
+
+// The pages are for people; the API, the feed and the day pages (one for
+// every day of eight thousand years) are not for crawlers.
+constexpr std::string_view robots_txt =
+    "User-agent: *\nDisallow: /api/\nDisallow: /feeds/\nDisallow: /day/\n";
 
 // A parameter or path the route cannot take: a 400 with this reason.
 using cli::usage_error;
@@ -72,6 +79,11 @@ Reply html_reply(std::string html, Lifetime lifetime = Lifetime::fixed) {
     return {200, std::string(html_type), std::move(html), lifetime};
 }
 
+Reply fixed_text(const Target& t, std::string_view type, std::string_view text) {
+    allow_only(t, "/" + t.segments.back(), {});
+    return {200, std::string(type), std::string(text), Lifetime::fixed};
+}
+
 // --- the API -------------------------------------------------------------------
 
 Reply day_api(const Target& t, const RequestContext& c) {
@@ -112,6 +124,9 @@ Reply losar_api(const Target& t, const RequestContext& c) {
     const std::string now =
         std::to_string(cli::next_new_year(std::chrono::sys_days{c.today}, o));
     const cli::YearSpan years = cli::losar_years(from ? *from : std::string_view(now), to, o);
+    if (years.to - years.from + 1 > max_losar_years)
+        throw usage_error("a losar reply gives at most " + std::to_string(max_losar_years) +
+                          " New Years; ask for several");
     return json_reply(cli::losar_json(years, o), from ? Lifetime::fixed : Lifetime::today);
 }
 
@@ -160,6 +175,7 @@ PageContext page_context(const Target& t, const RequestContext& c) {
     p.lang = lang_of(t);
     p.today = c.today;
     p.authority = c.authority;
+    p.scheme = c.scheme;
     return p;
 }
 
@@ -173,6 +189,7 @@ Reply page(const Target& t, const RequestContext& c) {
     }
     const std::string& text = t.segments[1];
     if (kind == "month") return html_reply(month_page(cli::parse_year_month(text), p));
+    if (kind == "day" && text == "today") return html_reply(day_page(c.today, p), Lifetime::today);
     if (kind == "day") return html_reply(day_page(cli::parse_date(text), p));
     const print::YearRange r = print::printable_years(p.tradition);
     return html_reply(year_page(cli::parse_number(text, "year", r.first, r.last), p));
@@ -185,7 +202,8 @@ bool is(const Target& t, std::initializer_list<std::string_view> prefix, size_t 
 
 }  // namespace
 
-Reply error_reply(int status, std::string_view reason) {
+Reply error_reply(int status, std::string_view reason, bool html) {
+    if (html) return {status, std::string(html_type), error_page(status, reason), Lifetime::none};
     nlohmann::ordered_json j;
     j["error"] = std::string(reason);
     // The reason may quote a client's text, which the target's reading
@@ -196,6 +214,8 @@ Reply error_reply(int status, std::string_view reason) {
 }
 
 Reply answer(const Target& t, const RequestContext& c) {
+    // The API and the feed are read by programs: their errors are JSON.
+    const bool html = t.segments[0] != "api" && t.segments[0] != "feeds";
     try {
         if (is(t, {"api", "v1", "day"}, 4)) return day_api(t, c);
         if (is(t, {"api", "v1", "western"}, 6)) return western_api(t);
@@ -204,13 +224,20 @@ Reply answer(const Target& t, const RequestContext& c) {
         if (is(t, {"feeds", "observances.ics"}, 2)) return feed(t, c);
         if (is(t, {""}, 1) || is(t, {"month"}, 2) || is(t, {"year"}, 2) || is(t, {"day"}, 2))
             return page(t, c);
-        return error_reply(404, "no such page");
+        if (is(t, {"api", "v1", "openapi.json"}, 3)) return fixed_text(t, json_type, openapi_json);
+        if (is(t, {"robots.txt"}, 1)) return fixed_text(t, text_type, robots_txt);
+        if (is(t, {"healthz"}, 1)) {
+            Reply r = fixed_text(t, text_type, "ok\n");
+            r.lifetime = Lifetime::none;
+            return r;
+        }
+        return error_reply(404, "no such page", html);
     } catch (const usage_error& e) {
-        return error_reply(400, e.what());
+        return error_reply(400, e.what(), html);
     } catch (const tsurphu::range_error& e) {
-        return error_reply(400, e.what());
+        return error_reply(400, e.what(), html);
     } catch (const tsurphu::date_error& e) {
-        return error_reply(400, e.what());
+        return error_reply(400, e.what(), html);
     }
 }
 

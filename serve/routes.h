@@ -9,11 +9,13 @@
 //   /api/v1/month/YYYY-MM          ?tradition=          month --json
 //   /api/v1/losar                  ?from=&to=&tradition= losar --json
 //   /feeds/observances.ics         ?tradition=&lang=&from=&to=   export events
-//   /, /month/YYYY-MM, /year/YYYY, /day/YYYY-MM-DD  ?tradition=&lang=   pages
+//   /, /month/YYYY-MM, /year/YYYY, /day/YYYY-MM-DD|today  ?tradition=&lang=   pages
+//   /api/v1/openapi.json, /healthz, /robots.txt
 //
-// A bad date or parameter is a 400 whose {"error": ...} is the reason the
-// command gives; an unknown path is a 404.  Nothing here reads or writes a
-// file or knows of sockets.
+// A bad date or parameter is a 400 whose reason is the one the command
+// gives, {"error": ...} for the API and the feed, an HTML page for the
+// pages; an unknown path is a 404 (JSON under /api/, else a page).
+// Nothing here reads or writes a file or knows of sockets.
 #pragma once
 
 #include <chrono>
@@ -47,15 +49,19 @@ struct RequestContext {
     // "host:port" the client reached the server by, for the pages' absolute
     // links (the feed's webcal:// form); already checked to be a host.
     std::string authority;
+    // "http" or "https": the scheme of those links.
+    std::string scheme = "http";
 };
 
 // The most days one feed may span: ten years.
 inline constexpr int32_t max_feed_days = 3660;
+// The most New Years one losar reply may give.
+inline constexpr int32_t max_losar_years = 10;
 
 Reply answer(const Target& target, const RequestContext& context);
 
 // The reply for a target that could not be read, or a path or method the
-// server does not have: {"error": reason}.
-Reply error_reply(int status, std::string_view reason);
+// server does not have: {"error": reason}, or an HTML page saying it.
+Reply error_reply(int status, std::string_view reason, bool html = false);
 
 }  // namespace serve

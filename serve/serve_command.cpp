@@ -21,7 +21,7 @@
 namespace {
 
 struct ServeArgs {
-    std::string listen, threads;
+    std::string listen, threads, per_client, public_url;
     bool quiet = false;
 };
 
@@ -62,8 +62,16 @@ void add_serve_command(CLI::App& app, cli::CommandContext&) {
                     "Address and port to listen on (default 127.0.0.1:8080; port 0: any free port)")
         ->type_name("HOST:PORT");
     cmd->add_option("--threads", args->threads,
-                    "Connections served at once, 1 to 256 (default: 8 per processor, at least 16)")
+                    "Threads answering requests, 1 to 256 (default: one per processor)")
         ->type_name("N");
+    cmd->add_option("--per-client", args->per_client,
+                    "Connections open at once from one address, 1 to 100000 (default 64); "
+                    "raise it behind a proxy on the same host")
+        ->type_name("N");
+    cmd->add_option("--public-url", args->public_url,
+                    "The scheme and host of the pages' absolute links, behind a proxy "
+                    "(default: the request's Host over http)")
+        ->type_name("URL");
     cmd->add_flag("--quiet", args->quiet, "No line per request on standard error");
     cmd->footer(
         "Routes: /api/v1/day/YYYY-MM-DD, /api/v1/western/YEAR/MONTH/DAY, /api/v1/month/YYYY-MM,\n"
@@ -74,6 +82,8 @@ void add_serve_command(CLI::App& app, cli::CommandContext&) {
         serve::Settings settings;
         if (!args->listen.empty()) serve::parse_listen(args->listen, settings);
         if (!args->threads.empty()) settings.threads = serve::parse_threads(args->threads);
+        if (!args->per_client.empty()) settings.per_client = serve::parse_per_client(args->per_client);
+        if (!args->public_url.empty()) serve::parse_public_url(args->public_url, settings);
         settings.quiet = args->quiet;
         become_server(settings);
     });

@@ -1,306 +1,179 @@
 // SPDX-License-Identifier: MIT
 #include "serve/server.h"
 
-#include <httplib.h>
-#include <pthread.h>
-#include <unistd.h>
+#include <sys/resource.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <stdexcept>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
-
-#include <tsurphu/calendar.h>
+#include <vector>
 
 #include "cli/dates.h"
 #include "cli/errors.h"
-#include "formats/day_json.h"
-#include "serve/routes.h"
-#include "serve/target.h"
+#include "serve/connection.h"
 
 namespace serve {
 
 namespace {
 
-using namespace std::chrono;
-using httplib::Request;
-using httplib::Response;
-using HandlerResponse = httplib::Server::HandlerResponse;
+using boost::system::error_code;
 
-constexpr const char* allowed_methods = "GET, HEAD";
-
-// One line on standard error in one write, so that threads' lines do not
-// mix.
-void say(const std::string& line) {
-    const std::string text = line + "\n";
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(2, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<size_t>(n);
+// The open files the process may have, raised to the hard limit: each
+// connection is one.
+int open_files() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
     }
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
 }
 
-uint64_t fnv1a(uint64_t h, std::string_view text) {
-    for (const char c : text) {
-        h ^= static_cast<uint8_t>(c);
-        h *= 0x100000001b3ull;
+// The refusal of a connection past a cap: written at once on a socket
+// that has sent nothing yet, then closed.
+constexpr std::string_view too_many =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+    "Content-Length: 38\r\nRetry-After: 5\r\nConnection: close\r\n\r\n"
+    "{\n  \"error\": \"too many connections\"\n}\n";
+
+class Listener {
+  public:
+    Listener(Loop& home, std::vector<std::unique_ptr<Loop>>& loops, ConnectionCounts& counts)
+        : acceptor_(home.io), retry_(home.io), loops_(loops), counts_(counts) {}
+
+    // Binds and listens with the system's backlog; the error, if any.
+    error_code open(const tcp::endpoint& at) {
+        error_code ec;
+        acceptor_.open(at.protocol(), ec);
+        if (!ec) acceptor_.set_option(tcp::acceptor::reuse_address(true), ec);
+        if (!ec) acceptor_.bind(at, ec);
+        if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
+        return ec;
     }
-    return h ^ 0xff;  // a separator between the parts
-}
+    uint16_t port() const { return acceptor_.local_endpoint().port(); }
 
-std::string etag_of(const Request& req, const std::string& authority, Lifetime lifetime,
-                    const year_month_day& today) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    h = fnv1a(h, tsurphu::version());
-    h = fnv1a(h, req.target);
-    h = fnv1a(h, authority);
-    if (lifetime == Lifetime::today) h = fnv1a(h, formats::iso_date(today));
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string tag = "\"";
-    for (int shift = 60; shift >= 0; shift -= 4) tag += digits[(h >> shift) & 0xFu];
-    return tag + "\"";
-}
-
-// Whether If-None-Match names `tag` (or is "*").
-bool matches(const std::string& if_none_match, const std::string& tag) {
-    if (if_none_match.empty()) return false;
-    if (if_none_match == "*") return true;
-    size_t at = 0;
-    while (at < if_none_match.size()) {
-        size_t end = if_none_match.find(',', at);
-        if (end == std::string::npos) end = if_none_match.size();
-        std::string_view one(if_none_match.data() + at, end - at);
-        while (!one.empty() && one.front() == ' ') one.remove_prefix(1);
-        while (!one.empty() && one.back() == ' ') one.remove_suffix(1);
-        if (one.substr(0, 2) == "W/") one.remove_prefix(2);
-        if (one == tag) return true;
-        at = end + 1;
-    }
-    return false;
-}
-
-// The Host header when it is a host name or address with a port, else the
-// address listened on.
-std::string authority_of(const Request& req, const std::string& fallback) {
-    const std::string host = req.get_header_value("Host");
-    if (host.empty() || host.size() > 255) return fallback;
-    for (const char c : host)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '.' || c == '-' || c == ':' || c == '[' || c == ']'))
-            return fallback;
-    return host;
-}
-
-void put(Response& res, const Reply& reply) {
-    res.status = reply.status;
-    res.set_content(reply.body, reply.type.c_str());
-    if (reply.lifetime == Lifetime::none) res.set_header("Cache-Control", "no-cache");
-}
-
-// The start of the request being answered on this thread, for its log
-// line; unset for one refused before it reached the routes.
-thread_local std::optional<steady_clock::time_point> started;
-
-struct Service {
-    const Settings& settings;
-    std::string address;  // listened on, "host:port"
-    std::optional<int64_t> fixed_stamp;  // SOURCE_DATE_EPOCH
-
-    // The feed's time stamp: SOURCE_DATE_EPOCH, else the start of today
-    // (UTC), so that every server gives the same bytes on the same day.
-    int64_t stamp(const year_month_day& today) const {
-        if (fixed_stamp) return *fixed_stamp;
-        return duration_cast<seconds>(sys_days{today}.time_since_epoch()).count();
+    void accept() {
+        Loop& loop = *loops_[next_++ % loops_.size()];
+        acceptor_.async_accept(loop.io, [this, &loop](const error_code& ec, tcp::socket socket) {
+            if (ec == asio::error::operation_aborted) return;
+            if (ec) {
+                // Out of files or memory for a moment: try again shortly
+                // rather than spin.
+                retry_.expires_after(std::chrono::milliseconds(100));
+                retry_.async_wait([this](const error_code& e) {
+                    if (!e) accept();
+                });
+                return;
+            }
+            error_code e;
+            const asio::ip::address client = socket.remote_endpoint(e).address();
+            if (e) {
+                // Gone already.
+            } else if (counts_.take(client)) {
+                loop.adopt(std::move(socket), client);
+            } else {
+                socket.non_blocking(true, e);
+                socket.write_some(asio::buffer(too_many), e);
+                socket.close(e);
+            }
+            accept();
+        });
     }
 
-    HandlerResponse screen(const Request& req, Response& res) const {
-        started = steady_clock::now();
-        if (req.method != "GET" && req.method != "HEAD") {
-            // Refused before any body is read; the connection closes, so
-            // that an unread body is not taken for the next request.
-            put(res, error_reply(405, "method " + req.method + " not allowed (use GET or HEAD)"));
-            res.set_header("Allow", allowed_methods);
-            res.set_header("Connection", "close");
-            return HandlerResponse::Handled;
-        }
-        if (req.target.size() > max_target) {
-            put(res, error_reply(414, "the request target is longer than " +
-                                          std::to_string(max_target) + " bytes"));
-            return HandlerResponse::Handled;
-        }
-        size_t bytes = 0;
-        for (const auto& [name, value] : req.headers) bytes += name.size() + value.size() + 4;
-        if (req.headers.size() > max_header_count || bytes > max_header_bytes) {
-            put(res, error_reply(431, "the request's headers are larger than " +
-                                          std::to_string(max_header_bytes) + " bytes or " +
-                                          std::to_string(max_header_count) + " lines"));
-            return HandlerResponse::Handled;
-        }
-        return HandlerResponse::Unhandled;
+    void close() {
+        error_code ignored;
+        acceptor_.close(ignored);
+        retry_.cancel();
     }
 
-    void get(const Request& req, Response& res) const {
-        Target target;
-        try {
-            target = parse_target(req.target);
-        } catch (const bad_request& e) {
-            put(res, error_reply(400, e.what()));
-            return;
-        }
-        RequestContext context;
-        context.today = cli::today();
-        context.stamp = stamp(context.today);
-        context.authority = authority_of(req, address);
-        const Reply reply = answer(target, context);
-        put(res, reply);
-        if (reply.lifetime == Lifetime::none) return;
-        const std::string tag = etag_of(req, context.authority, reply.lifetime, context.today);
-        res.set_header("ETag", tag);
-        res.set_header("Cache-Control", reply.lifetime == Lifetime::today
-                                             ? "public, max-age=300"
-                                             : "public, max-age=604800");
-        if (matches(req.get_header_value("If-None-Match"), tag)) {
-            res.status = 304;
-            res.body.clear();
-        }
-    }
-
-    // The library's own refusals (a request it cannot read, a method
-    // without a route) get the routes' form; a route's own error is kept.
-    HandlerResponse error(const Request& req, Response& res) const {
-        if (!res.body.empty()) return HandlerResponse::Unhandled;
-        const bool get = req.method == "GET" || req.method == "HEAD";
-        if (res.status == 400 && get && !req.target.empty()) {
-            // The request line was read: a header line was too long.
-            put(res, error_reply(431, "a request header line is too long"));
-        } else if (res.status == 414) {
-            put(res, error_reply(414, "the request target is too long"));
-        } else if (res.status == 413) {
-            put(res, error_reply(413, "the request body is larger than " +
-                                          std::to_string(max_body) + " bytes"));
-        } else {
-            put(res, error_reply(res.status, "the request could not be read"));
-        }
-        return HandlerResponse::Handled;
-    }
-
-    void log(const Request& req, const Response& res) const {
-        if (settings.quiet) return;
-        // A long target is cut: the line stays short whatever was sent.
-        constexpr size_t logged_target = 256;
-        std::string target = log_escaped(std::string_view(req.target).substr(0, logged_target));
-        if (req.target.size() > logged_target) target += "...";
-        std::string line = log_escaped(req.method.empty() ? "-" : req.method) + " " +
-                           (req.target.empty() ? "-" : target) + " " +
-                           std::to_string(res.status) + " " +
-                           std::to_string(req.method == "HEAD" ? 0 : res.body.size()) + " ";
-        if (started) {
-            line += std::to_string(
-                duration_cast<microseconds>(steady_clock::now() - *started).count());
-            started.reset();
-        } else {
-            line += "-";
-        }
-        say(line);
-    }
+  private:
+    tcp::acceptor acceptor_;
+    asio::steady_timer retry_;
+    std::vector<std::unique_ptr<Loop>>& loops_;
+    ConnectionCounts& counts_;
+    size_t next_ = 0;
 };
 
 }  // namespace
 
 int default_threads() {
-    // A thread keeps its connection for as long as the client keeps it
-    // open, and mostly waits on it: several per processor.
     const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(8 * processors, 16, max_threads);
+    return std::clamp(processors, 1, max_threads);
 }
 
 int run(const Settings& settings) {
-    // The signals are taken by one thread, which stops the listener; the
-    // threads the server starts inherit the mask.
-    sigset_t stop_signals;
-    sigemptyset(&stop_signals);
-    sigaddset(&stop_signals, SIGINT);
-    sigaddset(&stop_signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-
-    Service service{settings, {}, std::nullopt};
+    auto shared = std::make_unique<Shared>();
     try {
         const int64_t epoch = cli::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
-        if (epoch >= 0) service.fixed_stamp = epoch;
+        if (epoch >= 0) shared->service.fixed_stamp = epoch;
     } catch (const cli::usage_error& e) {
         say(std::string("tsurphu: ") + e.what());
         return 2;
     }
-
-    httplib::Server server;
+    shared->quiet = settings.quiet;
+    shared->service.public_scheme = settings.public_scheme;
+    shared->service.public_authority = settings.public_authority;
     const int threads = settings.threads > 0 ? settings.threads : default_threads();
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    server.set_default_headers({
-        {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'"},
-        {"X-Content-Type-Options", "nosniff"},
-    });
-    // Headers and body go out in separate writes: without this, each
-    // response would wait for the client's delayed acknowledgement.
-    server.set_tcp_nodelay(true);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.set_keep_alive_max_count(1000);
-    server.set_keep_alive_timeout(5);
-    server.set_payload_max_length(max_body);
-    server.set_pre_routing_handler(
-        [&service](const Request& req, Response& res) { return service.screen(req, res); });
-    server.Get(".*", [&service](const Request& req, Response& res) { service.get(req, res); });
-    server.set_error_handler(httplib::Server::HandlerWithResponse(
-        [&service](const Request& req, Response& res) { return service.error(req, res); }));
-    server.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
-        put(res, error_reply(500, "the server failed to answer"));
-    });
-    server.set_logger(
-        [&service](const Request& req, const Response& res) { service.log(req, res); });
+    shared->cache_bytes = cache_bytes / static_cast<size_t>(threads);
+    // Each connection is a file; some are kept for the rest.
+    ConnectionCounts counts(settings.per_client > 0 ? settings.per_client : default_per_client,
+                            std::max(16, std::min(max_connections, open_files() - 64)));
+    shared->counts = &counts;
 
-    int port = settings.port;
-    errno = 0;
-    const bool bound = port == 0 ? (port = server.bind_to_any_port(settings.host)) > 0
-                                 : server.bind_to_port(settings.host, port);
-    if (!bound) {
-        const int err = errno;
-        say("tsurphu: cannot listen on " + listen_text(settings.host, settings.port) +
-            (err != 0 ? std::string(": ") + std::strerror(err) : std::string()));
+    std::vector<std::unique_ptr<Loop>> loops;
+    for (int i = 0; i < threads; ++i) loops.push_back(std::make_unique<Loop>(*shared));
+    Loop& home = *loops.front();
+
+    Listener listener(home, loops, counts);
+    error_code ec;
+    const asio::ip::address host = asio::ip::make_address(settings.host, ec);
+    tcp::endpoint at;
+    if (!ec) {
+        at = tcp::endpoint(host, static_cast<uint16_t>(settings.port));
+    } else {
+        tcp::resolver resolver(home.io);
+        const auto found = resolver.resolve(settings.host, std::to_string(settings.port), ec);
+        if (!ec && !found.empty()) at = *found.begin();
+    }
+    if (!ec) ec = listener.open(at);
+    if (ec) {
+        say("tsurphu: cannot listen on " + listen_text(settings.host, settings.port) + ": " +
+            ec.message());
         return 1;
     }
-    service.address = listen_text(settings.host, port);
-    say("tsurphu: serving on http://" + service.address + "/");
+    shared->service.address = listen_text(settings.host, listener.port());
+    say("tsurphu: serving on http://" + shared->service.address + "/");
 
-    std::atomic<bool> done{false}, stopped{false};
-    std::thread stopper([&] {
-        int sig = 0;
-        sigwait(&stop_signals, &sig);
-        if (done) return;
-        stopped = true;
-        // A signal before the listener runs waits for it.
-        while (!server.is_running() && !done) std::this_thread::sleep_for(milliseconds(10));
-        server.stop();
-    });
-    const bool listened = server.listen_after_bind();
-    done = true;
-    if (stopper.joinable()) {
-        // Wakes the stopper if the listener ended by itself.
-        pthread_kill(stopper.native_handle(), SIGTERM);
-        stopper.join();
-    }
-    if (!listened && !stopped) {
-        say("tsurphu: the listener on " + service.address + " failed");
-        return 1;
-    }
+    asio::signal_set signals(home.io, SIGINT, SIGTERM, SIGHUP);
+    std::function<void(const error_code&, int)> on_signal = [&](const error_code& e, int sig) {
+        if (e) return;
+        if (sig == SIGHUP) {
+            // Nothing to reopen: the log is standard error.
+            signals.async_wait(on_signal);
+            return;
+        }
+        shared->stopping = true;
+        listener.close();
+        for (auto& loop : loops) asio::post(loop->io, [l = loop.get()] { l->stop(); });
+    };
+    signals.async_wait(on_signal);
+    listener.accept();
+
+    std::vector<std::thread> others;
+    for (size_t i = 1; i < loops.size(); ++i)
+        others.emplace_back([l = loops[i].get()] { l->io.run(); });
+    home.io.run();
+    for (std::thread& t : others) t.join();
     return 0;
 }
 

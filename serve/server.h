@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: MIT
-// The HTTP server: cpp-httplib's listener and threads around the routes
+// The HTTP server: event loops (connection.h) around the routes
 // (routes.h), with what every response carries and the limits on what a
 // client may send.
 //
-//   - GET and HEAD on every route; any other method is a 405 with Allow.
-//   - Every response: Content-Security-Policy (no script, no fetch, inline
-//     style only) and X-Content-Type-Options: nosniff.  A route's reply has
-//     an ETag made of the program's version and the request (and of today's
-//     date for what depends on it), answered 304 on If-None-Match, and a
-//     Cache-Control of a week, or of five minutes for what depends on today.
-//   - Limits: a request target of at most max_target bytes (414), headers of
-//     at most max_header_bytes in all and max_header_count lines (431), a
-//     body of at most max_body bytes (413), five seconds to send a request.
-//   - One line per request on standard error unless quiet: method, target,
-//     status, bytes of body, microseconds (client text escaped).
+//   - GET and HEAD on every route; another method is a 405 with Allow, and
+//     the connection closes.  A body on GET or HEAD is a 400, and closes.
+//   - Every response has Date; a route's has an ETag of its bytes in the
+//     encoding sent (gzip or none, Vary: Accept-Encoding), answered 304 on
+//     If-None-Match, and a Cache-Control of a week, or of five minutes for
+//     what depends on today.  Range is not honoured: the whole body, 200.
+//   - Limits: a request target of at most max_target bytes (414), headers
+//     of at most max_header_bytes in all and max_header_count lines (431);
+//     deadlines for a whole head and for an idle connection; connections
+//     from one address and in all capped, beyond which a new one gets a
+//     503 and is closed at once.
+//   - One line per request on standard error unless quiet: the time (UTC),
+//     the client, the request line, status, bytes of body, microseconds
+//     (client text escaped).
 //   - SIGINT and SIGTERM stop the listener; the requests being answered
-//     are finished, then run() returns 0.
+//     are finished, then run() returns 0.  SIGHUP changes nothing (the log
+//     is standard error, which the service manager holds).
 #pragma once
 
 #include <cstddef>
@@ -27,10 +31,13 @@ namespace serve {
 inline constexpr size_t max_target = 2048;
 inline constexpr size_t max_header_bytes = 8192;
 inline constexpr size_t max_header_count = 64;
-inline constexpr size_t max_body = 64 * 1024;
+// Connections open at once in all (fewer where the open files allow
+// fewer).
+inline constexpr int max_connections = 10000;
+// The memory the loops may keep answers in, shared out among them.
+inline constexpr size_t cache_bytes = 64u << 20;
 
-// The threads without --threads: eight per processor, 16 to max_threads.
-// Each serves one connection at a time, for as long as it is kept open.
+// The event loops without --threads: one per processor.
 int default_threads();
 
 // Serves until SIGINT or SIGTERM.  Returns the exit status: 0 after a

@@ -33,6 +33,29 @@ int32_t parse_threads(std::string_view text) {
     return cli::parse_number(text, "--threads", 1, max_threads);
 }
 
+int32_t parse_per_client(std::string_view text) {
+    return cli::parse_number(text, "--per-client", 1, max_per_client);
+}
+
+void parse_public_url(std::string_view text, Settings& settings) {
+    const auto bad = [&](const std::string& why) {
+        return cli::usage_error("--public-url '" + std::string(text) + "': " + why);
+    };
+    const size_t colon = text.find("://");
+    const std::string_view scheme = text.substr(0, colon);
+    if (colon == std::string_view::npos || (scheme != "http" && scheme != "https"))
+        throw bad("give http://HOST or https://HOST");
+    std::string_view authority = text.substr(colon + 3);
+    if (!authority.empty() && authority.back() == '/') authority.remove_suffix(1);
+    if (authority.empty() || authority.size() > 255) throw bad("give the host");
+    for (const char c : authority)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '.' || c == '-' || c == ':' || c == '[' || c == ']'))
+            throw bad("only a host and a port, no path");
+    settings.public_scheme = std::string(scheme);
+    settings.public_authority = std::string(authority);
+}
+
 std::string listen_text(std::string_view host, int32_t port) {
     const bool v6 = host.find(':') != std::string_view::npos;
     std::string text;
@@ -49,6 +72,14 @@ std::vector<std::string> arguments(const Settings& settings) {
     if (settings.threads > 0) {
         args.push_back("--threads");
         args.push_back(std::to_string(settings.threads));
+    }
+    if (settings.per_client > 0) {
+        args.push_back("--per-client");
+        args.push_back(std::to_string(settings.per_client));
+    }
+    if (!settings.public_authority.empty()) {
+        args.push_back("--public-url");
+        args.push_back(settings.public_scheme + "://" + settings.public_authority);
     }
     if (settings.quiet) args.push_back("--quiet");
     return args;

@@ -138,7 +138,7 @@ class ApiTest(unittest.TestCase):
         for tradition, c in self.cases.items():
             y = str(c["omitted year"])
             for query, args in [(f"from={y}", [y]), (f"from={y}&to={int(y) + 3}", [y, str(int(y) + 3)]),
-                                ("", []), ("from=1853&to=9999", ["1853", "9999"])]:
+                                ("", []), ("from=1853&to=1862", ["1853", "1862"])]:
                 with self.subTest(tradition=tradition, query=query):
                     self.same(f"/api/v1/losar?{query}&tradition={tradition}",
                               ["losar", *args, "--json", "--tradition", tradition])
@@ -146,6 +146,10 @@ class ApiTest(unittest.TestCase):
                             ("from=10000", ["10000"]), ("from=", [""]), ("from=2026&to=", ["2026", ""])]:
             with self.subTest(refused=query):
                 self.refused(f"/api/v1/losar?{query}", ["losar", *args])
+        # One reply gives ten New Years at most, as the feed spans ten years.
+        status, _, body = self.server.get("/api/v1/losar?from=1853&to=1863")
+        self.assertEqual(status, 400)
+        self.assertEqual(error_of(body), "a losar reply gives at most 10 New Years; ask for several")
 
     def test_parameters(self):
         for path in ["/api/v1/day/2026-02-18?tradition=karma", "/api/v1/day/2026-02-18?lang=xx",

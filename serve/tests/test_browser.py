@@ -97,7 +97,7 @@ class BrowserTest(unittest.TestCase):
         # The feed's subscription links.
         hrefs = [a.get_attribute("href") for a in b.find_elements(By.CSS_SELECTOR, "p.feed a")]
         self.assertEqual(hrefs, [f"webcal://127.0.0.1:{self.server.port}/feeds/observances.ics",
-                                 f"https://127.0.0.1:{self.server.port}/feeds/observances.ics"])
+                                 f"http://127.0.0.1:{self.server.port}/feeds/observances.ics"])
         # The day page and the printable year.
         b.get(self.server.base + "/day/2026-02-18")
         self.assertEqual(b.find_element(By.CSS_SELECTOR, ".cell[data-date]").get_attribute("data-date"),

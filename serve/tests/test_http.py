@@ -83,9 +83,10 @@ class HttpTest(unittest.TestCase):
         self.assertGreater(tibetan_in(pages["?lang=bo"]), 100)
         self.assertEqual(tibetan_in(pages["?lang=en"]), 0)
         self.assertIn("February", pages["?lang=en"])
-        status, _, body = self.server.get("/month/2026-02?lang=fr")
+        status, h, body = self.server.get("/month/2026-02?lang=fr")
         self.assertEqual(status, 400)
-        self.assertEqual(error_of(body), "lang: unknown script 'fr' (use en or bo)")
+        self.assertEqual(h["content-type"], "text/html; charset=utf-8")
+        self.assertIn("lang: unknown script &#39;fr&#39; (use en or bo)", body.decode())
 
     def test_methods_and_paths(self):
         for method in ["POST", "PUT", "DELETE", "PATCH", "OPTIONS"]:
@@ -94,13 +95,19 @@ class HttpTest(unittest.TestCase):
                 self.assertEqual(status, 405)
                 self.assertEqual(h["allow"], "GET, HEAD")
                 self.assertEqual(h["content-security-policy"], CSP)
-        for path in ["/nope", "/api/v1/day", "/api/v2/day/2026-02-18", "/month/2026-02/",
-                     "/api/v1/day/2026-02-18/x", "/feeds/other.ics", "/favicon.ico"]:
+        # The API and the feed answer programs in JSON; the rest are pages.
+        for path, kind in [("/nope", "page"), ("/api/v1/day", "json"), ("/api/v2/day/2026-02-18", "json"),
+                           ("/month/2026-02/", "page"), ("/api/v1/day/2026-02-18/x", "json"),
+                           ("/feeds/other.ics", "json"), ("/favicon.ico", "page")]:
             with self.subTest(path=path):
                 status, h, body = self.server.get(path)
                 self.assertEqual(status, 404, body)
                 self.assertEqual(h["x-content-type-options"], "nosniff")
-                self.assertTrue(error_of(body))
+                if kind == "json":
+                    self.assertTrue(error_of(body))
+                else:
+                    self.assertEqual(h["content-type"], "text/html; charset=utf-8")
+                    self.assertIn("<main", body.decode())
 
     def test_hostile_requests(self):
         s = self.server
@@ -161,10 +168,11 @@ class HttpTest(unittest.TestCase):
         s.get("/api/v1/day/2026-02-18?tradition=phugpa")
         s.raw(b"GET /day/\x1b[31mred\"\\ HTTP/1.1\r\nHost: x\r\n\r\n")
         time.sleep(0.2)
-        lines = [l for l in s.log if l.startswith("GET /api/v1/day/2026-02-18?tradition=phugpa ")]
+        lines = [l for l in s.log if '"GET /api/v1/day/2026-02-18?tradition=phugpa ' in l]
         self.assertTrue(lines, s.log[-5:])
-        self.assertRegex(lines[-1], r"^GET /api/v1/day/2026-02-18\?tradition=phugpa 200 \d+ \d+\n$")
-        size = int(lines[-1].split()[3])
+        self.assertRegex(lines[-1], r'^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ 127\.0\.0\.1 '
+                                    r'"GET /api/v1/day/2026-02-18\?tradition=phugpa HTTP/1\.1" 200 \d+ \d+\n$')
+        size = int(lines[-1].split()[-2])
         self.assertEqual(size, len(s.get("/api/v1/day/2026-02-18?tradition=phugpa")[2]))
         hostile = [l for l in s.log if "red" in l]
         self.assertTrue(hostile, s.log[-5:])
@@ -180,7 +188,7 @@ class LifeTest(unittest.TestCase):
                 # A request in flight when the signal comes is answered.
                 results = []
                 t = threading.Thread(target=lambda: results.append(
-                    server.get("/api/v1/losar?from=1853&to=9999")[0]))
+                    server.get("/feeds/observances.ics?from=2026-01-01&to=2035-12-31")[0]))
                 t.start()
                 time.sleep(0.01)
                 status = server.stop(sig)

@@ -101,6 +101,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
         state_ = State::idle;
         deadline_ = Clock::now() + seconds(idle_seconds);
         parser_.emplace();
+        line_read_ = false;
+        head_used_ = 0;
         parser_->header_limit(static_cast<uint32_t>(head_limit));
         parser_->eager(false);
         if (loop_.shared_.stopping) return close();
@@ -134,26 +136,34 @@ class Connection : public std::enable_shared_from_this<Connection> {
             started_ = Clock::now();
         }
         // The request line first: a long target is a 414, whatever follows.
-        const size_t line_end = buffered.find("\r\n");
-        const std::string_view line = buffered.substr(0, line_end);
-        request_line_ = line.substr(0, 300);
-        const size_t space = line.find(' ');
-        const size_t target_end = space == std::string_view::npos ? line.npos : line.find(' ', space + 1);
-        const size_t target_size =
-            space == line.npos ? 0 : (target_end == line.npos ? line.size() : target_end) - space - 1;
-        if (target_size > max_target || (line_end == line.npos && line.size() > max_target + 64))
-            return refuse(414, "the request target is longer than " + std::to_string(max_target) +
-                                   " bytes");
+        if (!line_read_) {
+            const size_t line_end = buffered.find("\r\n");
+            const std::string_view line = buffered.substr(0, line_end);
+            request_line_ = line.substr(0, 300);
+            const size_t space = line.find(' ');
+            const size_t target_end =
+                space == std::string_view::npos ? line.npos : line.find(' ', space + 1);
+            const size_t target_size =
+                space == line.npos ? 0
+                                   : (target_end == line.npos ? line.size() : target_end) - space - 1;
+            if (target_size > max_target || (line_end == line.npos && line.size() > max_target + 64))
+                return refuse(414, "the request target is longer than " +
+                                       std::to_string(max_target) + " bytes");
+        }
         error_code ec;
         const size_t used = parser_->put(asio::buffer(buffered.data(), buffered.size()), ec);
+        // The parser takes the request line as soon as it has it, the
+        // header lines only when it has them all.
+        start_ += used;
+        head_used_ += used;
+        if (used > 0) line_read_ = true;
         if (ec == http::error::need_more) {
-            if (buffered.size() >= head_limit) return refuse_headers();
+            if (head_used_ + (in_.size() - start_) >= head_limit) return refuse_headers();
             return read_more();
         }
         if (ec == http::error::header_limit) return refuse_headers();
         if (ec && !parser_->is_header_done())
             return refuse(400, "the request could not be read");
-        start_ += used;
         answer();
     }
 
@@ -190,7 +200,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         const auto length = parser_->content_length();
         if ((length && *length > 0) || parser_->chunked() ||
             request.find(http::field::transfer_encoding) != request.end())
-            return refuse(400, "a GET or HEAD request has no body");
+            return refuse(400, "a GET or HEAD request has no body", method == "HEAD");
         keep_alive_ = request.keep_alive();
         version_10_ = request.version() == 10;
         loop_.tick();
@@ -209,10 +219,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
 
     // An answer to what could not be read; the connection then closes.
-    void refuse(int status, const std::string& reason) {
+    void refuse(int status, const std::string& reason, bool head_only = false) {
         state_ = State::answering;
         loop_.tick();
-        send(Responder::refusal(status, reason), false, true);
+        send(Responder::refusal(status, reason), head_only, true);
     }
 
     void send(Answer a, bool head_only, bool close_after) {
@@ -296,6 +306,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     const std::string client_text_;
     std::string in_;
     size_t start_ = 0;
+    bool line_read_ = false;  // the parser has taken the request line
+    size_t head_used_ = 0;    // of the head being read, the bytes the parser took
     std::optional<http::request_parser<http::empty_body>> parser_;
     State state_ = State::idle;
     Clock::time_point deadline_, started_ = Clock::now();

@@ -203,6 +203,9 @@ class LifeTest(unittest.TestCase):
             (["--listen", "127.0.0.1:70000"], "port 70000 is outside 0 to 65535"),
             (["--listen", "::1:80"], "--listen '::1:80': write an IPv6 address in brackets, [::1]:8080"),
             (["--threads", "0"], "--threads 0 is outside 1 to 256"),
+            (["--per-client", "0"], "--per-client 0 is outside 1 to 100000"),
+            (["--public-url", "ftp://x"], "--public-url 'ftp://x': give http://HOST or https://HOST"),
+            (["--public-url", "https://x/cal"], "--public-url 'https://x/cal': only a host and a port, no path"),
         ]:
             with self.subTest(args=args):
                 status, out, err = run(["serve", *args])

@@ -3,9 +3,11 @@
 304, Range, bodies on GET, pipelining, a second server on the same port,
 SIGHUP, CORS and the routes for programs and crawlers."""
 
+import datetime
 import email.utils
 import gzip
 import json
+import re
 import signal
 import socket
 import subprocess
@@ -184,6 +186,72 @@ class ProtocolTest(unittest.TestCase):
         rules = [l for l in body.decode().splitlines() if l.startswith("Disallow:")]
         self.assertIn("Disallow: /api/", rules)
         self.assertNotIn("Disallow: /", rules)  # the month pages stay open
+
+    def test_openapi_describes_the_routes(self):
+        status, h, body = self.server.get("/api/v1/openapi.json")
+        self.assertEqual((status, h["content-type"]), (200, "application/json"))
+        doc = json.loads(body)
+        self.assertTrue(doc["openapi"].startswith("3."))
+        shared = doc["components"]["parameters"]
+        for template, item in doc["paths"].items():
+            op = item["get"]
+            params = [shared[p["$ref"].rsplit("/", 1)[1]] if "$ref" in p else p
+                      for p in op.get("parameters", [])]
+            path = template
+            query = []
+            for p in params:
+                value = p.get("example") or p["schema"].get("enum", [None])[0] or p["schema"].get("default")
+                if p["in"] == "path":
+                    path = path.replace("{" + p["name"] + "}", str(value))
+                elif value is not None and p["name"] != "kind":
+                    query.append(f"{p['name']}={value}")
+            with self.subTest(path=path):
+                # Every documented parameter at once is taken.
+                target = path + ("?" + "&".join(query) if query else "")
+                status, h, _ = self.server.get(target)
+                self.assertEqual(status, 200, target)
+                kinds = list(op["responses"]["200"].get("content", {}))
+                if "$ref" in op["responses"]["200"]:
+                    kinds = list(doc["components"]["responses"]["json"]["content"])
+                self.assertEqual(h["content-type"].split(";")[0], kinds[0])
+                # The route names the parameters it takes: those documented.
+                status, _, body = self.server.get(path + "?nothing=1")
+                if path == "/healthz":
+                    continue
+                self.assertEqual(status, 400)
+                taken = re.search(r"\(use (.*)\)$", error_of(body)).group(1).split(", ")
+                self.assertEqual(sorted(taken), sorted(p["name"] for p in params if p["in"] == "query"))
+        # Every route of the API is described.
+        for path in ["/api/v1/day/", "/api/v1/western/", "/api/v1/month/", "/api/v1/losar", "/feeds/observances.ics"]:
+            self.assertTrue(any(t.startswith(path) for t in doc["paths"]), path)
+
+    def test_feed_links(self):
+        def links(server, path):
+            page = server.get(path)[2].decode()
+            return re.findall(r'<p class="feed">.*?</p>', page, re.S)[0]
+        base = f"127.0.0.1:{self.server.port}"
+        for path in ["/", "/month/2026-02", "/day/today", "/year/2026"]:
+            with self.subTest(path=path):
+                box = links(self.server, path)
+                self.assertIn(f'href="webcal://{base}/feeds/observances.ics', box)
+                self.assertIn(f'href="http://{base}/feeds/observances.ics', box)
+                self.assertNotIn("https:", box)
+        # Behind a proxy: the public address, whatever Host says.
+        server = Server("--quiet", "--public-url", "https://cal.example.org")
+        try:
+            status, _, page = server.get("/month/2026-02", headers={"Host": "evil.example"})
+            box = re.findall(r'<p class="feed">.*?</p>', page.decode(), re.S)[0]
+            self.assertIn('href="webcal://cal.example.org/feeds/observances.ics', box)
+            self.assertIn('href="https://cal.example.org/feeds/observances.ics', box)
+            self.assertNotIn("evil", box)
+        finally:
+            self.assertEqual(server.stop(), 0)
+
+    def test_day_today(self):
+        status, h, page = self.server.get("/day/today")
+        self.assertEqual((status, h["cache-control"]), (200, "public, max-age=300"))
+        today = datetime.date.today().isoformat()
+        self.assertIn(f'data-date="{today}"', page.decode())
 
     def test_sighup_drops_nothing(self):
         server = Server("--quiet")

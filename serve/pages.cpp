@@ -11,6 +11,7 @@
 #include "print/html_text.h"
 #include "print/page_style.h"
 #include "print/printable_years.h"
+#include "serve/page_words.h"
 
 namespace serve {
 
@@ -21,18 +22,58 @@ using print::append_escaped;
 using print::iso_month;
 using print::tradition_title;
 
-// The links and the feed's box, on screen only: a printed page is the
-// printable year's.
-constexpr std::string_view site_style = R"css(nav.site, p.feed { width: 277mm; margin: 4mm auto; font-size: 11pt; line-height: 1.5; }
-nav.site { display: flex; flex-wrap: wrap; gap: 1mm 6mm; }
-nav.site a, p.feed a { color: #7a1c1c; }
+// The links, the jump and the feed's box, on screen only: a printed page
+// is the printable year's.  On a screen the grey of the days of other
+// months is darker than on paper (legible at 4.5:1), the Tibetan in the
+// cells is set larger, to read as heavy as the Latin beside it, and below
+// 700 px the month becomes a compact grid that fits the width.
+constexpr std::string_view site_style = R"css(nav.site, aside.feed, main.error { width: 277mm; max-width: calc(100% - 4mm); margin: 4mm auto; font-size: 11pt; line-height: 1.5; }
+nav.site { display: flex; flex-wrap: wrap; align-items: center; gap: 1mm 6mm; }
+nav.site a, aside.feed a, main.error a { color: #7a1c1c; }
 nav.site [aria-current] { color: #1b1b1b; font-weight: bold; text-decoration: none; }
-section.day-page { width: 277mm; margin: 4mm auto; background: #fff; padding: 4mm; }
+nav.site form { display: inline-flex; gap: 1mm; align-items: center; }
+nav.site input { width: 6em; }
+.bo, [lang="bo"] { font-family: "Noto Serif Tibetan", "Tibetan Machine Uni", "Jomolhari", "Microsoft Himalaya", "Kailasa", serif; }
+nav.site .bo, aside.feed .bo { font-size: 1.35em; line-height: 1.3; }
+a.day-link { position: absolute; inset: 0; z-index: 1; }
+a.day-link:focus { outline: 0.8mm solid #7a1c1c; outline-offset: -0.8mm; }
+.hidden-label { position: absolute; width: 1px; height: 1px; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }
+section.day-page { width: 277mm; max-width: calc(100% - 4mm); margin: 4mm auto; background: #fff; padding: 4mm; }
 section.day-page .cell { width: 40mm; min-height: 30mm; border: 0.3mm solid #6b6b6b; }
 section.day-page dl { display: grid; grid-template-columns: max-content auto; gap: 1mm 4mm; font-size: 11pt; }
 section.day-page dt { font-weight: bold; }
 section.day-page dd { margin: 0; }
-@media print { nav.site, p.feed { display: none; } }
+@media screen {
+  section.month { height: auto; margin-bottom: 4mm; }
+  .weeks { flex: none; }
+  .filler { color: #595959; }
+  .filler .lunar { border-color: #595959; }
+  ul.labels .bo { font-size: 13pt; }
+  .weekday .tib.bo { font-size: 14pt; }
+}
+@media screen and (max-width: 700px) {
+  section.month { width: auto; height: auto; margin: 2mm; padding: 2mm; outline: none; overflow: visible; }
+  header { display: block; }
+  h1 { font-size: 20pt; white-space: normal; }
+  p.tibetan { text-align: left; font-size: 10pt; }
+  p.tibetan .bo { font-size: 13pt; }
+  .weeks { grid-template-rows: none !important; }
+  .weekday { padding: 0.5mm 0.3mm; font-size: 7.5pt; text-overflow: clip; }
+  .weekday .tib.bo { font-size: 9pt; }
+  .cell { min-height: 17mm; padding: 0.6mm; overflow: hidden; }
+  .civil, .weeks.w6 .civil, .filler .civil { font-size: 13pt; }
+  .figures { display: block; }
+  .moon { margin: 0.5mm 0 0; }
+  .lunar, .filler .lunar { min-width: 5.5mm; height: 5.5mm; line-height: 5mm; font-size: 8pt; padding: 0 0.4mm; }
+  .lunar.bo { font-size: 9pt; line-height: 5mm; }
+  .phase, .twice, .omitted, .within, ul.labels { display: none; }
+  .today { padding-bottom: 0.6mm; }
+  .today-tag { display: none; }
+  footer.legend { font-size: 7.5pt; }
+  section.day-page .cell { width: auto; }
+  section.day-page dl { grid-template-columns: auto; }
+}
+@media print { nav.site, aside.feed { display: none; } }
 )css";
 
 // The printable year's options for a page: its tradition and scripts.
@@ -59,8 +100,19 @@ std::string query(tsurphu::Tradition t, std::string_view lang) {
     return q;
 }
 
-void append_link(std::string& out, std::string_view href, std::string_view text,
-                 std::string_view rel = {}, bool current = false) {
+// `text` in the page's script(s): English, Tibetan, or both.
+void append_word(std::string& out, const Word& w, std::string_view lang) {
+    const bool en = lang != "bo" || w.bo.empty(), bo = lang != "en" && !w.bo.empty();
+    if (en) append_escaped(out, w.en);
+    if (en && bo) out += ' ';
+    if (bo) {
+        out += "<span class=\"bo\" lang=\"bo\">";
+        append_escaped(out, w.bo);
+        out += "</span>";
+    }
+}
+
+void open_link(std::string& out, std::string_view href, std::string_view rel, bool current) {
     out += "<a href=\"";
     append_escaped(out, href);
     out += '"';
@@ -71,7 +123,19 @@ void append_link(std::string& out, std::string_view href, std::string_view text,
     }
     if (current) out += " aria-current=\"page\"";
     out += '>';
+}
+
+void append_link(std::string& out, std::string_view href, std::string_view text,
+                 std::string_view rel = {}, bool current = false) {
+    open_link(out, href, rel, current);
     append_escaped(out, text);
+    out += "</a>";
+}
+
+void append_link(std::string& out, std::string_view href, const Word& w, std::string_view lang,
+                 std::string_view rel = {}, bool current = false) {
+    open_link(out, href, rel, current);
+    append_word(out, w, lang);
     out += "</a>";
 }
 
@@ -96,41 +160,116 @@ bool has_page(year_month ym, tsurphu::Tradition t) {
 // The links of every page: `self` is the page's own path, `before` and
 // `after` its neighbours (empty when there is none), with their names.
 struct Neighbours {
-    std::string before, before_text, after, after_text;
+    std::string before, after;
+    Word before_text, after_text;
 };
 
-// `up`: the page that holds this one (empty for none), named `up_text`.
+// The month and year jump: a form that the server answers with the
+// month's page (/month?year=&month=, routes.cpp).
+void append_jump(std::string& out, const PageContext& c, year_month shown) {
+    out += "<form action=\"/month\" method=\"get\"><label>";
+    append_word(out, words::year, c.lang);
+    out += " <input type=\"number\" name=\"year\" required value=\"";
+    out += std::to_string(static_cast<int>(shown.year()));
+    out += "\"></label> <label>";
+    append_word(out, words::month, c.lang);
+    out += " <select name=\"month\">";
+    for (unsigned m = 1; m <= 12; ++m) {
+        out += "<option value=\"" + std::to_string(m) + '"';
+        if (m == static_cast<unsigned>(shown.month())) out += " selected";
+        out += '>';
+        if (c.lang == "bo") {
+            if (m < 10) out += '0';
+            out += std::to_string(m);
+        } else {
+            append_escaped(out, formats::month_name(month{m}));
+        }
+        out += "</option>";
+    }
+    out += "</select></label>";
+    if (c.tradition != tsurphu::Tradition::tsurphu)
+        out += "<input type=\"hidden\" name=\"tradition\" value=\"" +
+               std::string(tsurphu::name(c.tradition)) + "\">";
+    if (!c.lang.empty())
+        out += "<input type=\"hidden\" name=\"lang\" value=\"" + std::string(c.lang) + "\">";
+    out += " <button type=\"submit\">";
+    append_word(out, words::show, c.lang);
+    out += "</button></form>";
+}
+
+// `up`: the page that holds this one (empty for none), named `up_text`;
+// `shown`: the month the jump starts from.
 void append_nav(std::string& out, std::string_view self, const Neighbours& n,
-                const PageContext& c, std::string_view up, std::string_view up_text) {
+                const PageContext& c, std::string_view up, const Word& up_text, year_month shown) {
     const std::string q = query(c.tradition, c.lang);
-    out += "<nav class=\"site\" aria-label=\"Calendar\">";
-    if (!n.before.empty()) append_link(out, n.before + q, n.before_text, "prev");
-    append_link(out, "/" + q, "Today");
-    if (!n.after.empty()) append_link(out, n.after + q, n.after_text, "next");
-    if (!up.empty()) append_link(out, std::string(up) + q, up_text);
-    out += "<span>Tradition: ";
+    out += "<nav class=\"site\" aria-label=\"";
+    out += c.lang == "bo" ? words::calendar.bo : words::calendar.en;
+    out += "\">";
+    if (!n.before.empty()) append_link(out, n.before + q, n.before_text, c.lang, "prev");
+    append_link(out, "/" + q, words::today, c.lang);
+    if (!n.after.empty()) append_link(out, n.after + q, n.after_text, c.lang, "next");
+    if (!up.empty()) append_link(out, std::string(up) + q, up_text, c.lang);
+    out += "<span>";
     for (const tsurphu::Tradition t : {tsurphu::Tradition::tsurphu, tsurphu::Tradition::phugpa}) {
         append_link(out, std::string(self) + query(t, c.lang),
-                    t == tsurphu::Tradition::tsurphu ? "Tsurphu" : "Phugpa", {}, t == c.tradition);
+                    t == tsurphu::Tradition::tsurphu ? words::tsurphu : words::phugpa, c.lang, {},
+                    t == c.tradition);
         out += ' ';
     }
-    out += "</span><span>Script: ";
+    out += "</span><span>";
     for (const Script& s : scripts) {
-        append_link(out, std::string(self) + query(c.tradition, s.code), s.name, {}, s.code == c.lang);
-        out += ' ';
+        open_link(out, std::string(self) + query(c.tradition, s.code), {}, s.code == c.lang);
+        if (s.code == "bo") out += "<span class=\"bo\" lang=\"bo\">";
+        append_escaped(out, s.name);
+        if (s.code == "bo") out += "</span>";
+        out += "</a> ";
     }
-    out += "</span></nav>\n";
+    out += "</span>";
+    append_jump(out, c, shown);
+    out += "</nav>\n";
+}
+
+// Each day's cell of `html` made a link to its day page.
+void link_days(std::string& out, std::string_view html, const PageContext& c) {
+    const std::string q = query(c.tradition, c.lang);
+    constexpr std::string_view mark = "<div class=\"cell day";
+    size_t at = 0;
+    for (;;) {
+        const size_t cell = html.find(mark, at);
+        const size_t end = cell == std::string_view::npos ? cell : html.find('>', cell);
+        if (end == std::string_view::npos) {
+            out += html.substr(at);
+            return;
+        }
+        out += html.substr(at, end + 1 - at);
+        const std::string_view tag = html.substr(cell, end - cell);
+        const size_t date_at = tag.find("data-date=\"");
+        if (date_at != std::string_view::npos) {
+            const std::string_view date = tag.substr(date_at + 11, tag.find('"', date_at + 11) - date_at - 11);
+            out += "<a class=\"day-link\" href=\"/day/";
+            out += date;
+            append_escaped(out, q);
+            out += "\"><span class=\"hidden-label\">";
+            out += date;
+            out += "</span></a>";
+        }
+        at = end + 1;
+    }
 }
 
 // The subscription to the feed of the page's tradition and script.
 void append_feed(std::string& out, const PageContext& c) {
     const std::string path = "/feeds/observances.ics" + query(c.tradition, c.lang);
-    out += "<p class=\"feed\">Subscribe to the New Year, festivals and practice days: ";
-    append_link(out, "webcal://" + std::string(c.authority) + path, "in a calendar app (webcal)");
-    out += " or ";
-    append_link(out, std::string(c.scheme) + "://" + std::string(c.authority) + path,
-                "as an iCalendar file (" + std::string(c.scheme) + ")");
-    out += "</p>\n";
+    const std::string scheme(c.scheme);
+    out += "<aside class=\"feed\" aria-label=\"iCalendar\"><p class=\"feed\">";
+    append_word(out, words::feed, c.lang);
+    out += ' ';
+    append_link(out, "webcal://" + std::string(c.authority) + path,
+                c.lang == "bo" ? std::string("webcal") : std::string(words::in_app.en) + " (webcal)");
+    out += c.lang == "bo" ? " \u00b7 " : " or ";
+    append_link(out, scheme + "://" + std::string(c.authority) + path,
+                c.lang == "bo" ? scheme : std::string(words::as_file.en) + " (" + scheme + ")");
+    out += "</p></aside>\n";
 }
 
 void append_tail(std::string& out) {
@@ -171,11 +310,11 @@ std::string month_page(year_month ym, const PageContext& c) {
     Neighbours n;
     if (has_page(ym - months{1}, c.tradition)) {
         n.before = "/month/" + iso_month(ym - months{1});
-        n.before_text = "Previous month";
+        n.before_text = words::previous_month;
     }
     if (has_page(ym + months{1}, c.tradition)) {
         n.after = "/month/" + iso_month(ym + months{1});
-        n.after_text = "Next month";
+        n.after_text = words::next_month;
     }
     std::string out;
     out.reserve(48 * 1024);
@@ -189,10 +328,14 @@ std::string month_page(year_month ym, const PageContext& c) {
                year >= printable.first && year <= printable.last
                    ? "/year/" + std::to_string(year)
                    : std::string(),
-               "The year, printable");
+               words::the_year, ym);
     print::PageOptions options = page_options(c);
     if (c.mark_today) options.today = sys_days{c.today};
-    print::append_month_page(out, ym, days, options);
+    std::string month;
+    print::append_month_page(month, ym, days, options);
+    out += "<main>\n";
+    link_days(out, month, c);
+    out += "</main>\n";
     append_feed(out, c);
     append_tail(out);
     return out;
@@ -212,22 +355,32 @@ std::string year_page(int32_t year, const PageContext& c) {
     const std::chrono::year y{static_cast<int>(year)};
     if (has_page((y - years{1}) / January, c.tradition)) {
         n.before = "/year/" + std::to_string(year - 1);
-        n.before_text = "Previous year";
+        n.before_text = words::previous_year;
     }
     if (has_page((y + years{1}) / December, c.tradition)) {
         n.after = "/year/" + std::to_string(year + 1);
-        n.after_text = "Next year";
+        n.after_text = words::next_year;
     }
-    append_nav(nav, "/year/" + std::to_string(year), n, c, {}, {});
+    append_nav(nav, "/year/" + std::to_string(year), n, c, {}, {},
+               y / (year == static_cast<int>(c.today.year()) ? c.today.month() : January));
+    // The pages between the links and the feed's box are the main content.
+    nav += "<main>\n";
     const size_t body = doc.find("<body>\n");
     const size_t style_end = doc.find("</style>");
-    if (body == std::string::npos || style_end == std::string::npos) return doc;
-    doc.insert(body + 7, nav);
-    doc.insert(style_end, site_style);
-    std::string feed;
-    append_feed(feed, c);
-    doc.insert(doc.rfind("</body>"), feed);
-    return doc;
+    const size_t body_end = doc.rfind("</body>");
+    if (body == std::string::npos || style_end == std::string::npos || body_end == std::string::npos)
+        return doc;
+    std::string out;
+    out.reserve(doc.size() + 64 * 1024);
+    out.append(doc, 0, style_end);
+    out += site_style;
+    out.append(doc, style_end, body + 7 - style_end);
+    out += nav;
+    link_days(out, std::string_view(doc).substr(body + 7, body_end - body - 7), c);
+    out += "</main>\n";
+    append_feed(out, c);
+    out.append(doc, body_end);
+    return out;
 }
 
 std::string day_page(year_month_day date, const PageContext& c) {
@@ -241,11 +394,11 @@ std::string day_page(year_month_day date, const PageContext& c) {
     Neighbours n;
     if (d > tsurphu::first_day(c.tradition)) {
         n.before = "/day/" + formats::iso_date(year_month_day{d - days{1}});
-        n.before_text = "Previous day";
+        n.before_text = words::previous_day;
     }
     if (d < tsurphu::last_day(c.tradition)) {
         n.after = "/day/" + formats::iso_date(year_month_day{d + days{1}});
-        n.after_text = "Next day";
+        n.after_text = words::next_day;
     }
     std::string out;
     append_head(out, formats::western_text(day) + " \u00b7 Tibetan calendar, " +
@@ -253,8 +406,9 @@ std::string day_page(year_month_day date, const PageContext& c) {
                 c.lang);
     const year_month ym = date.year() / date.month();
     append_nav(out, "/day/" + formats::iso_date(date), n, c,
-               has_page(ym, c.tradition) ? "/month/" + iso_month(ym) : std::string(), "The month");
-    out += "<section class=\"day-page\" data-month=\"" + iso_month(ym) + "\">\n<h1>";
+               has_page(ym, c.tradition) ? "/month/" + iso_month(ym) : std::string(), words::the_month,
+               ym);
+    out += "<main>\n<section class=\"day-page\" data-month=\"" + iso_month(ym) + "\">\n<h1>";
     append_escaped(out, formats::western_text(day));
     out += "</h1>\n<p class=\"tibetan\">";
     append_escaped(out, formats::tibetan_headline(day));
@@ -270,7 +424,7 @@ std::string day_page(year_month_day date, const PageContext& c) {
         append_escaped(out, detail.text);
         out += "</dd>";
     }
-    out += "</dl>\n</section>\n";
+    out += "</dl>\n</section>\n</main>\n";
     append_feed(out, c);
     append_tail(out);
     return out;

@@ -46,6 +46,7 @@ Representation represent(std::string body, const Reply& reply, bool cors, bool m
     if (may_compress) shared += "Vary: Accept-Encoding\r\n";
     shared += common_lines;
     if (cors) shared += "Access-Control-Allow-Origin: *\r\n";
+    if (!reply.location.empty()) shared += "Location: " + reply.location + "\r\n";
     shared += extra;
     r.head_304 = shared;
     r.head = "Content-Type: " + reply.type + "\r\nContent-Length: " +
@@ -174,6 +175,7 @@ std::string etag_of(std::string_view bytes) {
 std::string_view reason_phrase(int status) {
     switch (status) {
         case 200: return "OK";
+        case 303: return "See Other";
         case 304: return "Not Modified";
         case 400: return "Bad Request";
         case 404: return "Not Found";

@@ -2,6 +2,7 @@
 #include "serve/routes.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 
 #include "cli/answers.h"
@@ -72,16 +73,16 @@ std::string_view lang_of(const Target& t) {
 }
 
 Reply json_reply(const nlohmann::ordered_json& value, Lifetime lifetime = Lifetime::fixed) {
-    return {200, std::string(json_type), cli::json_text(value), lifetime};
+    return {200, std::string(json_type), cli::json_text(value), lifetime, {}};
 }
 
 Reply html_reply(std::string html, Lifetime lifetime = Lifetime::fixed) {
-    return {200, std::string(html_type), std::move(html), lifetime};
+    return {200, std::string(html_type), std::move(html), lifetime, {}};
 }
 
 Reply fixed_text(const Target& t, std::string_view type, std::string_view text) {
     allow_only(t, "/" + t.segments.back(), {});
-    return {200, std::string(type), std::string(text), Lifetime::fixed};
+    return {200, std::string(type), std::string(text), Lifetime::fixed, {}};
 }
 
 // --- the API -------------------------------------------------------------------
@@ -164,7 +165,7 @@ Reply feed(const Target& t, const RequestContext& c) {
     exports::write_events(exports::EventFormat::ics, from, to, o, script, c.stamp,
                           [&body](std::string_view bytes) { body += bytes; });
     // The time stamps are those of today (see server.cpp).
-    return {200, std::string(ics_type), std::move(body), Lifetime::today};
+    return {200, std::string(ics_type), std::move(body), Lifetime::today, {}};
 }
 
 // --- the pages -------------------------------------------------------------------
@@ -195,6 +196,28 @@ Reply page(const Target& t, const RequestContext& c) {
     return html_reply(year_page(cli::parse_number(text, "year", r.first, r.last), p));
 }
 
+// The pages' jump: the month's page, by its year and month.
+Reply jump(const Target& t) {
+    allow_only(t, "/month", {"year", "month", "tradition", "lang"});
+    const auto y = t.param("year"), m = t.param("month");
+    if (!y || !m) throw usage_error("give year and month");
+    const int32_t year = cli::parse_number(*y, "year", 1, 99999);
+    const int32_t month = cli::parse_number(*m, "month", 1, 12);
+    const tsurphu::Options o = options_of(t);
+    const std::string_view lang = lang_of(t);
+    char path[32];
+    std::snprintf(path, sizeof path, "/month/%04d-%02d", static_cast<int>(year), static_cast<int>(month));
+    std::string to = path;
+    std::string q;
+    if (o.tradition != tsurphu::Tradition::tsurphu) q += "tradition=" + std::string(tsurphu::name(o.tradition));
+    if (!lang.empty()) q += (q.empty() ? "lang=" : "&lang=") + std::string(lang);
+    if (!q.empty()) to += "?" + q;
+    Reply r{303, std::string(html_type), {}, Lifetime::none, to};
+    r.body = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + to +
+             "</title></head><body><main><a href=\"" + to + "\">" + to + "</a></main></body></html>\n";
+    return r;
+}
+
 bool is(const Target& t, std::initializer_list<std::string_view> prefix, size_t size) {
     if (t.segments.size() != size || t.segments.size() < prefix.size()) return false;
     return std::equal(prefix.begin(), prefix.end(), t.segments.begin());
@@ -203,14 +226,14 @@ bool is(const Target& t, std::initializer_list<std::string_view> prefix, size_t 
 }  // namespace
 
 Reply error_reply(int status, std::string_view reason, bool html) {
-    if (html) return {status, std::string(html_type), error_page(status, reason), Lifetime::none};
+    if (html) return {status, std::string(html_type), error_page(status, reason), Lifetime::none, {}};
     nlohmann::ordered_json j;
     j["error"] = std::string(reason);
     // The reason may quote a client's text, which the target's reading
     // has checked to be UTF-8; any other byte is replaced all the same.
     return {status, std::string(json_type),
             j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n",
-            Lifetime::none};
+            Lifetime::none, {}};
 }
 
 Reply answer(const Target& t, const RequestContext& c) {
@@ -224,6 +247,7 @@ Reply answer(const Target& t, const RequestContext& c) {
         if (is(t, {"feeds", "observances.ics"}, 2)) return feed(t, c);
         if (is(t, {""}, 1) || is(t, {"month"}, 2) || is(t, {"year"}, 2) || is(t, {"day"}, 2))
             return page(t, c);
+        if (is(t, {"month"}, 1)) return jump(t);
         if (is(t, {"api", "v1", "openapi.json"}, 3)) return fixed_text(t, json_type, openapi_json);
         if (is(t, {"robots.txt"}, 1)) return fixed_text(t, text_type, robots_txt);
         if (is(t, {"healthz"}, 1)) {

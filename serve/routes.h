@@ -10,6 +10,7 @@
 //   /api/v1/losar                  ?from=&to=&tradition= losar --json
 //   /feeds/observances.ics         ?tradition=&lang=&from=&to=   export events
 //   /, /month/YYYY-MM, /year/YYYY, /day/YYYY-MM-DD|today  ?tradition=&lang=   pages
+//   /month?year=&month=&tradition=&lang=   303 to the month's page (the pages' jump)
 //   /api/v1/openapi.json, /healthz, /robots.txt
 //
 // A bad date or parameter is a 400 whose reason is the one the command
@@ -39,6 +40,7 @@ struct Reply {
     std::string type;  // Content-Type
     std::string body;
     Lifetime lifetime = Lifetime::fixed;
+    std::string location;  // of a redirect (303)
 };
 
 struct RequestContext {

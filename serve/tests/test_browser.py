@@ -9,6 +9,7 @@ Skipped (77) where Selenium or the driver is missing."""
 import datetime
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -77,17 +78,17 @@ class BrowserTest(unittest.TestCase):
         marked = b.find_elements(By.CSS_SELECTOR, ".cell.today")
         self.assertEqual([c.get_attribute("data-date") for c in marked], [today.isoformat()])
         for step in (1, 2):
-            b.find_element(By.LINK_TEXT, "Next month").click()
+            b.find_element(By.CSS_SELECTOR, "nav a[rel=next]").click()
             self.assert_month(month_after(now, step))
         self.assertTrue(b.current_url.endswith("/month/%04d-%02d" % month_after(now, 2)))
-        b.find_element(By.LINK_TEXT, "Today").click()
+        b.find_element(By.PARTIAL_LINK_TEXT, "Today").click()
         self.assertEqual(b.current_url, self.server.base + "/")
         self.assert_month(now)
         # The other tradition: its lunar days, and the links keep it.
-        b.find_element(By.LINK_TEXT, "Phugpa").click()
+        b.find_element(By.PARTIAL_LINK_TEXT, "Phugpa").click()
         self.assertIn("tradition=phugpa", b.current_url)
         self.assert_month(now, "phugpa")
-        b.find_element(By.LINK_TEXT, "Next month").click()
+        b.find_element(By.CSS_SELECTOR, "nav a[rel=next]").click()
         self.assert_month(month_after(now, 1), "phugpa")
         # A known New Year: Losar of 2026 is Wednesday 18 February.
         b.get(self.server.base + "/month/2026-02")
@@ -104,8 +105,64 @@ class BrowserTest(unittest.TestCase):
                          "2026-02-18")
         b.get(self.server.base + "/year/2026")
         self.assertEqual(len(b.find_elements(By.CSS_SELECTOR, "section.month")), 12)
+        # A day's cell leads to its page; the jump to a month's.
+        b.get(self.server.base + "/month/2026-02?lang=bo")
+        b.find_element(By.CSS_SELECTOR, '.cell[data-date="2026-02-18"] a.day-link').click()
+        self.assertEqual(b.current_url, self.server.base + "/day/2026-02-18?lang=bo")
+        year = b.find_element(By.CSS_SELECTOR, "nav form input[name=year]")
+        year.clear()
+        year.send_keys("2031")
+        b.find_element(By.CSS_SELECTOR, "nav form select[name=month] option[value='7']").click()
+        b.find_element(By.CSS_SELECTOR, "nav form button").click()
+        self.assertEqual(b.current_url, self.server.base + "/month/2031-07?lang=bo")
+        self.assert_month((2031, 7))
         errors = [e for e in b.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
         self.assertEqual(errors, [])
+
+    def test_widths_and_scripts(self):
+        b = self.browser
+        for width in (390, 1280):
+            b.set_window_size(width, 900)
+            for lang in ("", "en", "bo"):
+                for path in ("/month/2026-02", "/", "/day/2026-02-18"):
+                    with self.subTest(width=width, lang=lang, path=path):
+                        b.get(self.server.base + path + (f"?lang={lang}" if lang else ""))
+                        self.assertEqual(b.find_element(By.TAG_NAME, "html").get_attribute("lang"),
+                                         "bo" if lang == "bo" else "en")
+                        inner = b.execute_script("return document.documentElement.clientWidth")
+                        scroll = b.execute_script("return document.documentElement.scrollWidth")
+                        self.assertLessEqual(scroll, inner)  # no sideways scrolling
+                        days = b.find_elements(By.CSS_SELECTOR, ".weekday")
+                        if path != "/day/2026-02-18":
+                            self.assertEqual(len(days), 7)
+                        for d in days:
+                            rect = d.rect
+                            self.assertTrue(d.is_displayed())
+                            self.assertGreater(rect["width"], 0)
+                            self.assertGreaterEqual(rect["height"], 12)  # a line, not squeezed
+                            self.assertLessEqual(rect["x"] + rect["width"], inner + 0.5)
+                        # The link to the Tibetan pages is named in Tibetan on every page.
+                        nav = b.find_element(By.CSS_SELECTOR, "nav.site").text.replace(
+                            "\u0f56\u0f7c\u0f51\u0f0b\u0f61\u0f72\u0f42", "")
+                        tibetan = sum("\u0f00" <= ch <= "\u0fff" for ch in nav)
+                        if lang == "en":
+                            self.assertEqual(tibetan, 0)
+                            self.assertIn("Today", nav)
+                        else:
+                            self.assertGreater(tibetan, 10)
+                            self.assertEqual("Today" in nav, lang == "")
+                        if lang == "bo":
+                            # Only the script names and the feed's scheme words stay Latin.
+                            words = set(re.findall(r"[A-Za-z]+", nav))
+                            self.assertLessEqual(words, {"English", "and", "Tibetan"})
+                            feed = b.find_element(By.CSS_SELECTOR, "p.feed").text
+                            self.assertLessEqual(set(re.findall(r"[A-Za-z]+", feed)), {"webcal", "http"})
+                            # Tibetan set no smaller than the Latin day number beside it reads.
+                            sizes = b.execute_script(
+                                "const c = document.querySelector('.cell[data-date] .lunar.bo') ||"
+                                " document.querySelector('.bo');"
+                                "return parseFloat(getComputedStyle(c).fontSize);")
+                            self.assertGreaterEqual(sizes, 11)
 
 
 if __name__ == "__main__":

@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/dates.h"
 #include "serve/settings.h"
 
 namespace {
@@ -75,6 +77,9 @@ void add_serve_command(CLI::App& app, cli::CommandContext&) {
         if (!args->listen.empty()) serve::parse_listen(args->listen, settings);
         if (!args->threads.empty()) settings.threads = serve::parse_threads(args->threads);
         settings.quiet = args->quiet;
+        // The server reads SOURCE_DATE_EPOCH for its feeds' time stamps; a
+        // bad one is a usage error of the command, before the server starts.
+        cli::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
         become_server(settings);
     });
 }

@@ -21,6 +21,7 @@
 #include "cli/dates.h"
 #include "cli/errors.h"
 #include "formats/day_json.h"
+#include "output/escaped.h"
 #include "serve/routes.h"
 #include "serve/target.h"
 
@@ -123,6 +124,12 @@ struct Service {
 
     HandlerResponse screen(const Request& req, Response& res) const {
         started = steady_clock::now();
+        // Range is ignored: every reply is the whole body with 200, as
+        // HTTP allows, so that no request can make a reply larger than the
+        // body (a header of many overlapping ranges would repeat it).  The
+        // library has parsed the ranges into this request, which it owns
+        // and hands to the handlers as const.
+        const_cast<Request&>(req).ranges.clear();
         if (req.method != "GET" && req.method != "HEAD") {
             // Refused before any body is read; the connection closes, so
             // that an unread body is not taken for the next request.
@@ -196,9 +203,9 @@ struct Service {
         if (settings.quiet) return;
         // A long target is cut: the line stays short whatever was sent.
         constexpr size_t logged_target = 256;
-        std::string target = log_escaped(std::string_view(req.target).substr(0, logged_target));
+        std::string target = escaped(std::string_view(req.target).substr(0, logged_target), Escape::log);
         if (req.target.size() > logged_target) target += "...";
-        std::string line = log_escaped(req.method.empty() ? "-" : req.method) + " " +
+        std::string line = escaped(req.method.empty() ? "-" : req.method, Escape::log) + " " +
                            (req.target.empty() ? "-" : target) + " " +
                            std::to_string(res.status) + " " +
                            std::to_string(req.method == "HEAD" ? 0 : res.body.size()) + " ";
@@ -237,7 +244,8 @@ int run(const Settings& settings) {
         const int64_t epoch = cli::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
         if (epoch >= 0) service.fixed_stamp = epoch;
     } catch (const cli::usage_error& e) {
-        say(std::string("tsurphu: ") + e.what());
+        say(std::string("tsurphu: ") + escaped(e.what(), Escape::message));
+        say("Try 'tsurphu serve --help' for more information.");
         return 2;
     }
 

@@ -268,5 +268,95 @@ class Signals(CommandTest):
                                      read_bytes(os.path.join(alone, last)))
 
 
+class NamedDescriptors(CommandTest):
+    """/dev/stdout, /dev/fd/N and the like are written through the open
+    descriptor as the shell left it, as `>` writes them, never replaced."""
+
+    def test_standard_output_into_a_pipe(self):
+        for name in ("/dev/stdout", "/proc/self/fd/1", "/dev/fd/1"):
+            with self.subTest(name=name):
+                p = subprocess.run([BIN, "date", "2026-02-18", "-o", name], cwd=self.dir,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=FIXED)
+                self.assertEqual((p.returncode, p.stderr), (0, b""), p)
+                self.assertEqual(p.stdout, stdout_of(["date", "2026-02-18"]))
+        self.assertEqual(self.files(), [])
+
+    def test_an_appended_file_keeps_what_comes_after(self):
+        log = os.path.join(self.dir, "log")
+        with open(log, "w") as f:
+            f.write("earlier\n")
+        script = 'echo before; "$0" date 2026-02-18 -o /dev/stdout; echo after'
+        with open(log, "ab") as f:
+            p = subprocess.run(["sh", "-c", script, BIN], stdout=f, stderr=subprocess.PIPE)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(read_bytes(log), b"earlier\nbefore\n" +
+                         stdout_of(["date", "2026-02-18"]) + b"after\n")
+        self.assertEqual(self.files(), ["log"])
+
+    def test_a_descriptor_of_a_pipe_and_one_not_open(self):
+        # As `-o >(gzip > y.gz)` hands the program /dev/fd/63.
+        read_end, write_end = os.pipe()
+        p = subprocess.Popen([BIN, "export", "days", "--year", "2026", "-o", f"/dev/fd/{write_end}"],
+                             pass_fds=[write_end], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        os.close(write_end)
+        with os.fdopen(read_end, "rb") as r:
+            got = r.read()
+        _, err = p.communicate(timeout=60)
+        self.assertEqual(p.returncode, 0, err)
+        self.assertEqual(got, stdout_of(["export", "days", "--year", "2026"]))
+        r = run(["date", "-o", "/dev/fd/9"], cwd=self.dir)
+        self.assertEqual((r.status, r.out), (1, ""), r)
+        self.assertEqual(r.err, "tsurphu: /dev/fd/9: Bad file descriptor\n")
+
+
+def as_nobody():
+    """The prefix that runs a command as nobody, or None where that cannot
+    be done (not root, or the build not reachable for nobody)."""
+    if not IS_ROOT or shutil.which("setpriv") is None:
+        return None
+    prefix = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+    p = subprocess.run(prefix + [BIN, "--version"], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+    return prefix if p.returncode == 0 else None
+
+
+class WrittenOver(CommandTest):
+    """A file the process may write but not replace is written over, as cp
+    writes it: in a sticky folder, or in a folder the process cannot write."""
+
+    def test_writable_files_that_cannot_be_replaced(self):
+        prefix = as_nobody()
+        if prefix is None:
+            self.skipTest("needs root, setpriv and a build that nobody may run")
+        os.chmod(self.dir, 0o755)
+        for mode in (0o1777, 0o755):
+            with self.subTest(folder=oct(mode)):
+                folder = os.path.join(self.dir, oct(mode))
+                os.mkdir(folder)
+                path = os.path.join(folder, "f")
+                with open(path, "w") as f:
+                    f.write("earlier, and longer than what replaces it " * 50)
+                os.chmod(path, 0o666)
+                os.chmod(folder, mode)
+                before = os.stat(path)
+                p = subprocess.run(prefix + [BIN, "date", "2026-02-18", "-o", path],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=FIXED)
+                self.assertEqual((p.returncode, p.stderr), (0, b""), p)
+                self.assertEqual(read_bytes(path), stdout_of(["date", "2026-02-18"]))
+                after = os.stat(path)
+                self.assertEqual((after.st_ino, after.st_uid), (before.st_ino, before.st_uid))
+                self.assertEqual(os.listdir(folder), ["f"])
+                # A failed run leaves the earlier text as it was.
+                os.chmod(folder, 0o777 | (mode & 0o1000))
+                with open(path, "w") as f:
+                    f.write("earlier")
+                os.chmod(folder, mode)
+                p = subprocess.run(prefix + [BIN, "date", "2026-02-18", "--tradition", "x",
+                                             "-o", path],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                self.assertEqual(p.returncode, 2, p)
+                self.assertEqual(read_bytes(path), b"earlier")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -390,6 +390,7 @@ bool TextFile::create_direct(const char* path) {
     kind_ = Kind::direct;
     failed_ = false;
     used_ = 0;
+    whole_size_ = 0;
     return true;
 }
 
@@ -517,7 +518,23 @@ bool TextFile::flush() {
         if (!write_out(buf_, used_)) failed_ = true;
         used_ = 0;
     }
+    if (kind_ == Kind::direct) return settle_direct();
     return !failed_;
+}
+
+bool TextFile::settle_direct() {
+    if (!failed_) {
+        const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+        if (at >= 0) whole_size_ = at;
+        return true;
+    }
+    // What was written since the last flush is taken back: the file ends
+    // where the last whole block did, and the next block may try again.
+    const int err = errno;
+    if (::ftruncate(fd_, whole_size_) == 0 && ::lseek(fd_, whole_size_, SEEK_SET) == whole_size_)
+        failed_ = false;
+    errno = err;
+    return false;
 }
 
 bool TextFile::commit() {

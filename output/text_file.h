@@ -39,7 +39,10 @@
 // Either way a temporary name, while it exists, is noted in
 // `unfinished_files`, whose remove_all() the handlers of the signals that
 // end the program call.
-// A file created with `create_direct` (report.dat) is written in place.
+// A file created with `create_direct` (report.dat) is written in place and
+// grows by whole blocks: each flush() either writes all that was gathered
+// since the one before, or (a full disk) takes back what of it reached the
+// file and returns false, so the file ends with the last whole block.
 #pragma once
 
 #include <sys/stat.h>
@@ -90,6 +93,8 @@ class TextFile {
     // printf-style formatting, then write().
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Hands buffered bytes to the system; false if any write so far failed.
+    // A direct file is cut back to its length at the flush before, and
+    // writes again after it.
     bool flush();
 
     // Replacing file: flushes, closes and puts the file in place.  Direct
@@ -134,6 +139,9 @@ class TextFile {
     bool open_gathering();
     // commit() of a rewrite: the gathered text over the earlier contents.
     bool copy_into_rewritten();
+    // The end of a direct file's flush: its whole length noted, or, after a
+    // failed write, the file cut back to the length noted before.
+    bool settle_direct();
     // The new file gets the earlier one's owner, group and mode, as far as
     // the process may give them.
     void keep_owner_and_mode(const struct stat& earlier) const;
@@ -162,6 +170,7 @@ class TextFile {
 
     int fd_ = -1;
     int rewrite_fd_ = -1;  // the file a rewrite writes over, while open
+    off_t whole_size_ = 0;  // a direct file's length at its last good flush
     bool failed_ = false;
     Kind kind_ = Kind::direct;
     std::string final_path_;

@@ -358,5 +358,28 @@ class WrittenOver(CommandTest):
                 self.assertEqual(read_bytes(path), b"earlier")
 
 
+class FullDisk(CommandTest):
+    @unittest.skipUnless(IS_ROOT and shutil.which("unshare"), "mounting a tmpfs needs root")
+    def test_report_dat_keeps_whole_displays(self):
+        # The explorer reports lunar day after lunar day onto a small tmpfs:
+        # the display that meets the full disk is taken back whole.
+        keys = "3\n1 1 2013\n" + "rt" * 40 + "e9"
+        script = ('mount -t tmpfs -o size=16k tmpfs "$1" && cd "$1" && '
+                  'printf "%s" "$2" | "$0" >/dev/null; cp report.dat "$3"')
+        kept = os.path.join(self.dir, "kept")
+        os.mkdir(os.path.join(self.dir, "small"))
+        p = subprocess.run(["unshare", "-m", "sh", "-c", script, BIN,
+                            os.path.join(self.dir, "small"), keys, kept],
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        text = read_bytes(kept)
+        self.assertGreater(len(text), 4096)
+        heading = b"\r\n2. Tsurphu, byed grub, 1852.\r\n"
+        displays = text.split(heading)
+        self.assertEqual(displays[0], b"")
+        for d in displays[1:]:
+            self.assertRegex(d, rb"\r\nJulian tithi time, mean: [0-9.]+, true: [0-9.]+\r\n\r\n$")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -381,5 +381,56 @@ class FullDisk(CommandTest):
             self.assertRegex(d, rb"\r\nJulian tithi time, mean: [0-9.]+, true: [0-9.]+\r\n\r\n$")
 
 
+def a_gone_process():
+    """The number of a process that has ended."""
+    p = subprocess.Popen(["true"])
+    p.wait()
+    return p.pid
+
+
+class KilledRuns(CommandTest):
+    """The moment between a temporary name and the rename that replaces an
+    earlier file: kill -9 there leaves the name, which the next writer in
+    that folder removes."""
+
+    def test_a_second_run_removes_what_kills_left(self):
+        folder = os.path.join(self.dir, "cal")
+        os.mkdir(folder)
+        self.run_ok(["calendar", "1853", "2400", "--dir", folder])
+        for delay in (0.005, 0.01, 0.015, 0.02, 0.025, 0.03, 0.04, 0.06, 0.08, 0.1):
+            p = subprocess.Popen([BIN, "calendar", "1853", "2400", "--dir", folder],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(delay)
+            p.kill()
+            p.wait()
+        self.run_ok(["calendar", "2013", "--dir", folder])
+        self.assertEqual(temporaries(folder), [])
+
+    def test_only_the_writers_own_names_of_ended_processes_go(self):
+        gone, alive = a_gone_process(), os.getpid()
+        stay = [f"ts_2013.txt.tmp-{alive}-0", f"notes.txt.tmp-{gone}-0",
+                f"ts_2013.txt.tmp-{gone}-x", "ts_2013.txt.tmp--0"]
+        go = [f"ts_2013.txt.tmp-{gone}-0", f"years.dat.tmp-{gone}-12", f"ts_9999.txt.tmp-{gone}-3"]
+        long_name = "n" * 250
+        cases = [
+            (["calendar", "2013", "--dir", "."], stay, go),
+            (["new-years", "2013"], stay, [f"years.dat.tmp-{gone}-1"]),
+            (["date", "-o", "out.txt"], stay + [f"ts_2013.txt.tmp-{gone}-0"],
+             [f"out.txt.tmp-{gone}-7"]),
+            (["date", "-o", long_name], stay, [long_name[:230] + f".tmp-{gone}-0"]),
+        ]
+        for i, (args, kept, removed) in enumerate(cases):
+            with self.subTest(args=args):
+                folder = os.path.join(self.dir, str(i))
+                os.mkdir(folder)
+                for name in kept + removed:
+                    with open(os.path.join(folder, name), "w") as f:
+                        f.write("left")
+                self.run_ok(args, cwd=folder)
+                left = set(temporaries(folder))
+                self.assertEqual(left & set(removed), set())
+                self.assertEqual(left, set(kept))
+
+
 if __name__ == "__main__":
     unittest.main()

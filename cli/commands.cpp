@@ -17,6 +17,7 @@
 #include "cli/command.h"
 #include "cli/terms.h"
 #include "output/ending_signals.h"
+#include "output/escaped.h"
 
 namespace cli {
 
@@ -39,24 +40,9 @@ std::string command_path(const CLI::App& app) {
 
 // A message is one line of text a terminal shows as it is: the parser's
 // messages may run over several lines, and a reason may repeat what the
-// user typed, escape sequences included.  Line breaks become spaces, every
-// other control character is written as \xHH.
+// user typed, escape sequences included (output/escaped.h).
 std::string one_line(std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string line;
-    line.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n' || c == '\r') {
-            line += ' ';
-        } else if (byte < 0x20 || byte == 0x7f) {
-            line += "\\x";
-            line += hex[byte >> 4];
-            line += hex[byte & 15];
-        } else {
-            line += c;
-        }
-    }
+    std::string line = escaped(text, Escape::message);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
 }
@@ -183,6 +169,24 @@ void keep_standard_streams() {
     }
 }
 
+// Every option that takes a value refuses an empty one: a
+// path, an address or a number left empty (an unset variable in a script)
+// is a usage error, never taken for "absent" or for standard output.
+void refuse_empty_values(CLI::App& app) {
+    for (CLI::Option* opt : app.get_options()) {
+        // A flag takes no value; an argument's own reading already refuses
+        // an empty one, in its own words.
+        if (opt->get_items_expected_max() == 0 || !opt->nonpositional()) continue;
+        opt->check(
+            [](const std::string& value) -> std::string {
+                return value.empty() ? "an empty value is not allowed" : std::string();
+            },
+            "");
+    }
+    for (CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+        refuse_empty_values(*sub);
+}
+
 void build(CLI::App& app, CommandContext& ctx) {
     app.name("tsurphu");
     // Help names each argument, never the parser's words for it; the usage
@@ -215,6 +219,7 @@ void build(CLI::App& app, CommandContext& ctx) {
     add_serve_command(app, ctx);
 #endif
     add_help_command(app);
+    refuse_empty_values(app);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ namespace {
 // The arguments both commands take.
 struct FileRun {
     std::string from, to, dir;
+    const CLI::Option* to_option = nullptr;  // TO, given (even empty) or not
 };
 
 struct YearSpan {
@@ -36,7 +37,7 @@ struct YearSpan {
 YearSpan year_span(const FileRun& run) {
     YearSpan s;
     s.from = parse_tibetan_year(run.from);
-    s.to = run.to.empty() ? s.from : parse_tibetan_year(run.to);
+    s.to = run.to_option->count() == 0 ? s.from : parse_tibetan_year(run.to);
     if (s.to < s.from)
         throw usage_error("the last year " + std::to_string(s.to) + " comes before the first, " +
                           std::to_string(s.from));
@@ -136,8 +137,9 @@ CLI::App* add_file_command(CLI::App& app, const char* name, const char* about,
     cmd->add_option("FROM", args->from, "First Tibetan year (1853 to 9999)")
         ->required()
         ->type_name("YEAR");
-    cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
-        ->type_name("YEAR");
+    args->to_option =
+        cmd->add_option("TO", args->to, "Last Tibetan year, inclusive (default: FROM)")
+            ->type_name("YEAR");
     cmd->add_option("--dir", args->dir, "Write into the folder DIR (default: the working folder)")
         ->type_name("DIR");
     add_tsurphu_only_option(*cmd);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cli/errors.h"
+#include "output/stale_temporaries.h"
 #include "output/text_file.h"
 
 namespace cli {
@@ -22,6 +23,8 @@ failure system_failure(const std::string& what, int err) {
 Output::Output(std::string path) : path_(std::move(path)) {
     if (path_ == "-") path_.clear();
     if (path_.empty()) return;
+    // Temporary names a killed run of this path left behind go first.
+    remove_stale_temporaries_of(path_);
     file_ = std::make_unique<TextFile>();
     errno = 0;
     if (!file_->create_replacing(path_.c_str())) throw system_failure(path_, errno);

@@ -8,8 +8,8 @@
 // name in its own folder and renamed into place by commit() only when
 // complete; a failed or abandoned file leaves nothing behind, and an
 // earlier file of that name stays as it was.  A link is followed; a device
-// or FIFO is written in place (output/text_file.h says what is done with
-// each kind of path).  Bytes are written as given
+// or FIFO is written in place, /dev/stdout and /dev/fd/N through the open
+// descriptor (output/text_file.h says what is done with each kind of path).  Bytes are written as given
 // (no CR LF conversion: JSON, CSV, HTML and text alike).
 //
 // Nothing reaches standard output before the first 64 KiB have gathered or

@@ -16,6 +16,7 @@
 #include "arith/diagnostics.h"
 #include "arith/figures.h"
 #include "output/run_files.h"
+#include "output/stale_temporaries.h"
 #include "output/text_file.h"
 
 using namespace tsurphu::core;
@@ -255,6 +256,7 @@ class ParallelRun {
 CalendarYearsResult write_calendar_years(RunState& s, int32_t from, int32_t to,
                                          const std::string& dir, const CalendarYearHooks& hooks,
                                          int workers) {
+    remove_stale_temporaries(dir, is_calendar_file_name);
     if (workers <= 1 || to <= from) return single_thread(s, from, to, dir, hooks);
     ParallelRun run(s, from, to, dir, workers);
     if (!run.started()) return single_thread(s, from, to, dir, hooks);

@@ -6,6 +6,7 @@
 #include "names/name_tables.h"
 #include "output/line_builder.h"
 #include "output/run_files.h"
+#include "output/stale_temporaries.h"
 
 using namespace tsurphu::core;
 
@@ -22,6 +23,7 @@ void build_year_line(LineBuilder& l, const RunState& s, int32_t y) {
 
 WriteResult write_new_year_list(RunState& s, int32_t first, int32_t finish, const std::string& path,
                                 const MonthProgress& on_month) {
+    remove_stale_temporaries_of(path);
     if (!out_file.create_replacing(path.c_str())) return WriteResult::open_failed;
     s.tib_year = first;
     s.tib_month = 1;

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,60 +64,197 @@ TextFile::~TextFile() {
 
 bool TextFile::create_replacing(const char* path) {
     discard();
-    // A link is followed to what it names, so that the link stays a link
-    // and its target gets the new file; a dangling link is created through.
-    final_path_ = path;
-    if (!follow_links(final_path_)) return false;
+    // A name of one of the process's open descriptors (/dev/stdout, /dev/fd/N)
+    // is written through that descriptor as it stands, as `>` does: its
+    // offset and append mode are the shell's, so `>> log` keeps what follows.
+    if (const int named = named_descriptor(path); named != -1) {
+        if (named < 0) return false;
+        return open_descriptor(named);
+    }
+    // The kernel follows the links, with the system's protections (such as
+    // fs.protected_symlinks): what they lead to is looked at through a
+    // descriptor, never by a name read by hand.
+    const int found = ::open(path, O_PATH | O_CLOEXEC);
+    if (found < 0) {
+        if (errno != ENOENT) return false;
+        return create_where_nothing_is(path);
+    }
     struct stat st;
-    const bool exists = ::stat(final_path_.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
+    if (::fstat(found, &st) != 0) {
+        const int err = errno;
+        ::close(found);
+        errno = err;
         return false;
     }
-    // A device, a FIFO or a socket is not replaced but written, as a shell
-    // redirection writes it.
-    if (exists && !S_ISREG(st.st_mode)) return open_in_place();
-    // A file the process may not write is left as it is, as cp leaves it.
-    if (exists && ::faccessat(AT_FDCWD, final_path_.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    bool good = false;
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        // A device, a FIFO or a socket is not replaced but written, as a
+        // shell redirection writes it.
+        good = open_in_place(path);
+    } else if (::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) {
+        // A file the process may not write is left as it is, as cp leaves it.
+    } else if (!final_name(path, found)) {
+        // A link, without /proc to tell the name it leads to: the file is
+        // written where it is.
+        good = open_rewrite(path);
+    } else if (!replaceable(final_path_, st)) {
+        // A file the process may write but not replace (its folder is not
+        // writable, or is sticky and another's) is written over, as cp does.
+        good = open_rewrite(path);
+    } else {
+        good = open_replacing(&st);
+    }
+    const int err = errno;
+    ::close(found);
+    errno = err;
+    return good;
+}
+
+int TextFile::named_descriptor(const char* path) {
+    // Linux names each of a process's descriptors in /proc and in /dev.
+    const std::string_view p(path);
+    std::string_view number;
+    if (p == "/dev/stdout") number = "1";
+    else if (p == "/dev/stderr") number = "2";
+    else if (p.starts_with("/dev/fd/")) number = p.substr(8);
+    else if (p.starts_with("/proc/self/fd/")) number = p.substr(14);
+    else return -1;
+    int fd = -1;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), fd);
+    if (number.empty() || ec != std::errc() || end != number.data() + number.size() || fd < 0)
+        return -1;  // not a descriptor's name: an ordinary path
+    if (::fcntl(fd, F_GETFD) < 0) {
+        errno = EBADF;
+        return -2;
+    }
+    return fd;
+}
+
+bool TextFile::open_descriptor(int fd) {
+    fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    if (fd_ < 0) return false;
+    kind_ = Kind::in_place;
+    failed_ = false;
+    used_ = 0;
+    return true;
+}
+
+bool TextFile::create_where_nothing_is(const char* path) {
+    struct stat st;
+    if (::lstat(path, &st) != 0 || !S_ISLNK(st.st_mode)) {
+        final_path_ = path;  // a free name (or a folder that is not there)
+        return open_replacing(nullptr);
+    }
+    // A dangling link: the kernel creates what it names, which tells the
+    // name; the empty file then makes way for the whole one.
+    const int made = ::open(path, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+    if (made < 0) return false;
+    const bool named = resolved_name(made, final_path_);
+    if (!named) {
+        rewrite_fd_ = made;  // written where it is
+        return open_gathering();
+    }
+    ::unlink(final_path_.c_str());
+    ::close(made);
+    return open_replacing(nullptr);
+}
+
+bool TextFile::final_name(const char* path, int found) {
+    struct stat st;
+    if (::lstat(path, &st) == 0 && !S_ISLNK(st.st_mode)) {
+        final_path_ = path;  // the file itself: a rename at `path` replaces it
+        return true;
+    }
+    return resolved_name(found, final_path_);
+}
+
+bool TextFile::resolved_name(int fd, std::string& name) {
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(fd_path(fd).text, target, sizeof target);
+    if (n <= 0 || static_cast<size_t>(n) == sizeof target || target[0] != '/') return false;
+    name.assign(target, static_cast<size_t>(n));
+    return true;
+}
+
+bool TextFile::replaceable(const std::string& path, const struct stat& file) {
+    const std::string folder = folder_of(path);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    struct stat dir;
+    if (::stat(folder.c_str(), &dir) != 0) return false;
+    // In a sticky folder only the file's owner, the folder's, or a process
+    // that may act for any owner renames over a file.
+    const uid_t me = ::geteuid();
+    return !(dir.st_mode & S_ISVTX) || me == 0 || file.st_uid == me || dir.st_uid == me;
+}
+
+bool TextFile::open_replacing(const struct stat* earlier) {
     kind_ = Kind::unnamed;
     fd_ = open_unnamed();
     if (fd_ < 0) {
         kind_ = Kind::named;
         if (!open_named()) return false;
     }
-    if (exists) keep_owner_and_mode(st);
+    if (earlier != nullptr) keep_owner_and_mode(*earlier);
     failed_ = false;
     used_ = 0;
     return true;
 }
 
-bool TextFile::follow_links(std::string& path) {
-    // As many links as the system follows in one path (SYMLOOP_MAX).
-    constexpr int most_links = 40;
-    for (int i = 0; i < most_links; ++i) {
-        struct stat st;
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-        char target[PATH_MAX];
-        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
-        if (n < 0) return false;
-        if (static_cast<size_t>(n) == sizeof target) {
-            errno = ENAMETOOLONG;
-            return false;
-        }
-        const std::string_view to(target, static_cast<size_t>(n));
-        path = to.front() == '/' ? std::string(to) : folder_of(path) + "/" + std::string(to);
-    }
-    errno = ELOOP;
-    return false;
-}
-
-bool TextFile::open_in_place() {
-    fd_ = ::open(final_path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+bool TextFile::open_in_place(const char* path) {
+    fd_ = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) return false;
     kind_ = Kind::in_place;
     failed_ = false;
     used_ = 0;
     return true;
+}
+
+bool TextFile::open_rewrite(const char* path) {
+    // Opened now, so that a file that cannot be written is refused before
+    // anything is made.
+    rewrite_fd_ = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (rewrite_fd_ < 0) return false;
+    return open_gathering();
+}
+
+bool TextFile::open_gathering() {
+    // The file is emptied and written only once the whole text is ready,
+    // which until then goes to an anonymous file in memory.
+    fd_ = ::memfd_create("tsurphu-output", MFD_CLOEXEC);
+    if (fd_ < 0) {
+        const int err = errno;
+        ::close(rewrite_fd_);
+        rewrite_fd_ = -1;
+        errno = err;
+        return false;
+    }
+    kind_ = Kind::rewrite;
+    failed_ = false;
+    used_ = 0;
+    return true;
+}
+
+bool TextFile::copy_into_rewritten() {
+    // The whole text is in fd_: it goes over the earlier contents from the
+    // start, and the file is cut to its length.
+    const off_t size = ::lseek(fd_, 0, SEEK_CUR);
+    if (size < 0 || ::lseek(rewrite_fd_, 0, SEEK_SET) != 0) return false;
+    const int gathered = fd_;
+    off_t at = 0;
+    bool good = true;
+    while (good && at < size) {
+        const ssize_t got = ::pread(gathered, buf_,
+                                    static_cast<size_t>(std::min<off_t>(sizeof buf_, size - at)), at);
+        if (got < 0 && errno == EINTR) continue;
+        // write_out writes to fd_ (and honours the failing-write test hook).
+        fd_ = rewrite_fd_;
+        good = got > 0 && write_out(buf_, static_cast<size_t>(got));
+        fd_ = gathered;
+        at += got;
+    }
+    return good && ::ftruncate(rewrite_fd_, size) == 0;
 }
 
 void TextFile::keep_owner_and_mode(const struct stat& earlier) const {
@@ -252,6 +390,7 @@ bool TextFile::create_direct(const char* path) {
     kind_ = Kind::direct;
     failed_ = false;
     used_ = 0;
+    whole_size_ = 0;
     return true;
 }
 
@@ -379,7 +518,23 @@ bool TextFile::flush() {
         if (!write_out(buf_, used_)) failed_ = true;
         used_ = 0;
     }
+    if (kind_ == Kind::direct) return settle_direct();
     return !failed_;
+}
+
+bool TextFile::settle_direct() {
+    if (!failed_) {
+        const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+        if (at >= 0) whole_size_ = at;
+        return true;
+    }
+    // What was written since the last flush is taken back: the file ends
+    // where the last whole block did, and the next block may try again.
+    const int err = errno;
+    if (::ftruncate(fd_, whole_size_) == 0 && ::lseek(fd_, whole_size_, SEEK_SET) == whole_size_)
+        failed_ = false;
+    errno = err;
+    return false;
 }
 
 bool TextFile::commit() {
@@ -387,6 +542,11 @@ bool TextFile::commit() {
     bool good = flush();
     if (kind_ == Kind::unnamed && good) {
         good = link_into_place();
+    } else if (kind_ == Kind::rewrite) {
+        good = good && copy_into_rewritten();
+        if (::close(rewrite_fd_) != 0) good = false;
+        ::close(fd_);
+        rewrite_fd_ = fd_ = -1;
     } else {
         if (kind_ == Kind::named && good) start_writeback();
         if (::close(fd_) != 0 && good) good = false;
@@ -407,6 +567,8 @@ void TextFile::discard() {
     if (kind_ == Kind::direct) flush();  // report.dat keeps what was written
     ::close(fd_);                        // an unnamed file goes with it
     fd_ = -1;
+    if (rewrite_fd_ >= 0) ::close(rewrite_fd_);  // the earlier contents untouched
+    rewrite_fd_ = -1;
     if (kind_ == Kind::named) {
         ::unlink(temp_path_.c_str());
         forget_temp_name();

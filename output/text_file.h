@@ -10,11 +10,19 @@
 // it is complete, so a failed run leaves an earlier file of that name
 // intact, and a run that is ended leaves no temporary file.  What is at the
 // path is treated as a shell redirection and cp would treat it:
-// - a symbolic link is followed, and what it names is replaced (or
-//   created, for a dangling link): the link stays a link;
+// - a name of one of the process's open descriptors (/dev/stdout,
+//   /dev/stderr, /dev/fd/N, /proc/self/fd/N) is written through that
+//   descriptor as it stands, at its offset and in its append mode;
+// - links are followed by the kernel (with the system's link protections),
+//   and what they name is replaced (or created, for a dangling link): the
+//   link stays a link;
 // - a device, a FIFO or a socket is opened and written in place;
 // - a folder is refused (EISDIR), and so is a file the process may not
 //   write (EACCES), which stays as it is;
+// - a file the process may write but not replace (in a folder it cannot
+//   write, or another's file in a sticky folder) is written over once the
+//   whole text is ready, as cp writes it: not atomic, a failure part-way
+//   leaves it cut;
 // - a replaced file keeps its mode, and its owner and group as far as the
 //   process may give them;
 // - the temporary name is cut to fit one name of the folder (NAME_MAX).
@@ -31,7 +39,10 @@
 // Either way a temporary name, while it exists, is noted in
 // `unfinished_files`, whose remove_all() the handlers of the signals that
 // end the program call.
-// A file created with `create_direct` (report.dat) is written in place.
+// A file created with `create_direct` (report.dat) is written in place and
+// grows by whole blocks: each flush() either writes all that was gathered
+// since the one before, or (a full disk) takes back what of it reached the
+// file and returns false, so the file ends with the last whole block.
 #pragma once
 
 #include <sys/stat.h>
@@ -82,6 +93,8 @@ class TextFile {
     // printf-style formatting, then write().
     void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     // Hands buffered bytes to the system; false if any write so far failed.
+    // A direct file is cut back to its length at the flush before, and
+    // writes again after it.
     bool flush();
 
     // Replacing file: flushes, closes and puts the file in place.  Direct
@@ -95,14 +108,40 @@ class TextFile {
     // direct: report.dat, created or emptied; in_place: a device, FIFO or
     // socket found at a replacing create's path, written as it is; named,
     // unnamed: the replacing file, under a temporary name or none.
-    enum class Kind { direct, in_place, named, unnamed };
+    // rewrite: a file that may be written but not replaced, its new text
+    // gathered apart and written over it by commit().
+    enum class Kind { direct, in_place, named, unnamed, rewrite };
 
-    // Follows the links `path` names, if any, to the path they lead to
-    // (which may not exist); false (errno set) for a loop or an unreadable
-    // link.
-    static bool follow_links(std::string& path);
-    // Opens the device, FIFO or socket at final_path_ for writing.
-    bool open_in_place();
+    // The descriptor a path such as /dev/stdout or /dev/fd/3 names; -1 for
+    // a path that names none, -2 (errno EBADF) for one that is not open.
+    static int named_descriptor(const char* path);
+    // Writes through a copy of the open descriptor `fd`.
+    bool open_descriptor(int fd);
+    // create_replacing where no file is found: a free name, or a dangling
+    // link, whose target is created.
+    bool create_where_nothing_is(const char* path);
+    // The name a new file takes to replace the file `found` opened at
+    // `path`, into final_path_: `path` itself, or where its link leads;
+    // false for a link without /proc.
+    bool final_name(const char* path, int found);
+    // The path the kernel found for `fd`, from /proc; false without /proc.
+    static bool resolved_name(int fd, std::string& name);
+    // Whether the process may rename a new file over `file` at `path`.
+    static bool replaceable(const std::string& path, const struct stat& file);
+    // The new file of a replacing create at final_path_; `earlier`, the
+    // file it replaces, if any, gives its owner and mode.
+    bool open_replacing(const struct stat* earlier);
+    // Opens the device, FIFO or socket at `path` for writing.
+    bool open_in_place(const char* path);
+    // Opens `path` to be written over at commit().
+    bool open_rewrite(const char* path);
+    // A rewrite of rewrite_fd_: the text gathered in memory until commit().
+    bool open_gathering();
+    // commit() of a rewrite: the gathered text over the earlier contents.
+    bool copy_into_rewritten();
+    // The end of a direct file's flush: its whole length noted, or, after a
+    // failed write, the file cut back to the length noted before.
+    bool settle_direct();
     // The new file gets the earlier one's owner, group and mode, as far as
     // the process may give them.
     void keep_owner_and_mode(const struct stat& earlier) const;
@@ -130,6 +169,8 @@ class TextFile {
     void append(const char* data, size_t len);
 
     int fd_ = -1;
+    int rewrite_fd_ = -1;  // the file a rewrite writes over, while open
+    off_t whole_size_ = 0;  // a direct file's length at its last good flush
     bool failed_ = false;
     Kind kind_ = Kind::direct;
     std::string final_path_;

@@ -5,14 +5,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "cli/command.h"
 #include "formats/day_json.h"
 #include "print/calendar_pages.h"
+#include "print/font_file.h"
 #include "print/printable_years.h"
 #include "print/tibetan_year_pages.h"
 
@@ -60,21 +59,6 @@ sys_days page_today() {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     if (epoch == nullptr || *epoch == '\0') return sys_days(cli::today());
     return floor<days>(sys_seconds(seconds(cli::epoch_seconds(epoch, 0))));
-}
-
-// The font file of --embed-font, whole; a file that cannot be read or is
-// no font is refused before anything is written.
-std::string read_font(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw cli::usage_error("--embed-font: cannot read " + path + ": " + std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw cli::usage_error("--embed-font: cannot read " + path);
-    std::string font = std::move(bytes).str();
-    if (print::font_format(font).empty())
-        throw cli::usage_error("--embed-font: " + path +
-                               " is not a font file (TrueType, OpenType, WOFF or WOFF2)");
-    return font;
 }
 
 std::string help_footer() {
@@ -156,7 +140,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
             options.tibetan = *ctx.lang == tsurphu::Script::tibetan;
         }
         if (!font->empty()) {
-            options.font = read_font(*font);
+            options.font = print::read_font_file(*font, "--embed-font");
             options.font_format = print::font_format(options.font);
         }
         if (tibetan) {

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "cli/dates.h"
+#include "output/escaped.h"
 #include "serve/server.h"
 #include "serve/target.h"
 
@@ -263,7 +264,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         line += ' ';
         line += client_text_;
         line += " \"";
-        line += request_line_.empty() ? "-" : log_escaped(request_line_);
+        line += request_line_.empty() ? "-" : escaped(request_line_, Escape::log);
         line += "\" ";
         line += std::to_string(status_);
         line += ' ';

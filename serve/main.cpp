@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/errors.h"
+#include "output/escaped.h"
 #include "serve/server.h"
 #include "serve/settings.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
         }
     } catch (const cli::usage_error& e) {
         std::fprintf(stderr, "tsurphu: %s\nTry 'tsurphu serve --help' for more information.\n",
-                     e.what());
+                     escaped(e.what(), Escape::message).c_str());
         return 2;
     }
     return serve::run(settings);

@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/dates.h"
 #include "serve/settings.h"
 
 namespace {
@@ -85,6 +87,9 @@ void add_serve_command(CLI::App& app, cli::CommandContext&) {
         if (!args->per_client.empty()) settings.per_client = serve::parse_per_client(args->per_client);
         if (!args->public_url.empty()) serve::parse_public_url(args->public_url, settings);
         settings.quiet = args->quiet;
+        // The server reads SOURCE_DATE_EPOCH for its feeds' time stamps; a
+        // bad one is a usage error of the command, before the server starts.
+        cli::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
         become_server(settings);
     });
 }

@@ -17,6 +17,7 @@
 
 #include "cli/dates.h"
 #include "cli/errors.h"
+#include "output/escaped.h"
 #include "serve/connection.h"
 
 namespace serve {
@@ -117,7 +118,8 @@ int run(const Settings& settings) {
         const int64_t epoch = cli::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
         if (epoch >= 0) shared->service.fixed_stamp = epoch;
     } catch (const cli::usage_error& e) {
-        say(std::string("tsurphu: ") + e.what());
+        say(std::string("tsurphu: ") + escaped(e.what(), Escape::message));
+        say("Try 'tsurphu serve --help' for more information.");
         return 2;
     }
     shared->quiet = settings.quiet;

@@ -105,21 +105,4 @@ Target parse_target(std::string_view target) {
     return t;
 }
 
-std::string log_escaped(std::string_view text) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto b = static_cast<uint8_t>(c);
-        if (b >= 0x20 && b < 0x7F && c != '\\' && c != '"') {
-            out += c;
-        } else {
-            out += "\\x";
-            out += digits[b >> 4];
-            out += digits[b & 0xFu];
-        }
-    }
-    return out;
-}
-
 }  // namespace serve

@@ -38,8 +38,4 @@ struct Target {
 // given twice.
 Target parse_target(std::string_view target);
 
-// Text from a client made safe for a log line: printable ASCII as it is,
-// every other byte, the backslash and the double quote as \xHH.
-std::string log_escaped(std::string_view text);
-
 }  // namespace serve

@@ -126,8 +126,16 @@ def print_year(tsurphu, year, tradition="tsurphu", env=None, args=()):
 # --- cli ---------------------------------------------------------------------
 
 def check_cli(tsurphu, out, f):
+    # A font is read only from a regular file of a font's size: a device is
+    # never read to its end, a FIFO without a writer never waited on.
+    fifo = os.path.join(out, "font-fifo")
+    if not os.path.exists(fifo):
+        os.mkfifo(fifo)
     # Refused before anything is written: status 2, a reason, no data.
     for args, reason in [
+        (["2026", "--embed-font", "/dev/zero"], "cannot read /dev/zero: not a regular file"),
+        (["2026", "--embed-font", fifo], "not a regular file"),
+        (["2026", "--embed-font", out], "not a regular file"),
         (["1853"], "1854 to 9999"),       # covered only from February
         (["10000"], "1854 to 9999"),      # covered only to March
         (["0"], "1854 to 9999"),

@@ -137,6 +137,25 @@ class HttpTest(unittest.TestCase):
                 self.assertIn(b"\r\nX-Content-Type-Options: nosniff\r\n", response)
                 self.assert_answering()
 
+    def test_range_is_ignored(self):
+        # Many overlapping ranges would repeat the body as many times: every
+        # reply is the whole body, once, with 200.
+        path = "/api/v1/losar?from=2000&to=2009"
+        whole = self.server.get(path)[2]
+        ranges = ",".join(["0-"] * 41)
+        for value in ["bytes=0-9", "bytes=" + ranges, "bytes=5-1,0-"]:
+            with self.subTest(range=value[:30]):
+                response = self.server.raw(
+                    b"GET " + path.encode() + b" HTTP/1.1\r\nHost: x\r\nRange: " +
+                    value.encode() + b"\r\nConnection: close\r\n\r\n")
+                head, _, body = response.partition(b"\r\n\r\n")
+                self.assertIn(status_of(response), (200, 416), head)
+                self.assertLessEqual(len(body), len(whole))
+                if status_of(response) == 200:
+                    self.assertEqual(body, whole)
+                self.assertNotIn(b"Content-Range", head)
+        self.assert_answering()
+
     def test_slow_clients(self):
         s = self.server
         # Within the limits: a request sent a few bytes at a time is answered.
@@ -206,11 +225,20 @@ class LifeTest(unittest.TestCase):
             (["--per-client", "0"], "--per-client 0 is outside 1 to 100000"),
             (["--public-url", "ftp://x"], "--public-url 'ftp://x': give http://HOST or https://HOST"),
             (["--public-url", "https://x/cal"], "--public-url 'https://x/cal': only a host and a port, no path"),
+            (["--listen", ""], "--listen: an empty value is not allowed"),
+            (["--threads", ""], "--threads: an empty value is not allowed"),
         ]:
             with self.subTest(args=args):
                 status, out, err = run(["serve", *args])
                 self.assertEqual((status, out), (2, b""))
                 self.assertEqual(err, f"tsurphu: {reason}\nTry 'tsurphu serve --help' for more information.\n")
+        # The environment is read before the server starts, and refused as
+        # the other commands refuse it.
+        status, out, err = run(["serve", "--listen", "127.0.0.1:0"],
+                               env={"SOURCE_DATE_EPOCH": "soon"})
+        self.assertEqual((status, out), (2, b""))
+        self.assertTrue(err.startswith("tsurphu: SOURCE_DATE_EPOCH must be"), err)
+        self.assertTrue(err.endswith("\nTry 'tsurphu serve --help' for more information.\n"), err)
 
     def test_address_in_use(self):
         with socket.socket() as holder:

@@ -117,6 +117,8 @@ class UsageErrors(CommandTest):
             (["month", ""], "'' is not a month of the form YYYY-MM", "month"),
             (["losar", ""], "year '' is not a number", "losar"),
             (["losar", "2026", ""], "year '' is not a number", "losar"),
+            (["calendar", "2013", ""], "year '' is not a number", "calendar"),
+            (["new-years", "2013", ""], "year '' is not a number", "new-years"),
             (["calendar", "2013", "--dir", "nowhere"],
              "--dir nowhere: No such file or directory", "calendar"),
             (["calendar", "2013", "--tradition", "phugpa"],
@@ -129,6 +131,28 @@ class UsageErrors(CommandTest):
                 self.assert_usage_error(args, reason, command)
                 self.assertEqual(self.files(), [])
 
+    def test_empty_values_are_refused(self):
+        # A path, an address or a number left empty is refused, never taken
+        # for standard output, the working folder or a default.
+        cases = [
+            (["date", "2026-02-18", "-o", ""], "--output", "date"),
+            (["losar", "2026", "--output", ""], "--output", "losar"),
+            (["calendar", "2013", "--dir", ""], "--dir", "calendar"),
+            (["new-years", "2013", "--dir", ""], "--dir", "new-years"),
+            (["export", "days", "--year", ""], "--year", "export days"),
+            (["export", "days", "--year", "2026", "--output", ""], "--output", "export days"),
+            (["export", "events", "--year", "2026", "--only", ""], "--only", "export events"),
+            (["print", "2026", "--embed-font", ""], "--embed-font", "print"),
+            (["serve", "--listen", ""], "--listen", "serve"),
+            (["serve", "--threads", ""], "--threads", "serve"),
+        ]
+        for args, option, command in cases:
+            if args[0] in ("export", "print", "serve") and args[0] not in FRONT_ENDS:
+                continue
+            with self.subTest(args=args):
+                self.assert_usage_error(args, f"{option}: an empty value is not allowed", command)
+                self.assertEqual(self.files(), [])
+
     def test_control_characters_are_quoted_in_messages(self):
         # An argument repeated in a message cannot move the cursor, clear
         # the screen or set the title of the user's terminal.
@@ -137,6 +161,12 @@ class UsageErrors(CommandTest):
              "'\\x1b[2J2026-01-01' is not a date of the form YYYY-MM-DD", "date"),
             (["bogus\x07"], "unknown command 'bogus\\x07'", None),
             (["month", "2026-\x7f1"], "'2026-\\x7f1' is not a month of the form YYYY-MM", "month"),
+            # The C1 controls (CSI, OSC, ST) are controls too, whether as
+            # characters or as stray bytes; Tibetan text stays as it is.
+            (["date", "\u009b2J\u009d0;x\u009c"],
+             "'\\xc2\\x9b2J\\xc2\\x9d0;x\\xc2\\x9c' is not a date of the form YYYY-MM-DD", "date"),
+            (["date", "\udc9b2J\u0f40"],
+             "'\\x9b2J\u0f40' is not a date of the form YYYY-MM-DD", "date"),
         ]
         for args, reason, command in cases:
             with self.subTest(args=args):

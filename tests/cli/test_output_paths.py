@@ -268,5 +268,169 @@ class Signals(CommandTest):
                                      read_bytes(os.path.join(alone, last)))
 
 
+class NamedDescriptors(CommandTest):
+    """/dev/stdout, /dev/fd/N and the like are written through the open
+    descriptor as the shell left it, as `>` writes them, never replaced."""
+
+    def test_standard_output_into_a_pipe(self):
+        for name in ("/dev/stdout", "/proc/self/fd/1", "/dev/fd/1"):
+            with self.subTest(name=name):
+                p = subprocess.run([BIN, "date", "2026-02-18", "-o", name], cwd=self.dir,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=FIXED)
+                self.assertEqual((p.returncode, p.stderr), (0, b""), p)
+                self.assertEqual(p.stdout, stdout_of(["date", "2026-02-18"]))
+        self.assertEqual(self.files(), [])
+
+    def test_an_appended_file_keeps_what_comes_after(self):
+        log = os.path.join(self.dir, "log")
+        with open(log, "w") as f:
+            f.write("earlier\n")
+        script = 'echo before; "$0" date 2026-02-18 -o /dev/stdout; echo after'
+        with open(log, "ab") as f:
+            p = subprocess.run(["sh", "-c", script, BIN], stdout=f, stderr=subprocess.PIPE)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(read_bytes(log), b"earlier\nbefore\n" +
+                         stdout_of(["date", "2026-02-18"]) + b"after\n")
+        self.assertEqual(self.files(), ["log"])
+
+    def test_a_descriptor_of_a_pipe_and_one_not_open(self):
+        # As `-o >(gzip > y.gz)` hands the program /dev/fd/63.
+        read_end, write_end = os.pipe()
+        p = subprocess.Popen([BIN, "export", "days", "--year", "2026", "-o", f"/dev/fd/{write_end}"],
+                             pass_fds=[write_end], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        os.close(write_end)
+        with os.fdopen(read_end, "rb") as r:
+            got = r.read()
+        _, err = p.communicate(timeout=60)
+        self.assertEqual(p.returncode, 0, err)
+        self.assertEqual(got, stdout_of(["export", "days", "--year", "2026"]))
+        r = run(["date", "-o", "/dev/fd/9"], cwd=self.dir)
+        self.assertEqual((r.status, r.out), (1, ""), r)
+        self.assertEqual(r.err, "tsurphu: /dev/fd/9: Bad file descriptor\n")
+
+
+def as_nobody():
+    """The prefix that runs a command as nobody, or None where that cannot
+    be done (not root, or the build not reachable for nobody)."""
+    if not IS_ROOT or shutil.which("setpriv") is None:
+        return None
+    prefix = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+    p = subprocess.run(prefix + [BIN, "--version"], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+    return prefix if p.returncode == 0 else None
+
+
+class WrittenOver(CommandTest):
+    """A file the process may write but not replace is written over, as cp
+    writes it: in a sticky folder, or in a folder the process cannot write."""
+
+    def test_writable_files_that_cannot_be_replaced(self):
+        prefix = as_nobody()
+        if prefix is None:
+            self.skipTest("needs root, setpriv and a build that nobody may run")
+        os.chmod(self.dir, 0o755)
+        for mode in (0o1777, 0o755):
+            with self.subTest(folder=oct(mode)):
+                folder = os.path.join(self.dir, oct(mode))
+                os.mkdir(folder)
+                path = os.path.join(folder, "f")
+                with open(path, "w") as f:
+                    f.write("earlier, and longer than what replaces it " * 50)
+                os.chmod(path, 0o666)
+                os.chmod(folder, mode)
+                before = os.stat(path)
+                p = subprocess.run(prefix + [BIN, "date", "2026-02-18", "-o", path],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=FIXED)
+                self.assertEqual((p.returncode, p.stderr), (0, b""), p)
+                self.assertEqual(read_bytes(path), stdout_of(["date", "2026-02-18"]))
+                after = os.stat(path)
+                self.assertEqual((after.st_ino, after.st_uid), (before.st_ino, before.st_uid))
+                self.assertEqual(os.listdir(folder), ["f"])
+                # A failed run leaves the earlier text as it was.
+                os.chmod(folder, 0o777 | (mode & 0o1000))
+                with open(path, "w") as f:
+                    f.write("earlier")
+                os.chmod(folder, mode)
+                p = subprocess.run(prefix + [BIN, "date", "2026-02-18", "--tradition", "x",
+                                             "-o", path],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                self.assertEqual(p.returncode, 2, p)
+                self.assertEqual(read_bytes(path), b"earlier")
+
+
+class FullDisk(CommandTest):
+    @unittest.skipUnless(IS_ROOT and shutil.which("unshare"), "mounting a tmpfs needs root")
+    def test_report_dat_keeps_whole_displays(self):
+        # The explorer reports lunar day after lunar day onto a small tmpfs:
+        # the display that meets the full disk is taken back whole.
+        keys = "3\n1 1 2013\n" + "rt" * 40 + "e9"
+        script = ('mount -t tmpfs -o size=16k tmpfs "$1" && cd "$1" && '
+                  'printf "%s" "$2" | "$0" >/dev/null; cp report.dat "$3"')
+        kept = os.path.join(self.dir, "kept")
+        os.mkdir(os.path.join(self.dir, "small"))
+        p = subprocess.run(["unshare", "-m", "sh", "-c", script, BIN,
+                            os.path.join(self.dir, "small"), keys, kept],
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        text = read_bytes(kept)
+        self.assertGreater(len(text), 4096)
+        heading = b"\r\n2. Tsurphu, byed grub, 1852.\r\n"
+        displays = text.split(heading)
+        self.assertEqual(displays[0], b"")
+        for d in displays[1:]:
+            self.assertRegex(d, rb"\r\nJulian tithi time, mean: [0-9.]+, true: [0-9.]+\r\n\r\n$")
+
+
+def a_gone_process():
+    """The number of a process that has ended."""
+    p = subprocess.Popen(["true"])
+    p.wait()
+    return p.pid
+
+
+class KilledRuns(CommandTest):
+    """The moment between a temporary name and the rename that replaces an
+    earlier file: kill -9 there leaves the name, which the next writer in
+    that folder removes."""
+
+    def test_a_second_run_removes_what_kills_left(self):
+        folder = os.path.join(self.dir, "cal")
+        os.mkdir(folder)
+        self.run_ok(["calendar", "1853", "2400", "--dir", folder])
+        for delay in (0.005, 0.01, 0.015, 0.02, 0.025, 0.03, 0.04, 0.06, 0.08, 0.1):
+            p = subprocess.Popen([BIN, "calendar", "1853", "2400", "--dir", folder],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(delay)
+            p.kill()
+            p.wait()
+        self.run_ok(["calendar", "2013", "--dir", folder])
+        self.assertEqual(temporaries(folder), [])
+
+    def test_only_the_writers_own_names_of_ended_processes_go(self):
+        gone, alive = a_gone_process(), os.getpid()
+        stay = [f"ts_2013.txt.tmp-{alive}-0", f"notes.txt.tmp-{gone}-0",
+                f"ts_2013.txt.tmp-{gone}-x", "ts_2013.txt.tmp--0"]
+        go = [f"ts_2013.txt.tmp-{gone}-0", f"years.dat.tmp-{gone}-12", f"ts_9999.txt.tmp-{gone}-3"]
+        long_name = "n" * 250
+        cases = [
+            (["calendar", "2013", "--dir", "."], stay, go),
+            (["new-years", "2013"], stay, [f"years.dat.tmp-{gone}-1"]),
+            (["date", "-o", "out.txt"], stay + [f"ts_2013.txt.tmp-{gone}-0"],
+             [f"out.txt.tmp-{gone}-7"]),
+            (["date", "-o", long_name], stay, [long_name[:230] + f".tmp-{gone}-0"]),
+        ]
+        for i, (args, kept, removed) in enumerate(cases):
+            with self.subTest(args=args):
+                folder = os.path.join(self.dir, str(i))
+                os.mkdir(folder)
+                for name in kept + removed:
+                    with open(os.path.join(folder, name), "w") as f:
+                        f.write("left")
+                self.run_ok(args, cwd=folder)
+                left = set(temporaries(folder))
+                self.assertEqual(left & set(removed), set())
+                self.assertEqual(left, set(kept))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -73,4 +73,33 @@ TEST_F(ExplorerReport, AReportThatCannotBeWrittenIsSaidSoEachTime) {
     EXPECT_GT(fs::file_size(dir_ / "report.dat"), 0u);
 }
 
+TEST_F(ExplorerReport, ADiskThatFillsInADisplayKeepsOnlyWholeDisplays) {
+    // The size of one display, written with room on the disk.
+    feed("1 1 2013\nre");
+    test_support::console_of([&] { calendar_cycle(run); });
+    tsurphu::test_hooks::discard_run_files();
+    const auto one = fs::file_size(dir_ / "report.dat");
+    ASSERT_GT(one, 100u);
+
+    // Room for the first display and part of the second: the second is taken
+    // back whole; once there is room again, the third is written.
+    for (const auto room : {one / 2, one + one / 2, one + 1, 2 * one - 1}) {
+        SCOPED_TRACE(room);
+        exchange_context({20, diagnostic_sink()});
+        load_epoch(run);
+        tsurphu::test_hooks::fail_writes_after(static_cast<long long>(room));
+        feed("1 1 2013\nrxrxe");
+        const std::string out = test_support::console_of([&] { calendar_cycle(run); });
+        const auto kept = fs::file_size(dir_ / "report.dat");
+        EXPECT_EQ(kept % one, 0u) << "a display cut in the middle";
+        EXPECT_EQ(kept, room / one * one);
+        EXPECT_EQ(count_of(out, "Error writing target file!\n"), 2u - room / one);
+        tsurphu::test_hooks::fail_writes_after(-1);
+        feed("1 1 2013\nre");
+        test_support::console_of([&] { calendar_cycle(run); });
+        tsurphu::test_hooks::discard_run_files();
+        EXPECT_EQ(fs::file_size(dir_ / "report.dat"), kept + one);
+    }
+}
+
 }  // namespace

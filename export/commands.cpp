@@ -11,6 +11,7 @@
 #include "cli/command.h"
 #include "cli/day_words.h"
 #include "export/ics.h"
+#include "export/only.h"
 #include "export/writers.h"
 
 namespace {
@@ -77,41 +78,6 @@ Span span_of(const SpanArgs& args, const tsurphu::Options& options) {
     return {std::max(begins, first), ends};
 }
 
-// The practice days --only takes by number.
-constexpr int32_t practice_days[] = {8, 10, 15, 25, 29, 30};
-
-// --only KINDS: a comma list of losar, festivals, practice and the lunar
-// days of practice days.
-exports::EventKinds kinds_of(std::string_view text) {
-    exports::EventKinds kinds;
-    kinds.losar = kinds.festivals = false;
-    kinds.practice.fill(false);
-    for (;;) {
-        const size_t comma = text.find(',');
-        const std::string_view item = text.substr(0, comma);
-        if (item == "losar") {
-            kinds.losar = true;
-        } else if (item == "festivals") {
-            kinds.festivals = true;
-        } else if (item == "practice") {
-            for (const int32_t d : practice_days) kinds.practice[static_cast<size_t>(d)] = true;
-        } else if (!item.empty() &&
-                   item.find_first_not_of("0123456789") == std::string_view::npos &&
-                   std::find(std::begin(practice_days), std::end(practice_days),
-                             cli::parse_number(item, "practice day", 1, 30)) !=
-                       std::end(practice_days)) {
-            kinds.practice[static_cast<size_t>(cli::parse_number(item, "practice day", 1, 30))] =
-                true;
-        } else {
-            throw cli::usage_error("--only: unknown kind '" + std::string(item) +
-                                   "' (use losar, festivals, practice, or the practice days 8, "
-                                   "10, 15, 25, 29, 30, separated by commas)");
-        }
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
-    return kinds;
-}
 
 // The bytes of an export into the command's output.
 exports::ByteSink into(cli::Output& out) {
@@ -169,7 +135,7 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         const tsurphu::Options options = ctx.options();
         const Span span = span_of(*args, options);
         const exports::EventKinds kinds =
-            only_option->count() == 0 ? exports::EventKinds{} : kinds_of(*only);
+            only_option->count() == 0 ? exports::EventKinds{} : exports::parse_only(*only);
         const exports::EventFormat f = *format == "csv"    ? exports::EventFormat::csv
                                        : *format == "json" ? exports::EventFormat::json
                                                            : exports::EventFormat::ics;

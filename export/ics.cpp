@@ -113,6 +113,14 @@ std::string IcsWriter::name() const {
 }
 
 std::string IcsWriter::head() const {
+    return head_named(name(), false);
+}
+
+std::string IcsWriter::feed_head(std::string_view calendar) const {
+    return head_named(calendar, true);
+}
+
+std::string IcsWriter::head_named(std::string_view calendar, bool refresh) const {
     std::string out;
     append_property(out, "BEGIN", "VCALENDAR");
     append_property(out, "VERSION", "2.0");
@@ -121,8 +129,12 @@ std::string IcsWriter::head() const {
     append_property(out, "CALSCALE", "GREGORIAN");
     // A property of its own kind, written as it is (the name holds nothing
     // that a text value escapes).
-    append_property(out, "X-WR-CALNAME", name());
-    append_property(out, "NAME", text_value(name()));
+    append_property(out, "X-WR-CALNAME", calendar);
+    append_property(out, "NAME", text_value(calendar));
+    if (refresh) {
+        append_property(out, "REFRESH-INTERVAL;VALUE=DURATION", "P1D");
+        append_property(out, "X-PUBLISHED-TTL", "P1D");
+    }
     return out;
 }
 

@@ -38,6 +38,10 @@ class IcsWriter {
     // BEGIN:VCALENDAR, VERSION, PRODID, CALSCALE and the calendar's name
     // (X-WR-CALNAME and NAME).
     std::string head() const;
+    // The head of a calendar that apps subscribe to: head() with the
+    // calendar named `name`, and a refresh once a day (REFRESH-INTERVAL
+    // and X-PUBLISHED-TTL).
+    std::string feed_head(std::string_view calendar) const;
     // One VEVENT: DTSTART and DTEND (the day after the last), or DURATION
     // for an event whose last day is last_ics_date.  Throws
     // std::out_of_range for an event that starts after last_ics_date.
@@ -49,6 +53,8 @@ class IcsWriter {
     std::string name() const;
 
   private:
+    std::string head_named(std::string_view calendar, bool refresh) const;
+
     tsurphu::Tradition tradition_;
     std::string stamp_;  // the DTSTAMP value
 };

@@ -72,6 +72,9 @@ inline constexpr std::string_view openapi_json = R"json({
         "parameters": [
           {"name": "from", "in": "query", "example": "2026-01-01", "schema": {"type": "string", "format": "date"}},
           {"name": "to", "in": "query", "example": "2026-12-31", "schema": {"type": "string", "format": "date"}},
+          {"name": "only", "in": "query", "example": "losar,festivals",
+           "description": "The observances kept: a comma list of losar, festivals, practice and the practice days 8, 10, 15, 25, 29, 30",
+           "schema": {"type": "string"}},
           {"$ref": "#/components/parameters/tradition"},
           {"$ref": "#/components/parameters/lang"}
         ],

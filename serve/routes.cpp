@@ -11,10 +11,12 @@
 #include "cli/errors.h"
 #include "cli/json.h"
 #include "export/ics.h"
+#include "export/only.h"
 #include "export/writers.h"
 #include "formats/day_json.h"
 #include "print/printable_years.h"
 #include "serve/openapi.h"
+#include "serve/page_words.h"
 #include "serve/pages.h"
 
 namespace serve {
@@ -134,10 +136,21 @@ Reply losar_api(const Target& t, const RequestContext& c) {
 // --- the feed --------------------------------------------------------------------
 
 Reply feed(const Target& t, const RequestContext& c) {
-    // `only=` (the observances chosen) joins these when the export has it.
-    allow_only(t, "/feeds/observances.ics", {"tradition", "lang", "from", "to"});
+    allow_only(t, "/feeds/observances.ics", {"tradition", "lang", "from", "to", "only"});
     const tsurphu::Options o = options_of(t);
-    const tsurphu::Script script = feed_script(lang_of(t));
+    const std::string_view lang = lang_of(t);
+    const tsurphu::Script script = feed_script(lang);
+    exports::EventKinds kinds;
+    if (const auto only = t.param("only")) {
+        try {
+            kinds = exports::parse_only(*only);
+        } catch (const usage_error& e) {
+            // The export's reason, named as the parameter is here.
+            std::string reason = e.what();
+            if (reason.rfind("--", 0) == 0) reason.erase(0, 2);
+            throw usage_error(reason);
+        }
+    }
     const sys_days first = tsurphu::first_day(o.tradition);
     // iCalendar's dates end with the year 9999.
     const sys_days last = std::min(tsurphu::last_day(o.tradition), sys_days{exports::last_ics_date});
@@ -163,8 +176,22 @@ Reply feed(const Target& t, const RequestContext& c) {
     }
     std::string body;
     exports::write_events(exports::EventFormat::ics, from, to, o, script, c.stamp,
-                          [&body](std::string_view bytes) { body += bytes; });
-    // The time stamps are those of today (see server.cpp).
+                          [&body](std::string_view bytes) { body += bytes; }, kinds);
+    // The export's calendar, as one to subscribe to: named in the feed's
+    // script, refreshed daily.
+    const exports::IcsWriter writer(o.tradition, c.stamp);
+    const std::string head = writer.head();
+    if (body.compare(0, head.size(), head) == 0) {
+        const std::string name =
+            lang == "bo" ? std::string(words::calendar.bo) + " (" +
+                               std::string(o.tradition == tsurphu::Tradition::phugpa
+                                               ? words::phugpa.bo
+                                               : words::tsurphu.bo) +
+                               ")"
+                         : writer.name();
+        body.replace(0, head.size(), writer.feed_head(name));
+    }
+    // The time stamps are those of today (see responder.cpp).
     return {200, std::string(ics_type), std::move(body), Lifetime::today, {}};
 }
 

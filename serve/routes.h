@@ -8,7 +8,7 @@
 //   /api/v1/western/YEAR/MONTH/DAY ?kind=&tradition=    western --json
 //   /api/v1/month/YYYY-MM          ?tradition=          month --json
 //   /api/v1/losar                  ?from=&to=&tradition= losar --json
-//   /feeds/observances.ics         ?tradition=&lang=&from=&to=   export events
+//   /feeds/observances.ics         ?tradition=&lang=&from=&to=&only=   export events
 //   /, /month/YYYY-MM, /year/YYYY, /day/YYYY-MM-DD|today  ?tradition=&lang=   pages
 //   /month?year=&month=&tradition=&lang=   303 to the month's page (the pages' jump)
 //   /api/v1/openapi.json, /healthz, /robots.txt

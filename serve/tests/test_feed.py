@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 """The feed is the export: for a span, /feeds/observances.ics gives the
-bytes of `export events` for it (the same time stamps), and
-python3-icalendar reads the same events, UIDs and days from both; without a
-span it rolls from 1 January of last year to 31 December five years ahead.
+bytes of `export events` for it (the same time stamps, the same `only`),
+with a calendar to subscribe to in its head (refreshed daily, named in the
+feed's script), and python3-icalendar reads the same events, UIDs and days
+from both; without a span it rolls from 1 January of last year to 31
+December five years ahead.
 """
 
 import datetime
@@ -19,6 +21,16 @@ def end_of(e):
     if "DTEND" in e:
         return e.decoded("DTEND")
     return e.decoded("DTSTART") + e.decoded("DURATION")
+
+
+REFRESH = b"REFRESH-INTERVAL;VALUE=DURATION:P1D\r\nX-PUBLISHED-TTL:P1D\r\n"
+
+
+def as_feed(export):
+    """The export's bytes with the head of a calendar to subscribe to."""
+    head, name, rest = export.partition(b"\r\nNAME:")
+    line, _, rest = rest.partition(b"\r\n")
+    return head + name + line + b"\r\n" + REFRESH + rest
 
 
 def events(ics_bytes):
@@ -42,7 +54,11 @@ class FeedTest(unittest.TestCase):
             "/feeds/observances.ics?from=2026-01-01&to=2026-12-31&lang=bo")
         code, out, err = run(["export", "events", *span, "--lang", "bo"])
         self.assertEqual((status, code), (200, 0), err)
-        self.assertEqual(body, out)
+        cal = icalendar.Calendar.from_ical(body)
+        self.assertTrue(str(cal["X-WR-CALNAME"]).startswith("\u0f56\u0f7c\u0f51\u0f0b"))  # bod kyi lo tho
+        self.assertEqual(str(cal["NAME"]), str(cal["X-WR-CALNAME"]))
+        self.assertEqual(cal["X-PUBLISHED-TTL"].to_ical(), b"P1D")
+        self.assertEqual(body.split(b"BEGIN:VEVENT", 1)[1], out.split(b"BEGIN:VEVENT", 1)[1])
         tibetan, english = events(body), events(run(["export", "events", *span])[1])
         self.assertEqual(list(tibetan), list(english))  # the same events, the same UIDs
         self.assertTrue(all(any("\u0f00" <= ch <= "\u0fff" for ch in summary)
@@ -60,7 +76,11 @@ class FeedTest(unittest.TestCase):
                                       "--tradition", tradition])
                 self.assertEqual((status, code), (200, 0), (body[:200], err))
                 self.assertEqual(headers["content-type"], "text/calendar; charset=utf-8")
-                self.assertEqual(body, out)
+                self.assertEqual(body, as_feed(out))
+                cal = icalendar.Calendar.from_ical(body)
+                refresh = cal["REFRESH-INTERVAL"]
+                self.assertEqual((refresh.params["VALUE"], refresh.to_ical()), ("DURATION", b"P1D"))
+                self.assertEqual(str(cal["X-WR-CALNAME"]), f"Tibetan calendar ({tradition.capitalize()} tradition)")
                 read = events(body)
                 self.assertEqual(read, events(out))
                 self.assertGreater(len(read), 12 * 6)  # the monthly days alone
@@ -70,6 +90,21 @@ class FeedTest(unittest.TestCase):
                     self.assertTrue(uid.startswith(tradition + "-"), uid)
                     self.assertLess(dtstart, dtend)
                     self.assertTrue(dtstart <= last and dtend > first, (uid, dtstart))
+
+    def test_only(self):
+        span = ["--from", "2026-01-01", "--to", "2027-12-31"]
+        for only in ["losar", "festivals", "practice", "10,25", "losar,15,festivals"]:
+            with self.subTest(only=only):
+                status, _, body = self.server.get(
+                    f"/feeds/observances.ics?from=2026-01-01&to=2027-12-31&only={only}")
+                code, out, err = run(["export", "events", *span, "--only", only])
+                self.assertEqual((status, code), (200, 0), err)
+                self.assertEqual(body, as_feed(out))
+                self.assertLess(len(events(body)), len(events(run(["export", "events", *span])[1])))
+        status, _, body = self.server.get("/feeds/observances.ics?only=birthdays")
+        self.assertEqual(status, 400)
+        code, _, err = run(["export", "events", *span, "--only", "birthdays"])
+        self.assertEqual("tsurphu: --" + error_of(body), err.splitlines()[0])
 
     def test_rolling_default(self):
         status, headers, body = self.server.get("/feeds/observances.ics")
@@ -93,7 +128,8 @@ class FeedTest(unittest.TestCase):
                       "from=2026-02-30&to=2026-03-01",       # no such day
                       "from=1800-01-01&to=1800-12-31",       # outside the range
                       "from=9999-12-01&to=10000-01-01",     # past iCalendar's dates
-                      "only=losar"]:                         # not an option of the export yet
+                      "only=",                               # none
+                      "only=7"]:                             # not a practice day
             with self.subTest(query=query):
                 status, _, body = self.server.get("/feeds/observances.ics?" + query)
                 self.assertEqual(status, 400, body[:200])

@@ -257,9 +257,24 @@ void link_days(std::string& out, std::string_view html, const PageContext& c) {
     }
 }
 
-// The subscription to the feed of the page's tradition and script.
-void append_feed(std::string& out, const PageContext& c) {
-    const std::string path = "/feeds/observances.ics" + query(c.tradition, c.lang);
+// The subscription to the feed: links to the feed of the page's tradition,
+// with the observances and script chosen in the box's form (which comes
+// back to this page, `self`, with them).
+void append_feed(std::string& out, const PageContext& c, std::string_view self) {
+    const bool all = !c.feed_losar && !c.feed_festivals && !c.feed_practice;
+    std::string only;
+    const bool chosen[] = {c.feed_losar, c.feed_festivals, c.feed_practice};
+    for (size_t i = 0; i < std::size(feed_choices); ++i)
+        if (chosen[i]) {
+            if (!only.empty()) only += ',';
+            only += feed_choices[i];
+        }
+    const std::string_view lang = c.feed_lang.empty() ? c.lang : c.feed_lang;
+    std::string path = "/feeds/observances.ics" + query(c.tradition, lang == "bo" ? lang : "");
+    if (!all) {
+        path += path.find('?') == std::string::npos ? "?only=" : "&only=";
+        path += only;
+    }
     const std::string scheme(c.scheme);
     out += "<aside class=\"feed\" aria-label=\"iCalendar\"><p class=\"feed\">";
     append_word(out, words::feed, c.lang);
@@ -269,7 +284,40 @@ void append_feed(std::string& out, const PageContext& c) {
     out += c.lang == "bo" ? " \u00b7 " : " or ";
     append_link(out, scheme + "://" + std::string(c.authority) + path,
                 c.lang == "bo" ? scheme : std::string(words::as_file.en) + " (" + scheme + ")");
-    out += "</p></aside>\n";
+    out += "</p>\n<form class=\"feed\" action=\"";
+    append_escaped(out, self);
+    out += "\" method=\"get\">";
+    if (c.tradition != tsurphu::Tradition::tsurphu)
+        out += "<input type=\"hidden\" name=\"tradition\" value=\"" +
+               std::string(tsurphu::name(c.tradition)) + "\">";
+    if (!c.lang.empty())
+        out += "<input type=\"hidden\" name=\"lang\" value=\"" + std::string(c.lang) + "\">";
+    const Word* names[] = {&words::new_year, &words::festivals, &words::practice_days};
+    for (size_t i = 0; i < std::size(feed_choices); ++i) {
+        out += "<label><input type=\"checkbox\" name=\"";
+        out += feed_choices[i];
+        out += "\" value=\"1\"";
+        if (all || chosen[i]) out += " checked";
+        out += "> ";
+        append_word(out, *names[i], c.lang);
+        out += "</label> ";
+    }
+    out += "<label>";
+    append_word(out, words::names_in, c.lang);
+    out += " <select name=\"feed\">";
+    for (const std::string_view code : {std::string_view("en"), std::string_view("bo")}) {
+        out += "<option value=\"";
+        out += code;
+        out += '"';
+        if ((lang == "bo") == (code == "bo")) out += " selected";
+        out += '>';
+        for (const Script& sc : scripts)
+            if (sc.code == code) append_escaped(out, sc.name);
+        out += "</option>";
+    }
+    out += "</select></label> <button type=\"submit\">";
+    append_word(out, words::make_links, c.lang);
+    out += "</button></form></aside>\n";
 }
 
 void append_tail(std::string& out) {
@@ -336,7 +384,7 @@ std::string month_page(year_month ym, const PageContext& c) {
     out += "<main>\n";
     link_days(out, month, c);
     out += "</main>\n";
-    append_feed(out, c);
+    append_feed(out, c, "/month/" + iso_month(ym));
     append_tail(out);
     return out;
 }
@@ -378,7 +426,7 @@ std::string year_page(int32_t year, const PageContext& c) {
     out += nav;
     link_days(out, std::string_view(doc).substr(body + 7, body_end - body - 7), c);
     out += "</main>\n";
-    append_feed(out, c);
+    append_feed(out, c, "/year/" + std::to_string(year));
     out.append(doc, body_end);
     return out;
 }
@@ -425,7 +473,7 @@ std::string day_page(year_month_day date, const PageContext& c) {
         out += "</dd>";
     }
     out += "</dl>\n</section>\n</main>\n";
-    append_feed(out, c);
+    append_feed(out, c, "/day/" + formats::iso_date(date));
     append_tail(out);
     return out;
 }

@@ -23,7 +23,15 @@ struct PageContext {
     bool mark_today = false;
     std::string_view authority;  // "host:port" for the feed's absolute links
     std::string_view scheme = "http";  // of those links beside webcal:
+    // The feed the subscription box links to: the observances chosen (one
+    // flag each for the New Year, the festivals, the practice days; all
+    // when none is), and its script ("" for the page's).
+    bool feed_losar = false, feed_festivals = false, feed_practice = false;
+    std::string_view feed_lang;
 };
+
+// The page parameters of the subscription box's form.
+inline constexpr std::string_view feed_choices[] = {"losar", "festivals", "practice"};
 
 // The page of western month `ym`, which the calendar covers whole (else
 // the library's range_error).

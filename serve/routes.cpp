@@ -204,12 +204,21 @@ PageContext page_context(const Target& t, const RequestContext& c) {
     p.today = c.today;
     p.authority = c.authority;
     p.scheme = c.scheme;
+    p.feed_losar = t.param(feed_choices[0]).has_value();
+    p.feed_festivals = t.param(feed_choices[1]).has_value();
+    p.feed_practice = t.param(feed_choices[2]).has_value();
+    if (const auto feed = t.param("feed")) {
+        if (*feed != "en" && *feed != "bo")
+            throw usage_error("feed: unknown script '" + std::string(*feed) + "' (use en or bo)");
+        p.feed_lang = *feed == "bo" ? "bo" : "en";
+    }
     return p;
 }
 
 Reply page(const Target& t, const RequestContext& c) {
     const std::string& kind = t.segments[0];
-    allow_only(t, kind.empty() ? "/" : "/" + kind, {"tradition", "lang"});
+    allow_only(t, kind.empty() ? "/" : "/" + kind,
+               {"tradition", "lang", "losar", "festivals", "practice", "feed"});
     PageContext p = page_context(t, c);
     if (kind.empty()) {
         p.mark_today = true;

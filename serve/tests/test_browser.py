@@ -21,6 +21,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
     sys.exit(77)
 
@@ -114,10 +115,31 @@ class BrowserTest(unittest.TestCase):
         year.send_keys("2031")
         b.find_element(By.CSS_SELECTOR, "nav form select[name=month] option[value='7']").click()
         b.find_element(By.CSS_SELECTOR, "nav form button").click()
+        WebDriverWait(b, 30).until(lambda d: "/month/" in d.current_url)
         self.assertEqual(b.current_url, self.server.base + "/month/2031-07?lang=bo")
         self.assert_month((2031, 7))
         errors = [e for e in b.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
         self.assertEqual(errors, [])
+
+    def test_subscription_box(self):
+        b = self.browser
+        b.get(self.server.base + "/month/2026-02?tradition=phugpa")
+        for name in ("festivals", "practice"):
+            b.find_element(By.CSS_SELECTOR, f"form.feed input[name={name}]").click()  # unticked
+        b.find_element(By.CSS_SELECTOR, "form.feed select[name=feed] option[value=bo]").click()
+        b.find_element(By.CSS_SELECTOR, "form.feed button").click()
+        WebDriverWait(b, 30).until(lambda d: "losar=" in d.current_url)
+        hrefs = [a.get_attribute("href") for a in b.find_elements(By.CSS_SELECTOR, "p.feed a")]
+        path = "/feeds/observances.ics?tradition=phugpa&lang=bo&only=losar"
+        self.assertEqual(hrefs, [f"webcal://127.0.0.1:{self.server.port}{path}",
+                                 f"http://127.0.0.1:{self.server.port}{path}"])
+        # The box shows what was chosen; the link gives that feed.
+        ticked = {e.get_attribute("name") for e in b.find_elements(By.CSS_SELECTOR, "form.feed input:checked")}
+        self.assertEqual(ticked, {"losar"})
+        status, _, body = self.server.get(path)
+        self.assertEqual(status, 200)
+        self.assertEqual(body.count(b"BEGIN:VEVENT"), body.count(b"-losar@"))
+        self.assertGreater(body.count(b"BEGIN:VEVENT"), 3)
 
     def test_widths_and_scripts(self):
         b = self.browser

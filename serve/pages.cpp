@@ -164,6 +164,15 @@ struct Neighbours {
     Word before_text, after_text;
 };
 
+// A form's hidden fields that keep the page's tradition and script.
+void append_kept(std::string& out, const PageContext& c) {
+    if (c.tradition != tsurphu::Tradition::tsurphu)
+        out += "<input type=\"hidden\" name=\"tradition\" value=\"" +
+               std::string(tsurphu::name(c.tradition)) + "\">";
+    if (!c.lang.empty())
+        out += "<input type=\"hidden\" name=\"lang\" value=\"" + std::string(c.lang) + "\">";
+}
+
 // The month and year jump: a form that the server answers with the
 // month's page (/month?year=&month=, routes.cpp).
 void append_jump(std::string& out, const PageContext& c, year_month shown) {
@@ -187,11 +196,7 @@ void append_jump(std::string& out, const PageContext& c, year_month shown) {
         out += "</option>";
     }
     out += "</select></label>";
-    if (c.tradition != tsurphu::Tradition::tsurphu)
-        out += "<input type=\"hidden\" name=\"tradition\" value=\"" +
-               std::string(tsurphu::name(c.tradition)) + "\">";
-    if (!c.lang.empty())
-        out += "<input type=\"hidden\" name=\"lang\" value=\"" + std::string(c.lang) + "\">";
+    append_kept(out, c);
     out += " <button type=\"submit\">";
     append_word(out, words::show, c.lang);
     out += "</button></form>";
@@ -287,11 +292,7 @@ void append_feed(std::string& out, const PageContext& c, std::string_view self) 
     out += "</p>\n<form class=\"feed\" action=\"";
     append_escaped(out, self);
     out += "\" method=\"get\">";
-    if (c.tradition != tsurphu::Tradition::tsurphu)
-        out += "<input type=\"hidden\" name=\"tradition\" value=\"" +
-               std::string(tsurphu::name(c.tradition)) + "\">";
-    if (!c.lang.empty())
-        out += "<input type=\"hidden\" name=\"lang\" value=\"" + std::string(c.lang) + "\">";
+    append_kept(out, c);
     const Word* names[] = {&words::new_year, &words::festivals, &words::practice_days};
     for (size_t i = 0; i < std::size(feed_choices); ++i) {
         out += "<label><input type=\"checkbox\" name=\"";

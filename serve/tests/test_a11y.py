@@ -14,15 +14,8 @@ import sys
 import tempfile
 import unittest
 
-from serve_support import Server
+from serve_support import Server, chromium, have_chromium
 
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-except ImportError:
-    sys.exit(77)
-
-DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
 AXE_VERSION = "4.14.1"
 CACHE = os.environ.get("AXE_CACHE", os.path.join(tempfile.gettempdir(), "tsurphu-axe-core"))
 AXE = os.path.join(CACHE, "node_modules", "axe-core", "axe.min.js")
@@ -44,7 +37,7 @@ def axe_source():
         return f.read()
 
 
-SOURCE = axe_source() if os.path.exists(DRIVER) else None
+SOURCE = axe_source() if have_chromium() else None
 if SOURCE is None:
     sys.exit(77)
 
@@ -53,15 +46,7 @@ class AccessibilityTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server("--quiet")
-        cls.profile = tempfile.TemporaryDirectory(prefix="tsurphu-chromium-")
-        options = webdriver.ChromeOptions()
-        for flag in ["--headless", "--disable-gpu", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--no-first-run",
-                     f"--user-data-dir={cls.profile.name}"]:
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        cls.browser = webdriver.Chrome(service=Service(DRIVER), options=options)
+        cls.browser, cls.profile = chromium()
 
     @classmethod
     def tearDownClass(cls):

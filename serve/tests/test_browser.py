@@ -2,31 +2,28 @@
 """The pages in a real browser: headless Chromium through Selenium opens
 /, follows "Next month" twice and "Today", reads the cells' data-date and
 data-lunar-day against what `month --json` says, switches the tradition,
-and the console stays free of errors (the pages have no script, and the
-Content-Security-Policy would report anything they tried to load).
+follows a day's cell and the month jump, builds a feed's links in the
+subscription box, and the console stays free of errors (the pages have no
+script, and the Content-Security-Policy would report anything they tried
+to load).  At 390 and 1280 px, in each script: no sideways scrolling,
+every weekday shown, the navigation in the page's script(s).
 Skipped (77) where Selenium or the driver is missing."""
 
 import datetime
 import json
-import os
 import re
-import shutil
 import sys
-import tempfile
 import unittest
 
-from serve_support import Server, run
+from serve_support import Server, chromium, have_chromium, run
 
 try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
     from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
     sys.exit(77)
 
-DRIVER = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-if not os.path.exists(DRIVER):
+if not have_chromium():
     sys.exit(77)
 
 
@@ -40,16 +37,7 @@ class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server("--quiet")
-        cls.profile = tempfile.TemporaryDirectory(prefix="tsurphu-chromium-")
-        options = webdriver.ChromeOptions()
-        for flag in ["--headless", "--disable-gpu", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--no-first-run",
-                     f"--user-data-dir={cls.profile.name}"]:
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.browser = webdriver.Chrome(service=Service(DRIVER), options=options)
+        cls.browser, cls.profile = chromium(log=True)
 
     @classmethod
     def tearDownClass(cls):

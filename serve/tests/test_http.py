@@ -12,21 +12,14 @@ import threading
 import time
 import unittest
 
-from serve_support import BIN, Server, error_of, run, status_of
+from serve_support import BIN, Server, ServerTest, error_of, run, status_of
 
 CSP = "default-src 'none'; style-src 'unsafe-inline'"
 LONG = "public, max-age=604800"
 SHORT = "public, max-age=300"
 
 
-class HttpTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
+class HttpTest(ServerTest):
 
     def assert_answering(self):
         status, _, body = self.server.get("/api/v1/day/2026-02-18")

@@ -14,7 +14,7 @@ import subprocess
 import threading
 import unittest
 
-from serve_support import BIN, Server, error_of, status_of
+from serve_support import BIN, Server, ServerTest, error_of, status_of
 
 DAY = "/api/v1/day/2026-02-18"
 MONTH = "/month/2026-02"
@@ -54,14 +54,7 @@ def read_responses(sock, count, heads=()):
     return out, data
 
 
-class ProtocolTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
+class ProtocolTest(ServerTest):
 
     def exchange(self, request, count=1, heads=(), closes=False):
         """The responses, and with `closes` what came after them before the

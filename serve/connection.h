@@ -71,6 +71,13 @@ struct Shared {
 };
 
 class Loop {
+  private:
+    friend class Connection;
+    // First, so that they outlive the loop's handlers, which io destroys.
+    Shared& shared_;
+    Responder responder_;
+    std::unordered_set<Connection*> connections_;
+
   public:
     explicit Loop(Shared& shared);
     asio::io_context io{1};
@@ -81,14 +88,10 @@ class Loop {
     void stop();
 
   private:
-    friend class Connection;
     // The second's Date header, the time of its log lines, and today.
     void tick();
     void sweep();
 
-    Shared& shared_;
-    Responder responder_;
-    std::unordered_set<Connection*> connections_;
     asio::steady_timer sweeper_;
     std::time_t second_ = -1;
     std::string date_line_, log_time_;

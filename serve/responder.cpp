@@ -43,37 +43,35 @@ Answer Responder::answer(const RequestFacts& facts, year_month_day today) {
         held_ = 0;
         day_ = today;
     }
-    RequestContext context;
-    context.today = today;
-    context.stamp = service_.fixed_stamp
-                        ? *service_.fixed_stamp
-                        : duration_cast<seconds>(sys_days{today}.time_since_epoch()).count();
-    if (service_.public_authority.empty()) {
-        context.scheme = "http";
-        context.authority = std::string(authority_of(facts.host, service_.address));
-    } else {
-        context.scheme = service_.public_scheme;
-        context.authority = service_.public_authority;
-    }
-    std::string key;
-    key.reserve(facts.target.size() + context.authority.size() + 1);
-    key += facts.target;
-    key += '\n';
-    key += context.authority;
+    const std::string_view authority = service_.public_authority.empty()
+                                           ? authority_of(facts.host, service_.address)
+                                           : std::string_view(service_.public_authority);
+    // The key's buffer is kept: a hit allocates nothing.
+    key_.clear();
+    key_ += facts.target;
+    key_ += '\n';
+    key_ += authority;
     std::shared_ptr<const Prepared> prepared;
-    if (const auto found = cache_.find(key); found != cache_.end()) {
+    if (const auto found = cache_.find(key_); found != cache_.end()) {
         prepared = found->second;
     } else {
+        RequestContext context;
+        context.today = today;
+        context.stamp = service_.fixed_stamp
+                            ? *service_.fixed_stamp
+                            : duration_cast<seconds>(sys_days{today}.time_since_epoch()).count();
+        context.scheme = service_.public_authority.empty() ? "http" : service_.public_scheme;
+        context.authority = std::string(authority);
         prepared = make(facts.target, context);
         if (!prepared->plain.etag.empty()) {
-            const size_t bytes = prepared->bytes() + key.size();
+            const size_t bytes = prepared->bytes() + key_.size();
             if (held_ + bytes > limit_) {
                 cache_.clear();
                 held_ = 0;
             }
             if (bytes <= limit_) {
                 held_ += bytes;
-                cache_.emplace(std::move(key), prepared);
+                cache_.emplace(key_, prepared);
             }
         }
     }

@@ -56,6 +56,7 @@ class Responder {
     size_t limit_, held_ = 0;
     std::chrono::year_month_day day_{};
     std::unordered_map<std::string, std::shared_ptr<const Prepared>> cache_;
+    std::string key_;
 };
 
 // The Host header when it is a host name or address with a port, else

@@ -22,7 +22,7 @@ _tsurphu_options() {
             echo "--format --only --from --to --year --tibetan-year --output --tradition --lang --help" ;;
         export) echo "--help" ;;
         print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --lang --embed-font --help" ;;
-        serve) echo "--listen --threads --quiet --help" ;;
+        serve) echo "--listen --threads --per-client --public-url --quiet --help" ;;
         help) echo "--help" ;;
     esac
 }
@@ -30,7 +30,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --lang | --embed-font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads) return 0 ;;
+        --tradition | --lang | --embed-font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads | --per-client | --public-url) return 0 ;;
     esac
     return 1
 }

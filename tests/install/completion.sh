@@ -53,8 +53,8 @@ check "losar,25 losar,29" tsurphu export events --only losar,2
 check "--from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
 check "--embed-font --help --lang --mark-today --monday --output --paper --tibetan-year --tradition" tsurphu print 2026 --
 check "letter" tsurphu print 2026 --paper l
-check "--help --listen --quiet --threads" tsurphu serve --
-check "--help --quiet --threads" tsurphu serve --listen 127.0.0.1:8080 --
+check "--help --listen --per-client --public-url --quiet --threads" tsurphu serve --
+check "--help --per-client --public-url --quiet --threads" tsurphu serve --listen 127.0.0.1:8080 --
 check "csv jsonl" tsurphu export days --format ""
 check "jsonl" tsurphu export days --format j
 check "csv ics json" tsurphu export events --format ""

@@ -449,8 +449,13 @@ std::string day_page(year_month_day date, const PageContext& c) {
         n.after = "/day/" + formats::iso_date(year_month_day{d + days{1}});
         n.after_text = words::next_day;
     }
+    // In Tibetan alone the western date stays in its digits, and the
+    // particulars are in Tibetan script with Tibetan labels.
+    const bool bo = c.lang == "bo";
     std::string out;
-    append_head(out, formats::western_text(day) + " \u00b7 Tibetan calendar, " +
+    append_head(out,
+                bo ? formats::iso_date(date) + " \u00b7 " + std::string(words::calendar.bo)
+                   : formats::western_text(day) + " \u00b7 Tibetan calendar, " +
                          std::string(tradition_title(c.tradition)),
                 c.lang);
     const year_month ym = date.year() / date.month();
@@ -458,18 +463,33 @@ std::string day_page(year_month_day date, const PageContext& c) {
                has_page(ym, c.tradition) ? "/month/" + iso_month(ym) : std::string(), words::the_month,
                ym);
     out += "<main>\n<section class=\"day-page\" data-month=\"" + iso_month(ym) + "\">\n<h1>";
-    append_escaped(out, formats::western_text(day));
-    out += "</h1>\n<p class=\"tibetan\">";
-    append_escaped(out, formats::tibetan_headline(day));
-    out += "</p>\n";
+    append_escaped(out, bo ? formats::iso_date(date) : formats::western_text(day));
+    out += "</h1>\n";
+    if (c.lang != "bo") {
+        out += "<p class=\"tibetan\">";
+        append_escaped(out, formats::tibetan_headline(day));
+        out += "</p>\n";
+    }
+    if (c.lang != "en") {
+        out += "<p class=\"tibetan\"><span class=\"bo\" lang=\"bo\">";
+        append_escaped(out, formats::tibetan_script_headline(day));
+        out += "</span></p>\n";
+    }
     print::CellContext cell;
     cell.previous = previous;
+    cell.latin = c.lang != "bo";
+    cell.tibetan = c.lang != "en";
     print::append_day_cell(out, day, cell);
     out += "\n<dl>";
-    for (const formats::Detail& detail : formats::details(day)) {
-        out += "<dt>";
-        append_escaped(out, detail.label);
-        out += "</dt><dd>";
+    for (const formats::Detail& detail :
+         bo ? formats::details(day, tsurphu::Script::tibetan) : formats::details(day)) {
+        std::string_view label = detail.label;
+        if (bo)
+            for (const words::Label& l : words::detail_labels)
+                if (l.en == detail.label) label = l.bo;
+        out += bo ? "<dt class=\"bo\">" : "<dt>";
+        append_escaped(out, label);
+        out += bo ? "</dt><dd class=\"bo\">" : "</dt><dd>";
         append_escaped(out, detail.text);
         out += "</dd>";
     }

@@ -167,6 +167,11 @@ class BrowserTest(unittest.TestCase):
                             self.assertLessEqual(words, {"English", "and", "Tibetan"})
                             feed = b.find_element(By.CSS_SELECTOR, "p.feed").text
                             self.assertLessEqual(set(re.findall(r"[A-Za-z]+", feed)), {"webcal", "http"})
+                            if path.startswith("/day/"):
+                                # The day's particulars in Tibetan, the western date in digits.
+                                day = b.find_element(By.CSS_SELECTOR, "section.day-page").text
+                                self.assertEqual(re.findall(r"[A-Za-z]+", day), [])
+                                self.assertGreater(sum("\u0f00" <= ch <= "\u0fff" for ch in day), 30)
                             # Tibetan set no smaller than the Latin day number beside it reads.
                             sizes = b.execute_script(
                                 "const c = document.querySelector('.cell[data-date] .lunar.bo') ||"

@@ -256,7 +256,13 @@ class LangOption(CommandTest):
                 bo = self.run_ok(["month", month, "--lang", "bo"]).out.split("\n\n")[0]
                 bo = bo.splitlines()
                 self.assertEqual(len(en), len(bo))
-                self.assertEqual(en[0], bo[0])  # the western month's title
+                # The western month's title after the calendar's name, both
+                # centred over the grid.
+                title = tibetan(REF["Tibetan calendar"]) + SHAD + " " + en[0].strip()
+                self.assertEqual(bo[0].strip(), title)
+                width = 2 * (len(en[0]) - len(en[0].lstrip())) + len(en[0].strip())
+                self.assertLessEqual(abs(2 * (len(bo[0]) - len(bo[0].lstrip())) + columns(title)
+                                         - width), 1)
                 names = bo[1].split()
                 self.assertEqual(names, [tibetan(REF[w].split(" ", 1)[1]) for w in (
                     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",

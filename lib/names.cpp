@@ -146,38 +146,44 @@ std::string_view year_name(int32_t year, Script script) noexcept {
 Names names(const Day& day, Script script) noexcept {
     Names n;
     const bool month_ok = in_month(day.month), day_ok = in_lunar_month(day.lunar_day);
-    n.year_name = year_name(day.tibetan_year, script);
-    n.month_name = month_name(day.tibetan_year, day.month, script);
-    const MonthNames m = names(Month{day.tibetan_year, day.month, day.month_kind, {}, {}, {}}, script);
+    // The names the day carries are its English and Wylie: in Latin script
+    // they are given as they are (a day a caller made keeps its own), in
+    // Tibetan the entry of the same index.
+    const bool latin = script == Script::latin;
+    const auto carried = [latin](std::string_view own, std::string_view tibetan) {
+        return latin ? own : tibetan;
+    };
+    const auto b = lunar_day_count(day.month, day.lunar_day);
+    n.year_name = carried(day.year_name, year_name(day.tibetan_year, script));
+    n.month_name = carried(day.month_name, month_name(day.tibetan_year, day.month, script));
+    const MonthNames m =
+        names(Month{day.tibetan_year, day.month, day.month_kind, {}, {}, {}}, script);
     n.month = m.month;
     n.month_kind = m.kind;
     n.weekday = weekday_name(day.weekday, script);
     n.lunar_day = lunar_day_name(day.lunar_day, script);
     n.day_kind = day_kind_name(day.day_kind, script);
-    if (day.losar) n.new_year = script == Script::latin ? "New Year" : names::new_year_bo.view();
-    n.mansion = mansion_name(mansion_index(day), script);
-    n.yoga = yoga_name(yoga_index(day), script);
-    n.karana = karana_name(karana_index(day), script);
-    n.element_pair = element_pair_name(element_pair_index(day), script);
-    if (month_ok && day_ok) {
-        const int32_t b = lunar_day_count(day.month, day.lunar_day);
-        n.day_animal = animal_name(day_animal(b), script);
-        n.trigram = trigram_name(day_trigram(b), script);
-    }
-    n.solar_element = element_name(civil_element(day.julian_day), script);
-    n.solar_animal = animal_name(civil_animal(day.julian_day), script);
+    if (day.losar) n.new_year = latin ? "New Year" : names::new_year_bo.view();
+    n.mansion = carried(day.mansion, mansion_name(mansion_index(day), script));
+    n.yoga = carried(day.yoga, yoga_name(yoga_index(day), script));
+    n.karana = carried(day.karana, karana_name(karana_index(day), script));
+    n.element_pair = carried(day.element_pair, element_pair_name(element_pair_index(day), script));
+    n.day_animal = carried(day.day_animal,
+                           month_ok && day_ok ? animal_name(day_animal(b), script) : "");
+    n.trigram = carried(day.trigram, month_ok && day_ok ? trigram_name(day_trigram(b), script) : "");
+    n.solar_element = carried(day.solar_element, element_name(civil_element(day.julian_day), script));
+    n.solar_animal = carried(day.solar_animal, animal_name(civil_animal(day.julian_day), script));
     n.chinese_mansion = day.chinese_mansion;
-    // The festival and the notes stand as the day carries them (a day of
-    // the delayed half of a doubled month, or of Phugpa, has none).
-    if (!day.festival.empty()) n.festival = festival(day.month, day.lunar_day, script);
-    if (!day.notes.empty()) {
-        if (script == Script::latin)
-            n.notes = day.notes;
-        else if (month_ok && day_ok)
-            n.notes = names::notes_bo[static_cast<size_t>(day.month - 1)]
-                                     [static_cast<size_t>(day.lunar_day)]
-                                         .view();
-    }
+    // The festival and the notes stand where the day carries them (a day
+    // of the delayed half of a doubled month, or of Phugpa, has none).
+    if (!day.festival.empty())
+        n.festival = carried(day.festival, festival(day.month, day.lunar_day, script));
+    if (!day.notes.empty())
+        n.notes = carried(day.notes, month_ok && day_ok
+                                         ? names::notes_bo[static_cast<size_t>(day.month - 1)]
+                                                          [static_cast<size_t>(day.lunar_day)]
+                                                              .view()
+                                         : "");
     return n;
 }
 

@@ -392,12 +392,47 @@ class ExportsInTibetan(CommandTest):
             else:
                 want = tibetan(practice_wylie(lunar)) + " (" + tail + ")"
             self.assertEqual(summary, want, uid)
-            # The description: the Tibetan date of each civil day.
-            self.assertIn(expected_bo(d)["headline"], str(e["DESCRIPTION"]))
+            # The description: the Tibetan date of each civil day, its
+            # labels Tibetan and closed by the shad.
+            description = str(e["DESCRIPTION"])
+            self.assertIn(expected_bo(d)["headline"], description)
+            if d["mansion"]:
+                self.assertIn("\n" + tibetan(REF["mansion"]) + SHAD + " " + bo(d["mansion"]),
+                              description)
+            self.assertFalse(re.search(r"[A-Za-z]{3,}", re.sub(
+                r"\b(Mon|Tue|Wed|Thu|Fri|Sat|Sun) \d+ [A-Z][a-z]{2} \d{4}", "", description)),
+                description)
+            self.assertEqual(e["CATEGORIES"].cats, [tibetan(REF[{
+                "losar": "New Year", "festival": "festival"}.get(kind, "practice day")])])
             self.assertFalse(re.search(r"[A-Za-z]{3,}", summary), summary)
             seen.add(kind)
         self.assertEqual(seen, {"losar", "festival", "medicine-buddha-tara", "guru-rinpoche",
                                 "full-moon", "dakini", "protector", "new-moon"})
+        tsurphu = tibetan(REF["Tsurphu tradition / Phugpa tradition"].split(" / ")[0])
+        self.assertEqual(str(cals["bo"]["X-WR-CALNAME"]),
+                         tibetan(REF["Tibetan calendar"]) + " (" + tsurphu + ")")
+
+    def test_events_in_both_scripts_with_the_same_uids(self):
+        import icalendar
+        env = {"SOURCE_DATE_EPOCH": "0"}
+        cals = {lang: icalendar.Calendar.from_ical(self.run_ok(
+            ["export", "events", *self.SPAN, "--lang", lang], env=env).out)
+            for lang in ("en", "bo", "en+bo")}
+        events = {lang: list(c.walk("VEVENT")) for lang, c in cals.items()}
+        self.assertEqual([str(e["UID"]) for e in events["en+bo"]],
+                         [str(e["UID"]) for e in events["en"]])
+        for en, bo, both in zip(events["en"], events["bo"], events["en+bo"]):
+            self.assertEqual(str(both["SUMMARY"]), str(en["SUMMARY"]) + " \u00b7 " +
+                             str(bo["SUMMARY"]))
+            self.assertEqual(str(both["DESCRIPTION"]), str(en["DESCRIPTION"]) + "\n\n" +
+                             str(bo["DESCRIPTION"]))
+            self.assertEqual(both["CATEGORIES"].cats, en["CATEGORIES"].cats +
+                             bo["CATEGORIES"].cats)
+        self.assertEqual(str(cals["en+bo"]["X-WR-CALNAME"]), str(cals["en"]["X-WR-CALNAME"]) +
+                         " \u00b7 " + str(cals["bo"]["X-WR-CALNAME"]))
+        self.assert_usage_error(["export", "events", *self.SPAN, "--lang", "bo+en"],
+                                "--lang: unknown language 'bo+en' (use en, bo or en+bo)",
+                                "export events")
 
 
 if __name__ == "__main__":

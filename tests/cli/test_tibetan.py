@@ -387,7 +387,12 @@ class ExportsInTibetan(CommandTest):
                     number(year) + " (" + tibetan("zla ba dang po") + " " + tibetan("tshes 1") +
                     ")")
             elif kind == "festival":
-                want = tibetan(festival_wylie(str(events["en"][events["bo"].index(e)]["SUMMARY"])))
+                summary_en = str(events["en"][events["bo"].index(e)]["SUMMARY"])
+                want = tibetan(festival_wylie(summary_en))
+                # A festival of several lunar days: from (nas) the first to the last.
+                through = re.search(r"to (\d+)\w\w lunar day", summary_en)
+                if through:
+                    tail += " " + tibetan("nas") + "\u0f0b" + tibetan(f"tshes {through.group(1)}")
                 want += " (" + tail + ")"
             else:
                 want = tibetan(practice_wylie(lunar)) + " (" + tail + ")"

@@ -78,24 +78,27 @@ std::string_view month_name(int32_t year, int32_t month, Script script) {
                            month_gender(month), month_animal(month), false, script);
 }
 
-std::string_view mansion_name(int i, Script script) {
-    return script == Script::latin ? at(mansion_names, i) : at(names::mansions_bo, i);
-}
-std::string_view yoga_name(int i, Script script) {
-    return script == Script::latin ? at(yoga_names, i) : at(names::yogas_bo, i);
-}
-std::string_view karana_name(int i, Script script) {
-    return script == Script::latin ? at(karana_names, i) : at(names::karanas_bo, i);
-}
-std::string_view animal_name(int i, Script script) {
-    return script == Script::latin ? at(animal_names, i) : at(names::animals_bo, i);
-}
-std::string_view trigram_name(int i, Script script) {
-    return script == Script::latin ? at(trigram_names, i) : at(names::trigrams_bo, i);
-}
-std::string_view element_name(int i, Script script) {
-    return script == Script::latin ? at(five_elements, i) : at(names::five_elements_bo, i);
-}
+// A kind of name: its English or Wylie table and its Tibetan one, both
+// indexed alike; the entry at index i in `script` ("" for -1).
+template <size_t K, size_t N>
+struct NameKind {
+    const std::array<std::string_view, K>& latin;
+    const std::array<Text<N>, K>& tibetan;
+
+    std::string_view operator()(int i, Script script) const {
+        return script == Script::latin ? at(latin, i) : at(tibetan, i);
+    }
+};
+template <size_t K, size_t N>
+NameKind(const std::array<std::string_view, K>&, const std::array<Text<N>, K>&) -> NameKind<K, N>;
+
+const NameKind mansion_name{mansion_names, names::mansions_bo};
+const NameKind yoga_name{yoga_names, names::yogas_bo};
+const NameKind karana_name{karana_names, names::karanas_bo};
+const NameKind animal_name{animal_names, names::animals_bo};
+const NameKind trigram_name{trigram_names, names::trigrams_bo};
+const NameKind element_name{five_elements, names::five_elements_bo};
+
 // The element pair of weekday and mansion, index a * 4 + b of elements a, b.
 std::string_view element_pair_name(int i, Script script) {
     if (i < 0) return {};

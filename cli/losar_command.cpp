@@ -71,7 +71,8 @@ nlohmann::ordered_json new_year_json(const NewYear& n) {
 // "Iron-male-Dog year 2030: tsurphu Sun 3 Feb 2030, phugpa Tue 5 Mar 2030
 // (30 days later)", or "both Sun 3 Feb 2030" when they agree.  In Tibetan
 // script the year's name and number and the shad, each tradition's name
-// and western date, and lugs gnyis mthun when they agree.
+// and western date and how many days after (རྗེས) or before (སྔོན), and
+// lugs gnyis mthun when they agree.
 std::string compare_line(const NewYear& t, const NewYear& p, tsurphu::Script script) {
     using formats::Label;
     const bool english = script == tsurphu::Script::latin;
@@ -89,11 +90,18 @@ std::string compare_line(const NewYear& t, const NewYear& p, tsurphu::Script scr
          std::string(formats::separator(script)) + std::string(formats::label(Label::phugpa, script)) + " " +
          formats::western_text(p.day);
     const int64_t n = apart < 0 ? -apart : apart;
-    if (english)
+    if (english) {
         s += " (" + std::to_string(n) + (n == 1 ? " day " : " days ") +
              (apart > 0 ? "later" : "earlier") + ")";
-    else
-        s += " (" + std::string(formats::label(Label::different, script)) + ")";
+    } else {
+        // ཞག་༣༠་རྗེས, 30 days after; ཞག་༣༠་སྔོན, before.
+        const std::string tsheg = "\u0F0B";
+        s += " (" + std::string(formats::label(Label::days_ahead, script)) + tsheg +
+             tsurphu::digits(n, script) + tsheg +
+             std::string(formats::label(apart > 0 ? Label::days_ahead_end : Label::days_before_end,
+                                        script)) +
+             ")";
+    }
     return s + "\n";
 }
 

@@ -32,6 +32,7 @@ enum class Label : size_t {
     tomorrow,
     days_ahead,  // "in N days": the words before and after N are days_ahead and days_ahead_end
     days_ahead_end,
+    days_before_end,  // "N days earlier": after N, as days_ahead_end is in "in N days"
     first_of_two,
     second_of_two,
     new_year,
@@ -67,6 +68,7 @@ inline constexpr std::array<LabelText, static_cast<size_t>(Label::count)> label_
     {"tomorrow", "sang nyin"},
     {"in ", "zhag"},
     {" days", "rjes"},
+    {" days earlier", "sngon"},
     {"first of two days", "tshes lhag snga ma"},
     {"second of two days", "tshes lhag phyi ma"},
     {"New Year", "lo gsar"},

@@ -317,11 +317,10 @@ class LangOption(CommandTest):
         lines = out.splitlines()
         tsurphu, phugpa = (tibetan(w) for w in
                            REF["Tsurphu tradition / Phugpa tradition"].split(" / "))
-        alike, otherwise = (tibetan(w) for w in
-                            REF["the two traditions name this day alike / otherwise"].split(" / "))
+        alike = tibetan(REF["the two traditions name this day alike / otherwise"].split(" / ")[0])
         self.assertEqual(lines[0], tibetan("lcags pho khyi lo") + " " + number(2030) + SHAD + " " +
                          tsurphu + " Sun 3 Feb 2030" + SHAD + " " + phugpa + " Tue 5 Mar 2030 (" +
-                         otherwise + ")")
+                         tibetan("zhag") + "\u0f0b" + number(30) + "\u0f0b" + tibetan("rjes") + ")")
         self.assertEqual(lines[1], tibetan("lcags mo phag lo") + " " + number(2031) + SHAD + " " +
                          alike + SHAD + " Sat 22 Feb 2031")
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/anniversaries_file.h"
 #include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/day_words.h"
@@ -11,13 +12,16 @@
 #include "cli/royal_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "query/day_observances.h"
 
 namespace cli {
 
 namespace {
 
-// The headline, then the day's particulars, one indented line each.
-std::string date_text(const tsurphu::Day& day, tsurphu::Script script) {
+// The headline, then the day's particulars and what it is kept for, one
+// indented line each.
+std::string date_text(const tsurphu::Day& day, const std::vector<formats::Observance>& observed,
+                      tsurphu::Script script) {
     std::string s = formats::headline(day, script) + "\n";
     if (script == tsurphu::Script::latin)
         s += "  cycle:    " + cycle_text(day.tibetan_year) + "\n";
@@ -26,6 +30,8 @@ std::string date_text(const tsurphu::Day& day, tsurphu::Script script) {
         label.resize(10, ' ');
         s += "  " + label + d.text + "\n";
     }
+    for (const formats::Observance& o : observed)
+        s += "  observes: " + formats::summary(o, script) + "\n";
     return s;
 }
 
@@ -49,15 +55,27 @@ nlohmann::ordered_json compare_json(const tsurphu::Day& tsurphu_day,
     nlohmann::ordered_json j;
     j["western"] = formats::iso_date(tsurphu_day.western);
     j["same"] = formats::same_tibetan_date(tsurphu_day, phugpa_day);
-    j["tsurphu"] = formats::day_json(tsurphu_day);
-    j["phugpa"] = formats::day_json(phugpa_day);
+    j["tsurphu"] = day_json(tsurphu_day, {});
+    j["phugpa"] = day_json(phugpa_day, {});
     return j;
 }
 
 }  // namespace
 
-nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu::Options& o) {
-    return formats::day_json(tsurphu::day_of(date, o));
+nlohmann::ordered_json day_json(const tsurphu::Day& day,
+                                const std::vector<query::Anniversary>& anniversaries) {
+    nlohmann::ordered_json j = formats::day_json(day);
+    const std::chrono::sys_days d{day.western};
+    tsurphu::Options o;
+    o.tradition = day.tradition;
+    j["observances"] = query::observances_json(
+        query::observances_of(day, query::kept_between(anniversaries, d, d, o)));
+    return j;
+}
+
+nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu::Options& o,
+                                 const std::vector<query::Anniversary>& anniversaries) {
+    return day_json(tsurphu::day_of(date, o), anniversaries);
 }
 
 void add_date_command(CLI::App& app, CommandContext& ctx) {
@@ -75,10 +93,14 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
     add_lang_option(*cmd, ctx);
+    add_anniversaries_option(*cmd, ctx);
     auto compare = std::make_shared<bool>(false);
     cmd->add_flag("--compare", *compare,
                   "Show the day in both traditions and whether they name it alike");
-    cmd->callback([&ctx, date, compare, given] {
+    auto short_form = std::make_shared<bool>(false);
+    cmd->add_flag("--short", *short_form,
+                  "One line: the western date, month/lunar day and what the day is kept for");
+    cmd->callback([&ctx, date, compare, short_form, given] {
         const tsurphu::Script script = ctx.script();
         const std::chrono::year_month_day when =
             given->count() == 0 ? today() : parse_day(*date, today());
@@ -93,16 +115,21 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
             out.commit();
             return;
         }
+        const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
         if (ctx.json) {
-            const std::string text = json_text(date_json(when, ctx.options()));
+            const std::string text = json_text(date_json(when, ctx.options(), kept_dates));
             Output out(ctx.output_path);
             out << text;
             out.commit();
             return;
         }
         const tsurphu::Day day = tsurphu::day_of(when, ctx.options());
+        const std::chrono::sys_days d{when};
+        const std::vector<formats::Observance> observed =
+            query::observances_of(day, query::kept_between(kept_dates, d, d, ctx.options()));
         Output out(ctx.output_path);
-        out << date_text(day, script);
+        out << (*short_form ? query::short_line(day, observed, script) + "\n"
+                            : date_text(day, observed, script));
         out.commit();
     });
 }

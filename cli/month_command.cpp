@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/anniversaries_file.h"
 #include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/day_words.h"
@@ -14,6 +15,7 @@
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 #include "formats/observances.h"
+#include "query/day_observances.h"
 
 namespace cli {
 
@@ -137,14 +139,14 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
 
 // The days of note, in order: New Years, the months that begin, omitted
 // and doubled lunar days, festivals and monthly practice days, and notes.
-std::string notes_text(const std::vector<GridDay>& days) {
+std::string notes_text(const std::vector<GridDay>& days, const std::vector<query::Kept>& kept) {
     std::string s;
     const auto add = [&](const tsurphu::Day& d, const std::string& text) {
         s += short_date(d) + "  " + text + "\n";
     };
     for (const GridDay& g : days) {
         const tsurphu::Day& d = g.day;
-        const std::vector<formats::Observance> observed = formats::observances_on(d);
+        const std::vector<formats::Observance> observed = query::observances_of(d, kept);
         for (const formats::Observance& o : observed)
             if (o.kind == formats::ObservanceKind::new_year)
                 add(d, "New Year of Tibetan year " + std::to_string(o.new_year));
@@ -176,7 +178,8 @@ std::string notes_text(const std::vector<GridDay>& days) {
 // The same in Tibetan script, each line led by the grid's mark where it
 // has one: "* ལོ་གསར ...", "^ ཟླ་བ་གཉིས་པ མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཆུ་མོ་ཡོས)", "- ཚེས་༨ ཚེས་ཆད",
 // "= ཚེས་༡༨ ཚེས་ལྷག", then observances and notes.
-std::string notes_text_bo(const std::vector<GridDay>& days) {
+std::string notes_text_bo(const std::vector<GridDay>& days,
+                          const std::vector<query::Kept>& kept) {
     using tsurphu::Script;
     constexpr Script bo = Script::tibetan;
     std::string s;
@@ -186,7 +189,7 @@ std::string notes_text_bo(const std::vector<GridDay>& days) {
     for (const GridDay& g : days) {
         const tsurphu::Day& d = g.day;
         const tsurphu::Names n = tsurphu::names(d, bo);
-        const std::vector<formats::Observance> observed = formats::observances_on(d);
+        const std::vector<formats::Observance> observed = query::observances_of(d, kept);
         for (const formats::Observance& o : observed)
             if (o.kind == formats::ObservanceKind::new_year) add(d, "* " + formats::summary(o, bo));
         if (g.month_start) {
@@ -235,16 +238,18 @@ void compare_with(std::vector<GridDay>& days, tsurphu::Tradition other_tradition
     }
 }
 
-nlohmann::ordered_json grid_json(const std::vector<GridDay>& days) {
+nlohmann::ordered_json grid_json(const std::vector<GridDay>& days,
+                                 const std::vector<query::Anniversary>& anniversaries) {
     auto list = nlohmann::ordered_json::array();
-    for (const GridDay& g : days) list.push_back(formats::day_json(g.day));
+    for (const GridDay& g : days) list.push_back(day_json(g.day, anniversaries));
     return list;
 }
 
 }  // namespace
 
-nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o) {
-    return grid_json(month_days(ym, o));
+nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o,
+                                  const std::vector<query::Anniversary>& anniversaries) {
+    return grid_json(month_days(ym, o), anniversaries);
 }
 
 void add_month_command(CLI::App& app, CommandContext& ctx) {
@@ -272,6 +277,7 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto three = std::make_shared<bool>(false);
     cmd->add_flag("-3", *three, "Show the month before, the month and the month after");
     add_monday_option(*cmd, ctx);
+    add_anniversaries_option(*cmd, ctx);
     cmd->callback([&ctx, month, year_arg, compare, three, given, year_given] {
         const tsurphu::Script script = ctx.script();
         const year_month_day now = today();
@@ -299,11 +305,12 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
                                  : tsurphu::Tradition::tsurphu,
                              ctx.options());
         }
+        const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
         Output out(ctx.output_path);
         if (ctx.json) {
             std::vector<GridDay> all;
             for (const auto& g : grids) all.insert(all.end(), g.begin(), g.end());
-            out << json_text(grid_json(all));
+            out << json_text(grid_json(all, kept_dates));
             out.commit();
             return;
         }
@@ -317,8 +324,12 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
                 << "\n"
                 << legend;
             if (*compare) out << compare_legend;
-            const std::string notes =
-                script == tsurphu::Script::tibetan ? notes_text_bo(days) : notes_text(days);
+            const std::vector<query::Kept> kept =
+                query::kept_between(kept_dates, sys_days{days.front().day.western},
+                                    sys_days{days.back().day.western}, ctx.options());
+            const std::string notes = script == tsurphu::Script::tibetan
+                                          ? notes_text_bo(days, kept)
+                                          : notes_text(days, kept);
             if (!notes.empty()) out << "\n" << notes;
             if (*compare) {
                 const std::string others = compare_notes_text(days, script);

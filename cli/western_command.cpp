@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/anniversaries_file.h"
 #include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/json.h"
@@ -64,10 +65,11 @@ std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
     return s;
 }
 
-nlohmann::ordered_json days_json(const std::vector<tsurphu::LunarDay>& lunar_days) {
+nlohmann::ordered_json days_json(const std::vector<tsurphu::LunarDay>& lunar_days,
+                                 const std::vector<query::Anniversary>& anniversaries) {
     auto days = nlohmann::ordered_json::array();
     for (const tsurphu::LunarDay& l : lunar_days)
-        for (const tsurphu::Day& d : l.days) days.push_back(formats::day_json(d));
+        for (const tsurphu::Day& d : l.days) days.push_back(day_json(d, anniversaries));
     return days;
 }
 
@@ -83,8 +85,9 @@ tsurphu::LunarDate parse_lunar_date(std::string_view year, std::string_view mont
     return date;
 }
 
-nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurphu::Options& o) {
-    return days_json(tsurphu::civil_days_of(date, o));
+nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurphu::Options& o,
+                                    const std::vector<query::Anniversary>& anniversaries) {
+    return days_json(tsurphu::civil_days_of(date, o), anniversaries);
 }
 
 void add_western_command(CLI::App& app, CommandContext& ctx) {
@@ -105,6 +108,7 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
     add_lang_option(*cmd, ctx);
+    add_anniversaries_option(*cmd, ctx);
     cmd->callback([&ctx, args] {
         const tsurphu::Script script = ctx.script();
         // A royal year is read as such, then as the Tibetan year it names.
@@ -118,7 +122,7 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
         const tsurphu::Options o = ctx.options();
         std::string text;
         try {
-            text = ctx.json ? json_text(western_json(date, o))
+            text = ctx.json ? json_text(western_json(date, o, anniversaries(ctx)))
                    : script == tsurphu::Script::tibetan
                        ? western_text_bo(tsurphu::civil_days_of(date, o))
                        : western_text(tsurphu::civil_days_of(date, o));

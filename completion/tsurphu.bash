@@ -10,9 +10,9 @@ _tsurphu_export_commands="days events"
 _tsurphu_options() {
     case $1 in
         "") echo "--help --version" ;;
-        date) echo "--json --compare --tradition --lang --output --help" ;;
-        western) echo "--intercalary --delayed --royal --json --tradition --lang --output --help" ;;
-        month) echo "--json --compare -3 --monday --tradition --lang --output --help" ;;
+        date) echo "--json --compare --short --anniversaries --tradition --lang --output --help" ;;
+        western) echo "--intercalary --delayed --royal --json --anniversaries --tradition --lang --output --help" ;;
+        month) echo "--json --compare -3 --monday --anniversaries --tradition --lang --output --help" ;;
         year) echo "--monday --tradition --output --help" ;;
         losar) echo "--json --compare --royal --tradition --lang --output --help" ;;
         calendar | new-years) echo "--dir --help" ;;
@@ -30,7 +30,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --lang | --embed-font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads) return 0 ;;
+        --tradition | --lang | --anniversaries | --embed-font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads) return 0 ;;
     esac
     return 1
 }

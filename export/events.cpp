@@ -130,6 +130,8 @@ bool EventKinds::keeps(const Event& e) const {
             return losar;
         case ObservanceKind::festival:
             return festivals;
+        case ObservanceKind::anniversary:
+            return anniversaries;
         case ObservanceKind::monthly:
             break;
     }
@@ -163,6 +165,8 @@ int rank(ObservanceKind kind) {
             return 1;
         case ObservanceKind::monthly:
             return 2;
+        case ObservanceKind::anniversary:
+            return 3;
     }
     return 2;
 }

@@ -67,6 +67,8 @@ std::string uid(const Event& e);
 struct EventKinds {
     bool losar = true;
     bool festivals = true;
+    // The anniversaries of the anniversaries file (query/anniversaries.h).
+    bool anniversaries = true;
     // practice[d]: the practice day of lunar day d (8, 10, 15, 25, 29, 30).
     std::array<bool, 31> practice = [] {
         std::array<bool, 31> all{};

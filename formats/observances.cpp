@@ -160,6 +160,9 @@ std::string summary(const Observance& o) {
         case ObservanceKind::monthly:
             if (const MonthlyDay* m = monthly_day(o.lunar_day)) s = m->summary;
             break;
+        case ObservanceKind::anniversary:
+            s = o.label;
+            break;
     }
     s += " (" + ordinal(o.lunar_day) + " lunar day";
     if (o.kind == ObservanceKind::new_year) s += " of month 1";

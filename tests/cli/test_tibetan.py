@@ -124,7 +124,7 @@ class TibetanInTheDayObject(CommandTest):
         self.assertEqual(en["year_name"], "Fire-male-Horse")
         self.assertEqual(en["royal_year"], 2153)
         keys = list(en)
-        self.assertEqual(keys[-2:], ["royal_year", "bo"])
+        self.assertEqual(keys[-3:], ["royal_year", "bo", "observances"])
 
     def test_every_front_end_that_writes_day_objects_carries_bo(self):
         for args in (["western", "2026", "1", "1", "--json"], ["losar", "2026", "--json"],

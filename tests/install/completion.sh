@@ -33,16 +33,16 @@ check "new-years" tsurphu ne
 check "--help --version" tsurphu --
 check "days events" tsurphu export ""
 check "events" tsurphu export e
-check "--compare --help --json --lang --output --tradition" tsurphu date --
-check "--compare --help --lang --output --tradition" tsurphu date 2026-02-18 --json --
-check "--delayed --help --intercalary --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --
-check "--help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --intercalary --
-check "--help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
-check "--compare --help --json --lang --monday --output --tradition" tsurphu month --
-check "--compare --help --json --lang --monday --output --tradition -3" tsurphu month -
+check "--anniversaries --compare --help --json --lang --output --short --tradition" tsurphu date --
+check "--anniversaries --compare --help --lang --output --short --tradition" tsurphu date 2026-02-18 --json --
+check "--anniversaries --delayed --help --intercalary --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --
+check "--anniversaries --help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --intercalary --
+check "--anniversaries --help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
+check "--anniversaries --compare --help --json --lang --monday --output --tradition" tsurphu month --
+check "--anniversaries --compare --help --json --lang --monday --output --tradition -3" tsurphu month -
 check "--help --monday --output --tradition" tsurphu year 2026 --
 check "--compare --help --json --lang --output --royal --tradition" tsurphu losar 2026 --
-check "--compare --help --json --lang" tsurphu date -o day.txt --tradition phugpa --
+check "--anniversaries --compare --help --json --lang --short" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help" tsurphu calendar 2013 2014 --
 check "--dir --help" tsurphu new-years 2013 --
 check "--format --from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --

@@ -3,7 +3,7 @@
 # Installed as share/bash-completion/completions/tsurphu; works on its own
 # too (`source tsurphu.bash`), without the bash-completion package.
 
-_tsurphu_commands="date western month year losar calendar new-years export print serve help"
+_tsurphu_commands="date western month year losar observances calendar new-years export print serve help"
 _tsurphu_export_commands="days events"
 
 # The options of a command ("export days" for a subcommand of export).
@@ -19,7 +19,9 @@ _tsurphu_options() {
         "export days")
             echo "--format --from --to --year --tibetan-year --output --tradition --lang --help" ;;
         "export events")
-            echo "--format --only --from --to --year --tibetan-year --output --tradition --lang --help" ;;
+            echo "--format --only --from --to --year --tibetan-year --anniversaries --output --tradition --lang --help" ;;
+        observances)
+            echo "--only --from --to --year --tibetan-year --anniversaries --json --output --tradition --lang --help" ;;
         export) echo "--help" ;;
         print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --lang --embed-font --help" ;;
         serve) echo "--listen --threads --quiet --help" ;;
@@ -95,10 +97,10 @@ _tsurphu() {
                 # A comma list: the kinds after the last comma.
                 local head=""
                 [[ $cur == *,* ]] && head=${cur%,*},
-                mapfile -t COMPREPLY < <(compgen -P "$head" -W "losar festivals practice 8 10 15 25 29 30" -- "${cur##*,}")
+                mapfile -t COMPREPLY < <(compgen -P "$head" -W "losar festivals practice anniversaries 8 10 15 25 29 30" -- "${cur##*,}")
                 compopt -o nospace 2>/dev/null || true
                 ;;
-            --output | -o | --embed-font)
+            --output | -o | --embed-font | --anniversaries)
                 compopt -o filenames 2>/dev/null || true
                 mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 ;;

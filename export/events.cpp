@@ -46,7 +46,8 @@ namespace {
 std::string description_bo(const Event& e) {
     using tsurphu::Script;
     std::string s;
-    if (e.observance.kind == ObservanceKind::festival) {
+    if (e.observance.kind == ObservanceKind::festival ||
+        e.observance.kind == ObservanceKind::anniversary) {
         s += e.observance.label_bo;
         s += '\n';
     }
@@ -80,7 +81,8 @@ std::string description_bo(const Event& e) {
 std::string description(const Event& e) {
     if (e.script == tsurphu::Script::tibetan) return description_bo(e);
     std::string s;
-    if (e.observance.kind == ObservanceKind::festival) {
+    if (e.observance.kind == ObservanceKind::festival ||
+        e.observance.kind == ObservanceKind::anniversary) {
         s += e.observance.label;
         s += '\n';
     }

@@ -129,10 +129,10 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
 
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, tsurphu::Script script, int64_t stamp,
-                  const ByteSink& sink, const EventKinds& kinds) {
+                  const ByteSink& sink, const EventKinds& kinds, const std::vector<Event>& extra) {
     check_span(from, to, options);
-    if (format == EventFormat::json) {
-        write_events_in_one_walk(format, from, to, options, script, stamp, sink, kinds);
+    if (format == EventFormat::json || !extra.empty()) {
+        write_events_in_one_walk(format, from, to, options, script, stamp, sink, kinds, extra);
         return;
     }
     const IcsWriter ics(options.tradition, stamp);
@@ -158,12 +158,12 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
 void write_events_in_one_walk(EventFormat format, std::chrono::sys_days from,
                               std::chrono::sys_days to, const tsurphu::Options& options,
                               tsurphu::Script script, int64_t stamp, const ByteSink& sink,
-                              const EventKinds& kinds) {
+                              const EventKinds& kinds, const std::vector<Event>& extra) {
     check_span(from, to, options);
     Blocks out(sink);
     const auto for_each_kept = [&](const EventSink& write) {
         for_each_event(
-            from, to, options,
+            from, to, options, extra,
             [&](const Event& e) {
                 if (kinds.keeps(e)) write(e);
             },

@@ -2,8 +2,10 @@
 """What a day is kept for: `date` (text, --json's observances, --short),
 `western` and `month`, read against the day objects themselves."""
 
+import datetime
 import json
 import os
+import re
 import sys
 import unittest
 
@@ -103,6 +105,58 @@ class DateObservances(CommandTest):
         both = json.loads(self.run_ok(["western", "2027", "1", "15", "--json"]).out)
         self.assertEqual([d["western"] for d in both], ["2027-02-20"])
         self.assertEqual(both[0]["observances"], self.day("2027-02-20")["observances"])
+
+
+@unittest.skipUnless("export" in os.environ.get("TSURPHU_FRONT_ENDS", "export").split(","),
+                     "the exports are not built")
+class ObservancesCommand(CommandTest):
+    LINE = re.compile(r"^(\w{3}) +(\d+) (\w{3}) (\d{4})  (.*?)(?:, until \w{3} \d+ \w{3})?"
+                      r"(?:  \((today|tomorrow|in (\d+) days)\))?$")
+
+    def events(self, *args):
+        return json.loads(self.run_ok(["export", "events", "--format", "json", *args]).out)
+
+    def lines(self, args, today):
+        out = self.run_ok(["observances", *args], env={"TSURPHU_TEST_TODAY": today}).out
+        parsed = []
+        for line in out.splitlines():
+            m = self.LINE.match(line)
+            self.assertIsNotNone(m, line)
+            day = datetime.datetime.strptime(" ".join(m.group(2, 3, 4)), "%d %b %Y").date()
+            self.assertEqual(m.group(1), day.strftime("%a"))
+            togo = {None: None, "today": 0, "tomorrow": 1}.get(m.group(6), m.group(7))
+            parsed.append((day.isoformat(), m.group(5), None if togo is None else int(togo)))
+        return parsed
+
+    def test_the_year_is_the_events_of_the_export_with_the_days_to_go(self):
+        today = datetime.date(2027, 6, 1)
+        got = self.lines(["2027"], today.isoformat())
+        events = self.events("--year", "2027")
+        self.assertEqual([(d, s) for d, s, _ in got], [(e["first_day"], e["summary"]) for e in events])
+        for day, _, togo in got:
+            ahead = (datetime.date.fromisoformat(day) - today).days
+            self.assertEqual(togo, ahead if ahead >= 0 else None, day)
+        self.assertEqual(self.lines(["--year", "2027"], "2027-06-01"), got)
+        js = json.loads(self.run_ok(["observances", "2027", "--json"],
+                                    env={"TSURPHU_TEST_TODAY": "2027-06-01"}).out)
+        self.assertEqual([{k: v for k, v in e.items() if k != "days_to_go"} for e in js], events)
+        self.assertEqual([e["days_to_go"] for e in js], [t for _, _, t in got])
+
+    def test_spans_kinds_and_the_next_twelve_months(self):
+        got = self.lines(["--tibetan-year", "2027", "--only", "festivals,losar"], "2000-01-01")
+        want = self.events("--tibetan-year", "2027", "--only", "festivals,losar")
+        self.assertEqual([(d, s) for d, s, _ in got], [(e["first_day"], e["summary"]) for e in want])
+        self.assertEqual(want[0]["category"], "New Year")
+        # Without a span: from today (29 Feb) to the day before the same date a year on.
+        ahead = self.lines([], "2028-02-29")
+        self.assertEqual([(d, s) for d, s, _ in ahead if d >= "2028-02-29"],
+                         [(e["first_day"], e["summary"]) for e in self.events(
+                             "--from", "2028-02-29", "--to", "2029-02-27")
+                          if e["first_day"] >= "2028-02-29"])
+        self.assertEqual(self.run_ok(["observances", "--from", "2027-02-16", "--to", "2027-02-16",
+                                      "--lang", "bo", "--only", "10"],
+                                     env={"TSURPHU_TEST_TODAY": "2027-02-15"}).out,
+                         "Tue 16 Feb 2027  གུ་རུ་ཚེས་བཅུ (ཚེས་༡༠)  (tomorrow)\n")
 
 
 if __name__ == "__main__":

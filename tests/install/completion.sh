@@ -28,7 +28,7 @@ check() {
     complete_line "$@" | expect_eq "completion of [$*]" "$expected"
 }
 
-check "calendar date export help losar month new-years print serve western year" tsurphu ""
+check "calendar date export help losar month new-years observances print serve western year" tsurphu ""
 check "new-years" tsurphu ne
 check "--help --version" tsurphu --
 check "days events" tsurphu export ""
@@ -46,8 +46,9 @@ check "--anniversaries --compare --help --json --lang --short" tsurphu date -o d
 check "--dir --help" tsurphu calendar 2013 2014 --
 check "--dir --help" tsurphu new-years 2013 --
 check "--format --from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --
-check "--format --from --help --lang --only --output --tibetan-year --to --tradition --year" tsurphu export events --
+check "--anniversaries --format --from --help --lang --only --output --tibetan-year --to --tradition --year" tsurphu export events --
 check "festivals" tsurphu export events --only f
+check "anniversaries" tsurphu observances --only a
 check "losar,festivals" tsurphu export events --year 2026 --only losar,f
 check "losar,25 losar,29" tsurphu export events --only losar,2
 check "--from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
@@ -66,7 +67,7 @@ check "phugpa" tsurphu losar 2026 2030 --tradition p
 check "bo en" tsurphu date --lang ""
 check "bo" tsurphu month --lang b
 check "tsurphu" tsurphu export days --tradition = ts
-check "calendar date export help losar month new-years print serve terms western year" tsurphu help ""
+check "calendar date export help losar month new-years observances print serve terms western year" tsurphu help ""
 check "days events" tsurphu help export ""
 check "" tsurphu date 2026-02-18 ""
 check "" tsurphu export days --year ""

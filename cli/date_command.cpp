@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // `tsurphu date [YYYY-MM-DD]`: the Tibetan date of a civil day, today's by
 // default (in the local time zone).
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/anniversaries_file.h"
 #include "cli/answers.h"
@@ -17,6 +20,24 @@
 namespace cli {
 
 namespace {
+
+// The words of a date, one text: several only with a month's name among
+// them ("feb 7 2027"); two dates are one too many.
+std::string joined(const std::vector<std::string>& words) {
+    const auto has_letter = [](const std::string& w) {
+        return std::any_of(w.begin(), w.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    };
+    if (words.size() > 1 && std::none_of(words.begin(), words.end(), has_letter)) {
+        std::string rest;
+        for (size_t i = 1; i < words.size(); ++i) rest += (i > 1 ? " " : "") + words[i];
+        throw usage_error(std::string(words.size() > 2 ? "The following arguments were not expected: "
+                                                        : "The following argument was not expected: ") +
+                          rest);
+    }
+    std::string s;
+    for (const std::string& w : words) s += (s.empty() ? "" : " ") + w;
+    return s;
+}
 
 // The headline, then the day's particulars and what it is kept for, one
 // indented line each.
@@ -79,15 +100,17 @@ nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu
 }
 
 void add_date_command(CLI::App& app, CommandContext& ctx) {
-    auto date = std::make_shared<std::string>();
+    // One word, or the words of a date such as "feb 7 2027".
+    auto date = std::make_shared<std::vector<std::string>>();
     CLI::App* cmd =
         app.add_subcommand("date", "Show the Tibetan date of a civil day (default: today)");
     // Given at all, even empty ("$DATE" of an unset variable), it is read
     // as a date: only its absence means today.
     const CLI::Option* given =
         cmd->add_option("DATE", *date,
-                        "Western date, or today, tomorrow, yesterday, +N or -N days (default: "
-                        "today in the local time zone)")
+                        "Western date (2027-02-07, 2027-2-7, 20270207, feb 7, 7 feb 2027), or "
+                        "today, tomorrow, yesterday, +N or -N days (default: today in the local "
+                        "time zone)")
             ->type_name("YYYY-MM-DD");
     add_json_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
@@ -103,7 +126,7 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     cmd->callback([&ctx, date, compare, short_form, given] {
         const tsurphu::Script script = ctx.script();
         const std::chrono::year_month_day when =
-            given->count() == 0 ? today() : parse_day(*date, today());
+            given->count() == 0 ? today() : parse_day(joined(*date), today());
         if (*compare) {
             tsurphu::Options o = ctx.options();
             o.tradition = tsurphu::Tradition::tsurphu;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/suggest.h"
 
 namespace cli {
 
@@ -45,7 +46,8 @@ void add_lang_option(CLI::App& cmd, CommandContext& ctx) {
            [&ctx](const std::string& text) {
                ctx.lang = tsurphu::parse_script(text);
                if (!ctx.lang)
-                   throw usage_error("--lang: unknown language '" + text + "' (use en or bo)");
+                   throw usage_error("--lang: unknown language '" + text + "' (use en or bo)" +
+                                     did_you_mean(text, {"en", "bo"}));
            },
            "Names in English and Wylie (en) or in Tibetan script (bo); default TSURPHU_LANG, "
            "else bo for a Tibetan locale, else en")

@@ -11,6 +11,7 @@
 #include "cli/anniversaries_file.h"
 #include "cli/command.h"
 #include "cli/day_words.h"
+#include "cli/suggest.h"
 #include "export/ics.h"
 #include "export/span_options.h"
 #include "export/writers.h"
@@ -32,13 +33,12 @@ void add_days_command(CLI::App& parent, cli::CommandContext& ctx) {
     auto args = std::make_shared<SpanArgs>();
     auto format = std::make_shared<std::string>("csv");
     exports::add_span_options(*cmd, *args);
-    cmd->add_option("--format", *format, "csv (the default) or jsonl")
-        ->type_name("FORMAT")
-        ->check(CLI::IsMember({"csv", "jsonl"}));
+    cmd->add_option("--format", *format, "csv (the default) or jsonl")->type_name("FORMAT");
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
     cli::add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args, format] {
+        cli::choice("--format", "format", *format, {"csv", "jsonl"});
         const tsurphu::Script script = ctx.script();
         const tsurphu::Options options = ctx.options();
         const Span span = exports::span_of(*args, options);
@@ -65,8 +65,7 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
                "15, 25, 29, 30")
             ->type_name("KINDS");
     cmd->add_option("--format", *format, "ics (iCalendar, the default), csv or json")
-        ->type_name("FORMAT")
-        ->check(CLI::IsMember({"ics", "csv", "json"}));
+        ->type_name("FORMAT");
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
     cli::add_lang_option(*cmd, ctx);
@@ -75,6 +74,7 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         "The iCalendar time stamps are those of SOURCE_DATE_EPOCH when it is set, else the "
         "time of the run.");
     cmd->callback([&ctx, args, format, only, only_option] {
+        cli::choice("--format", "format", *format, {"ics", "csv", "json"});
         const tsurphu::Script script = ctx.script();
         const tsurphu::Options options = ctx.options();
         const Span span = exports::span_of(*args, options);

@@ -6,6 +6,7 @@
 #include "cli/dates.h"
 #include "cli/day_words.h"
 #include "cli/errors.h"
+#include "cli/suggest.h"
 
 namespace exports {
 
@@ -91,9 +92,11 @@ EventKinds kinds_of(std::string_view text) {
             kinds.practice[static_cast<size_t>(cli::parse_number(item, "practice day", 1, 30))] =
                 true;
         } else {
-            throw cli::usage_error("--only: unknown kind '" + std::string(item) +
-                                   "' (use losar, festivals, practice, anniversaries, or the practice days 8, "
-                                   "10, 15, 25, 29, 30, separated by commas)");
+            throw cli::usage_error(
+                "--only: unknown kind '" + std::string(item) +
+                "' (use losar, festivals, practice, anniversaries, or the practice days 8, 10, 15, "
+                "25, 29, 30, separated by commas)" +
+                cli::did_you_mean(item, {"losar", "festivals", "practice", "anniversaries"}));
         }
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);

@@ -189,6 +189,9 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
                                                            : losar_line(new_year_of(y, o)));
         }
         out.commit();
+        // One year asked, not a range.
+        if (!args->royal && from_given->count() > 0 && to_given->count() == 0)
+            note_royal_year(years.from);
     });
 }
 

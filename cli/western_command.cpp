@@ -132,6 +132,7 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
         Output out(ctx.output_path);
         out << text;
         out.commit();
+        if (!args->royal) note_royal_year(date.year);
     });
 }
 

@@ -79,9 +79,28 @@ class YearGrid(CommandTest):
 
     def test_three_months(self):
         text = self.run_ok(["month", "-3", "2027-01"]).out
-        titles = [l.strip() for l in text.splitlines() if l.strip().endswith(("2026", "2027"))
-                  and l.startswith("   ")]
-        self.assertEqual(titles, ["December 2026", "January 2027", "February 2027"])
+        titles = [l.strip() for l in text.splitlines() if " · " in l]
+        self.assertEqual(titles, ["December 2026 · month 10 – month 11 of 2026",
+                                  "January 2027 · month 11 – month 12 of 2026",
+                                  "February 2027 · month 12 of 2026 – month 1 of 2027"])
+        # One legend and one list of the days of note, after the grids:
+        # the three months' notes in order.
+        grids, legend, notes = text.split("\n\n* New Year")[0], text.count("* New Year  ^"), \
+            text.split("= a lunar day doubled\n\n")[1]
+        self.assertEqual(legend, 1)
+        alone = [self.run_ok(["month", m]).out for m in ("2026-12", "2027-01", "2027-02")]
+        self.assertEqual(notes, "".join(a.split("= a lunar day doubled\n\n")[1] for a in alone))
+        stacked = [a.split("\n\n* New Year")[0] for a in alone]
+        self.assertEqual(grids, "\n\n".join(stacked))
+        # Side by side on a wide terminal: each slot of 63 columns and a gap
+        # is the month's grid.
+        wide = self.run_ok(["month", "-3", "2027-01"], env={"COLUMNS": "191"}).out
+        self.assertEqual(wide.split("\n\n* New Year")[1], text.split("\n\n* New Year")[1])
+        rows = wide.split("\n\n* New Year")[0].split("\n")
+        for k, grid in enumerate(stacked):
+            slot = [r[64 * k:64 * k + 63].rstrip() for r in rows]
+            self.assertEqual("\n".join(slot).rstrip("\n"), grid)
+        self.assertEqual(self.run_ok(["month", "-3", "2027-01"], env={"COLUMNS": "190"}).out, text)
         both = json.loads(self.run_ok(["month", "-3", "2027-01", "--json"]).out)
         alone = sum((json.loads(self.run_ok(["month", m, "--json"]).out)
                      for m in ("2026-12", "2027-01", "2027-02")), [])

@@ -13,7 +13,7 @@ _tsurphu_options() {
         date) echo "--json --compare --short --anniversaries --tradition --lang --output --help" ;;
         western) echo "--intercalary --delayed --royal --json --anniversaries --tradition --lang --output --help" ;;
         month) echo "--json --compare -3 --monday --anniversaries --tradition --lang --output --help" ;;
-        year) echo "--monday --tradition --output --help" ;;
+        year) echo "--monday --lunar --json --tradition --output --help" ;;
         losar) echo "--json --compare --royal --tradition --lang --output --help" ;;
         calendar | new-years) echo "--dir --help" ;;
         "export days")

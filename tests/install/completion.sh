@@ -40,7 +40,7 @@ check "--anniversaries --help --json --lang --output --royal --tradition" tsurph
 check "--anniversaries --help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
 check "--anniversaries --compare --help --json --lang --monday --output --tradition" tsurphu month --
 check "--anniversaries --compare --help --json --lang --monday --output --tradition -3" tsurphu month -
-check "--help --monday --output --tradition" tsurphu year 2026 --
+check "--help --json --lunar --monday --output --tradition" tsurphu year 2026 --
 check "--compare --help --json --lang --output --royal --tradition" tsurphu losar 2026 --
 check "--anniversaries --compare --help --json --lang --short" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help" tsurphu calendar 2013 2014 --

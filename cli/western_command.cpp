@@ -12,6 +12,7 @@
 #include "cli/royal_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "query/day_observances.h"
 
 namespace cli {
 
@@ -22,10 +23,25 @@ struct WesternArgs {
     bool intercalary = false, delayed = false, royal = false;
 };
 
+// What civil day `d` is kept for, a line each, as `date` writes them,
+// the anniversaries of `list` among them.
+std::string observes(const tsurphu::Day& d, tsurphu::Script script,
+                     const std::vector<query::Anniversary>& list) {
+    const std::chrono::sys_days day{d.western};
+    tsurphu::Options options;
+    options.tradition = d.tradition;
+    std::string s;
+    for (const formats::Observance& o :
+         query::observances_of(d, query::kept_between(list, day, day, options)))
+        s += "  observes: " + formats::summary(o, script) + "\n";
+    return s;
+}
+
 // In Tibetan script: the lunar date and ཚེས་ཆད for an omitted lunar day,
 // then the civil day within which it falls and its Tibetan date; else each
 // civil day's Tibetan date (with ལོ་གསར on a New Year day) and western date.
-std::string western_text_bo(const std::vector<tsurphu::LunarDay>& lunar_days) {
+std::string western_text_bo(const std::vector<tsurphu::LunarDay>& lunar_days,
+                            const std::vector<query::Anniversary>& list) {
     using tsurphu::Script;
     std::string s;
     for (const tsurphu::LunarDay& l : lunar_days) {
@@ -35,16 +51,18 @@ std::string western_text_bo(const std::vector<tsurphu::LunarDay>& lunar_days) {
                  std::string(tsurphu::omitted_day_word(Script::tibetan)) + ": " +
                  formats::western_text(d) + " (" + formats::tibetan_headline(d, Script::tibetan) +
                  ")\n";
+            s += observes(d, Script::tibetan, list);
             continue;
         }
         for (const tsurphu::Day& d : l.days)
             s += formats::tibetan_headline(d, Script::tibetan) + ": " + formats::western_text(d) +
-                 "\n";
+                 "\n" + observes(d, Script::tibetan, list);
     }
     return s;
 }
 
-std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
+std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days,
+                         const std::vector<query::Anniversary>& list) {
     std::string s;
     for (const tsurphu::LunarDay& l : lunar_days) {
         if (l.omitted) {
@@ -55,11 +73,13 @@ std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
             if (d.month != l.date.month || d.month_kind != l.date.kind)
                 s += " of month " + std::to_string(d.month);
             s += d.losar ? " (New Year)\n" : "\n";
+            s += observes(d, tsurphu::Script::latin, list);
             continue;
         }
         for (const tsurphu::Day& d : l.days) {
             s += formats::tibetan_text(d) + ": " + formats::western_text(d);
             s += d.losar ? " (New Year)\n" : "\n";
+            s += observes(d, tsurphu::Script::latin, list);
         }
     }
     return s;
@@ -122,10 +142,11 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
         const tsurphu::Options o = ctx.options();
         std::string text;
         try {
-            text = ctx.json ? json_text(western_json(date, o, anniversaries(ctx)))
+            const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
+            text = ctx.json ? json_text(western_json(date, o, kept_dates))
                    : script == tsurphu::Script::tibetan
-                       ? western_text_bo(tsurphu::civil_days_of(date, o))
-                       : western_text(tsurphu::civil_days_of(date, o));
+                       ? western_text_bo(tsurphu::civil_days_of(date, o), kept_dates)
+                       : western_text(tsurphu::civil_days_of(date, o), kept_dates);
         } catch (const tsurphu::date_error& e) {
             throw usage_error(e.what() + (args->royal ? std::string() : royal_hint(date.year)));
         }

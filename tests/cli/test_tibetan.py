@@ -212,7 +212,9 @@ class LangOption(CommandTest):
                 bo = self.run_ok(["month", month, "--lang", "bo"]).out.split("\n\n")[0]
                 bo = bo.splitlines()
                 self.assertEqual(len(en), len(bo))
-                self.assertEqual(en[0], bo[0])  # the western month's title
+                # The western month's title, then its Tibetan months in Tibetan.
+                self.assertEqual(en[0].split(" · ")[0].strip(), bo[0].split(" · ")[0].strip())
+                self.assertFalse(re.search("[A-Za-z0-9]", bo[0].split(" · ")[1]), bo[0])
                 names = bo[1].split()
                 self.assertEqual(names, [tibetan(REF[w].split(" ", 1)[1]) for w in (
                     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",

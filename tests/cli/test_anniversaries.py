@@ -85,6 +85,14 @@ class Anniversaries(CommandTest):
         self.assertTrue(year)
         self.assertTrue({e["uid"] for e in year} <= set(uids))
         self.assertIn("tsurphu-2027-09d-10-anniversary-", " ".join(e["uid"] for e in year))
+        # The same events in iCalendar, read back by the icalendar package.
+        import icalendar
+        ics = run(["export", "events", "--year", "2027", "--only", "anniversaries",
+                   "--anniversaries", FILE], cwd=self.dir)
+        events = icalendar.Calendar.from_ical(ics.out.encode("utf-8")).walk("VEVENT")
+        self.assertEqual([(str(e["UID"]), e["DTSTART"].dt.isoformat(), str(e["SUMMARY"]))
+                          for e in events],
+                         [(e["uid"], e["first_day"], e["summary"]) for e in year])
 
     def test_date_and_month_show_them(self):
         kept, _ = self.expected()

@@ -73,6 +73,8 @@ struct CommandContext {
     std::chrono::weekday week_start() const {
         return monday ? std::chrono::Monday : std::chrono::Sunday;
     }
+    // --anniversaries FILE (cli/anniversaries_file.h): empty when not given.
+    std::string anniversaries_path;
     // --lang en|bo (add_lang_option), when given.
     std::optional<tsurphu::Script> lang;
     // --lang en+bo, where a command takes it (add_lang_option's `both`).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/suggest.h"
 
 namespace cli {
 
@@ -47,7 +48,9 @@ void add_lang_option(CLI::App& cmd, CommandContext& ctx, bool both) {
                ctx.lang = ctx.both_scripts ? tsurphu::Script::latin : tsurphu::parse_script(text);
                if (!ctx.lang)
                    throw usage_error("--lang: unknown language '" + text +
-                                     (both ? "' (use en, bo or en+bo)" : "' (use en or bo)"));
+                                     (both ? "' (use en, bo or en+bo)" : "' (use en or bo)") +
+                                     did_you_mean(text, both ? std::vector<std::string_view>{"en", "bo", "en+bo"}
+                                                             : std::vector<std::string_view>{"en", "bo"}));
            },
            both ? "Names in English and Wylie (en), in Tibetan script (bo) or in both side by "
                   "side (en+bo); default TSURPHU_LANG, else bo for a Tibetan locale, else en"

@@ -201,6 +201,9 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
                 out << losar_line(new_year_of(y, o), script) << "\n";
         }
         out.commit();
+        // One year asked, not a range.
+        if (!args->royal && from_given->count() > 0 && to_given->count() == 0)
+            note_royal_year(years.from);
     });
 }
 

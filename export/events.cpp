@@ -53,7 +53,8 @@ std::string field(Label l, tsurphu::Script script) {
 std::string description(const Event& e, tsurphu::Script script) {
     const bool english = script == tsurphu::Script::latin;
     std::string s;
-    if (e.observance.kind == ObservanceKind::festival) {
+    if (e.observance.kind == ObservanceKind::festival ||
+        e.observance.kind == ObservanceKind::anniversary) {
         s += english ? e.observance.label : e.observance.label_bo;
         s += '\n';
     }
@@ -108,6 +109,8 @@ std::string category(const Event& e, tsurphu::Script script) {
     switch (e.observance.kind) {
         case ObservanceKind::new_year: return std::string(formats::label(Label::new_year, script));
         case ObservanceKind::festival: return std::string(formats::label(Label::festival, script));
+        case ObservanceKind::anniversary:
+            return std::string(formats::label(Label::anniversary, script));
         case ObservanceKind::monthly: break;
     }
     return std::string(formats::label(Label::practice_day, script));
@@ -135,6 +138,8 @@ bool EventKinds::keeps(const Event& e) const {
             return losar;
         case ObservanceKind::festival:
             return festivals;
+        case ObservanceKind::anniversary:
+            return anniversaries;
         case ObservanceKind::monthly:
             break;
     }
@@ -168,6 +173,8 @@ int rank(ObservanceKind kind) {
             return 1;
         case ObservanceKind::monthly:
             return 2;
+        case ObservanceKind::anniversary:
+            return 3;
     }
     return 2;
 }

@@ -11,8 +11,8 @@
 // the same observance reads the same whatever span was asked.
 //
 // Events are handed on in the order of their first civil days; those that
-// begin on the same day as the New Year, the festivals, then the monthly
-// practice days.
+// begin on the same day as the New Year, the festivals, the monthly
+// practice days, then the anniversaries.
 #pragma once
 
 #include <tsurphu/calendar.h>
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "formats/observances.h"
+#include "query/anniversaries.h"
 
 namespace exports {
 
@@ -76,6 +77,8 @@ std::string uid(const Event& e);
 struct EventKinds {
     bool losar = true;
     bool festivals = true;
+    // The anniversaries of the anniversaries file (query/anniversaries.h).
+    bool anniversaries = true;
     // practice[d]: the practice day of lunar day d (8, 10, 15, 25, 29, 30).
     std::array<bool, 31> practice = [] {
         std::array<bool, 31> all{};
@@ -132,5 +135,18 @@ class EventBuilder {
 void for_each_event(std::chrono::sys_days from, std::chrono::sys_days to,
                     const tsurphu::Options& options, const EventSink& sink,
                     tsurphu::Script script = tsurphu::Script::latin);
+
+// The same with the events `extra` (in the order of their first days)
+// among them, each after those that begin on its first day or before.
+void for_each_event(std::chrono::sys_days from, std::chrono::sys_days to,
+                    const tsurphu::Options& options, const std::vector<Event>& extra,
+                    const EventSink& sink, tsurphu::Script script = tsurphu::Script::latin);
+
+// The anniversaries of `list` kept from..to (query/anniversaries.h), an
+// event of one civil day each, in order.
+std::vector<Event> anniversary_events(const std::vector<query::Anniversary>& list,
+                                      std::chrono::sys_days from, std::chrono::sys_days to,
+                                      const tsurphu::Options& options,
+                                      tsurphu::Script script = tsurphu::Script::latin);
 
 }  // namespace exports

@@ -142,11 +142,12 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
 
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, tsurphu::Script script, int64_t stamp,
-                  const ByteSink& sink, const EventKinds& kinds, bool both_scripts) {
+                  const ByteSink& sink, const EventKinds& kinds, bool both_scripts,
+                  const std::vector<Event>& extra) {
     check_span(from, to, options);
-    if (format == EventFormat::json) {
+    if (format == EventFormat::json || !extra.empty()) {
         write_events_in_one_walk(format, from, to, options, script, stamp, sink, kinds,
-                                 both_scripts);
+                                 both_scripts, extra);
         return;
     }
     if (both_scripts) script = tsurphu::Script::latin;
@@ -174,13 +175,14 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
 void write_events_in_one_walk(EventFormat format, std::chrono::sys_days from,
                               std::chrono::sys_days to, const tsurphu::Options& options,
                               tsurphu::Script script, int64_t stamp, const ByteSink& sink,
-                              const EventKinds& kinds, bool both_scripts) {
+                              const EventKinds& kinds, bool both_scripts,
+                              const std::vector<Event>& extra) {
     check_span(from, to, options);
     if (both_scripts) script = tsurphu::Script::latin;
     Blocks out(sink);
     const auto for_each_kept = [&](const EventSink& write) {
         for_each_event(
-            from, to, options,
+            from, to, options, extra,
             [&](const Event& e) {
                 if (kinds.keeps(e)) write(in_scripts(e, both_scripts));
             },

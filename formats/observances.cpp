@@ -169,6 +169,9 @@ std::string summary(const Observance& o, tsurphu::Script script) {
             else if (const MonthlyDay* m = monthly_day(o.lunar_day))
                 s = m->summary;
             break;
+        case ObservanceKind::anniversary:
+            s = o.label;
+            break;
     }
     // Its lunar day (or days), in parentheses.
     if (english) {

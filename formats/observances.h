@@ -23,7 +23,9 @@
 
 namespace formats {
 
-enum class ObservanceKind { new_year, festival, monthly };
+// An anniversary is one a person keeps by Tibetan date (query/anniversaries.h);
+// observances_on gives none.
+enum class ObservanceKind { new_year, festival, monthly, anniversary };
 
 struct Observance {
     ObservanceKind kind = ObservanceKind::monthly;

@@ -43,6 +43,8 @@ enum class Label : size_t {
     lunar_day,
     weekday,
     cycle_year,  // "year N of the cycle": before N
+    observes,    // what a day is kept for
+    anniversary,
     count
 };
 
@@ -79,6 +81,8 @@ inline constexpr std::array<LabelText, static_cast<size_t>(Label::count)> label_
     {"lunar day", "tshes"},
     {"weekday", "gza'"},
     {"year ", "rab byung gi lo"},
+    {"observes", "dus bzang"},
+    {"anniversary", "dus dran"},
 }};
 
 inline constexpr auto labels_bo = [] {

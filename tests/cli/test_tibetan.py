@@ -55,6 +55,9 @@ def date_label_bo(english):
         return tibetan(REF["a doubled lunar day"])
     if english == "cycle":
         return tibetan(REF[DATE_LABELS["cycle"]].split(";")[0])
+    if english == "observes":
+        # What the day is kept for, under the word of the days kept.
+        return tibetan(label_wylie("practice day"))
     return tibetan(label_wylie(english))
 # The reference's two names of the tables spelled otherwise than written.
 SPELLED = {"vishti": "biSh+Ti", "gro zhin": "gro bzhin"}
@@ -151,7 +154,7 @@ class TibetanInTheDayObject(CommandTest):
         self.assertEqual(en["year_name"], "Fire-male-Horse")
         self.assertEqual(en["royal_year"], 2153)
         keys = list(en)
-        self.assertEqual(keys[-2:], ["royal_year", "bo"])
+        self.assertEqual(keys[-3:], ["royal_year", "bo", "observances"])
 
     def test_every_front_end_that_writes_day_objects_carries_bo(self):
         for args in (["western", "2026", "1", "1", "--json"], ["losar", "2026", "--json"],
@@ -256,13 +259,14 @@ class LangOption(CommandTest):
                 bo = self.run_ok(["month", month, "--lang", "bo"]).out.split("\n\n")[0]
                 bo = bo.splitlines()
                 self.assertEqual(len(en), len(bo))
-                # The western month's title after the calendar's name, both
-                # centred over the grid.
-                title = tibetan(REF["Tibetan calendar"]) + SHAD + " " + en[0].strip()
-                self.assertEqual(bo[0].strip(), title)
+                # The western month's title, then its Tibetan months in
+                # Tibetan, centred over the grid.
+                western, months = bo[0].strip().split(" · ")
+                self.assertEqual(western, en[0].split(" · ")[0].strip())
+                self.assertFalse(re.search("[A-Za-z0-9]", months), bo[0])
                 width = 2 * (len(en[0]) - len(en[0].lstrip())) + len(en[0].strip())
-                self.assertLessEqual(abs(2 * (len(bo[0]) - len(bo[0].lstrip())) + columns(title)
-                                         - width), 1)
+                self.assertLessEqual(abs(2 * (len(bo[0]) - len(bo[0].lstrip())) +
+                                         columns(bo[0].strip()) - width), 1)
                 names = bo[1].split()
                 self.assertEqual(names, [tibetan(REF[w].split(" ", 1)[1]) for w in (
                     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
@@ -299,8 +303,8 @@ class LangOption(CommandTest):
             self.assertTrue(line.startswith(expected_bo(day)["headline"] + SHAD + " "), line)
         # --royal: the royal year the reader gave stands on the line.
         out = self.run_ok(["western", "2154", "1", "1", "--royal", "--lang", "bo"]).out
-        self.assertTrue(out.endswith("(" + tibetan(REF["royal year"]) + " " + number(2154) +
-                                     ")\n"), out)
+        self.assertTrue(out.splitlines()[0].endswith(
+            "(" + tibetan(REF["royal year"]) + " " + number(2154) + ")"), out)
         out = self.run_ok(["losar", "2025", "2026", "--lang", "bo"]).out.splitlines()
         cycle = (tibetan("rab byung") + "\u0f0b" + number(17) + " " + tibetan("rab byung gi lo") +
                  "\u0f0b" + number(40) + SHAD + " " + tibetan(REF["royal year"]) + "\u0f0b" +

@@ -29,10 +29,10 @@ mentions() {
         grep -qF -- "$t" <<<"$text" || fail "the manual page does not mention \"$t\""
     done
 }
-mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--tradition tradition] [--output file]" \
+mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--short] [--anniversaries file] [--tradition tradition] [--output file]" \
     "tsurphu western year month day [--intercalary|--delayed] [--royal] [--json] [--tradition tradition] [--output file]" \
     "tsurphu month [YYYY-MM] [-3] [--monday] [--json] [--compare] [--tradition tradition] [--output file]" \
-    "tsurphu year [year] [--monday] [--tradition tradition] [--output file]" \
+    "tsurphu year [year] [--monday] [--lunar] [--json] [--tradition tradition] [--output file]" \
     "tsurphu losar [from [to]] [--royal] [--json] [--compare] [--tradition tradition] [--output file]" \
     "tsurphu calendar from [to] [--dir dir]" "tsurphu new-years from [to] [--dir dir]" \
     "tsurphu export days span [--format csv|jsonl] [--output file]" \

@@ -38,6 +38,7 @@ def command(*args):
 def test_days_are_the_commands_json(tradition):
     for date in DAYS:
         want = json.loads(command("date", date.isoformat(), "--json", "--tradition", tradition))
+        del want["observances"]  # the command's answer adds what the day is kept for
         day = tsurphu.day_of(date, tradition=tradition)
         assert day.to_dict() == want
         assert list(day.to_dict()) == list(want)  # the keys in the JSON's order
@@ -52,6 +53,8 @@ def test_lunar_dates_and_new_years_are_the_commands():
         args = ["western", str(year), str(month), str(day), "--json"] + ([f"--{kind}"] if kind else [])
         want = json.loads(command(*args))
         want = want if isinstance(want, list) else [want]
+        for w in want:
+            del w["observances"]
         got = [d.to_dict() for l in tsurphu.civil_days_of(year, month, day, kind) for d in l.days]
         assert got == want
     halves = tsurphu.civil_days_of(2027, 9, 10)

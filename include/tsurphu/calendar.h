@@ -135,6 +135,12 @@ struct Day {
     // tibetan_year + 1, and years.dat lists the civil day after it).
     // Phugpa: the first civil day of the first month.
     bool losar = false;
+    // On an observed New Year, the Tibetan year it begins: tibetan_year, or
+    // tibetan_year + 1 for the Tsurphu New Year named 30 of the last month
+    // of the year before.  0 on every other day.  (It fills room the
+    // layout already had after `losar`: the size of Day and the place of
+    // every other field are those of 1.1.)
+    int32_t losar_year = 0;
 
     // As the calendar files write them (Tsurphu only; empty for Phugpa,
     // whose published reckoning gives no true moon for them): the lunar

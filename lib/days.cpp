@@ -5,6 +5,7 @@
 
 #include "arith/residue.h"
 #include "lib/months.h"
+#include "lib/terminated.h"
 #include "names/day_notes.h"
 #include "names/entry_texts.h"
 #include "names/festivals.h"
@@ -30,6 +31,26 @@ constexpr auto sexagenary_names = [] {
                     joined<24>({five_elements[e], "-", gender_names[g], "-", animal_names[a]});
     return t;
 }();
+
+// "Fire-Earth": the element pair of every weekday element and mansion
+// element, as the entry texts write it less their "; ".
+constexpr auto element_pair_names = [] {
+    constexpr size_t n = entry_texts::element_pair.size(), k = entry_texts::element_pair[0].size();
+    std::array<std::array<ShortText<16>, k>, n> t{};
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < k; ++j) {
+            const std::string_view pair = entry_texts::element_pair[i][j].view();
+            t[i][j].append(pair.substr(0, pair.size() - 2));
+        }
+    return t;
+}();
+
+// Every text a Day holds is followed by a NUL (calendar.h).
+static_assert(terminated_texts(sexagenary_names) && terminated_texts(element_pair_names));
+static_assert(terminated_texts(mansion_names) && terminated_texts(yoga_names) &&
+              terminated_texts(karana_names) && terminated_texts(animal_names) &&
+              terminated_texts(trigram_names) && terminated_texts(five_elements) &&
+              terminated_texts(chinese_mansions));
 
 std::string_view sexagenary(int32_t e, int32_t g, int32_t a) {
     return sexagenary_names[static_cast<size_t>((residue(e, 5) * 2 + residue(g, 2)) * 12 +
@@ -83,11 +104,9 @@ void name_entry_day(Day& day, const EntryDay& e) {
     day.mansion = mansion_names[m];
     day.yoga = yoga_names[static_cast<size_t>(e.yoga)];
     day.karana = karana_names[static_cast<size_t>(e.karana)];
-    const std::string_view pair =
-        entry_texts::element_pair[weekday_elements[static_cast<size_t>(e.weekday_index)]]
-                                 [mansion_elements[m]]
-                                     .view();
-    day.element_pair = pair.substr(0, pair.size() - 2);  // less "; "
+    day.element_pair = element_pair_names[weekday_elements[static_cast<size_t>(e.weekday_index)]]
+                                         [mansion_elements[m]]
+                                             .view();
 }
 
 // Marks `day` an observed New Year or not.  A New Year named by a day of

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "lib/terminated.h"
 #include "names/name_tables.h"
 #include "names/tibetan.h"
 
@@ -42,6 +43,21 @@ constexpr std::array<std::string_view, 31> practice_days_en = [] {
     t[30] = "New moon";
     return t;
 }();
+
+// Every name here is followed by a NUL (calendar.h).
+template <class... Tables>
+constexpr bool all_terminated(const Tables&... tables) {
+    return (detail::terminated_texts(tables) && ...);
+}
+static_assert(all_terminated(months_en, lunar_days_en, practice_days_en, weekday_full_names));
+static_assert(all_terminated(names::year_names_bo, names::month_names_bo, names::months_bo,
+                             names::weekdays_bo, names::lunar_days_bo, names::mansions_bo,
+                             names::yogas_bo, names::karanas_bo, names::element_pairs_bo,
+                             names::animals_bo, names::trigrams_bo, names::five_elements_bo,
+                             names::festivals_bo, names::notes_bo, names::monthly_days_bo));
+static_assert(all_terminated(std::array{names::intercalary_bo, names::doubled_day_bo,
+                                        names::new_year_bo, names::omitted_day_bo,
+                                        names::royal_year_bo, names::rabjung_bo}));
 
 // The index of `text` in `table`, or -1 ("" and texts of no table).
 template <size_t K>

@@ -37,7 +37,9 @@
 // Every function is safe to call from several threads at once: each thread
 // computes in a calculation context of its own.  No function writes to
 // standard output or reads standard input.  Text fields are views of static
-// tables: they stay valid for the whole life of the program.
+// tables: they stay valid for the whole life of the program, and each is
+// followed by a NUL byte, so that a non-empty one's data() is a C string
+// (an empty one may have no data at all).
 #pragma once
 
 #include <chrono>

@@ -87,7 +87,7 @@ grep -q "^tsurphu_DIR:PATH=$arch_dir/cmake/tsurphu$" "$work/consumer/CMakeCache.
 if have pkg-config; then
     pkg-config --modversion tsurphu | expect_eq "pkg-config --modversion tsurphu" "$TSURPHU_VERSION"
     # shellcheck disable=SC2046,SC2086
-    "${CXX:-c++}" $flags -o "$work/pc-date" "$src/tibetan_date.cpp" $(pkg-config --cflags --libs tsurphu) ||
+    "${CXX:-c++}" -std=c++20 $flags -o "$work/pc-date" "$src/tibetan_date.cpp" $(pkg-config --cflags --libs tsurphu) ||
         fail "g++ \$(pkg-config --cflags --libs tsurphu) against the system's library"
     "$work/pc-date" 2026-02-18 | expect_eq "pkg-config consumer (no LD_LIBRARY_PATH)" "$losar"
 fi

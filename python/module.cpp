@@ -16,6 +16,7 @@
 
 #include "formats/day_json.h"
 #include "convert.h"
+#include "frame.h"
 #include "functions.h"
 #include "values.h"
 #include <tsurphu/calendar.h>
@@ -95,6 +96,7 @@ PYBIND11_MODULE(tsurphu, m) {
                  "month that is not doubled (a ValueError).";
 
     add_values(m);
+    add_frame(m);
 
     py::class_<DayIterator>(m, "DayIterator", "The days of a span, in order (see days_between).")
         .def("__iter__", [](DayIterator& it) -> DayIterator& { return it; }, "Itself.")

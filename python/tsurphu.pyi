@@ -1,10 +1,15 @@
 """The Tibetan lunisolar calendar, Tsurphu tradition (epoch 1852) and Phugpa."""
 import datetime
-from typing import Any, Iterator, Literal, Optional, final
+from typing import Any, Iterator, Literal, Optional, Sequence, Union, final
+
+import numpy
+import numpy.typing
 
 Tradition = Literal["tsurphu", "phugpa"]
 MonthKind = Literal["normal", "intercalary", "delayed"]
 DayKind = Literal["normal", "first", "second"]
+MONTH_KINDS: tuple[str, str, str]
+DAY_KINDS: tuple[str, str, str]
 __version__: str
 
 class RangeError(ValueError):
@@ -200,3 +205,7 @@ def last_day(tradition: Tradition = "tsurphu") -> datetime.date:
     """The last civil day of the range that datetime.date holds."""
 def version() -> str:
     """The library's version."""
+def frame(start: Union[datetime.date, numpy.typing.NDArray[numpy.datetime64]],
+          end: Optional[datetime.date] = None, tradition: Tradition = "tsurphu",
+          columns: Optional[Sequence[str]] = None) -> dict[str, numpy.typing.NDArray[Any]]:
+    """The days of a span, or of an array of dates, as columns of numpy arrays."""

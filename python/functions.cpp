@@ -60,11 +60,21 @@ void make_functions_picklable(py::module_& m) {
                                  METH_FASTCALL | METH_KEYWORDS, docs[n].c_str()};
         ++n;
     }
-    const py::str module_name = m.attr("__name__");
+    const py::object module_name = m.attr("__name__");
     for (size_t i = 0; i < n; ++i) {
         PyObject* f = PyCFunction_NewEx(&methods[i], m.ptr(), module_name.ptr());
         if (f == nullptr) throw py::error_already_set();
         m.attr(names[i].c_str()) = py::reinterpret_steal<py::object>(f);
+    }
+}
+
+void present_as(py::module_& m, const char* package) {
+    const py::object own = m.attr("__name__");
+    for (const auto item : m.attr("__dict__").cast<py::dict>()) {
+        const py::handle v = item.second;
+        if ((PyType_Check(v.ptr()) || PyCFunction_Check(v.ptr())) &&
+            py::getattr(v, "__module__", py::none()).equal(own))
+            v.attr("__module__") = package;
     }
 }
 

@@ -15,4 +15,9 @@ namespace tsurphu_python {
 // signature, becomes __text_signature__ without its annotations.
 void make_functions_picklable(pybind11::module_& m);
 
+// Names the package `package` the home of m's functions and classes
+// (__module__), where they are found: the extension is its private part
+// (tsurphu._tsurphu), and pickles name tsurphu.Day, tsurphu.day_of.
+void present_as(pybind11::module_& m, const char* package);
+
 }  // namespace tsurphu_python

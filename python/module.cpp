@@ -74,7 +74,7 @@ class DayIterator {
 
 }  // namespace
 
-PYBIND11_MODULE(tsurphu, m) {
+PYBIND11_MODULE(_tsurphu, m) {
     PyDateTime_IMPORT;
     // The functions' docstrings open with their signatures, written out.
     py::options options;
@@ -199,4 +199,5 @@ PYBIND11_MODULE(tsurphu, m) {
     m.attr("__version__") = std::string(tsurphu::version());
 
     make_functions_picklable(m);
+    present_as(m, "tsurphu");
 }

@@ -103,9 +103,11 @@ check_files libtsurphu-dev $headers "$L/cmake/tsurphu/tsurphu-config-version.cma
     usr/share/doc/libtsurphu-dev/copyright
 elves=(usr/bin/tsurphu "$L/libtsurphu.so.$V")
 if [[ $TSURPHU_PYTHON == 1 ]]; then
-    module=$(dpkg-deb -c "$(deb python3-tsurphu)" | sed -n 's|.*\./\(usr/lib/python3/dist-packages/tsurphu\..*\.so\)$|\1|p')
-    [[ $module == usr/lib/python3/dist-packages/tsurphu.cpython-*.so ]] || fail "python3-tsurphu: no module: $module"
-    check_files python3-tsurphu "$module" usr/lib/python3/dist-packages/tsurphu.pyi \
+    module=$(dpkg-deb -c "$(deb python3-tsurphu)" | sed -n 's|.*\./\(usr/lib/python3/dist-packages/tsurphu/_tsurphu\..*\.so\)$|\1|p')
+    [[ $module == usr/lib/python3/dist-packages/tsurphu/_tsurphu.cpython-*.so ]] || fail "python3-tsurphu: no module: $module"
+    py=usr/lib/python3/dist-packages
+    check_files python3-tsurphu "$module" $py/tsurphu/__init__.py $py/tsurphu/__init__.pyi $py/tsurphu/py.typed \
+        "$py/tsurphu-$V.dist-info/METADATA" "$py/tsurphu-$V.dist-info/top_level.txt" \
         usr/share/doc/python3-tsurphu/changelog.Debian.gz usr/share/doc/python3-tsurphu/copyright
     elves+=("$module")
 fi

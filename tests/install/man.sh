@@ -76,3 +76,20 @@ if [[ $TSURPHU_COMMANDS == 1 ]]; then
     done <<<"$terms"
 fi
 echo "manual page: all checks passed"
+
+# --- man/tsurphu.3, the C interface ------------------------------------------------
+page3=$TSURPHU_SOURCE/man/tsurphu.3
+warnings=$(groff -man -ww -z "$page3" 2>&1) || fail "groff -man -ww -z tsurphu.3 failed: $warnings"
+[[ -z $warnings ]] || fail "groff -man -ww -z tsurphu.3: $warnings"
+if have man; then
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page3" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man --warnings tsurphu.3: $warnings"
+fi
+grep -q "^\.TH TSURPHU 3 \"[0-9-]*\" \"tsurphu $TSURPHU_VERSION\" " "$page3" ||
+    fail "the .TH line of tsurphu.3 does not name version $TSURPHU_VERSION"
+text3=$(groff -man -Tascii -rLL=2000n -P-c -P-b -P-u "$page3" 2>/dev/null)
+names=$(sed -n '/^NAME/,/^LIBRARY/p' <<<"$text3")
+for f in $(c_functions); do
+    grep -qF "$f" <<<"$names" || fail "tsurphu.3 does not name $f in its NAME section"
+    grep -qF "$f(" <<<"$text3" || fail "tsurphu.3 does not declare $f"
+done

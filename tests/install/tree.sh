@@ -27,7 +27,8 @@ expected=$(
             "$L/pkgconfig/tsurphu.pc" "$L/pkgconfig/tsurphu-c.pc" \
             share/bash-completion/completions/tsurphu \
             share/doc/tsurphu/NEWS.md share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
-            share/man/man1/tsurphu.1.gz
+            share/man/man1/tsurphu.1.gz share/man/man3/tsurphu.3.gz
+        for f in $(c_functions); do echo "share/man/man3/$f.3.gz"; done
         (cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h')
         if [[ $TSURPHU_PYTHON == 1 ]]; then
             printf '%s\n' "$TSURPHU_PYTHON_DIR/$python_module" "$TSURPHU_PYTHON_DIR"/tsurphu/{__init__.py,__init__.pyi,py.typed} \

@@ -5,7 +5,11 @@ import from the venv (not from the build, nor from a system copy), its
 version from the dist-info, and its types through mypy --strict, which
 must pass a typed script and refuse one with a misspelt attribute.
 
-Environment: TSURPHU_SOURCE (the source tree), TSURPHU_VERSION."""
+pyright, from the npm registry into TSURPHU_NPM_CACHE (once; it needs no
+network after), checks the same two scripts when npm is there.
+
+Environment: TSURPHU_SOURCE (the source tree), TSURPHU_VERSION,
+TSURPHU_NPM_CACHE."""
 import os
 import pathlib
 import shutil
@@ -80,3 +84,23 @@ def test_mypy_strict_finds_the_types(venv):
     assert bad.returncode == 1 and '"Day" has no attribute "lunar_dya"' in bad.stdout, bad.stdout
     ran = run(venv / "venv/bin/python", "typed.py", env=env, cwd=venv)
     assert ran.returncode == 0, ran.stderr
+
+
+def test_pyright_strict_finds_the_types(venv):
+    npm = shutil.which("npm")
+    if npm is None:
+        pytest.skip("npm not found: pyright is not checked")
+    cache = pathlib.Path(os.environ["TSURPHU_NPM_CACHE"])
+    pyright = cache / "node_modules/.bin/pyright"
+    if not pyright.exists():
+        got = run(npm, "install", "--no-audit", "--no-fund", "--prefix", cache, "pyright")
+        assert got.returncode == 0, got.stderr
+    (venv / "typed.py").write_text(TYPED)
+    (venv / "typo.py").write_text(TYPED.replace("day.lunar_day", "day.lunar_dya"))
+    (venv / "pyrightconfig.json").write_text(
+        '{"venvPath": ".", "venv": "venv", "typeCheckingMode": "strict"}')
+    good = run(pyright, "typed.py", cwd=venv)
+    assert good.returncode == 0, good.stdout
+    bad = run(pyright, "typo.py", cwd=venv)
+    assert bad.returncode == 1 and 'Cannot access attribute "lunar_dya" for class "Day"' in bad.stdout, \
+        bad.stdout

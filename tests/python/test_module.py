@@ -177,7 +177,8 @@ def test_beside_the_shared_library():
 
 def test_stub_and_docstrings():
     stub = ast.parse((pathlib.Path(tsurphu.__file__).parent / "__init__.pyi").read_text())
-    names = {n.name for n in stub.body if isinstance(n, (ast.FunctionDef, ast.ClassDef))}
+    names = {n.name for n in stub.body if isinstance(n, (ast.FunctionDef, ast.ClassDef))
+             and not n.name.startswith("_")}  # _Value is the stub's own
     assert names <= set(dir(tsurphu)), names - set(dir(tsurphu))
     day_keys = next(n for n in stub.body if isinstance(n, ast.ClassDef) and n.name == "Day")
     stub_keys = {a.name for a in day_keys.body if isinstance(a, ast.FunctionDef)

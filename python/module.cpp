@@ -3,7 +3,8 @@
 // attributes are the keys of the day's JSON (formats/day_json.h, the form
 // every command writes), western dates as datetime.date, the library's
 // exceptions as tsurphu.RangeError and tsurphu.DateError (both ValueError).
-// The library computes without the GIL: other Python threads run meanwhile.
+// The library computes spans without the GIL: other Python threads run
+// meanwhile.
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -104,13 +105,10 @@ PYBIND11_MODULE(_tsurphu, m) {
 
     m.def("day_of", [](const py::handle& date, const std::string& tradition) {
         const year_month_day w = date_in(date);
-        const tsurphu::Options o = options_of(tradition);
-        tsurphu::Day d;
-        {
-            py::gil_scoped_release unlocked;
-            d = tsurphu::day_of(w, o);
-        }
-        return PyDay{std::move(d)};
+        // Computed with the GIL held: one day takes less than handing the
+        // GIL to another thread and back, which made threads slower than
+        // one (frame() and days_between() compute without it).
+        return PyDay{tsurphu::day_of(w, options_of(tradition))};
     }, py::arg("date"), py::arg("tradition") = "tsurphu",
           "day_of(date: datetime.date, tradition: str = 'tsurphu') -> tsurphu.Day\n\n"
           "The civil day of a datetime.date. Raises RangeError outside the range, ValueError "

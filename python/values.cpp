@@ -295,7 +295,10 @@ void add_tibetan_date(py::module_& m) {
                                          day_kind_of(day_kind), tradition_of(tradition));
           }),
           py::arg("year"), py::arg("month"), py::arg("day"), py::arg("month_kind") = "normal",
-          py::arg("day_kind") = "normal", py::arg("tradition") = "tsurphu");
+          py::arg("day_kind") = "normal", py::arg("tradition") = "tsurphu",
+          "__init__(self, year: int, month: int, day: int, month_kind: str = 'normal', "
+          "day_kind: str = 'normal', tradition: str = 'tsurphu') -> None\n\n"
+          "The Tibetan date; DateError when it does not exist, RangeError outside 1853..9999.");
     using T = const PyTibetanDate&;
     property(c, "year", [](T t) { return t.date.year; }, "The Tibetan year.");
     property(c, "month", [](T t) { return t.date.month; }, "1..12.");

@@ -119,7 +119,7 @@ std::vector<Observance> observances_on(const tsurphu::Day& day) {
             std::find(day.omitted.begin(), day.omitted.end(), 1) != day.omitted.end();
         list.push_back({ObservanceKind::new_year, "losar", "Losar",
                         tsurphu::names(day, tsurphu::Script::tibetan).new_year, new_year_category,
-                        1, omitted, day.losar_year, 0});
+                        1, omitted, day.month == 1 ? day.tibetan_year : day.tibetan_year + 1, 0});
     }
     // The delayed half of a doubled month carries no festival.
     if (day.month_kind != tsurphu::MonthKind::delayed) {

@@ -271,8 +271,10 @@ py::dict result(const std::vector<Column>& columns) {
 // The dates of a numpy array as days since 1970, NaT kept; the array made
 // datetime64[D] first (a datetime64 of another unit is floored to its day).
 std::vector<int64_t> dates_of(const py::array& given) {
-    const py::module_ np = py::module_::import("numpy");
-    const py::array days = np.attr("asarray")(given).attr("astype")("datetime64[D]").attr("ravel")();
+    if (given.dtype().kind() != 'M')
+        throw py::type_error("frame(dates): a numpy datetime64 array is wanted, not " +
+                             py::str(given.dtype()).cast<std::string>());
+    const py::array days = given.attr("astype")("datetime64[D]").attr("ravel")();
     const py::array_t<int64_t> raw = days.attr("view")("int64");
     return std::vector<int64_t>(raw.data(), raw.data() + raw.size());
 }

@@ -101,6 +101,8 @@ def test_what_the_frame_refuses():
         tsurphu.frame(numpy.array(["1800-01-01"], dtype="datetime64[D]"))
     with pytest.raises(TypeError):
         tsurphu.frame(D(2027, 1, 1))
+    with pytest.raises(TypeError, match="datetime64"):
+        tsurphu.frame(numpy.array([20000, 20001]))
     assert len(tsurphu.frame(D(2027, 1, 2), D(2027, 1, 1))["western"]) == 0
 
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "lib/terminated.h"
 #include "names/name_tables.h"
 #include "names/entry_texts.h"
 #include "names/sexagenary.h"
@@ -45,6 +46,21 @@ constexpr std::array<std::string_view, 31> practice_days_en = [] {
     t[30] = "New moon";
     return t;
 }();
+
+// Every name here is followed by a NUL (calendar.h).
+template <class... Tables>
+constexpr bool all_terminated(const Tables&... tables) {
+    return (detail::terminated_texts(tables) && ...);
+}
+static_assert(all_terminated(months_en, lunar_days_en, practice_days_en, weekday_full_names));
+static_assert(all_terminated(names::year_names_bo, names::month_names_bo, names::months_bo,
+                             names::weekdays_bo, names::lunar_days_bo, names::mansions_bo,
+                             names::yogas_bo, names::karanas_bo, names::element_pairs_bo,
+                             names::animals_bo, names::trigrams_bo, names::five_elements_bo,
+                             names::festivals_bo, names::notes_bo, names::monthly_days_bo));
+static_assert(all_terminated(std::array{names::intercalary_bo, names::doubled_day_bo,
+                                        names::new_year_bo, names::omitted_day_bo,
+                                        names::royal_year_bo, names::rabjung_bo}));
 
 // The Tibetan entry at index i of a table, "" for -1.
 template <size_t K, size_t N>
@@ -104,8 +120,7 @@ std::string_view element_pair_name(int i, Script script) {
     if (i < 0) return {};
     const auto a = static_cast<size_t>(i / 4), b = static_cast<size_t>(i % 4);
     if (script == Script::tibetan) return names::element_pairs_bo[a][b].view();
-    const std::string_view pair = entry_texts::element_pair[a][b].view();
-    return pair.substr(0, pair.size() - 2);  // less "; "
+    return entry_texts::element_pair_names[a][b].view();
 }
 
 std::string_view day_kind_name(DayKind kind, Script script) {
@@ -126,7 +141,7 @@ int karana_index(const Day& day) {
     return names::index_by_address(names::karana_store, day.karana);
 }
 int element_pair_index(const Day& day) {
-    return names::index_by_address(entry_texts::element_pair[0].data(), 16, day.element_pair);
+    return names::index_by_address(entry_texts::element_pair_names[0].data(), 16, day.element_pair);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <vector>
 
-#include "capi/c_names.h"
 #include "tsurphu/calendar.h"
 #include "tsurphu/tsurphu.h"
 
@@ -63,6 +63,14 @@ int guarded(Body&& body) noexcept {
     }
 }
 
+// --- names ---------------------------------------------------------------------
+
+// The library's texts are views of static tables, each followed by a NUL
+// (calendar.h): handed out as they are, with no copy and no lock.
+const char* c_text(std::string_view name) noexcept {
+    return name.empty() ? "" : name.data();
+}
+
 // --- arguments -------------------------------------------------------------------
 
 // The first versions of the structs end with these fields: a caller's size
@@ -70,6 +78,7 @@ int guarded(Body&& body) noexcept {
 constexpr size_t day_size_min = offsetof(tsurphu_day, festival) + sizeof(const char*);
 constexpr size_t month_size_min = offsetof(tsurphu_month, last_day) + sizeof(int32_t);
 constexpr size_t range_size_min = offsetof(tsurphu_range, last_day) + sizeof(int32_t);
+constexpr size_t names_size_min = sizeof(tsurphu_names);
 
 std::optional<tsurphu::Options> options_of(int32_t tradition) {
     tsurphu::Options o;
@@ -139,31 +148,68 @@ tsurphu_day c_day(const tsurphu::Day& d) {
     c.weekday = static_cast<int32_t>(d.weekday.c_encoding());
     c.julian_day = d.julian_day;
     c.tibetan_year = d.tibetan_year;
-    c.year_name = tsurphu::capi::c_name(d.year_name);
+    c.year_name = c_text(d.year_name);
     c.rabjung = d.rabjung;
     c.rabjung_year = d.rabjung_year;
     c.month = d.month;
     c.month_kind = code_of(d.month_kind);
-    c.month_name = tsurphu::capi::c_name(d.month_name);
+    c.month_name = c_text(d.month_name);
     c.lunar_day = d.lunar_day;
     c.day_kind = code_of(d.day_kind);
     const size_t n = std::min(d.omitted.size(), size_t{TSURPHU_OMITTED_MAX});
     c.omitted_count = static_cast<int32_t>(n);
     std::copy_n(d.omitted.begin(), n, c.omitted);
     c.losar = d.losar ? 1 : 0;
-    c.mansion = tsurphu::capi::c_name(d.mansion);
-    c.yoga = tsurphu::capi::c_name(d.yoga);
-    c.karana = tsurphu::capi::c_name(d.karana);
-    c.element_pair = tsurphu::capi::c_name(d.element_pair);
-    c.day_animal = tsurphu::capi::c_name(d.day_animal);
-    c.trigram = tsurphu::capi::c_name(d.trigram);
+    c.mansion = c_text(d.mansion);
+    c.yoga = c_text(d.yoga);
+    c.karana = c_text(d.karana);
+    c.element_pair = c_text(d.element_pair);
+    c.day_animal = c_text(d.day_animal);
+    c.trigram = c_text(d.trigram);
     c.nine_number = d.nine_number;
-    c.solar_element = tsurphu::capi::c_name(d.solar_element);
-    c.solar_animal = tsurphu::capi::c_name(d.solar_animal);
-    c.chinese_mansion = tsurphu::capi::c_name(d.chinese_mansion);
-    c.notes = tsurphu::capi::c_name(d.notes);
-    c.festival = tsurphu::capi::c_name(d.festival);
+    c.solar_element = c_text(d.solar_element);
+    c.solar_animal = c_text(d.solar_animal);
+    c.chinese_mansion = c_text(d.chinese_mansion);
+    c.notes = c_text(d.notes);
+    c.festival = c_text(d.festival);
+    c.losar_year = d.losar_year;
     return c;
+}
+
+// The C++ day of a C day, as far as names() reads it.
+tsurphu::Day cxx_day(const tsurphu_day& c) {
+    const auto view = [](const char* s) { return s == nullptr ? std::string_view() : std::string_view(s); };
+    tsurphu::Day d;
+    d.tradition = c.tradition == TSURPHU_TRADITION_PHUGPA ? tsurphu::Tradition::phugpa
+                                                          : tsurphu::Tradition::tsurphu;
+    d.western = std::chrono::year{c.western_year} / static_cast<int>(c.western_month) /
+                static_cast<int>(c.western_day);
+    d.julian_day = c.julian_day;
+    d.weekday = weekday{static_cast<unsigned>(std::clamp(c.weekday, 0, 6))};
+    d.tibetan_year = c.tibetan_year;
+    d.year_name = view(c.year_name);
+    d.month = c.month;
+    d.month_kind = c.month_kind == TSURPHU_MONTH_INTERCALARY ? tsurphu::MonthKind::intercalary
+                   : c.month_kind == TSURPHU_MONTH_DELAYED   ? tsurphu::MonthKind::delayed
+                                                             : tsurphu::MonthKind::normal;
+    d.month_name = view(c.month_name);
+    d.lunar_day = c.lunar_day;
+    d.day_kind = c.day_kind == TSURPHU_DAY_FIRST    ? tsurphu::DayKind::first
+                 : c.day_kind == TSURPHU_DAY_SECOND ? tsurphu::DayKind::second
+                                                    : tsurphu::DayKind::normal;
+    d.losar = c.losar != 0;
+    d.mansion = view(c.mansion);
+    d.yoga = view(c.yoga);
+    d.karana = view(c.karana);
+    d.element_pair = view(c.element_pair);
+    d.day_animal = view(c.day_animal);
+    d.trigram = view(c.trigram);
+    d.solar_element = view(c.solar_element);
+    d.solar_animal = view(c.solar_animal);
+    d.chinese_mansion = view(c.chinese_mansion);
+    d.notes = view(c.notes);
+    d.festival = view(c.festival);
+    return d;
 }
 
 // Copies `value` into the caller's struct at `out`, whose size field says
@@ -255,7 +301,7 @@ int tsurphu_months_of(int32_t year, int32_t tradition, tsurphu_month* months, si
             c.year = m.year;
             c.month = m.month;
             c.kind = code_of(m.kind);
-            c.name = tsurphu::capi::c_name(m.name);
+            c.name = c_text(m.name);
             western_parts(m.first, c.first_year, c.first_month, c.first_day);
             western_parts(m.last, c.last_year, c.last_month, c.last_day);
             out.push_back(c);
@@ -321,22 +367,48 @@ int tsurphu_range_of(int32_t tradition, tsurphu_range* out) {
     });
 }
 
-const char* tsurphu_year_name(int32_t year) {
-    const char* name = "";
-    guarded([&] {
-        name = tsurphu::capi::c_name(tsurphu::year_name(year));
+int tsurphu_day_names(const tsurphu_day* day, int32_t script, tsurphu_names* out) {
+    return guarded([&] {
+        if (day == nullptr || day->size < day_size_min || out == nullptr ||
+            out->size < names_size_min)
+            return too_small("tsurphu_day_names: null or size too small");
+        if (script != TSURPHU_SCRIPT_LATIN && script != TSURPHU_SCRIPT_TIBETAN)
+            return fail(TSURPHU_ERROR_ARGUMENT, "unknown script code");
+        const tsurphu::Names n = tsurphu::names(
+            cxx_day(*day), script == TSURPHU_SCRIPT_TIBETAN ? tsurphu::Script::tibetan
+                                                            : tsurphu::Script::latin);
+        tsurphu_names c{};
+        c.size = sizeof c;
+        c.year_name = c_text(n.year_name);
+        c.month_name = c_text(n.month_name);
+        c.month = c_text(n.month);
+        c.month_kind = c_text(n.month_kind);
+        c.weekday = c_text(n.weekday);
+        c.lunar_day = c_text(n.lunar_day);
+        c.day_kind = c_text(n.day_kind);
+        c.new_year = c_text(n.new_year);
+        c.mansion = c_text(n.mansion);
+        c.yoga = c_text(n.yoga);
+        c.karana = c_text(n.karana);
+        c.element_pair = c_text(n.element_pair);
+        c.day_animal = c_text(n.day_animal);
+        c.trigram = c_text(n.trigram);
+        c.solar_element = c_text(n.solar_element);
+        c.solar_animal = c_text(n.solar_animal);
+        c.chinese_mansion = c_text(n.chinese_mansion);
+        c.festival = c_text(n.festival);
+        c.notes = c_text(n.notes);
+        deliver(c, out, out->size);
         return TSURPHU_OK;
     });
-    return name;
+}
+
+const char* tsurphu_year_name(int32_t year) {
+    return c_text(tsurphu::year_name(year));
 }
 
 const char* tsurphu_version(void) {
-    const char* v = "";
-    guarded([&] {
-        v = tsurphu::capi::c_name(tsurphu::version());
-        return TSURPHU_OK;
-    });
-    return v;
+    return c_text(tsurphu::version());
 }
 
 const char* tsurphu_last_error(void) {

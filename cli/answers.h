@@ -17,21 +17,32 @@
 
 #include <tsurphu/calendar.h>
 
+#include "query/anniversaries.h"
+
 namespace cli {
 
-// `date [DATE] --json`: the day object of `date` (formats::day_json).
-nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu::Options& o);
+// The day object (formats::day_json) with "observances" added, what the
+// day is kept for (query/day_observances.h), `anniversaries` among them.
+nlohmann::ordered_json day_json(const tsurphu::Day& day,
+                                const std::vector<query::Anniversary>& anniversaries);
+
+// `date [DATE] --json`: the day object of `date` as day_json gives it.
+nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu::Options& o,
+                                 const std::vector<query::Anniversary>& anniversaries = {});
 
 // `western YEAR MONTH DAY [--intercalary | --delayed]`: the lunar date of
 // the three texts, the month's half given by `kind`.
 tsurphu::LunarDate parse_lunar_date(std::string_view year, std::string_view month,
                                     std::string_view day, tsurphu::MonthKind kind);
-// Its --json: the day objects of the civil days of `date`, in order.
-nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurphu::Options& o);
+// Its --json: the day objects (day_json) of the civil days of `date`, in
+// order.
+nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurphu::Options& o,
+                                    const std::vector<query::Anniversary>& anniversaries = {});
 
-// `month YYYY-MM --json`: the day objects of the days of western month
-// `ym` that the calendar covers.
-nlohmann::ordered_json month_json(std::chrono::year_month ym, const tsurphu::Options& o);
+// `month YYYY-MM --json`: the day objects (day_json) of the days of
+// western month `ym` that the calendar covers.
+nlohmann::ordered_json month_json(std::chrono::year_month ym, const tsurphu::Options& o,
+                                  const std::vector<query::Anniversary>& anniversaries = {});
 
 // `losar [FROM [TO]] [--royal]`: the Tibetan years FROM..TO (royal years
 // with `royal`); FROM not given: the year of the next New Year on or after

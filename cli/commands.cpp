@@ -15,6 +15,7 @@
 
 #include "cli/builtin.h"
 #include "cli/command.h"
+#include "cli/suggest.h"
 #include "cli/terms.h"
 #include "output/ending_signals.h"
 #include "output/escaped.h"
@@ -47,23 +48,6 @@ std::string one_line(std::string_view text) {
     return line;
 }
 
-// The edit distance of two short words (insertions, deletions and
-// substitutions of one byte each).
-size_t distance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t up = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = up;
-        }
-    }
-    return row[b.size()];
-}
-
 // A word of the command line that names no subcommand of the command
 // before it: "unknown command 'export event' (did you mean 'export
 // events'?)"; empty when the line names its commands.
@@ -88,7 +72,7 @@ std::string unknown_command(const CLI::App& app, int argc, const char* const* ar
     size_t best_distance = 3;
     for (const CLI::App* s : subs) {
         const std::string& name = s->get_name();
-        const size_t d = name.starts_with(word) && word.size() >= 3 ? 1 : distance(word, name);
+        const size_t d = name.starts_with(word) && word.size() >= 3 ? 1 : edit_distance(word, name);
         if (d < best_distance) best = name, best_distance = d;
     }
     if (!best.empty()) reason += " (did you mean '" + path + best + "'?)";
@@ -239,7 +223,8 @@ void add_tradition_option(CLI::App& cmd, CommandContext& ctx) {
         ->check(
             [](const std::string& text) -> std::string {
                 if (tsurphu::parse_tradition(text)) return {};
-                return "unknown tradition '" + text + "' (use tsurphu or phugpa)";
+                return "unknown tradition '" + text + "' (use tsurphu or phugpa)" +
+                       did_you_mean(text, {"tsurphu", "phugpa"});
             },
             "");
 }

@@ -142,6 +142,13 @@ int64_t source_date_epoch() {
 }
 
 year_month_day today() {
+    if (const char* fixed = std::getenv("TSURPHU_TEST_TODAY"); fixed != nullptr && *fixed != '\0') {
+        try {
+            return parse_date(fixed);
+        } catch (const usage_error& e) {
+            throw usage_error(std::string("TSURPHU_TEST_TODAY: ") + e.what());
+        }
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return year_month_day{floor<days>(system_clock::now())};

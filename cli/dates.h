@@ -37,7 +37,8 @@ int64_t epoch_seconds(const char* value, int64_t now);
 // epoch_seconds of this process's SOURCE_DATE_EPOCH and the clock.
 int64_t source_date_epoch();
 
-// Today in the local time zone (TZ honoured).
+// Today in the local time zone (TZ honoured).  The tests fix it with
+// TSURPHU_TEST_TODAY=YYYY-MM-DD, for answers counted from today.
 std::chrono::year_month_day today();
 
 }  // namespace cli

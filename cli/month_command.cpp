@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/anniversaries_file.h"
 #include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/day_words.h"
@@ -13,7 +14,9 @@
 #include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/labels.h"
 #include "formats/observances.h"
+#include "query/day_observances.h"
 
 namespace cli {
 
@@ -26,9 +29,22 @@ constexpr int cell_width = 9;
 constexpr int compare_cell_width = 10;
 constexpr const char* highlight_on = "\033[7m";
 constexpr const char* highlight_off = "\033[0m";
-constexpr const char* legend =
-    "* New Year  ^ a Tibetan month begins  - a lunar day omitted within  = a lunar day doubled\n";
-constexpr const char* compare_legend = "~ named otherwise in the other tradition (listed below)\n";
+
+// The marks' legend under the grid, and the mark of --compare's.
+std::string legend(tsurphu::Script script) {
+    using formats::Label;
+    if (script == tsurphu::Script::latin)
+        return "* New Year  ^ a Tibetan month begins  - a lunar day omitted within  = a lunar day "
+               "doubled\n";
+    const auto word = [script](Label l) { return std::string(formats::label(l, script)); };
+    return "* " + word(Label::new_year) + "  ^ " + word(Label::month) + "  - " +
+           word(Label::omitted) + "  = " + word(Label::doubled) + "\n";
+}
+std::string compare_legend(tsurphu::Script script) {
+    if (script == tsurphu::Script::latin)
+        return "~ named otherwise in the other tradition (listed below)\n";
+    return "~ " + std::string(formats::label(formats::Label::different, script)) + "\n";
+}
 
 // One day of the grid with what the marks need to know.
 struct GridDay {
@@ -99,14 +115,46 @@ std::string column_name(weekday w, tsurphu::Script script) {
     return std::string(name);
 }
 
+// The Tibetan months the days carry, in order, each year after its last
+// month: "month 12 of 2025 – month 1 of 2026", "intercalary month 9 –
+// delayed month 9 of 2027"; in Tibetan script "ཟླ་བ་བཅུ་གཉིས་པ ༢༠༢༥ – ཟླ་བ་དང་པོ ༢༠༢༦".
+std::string tibetan_months(const std::vector<GridDay>& days, tsurphu::Script script) {
+    std::vector<tsurphu::Month> months;
+    for (const GridDay& g : days) {
+        const tsurphu::Day& d = g.day;
+        if (months.empty() || months.back().year != d.tibetan_year ||
+            months.back().month != d.month || months.back().kind != d.month_kind)
+            months.push_back({d.tibetan_year, d.month, d.month_kind, {}, {}, {}});
+    }
+    std::string s;
+    for (size_t i = 0; i < months.size(); ++i) {
+        const tsurphu::Month& m = months[i];
+        if (i > 0) s += " \u2013 ";
+        if (script == tsurphu::Script::tibetan) {
+            const tsurphu::MonthNames n = tsurphu::names(m, script);
+            s += n.month;
+            if (!n.kind.empty()) s += " " + std::string(n.kind);
+        } else {
+            if (m.kind != tsurphu::MonthKind::normal) s += std::string(tsurphu::name(m.kind)) + " ";
+            s += "month " + std::to_string(m.month);
+        }
+        if (i + 1 == months.size() || months[i + 1].year != m.year)
+            s += (script == tsurphu::Script::tibetan ? " " : " of ") + tsurphu::digits(m.year, script);
+    }
+    return s;
+}
+
 std::string grid_text(const std::vector<GridDay>& days, year_month ym,
                       std::optional<sys_days> today, int cell_width, tsurphu::Script script,
                       weekday first) {
     std::string s;
+    // The western month and the Tibetan months of its days, in the script
+    // of the page.
     const std::string title = std::string(formats::month_name(ym.month())) + " " +
-                              std::to_string(static_cast<int>(ym.year()));
+                              std::to_string(static_cast<int>(ym.year())) + " \u00b7 " +
+                              tibetan_months(days, script);
     const size_t width = 7 * cell_width - 2;
-    s += std::string((width - title.size()) / 2, ' ') + title + "\n";
+    s += std::string((width - std::min(width, display_width(title))) / 2, ' ') + title + "\n";
     // Each name over its column's "dd ll".
     std::string names;
     for (unsigned w = 0; w < 7; ++w)
@@ -135,75 +183,98 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
     return s;
 }
 
-// The days of note, in order: New Years, the months that begin, omitted
-// and doubled lunar days, festivals and monthly practice days, and notes.
-std::string notes_text(const std::vector<GridDay>& days) {
-    std::string s;
-    const auto add = [&](const tsurphu::Day& d, const std::string& text) {
-        s += short_date(d) + "  " + text + "\n";
-    };
-    for (const GridDay& g : days) {
-        const tsurphu::Day& d = g.day;
-        const std::vector<formats::Observance> observed = formats::observances_on(d);
-        for (const formats::Observance& o : observed)
-            if (o.kind == formats::ObservanceKind::new_year)
-                add(d, "New Year of Tibetan year " + std::to_string(o.new_year));
-        if (g.month_start) {
-            std::string m = d.month_kind == tsurphu::MonthKind::normal
-                                ? std::string()
-                                : std::string(tsurphu::name(d.month_kind)) + " ";
-            add(d, m + "month " + std::to_string(d.month) + " of " + std::string(d.year_name) +
-                       " year " + std::to_string(d.tibetan_year) + " begins (" +
-                       std::string(d.month_name) + ")");
+// The columns a grid's line takes on a terminal: its highlight's escape
+// sequences take none.
+size_t shown_columns(std::string_view line) {
+    std::string plain;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\033') {
+            while (i < line.size() && line[i] != 'm') ++i;
+            continue;
         }
-        for (const int32_t n : d.omitted)
-            add(d, "lunar day " + std::to_string(n) + " omitted: it falls within this day");
-        if (d.day_kind == tsurphu::DayKind::first)
-            add(d, "lunar day " + std::to_string(d.lunar_day) + " doubled: this day and the next");
-        if (d.day_kind == tsurphu::DayKind::second && &g == &days.front())
-            add(d, "lunar day " + std::to_string(d.lunar_day) +
-                       " doubled: the day before and this day");
-        // A doubled lunar day's festival, practice day and notes are listed
-        // once, at its first civil day (or the month's first day).
-        if (d.day_kind == tsurphu::DayKind::second && &g != &days.front()) continue;
-        for (const formats::Observance& o : observed)
-            if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o));
-        if (!d.notes.empty()) add(d, std::string(d.notes));
+        plain += line[i];
+    }
+    return display_width(plain);
+}
+
+// Grids side by side, `gap` columns apart, each `width` columns wide.
+std::string side_by_side(const std::vector<std::string>& grids, size_t width, size_t gap) {
+    std::vector<std::vector<std::string>> lines;
+    size_t rows = 0;
+    for (const std::string& g : grids) {
+        lines.emplace_back();
+        size_t start = 0;
+        for (size_t end; (end = g.find('\n', start)) != std::string::npos; start = end + 1)
+            lines.back().push_back(g.substr(start, end - start));
+        rows = std::max(rows, lines.back().size());
+    }
+    std::string s;
+    for (size_t r = 0; r < rows; ++r) {
+        std::string line;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            std::string part = r < lines[k].size() ? lines[k][r] : std::string();
+            if (k + 1 < lines.size()) part.append(width + gap - std::min(width + gap, shown_columns(part)), ' ');
+            line += part;
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        s += line + "\n";
     }
     return s;
 }
 
-// The same in Tibetan script, each line led by the grid's mark where it
-// has one: "* ལོ་གསར ...", "^ ཟླ་བ་གཉིས་པ མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཆུ་མོ་ཡོས)", "- ཚེས་༨ ཚེས་ཆད",
-// "= ཚེས་༡༨ ཚེས་ལྷག", then observances and notes.
-std::string notes_text_bo(const std::vector<GridDay>& days) {
-    using tsurphu::Script;
-    constexpr Script bo = Script::tibetan;
+// The days of note, in order: New Years, the months that begin, omitted
+// and doubled lunar days, festivals and monthly practice days, and notes.
+// In Tibetan script each line is led by the grid's mark where it has one:
+// "* ལོ་གསར ...", "^ ཟླ་བ་གཉིས་པ མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཆུ་མོ་ཡོས)", "- ཚེས་༨ ཚེས་ཆད",
+// "= ཚེས་༡༨ ཚེས་ལྷག་སྔ་མ", then observances and notes.
+std::string notes_text(const std::vector<GridDay>& days, const std::vector<query::Kept>& kept,
+                       tsurphu::Script script) {
+    using formats::Label;
+    const bool english = script == tsurphu::Script::latin;
     std::string s;
     const auto add = [&](const tsurphu::Day& d, const std::string& text) {
         s += short_date(d) + "  " + text + "\n";
     };
+    const auto word = [script](Label l) { return std::string(formats::label(l, script)); };
     for (const GridDay& g : days) {
         const tsurphu::Day& d = g.day;
-        const tsurphu::Names n = tsurphu::names(d, bo);
-        const std::vector<formats::Observance> observed = formats::observances_on(d);
+        const tsurphu::Names n = tsurphu::names(d, script);
+        const std::vector<formats::Observance> observed = query::observances_of(d, kept);
         for (const formats::Observance& o : observed)
-            if (o.kind == formats::ObservanceKind::new_year) add(d, "* " + formats::summary(o, bo));
+            if (o.kind == formats::ObservanceKind::new_year)
+                add(d, english ? "New Year of Tibetan year " + std::to_string(o.new_year)
+                               : "* " + formats::summary(o, script));
         if (g.month_start) {
-            std::string m = "^ " + std::string(n.month);
-            if (!n.month_kind.empty()) m += " " + std::string(n.month_kind);
-            add(d, m + " " + std::string(n.year_name) + " " + tsurphu::digits(d.tibetan_year, bo) +
-                       " (" + std::string(n.month_name) + ")");
+            if (english)
+                add(d, (n.month_kind.empty() ? "" : std::string(n.month_kind) + " ") +
+                           std::string(n.month) + " of " + std::string(n.year_name) + " year " +
+                           std::to_string(d.tibetan_year) + " begins (" +
+                           std::string(n.month_name) + ")");
+            else
+                add(d, "^ " + std::string(n.month) +
+                           (n.month_kind.empty() ? "" : " " + std::string(n.month_kind)) + " " +
+                           std::string(n.year_name) + " " + tsurphu::digits(d.tibetan_year, script) +
+                           " (" + std::string(n.month_name) + ")");
         }
-        for (const int32_t o : d.omitted)
-            add(d, "- " + std::string(tsurphu::lunar_day_name(o, bo)) + " " +
-                       std::string(tsurphu::omitted_day_word(bo)));
-        const bool first_listed = d.day_kind == tsurphu::DayKind::first ||
-                                  (d.day_kind == tsurphu::DayKind::second && &g == &days.front());
-        if (first_listed) add(d, "= " + std::string(n.lunar_day) + " " + std::string(n.day_kind));
-        if (d.day_kind == tsurphu::DayKind::second && &g != &days.front()) continue;
+        for (const int32_t o : d.omitted) {
+            const std::string lunar(tsurphu::lunar_day_name(o, script));
+            add(d, english ? lunar + " omitted: it falls within this day"
+                           : "- " + lunar + " " + word(Label::omitted));
+        }
+        const bool at_front = &g == &days.front();
+        if (d.day_kind == tsurphu::DayKind::first ||
+            (d.day_kind == tsurphu::DayKind::second && at_front)) {
+            const bool first = d.day_kind == tsurphu::DayKind::first;
+            add(d, english ? std::string(n.lunar_day) + " doubled: " +
+                                 (first ? "this day and the next" : "the day before and this day")
+                           : "= " + std::string(n.lunar_day) + " " +
+                                 word(first ? Label::first_of_two : Label::second_of_two));
+        }
+        // A doubled lunar day's festival, practice day and notes are listed
+        // once, at its first civil day (or the month's first day).
+        if (d.day_kind == tsurphu::DayKind::second && !at_front) continue;
         for (const formats::Observance& o : observed)
-            if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o, bo));
+            if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o, script));
         if (!n.notes.empty()) add(d, std::string(n.notes));
     }
     return s;
@@ -214,8 +285,12 @@ std::string compare_notes_text(const std::vector<GridDay>& days, tsurphu::Script
     std::string s;
     for (const GridDay& g : days)
         if (g.other)
-            s += short_date(g.day) + "  " + std::string(tsurphu::name(g.other->tradition)) + ": " +
-                 formats::tibetan_headline(*g.other, script) + "\n";
+            s += short_date(g.day) + "  " +
+                 formats::heading(g.other->tradition == tsurphu::Tradition::tsurphu
+                                      ? formats::Label::tsurphu
+                                      : formats::Label::phugpa,
+                                  script) +
+                 " " + formats::tibetan_headline(*g.other, script) + "\n";
     return s;
 }
 
@@ -235,16 +310,18 @@ void compare_with(std::vector<GridDay>& days, tsurphu::Tradition other_tradition
     }
 }
 
-nlohmann::ordered_json grid_json(const std::vector<GridDay>& days) {
+nlohmann::ordered_json grid_json(const std::vector<GridDay>& days,
+                                 const std::vector<query::Anniversary>& anniversaries) {
     auto list = nlohmann::ordered_json::array();
-    for (const GridDay& g : days) list.push_back(formats::day_json(g.day));
+    for (const GridDay& g : days) list.push_back(day_json(g.day, anniversaries));
     return list;
 }
 
 }  // namespace
 
-nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o) {
-    return grid_json(month_days(ym, o));
+nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o,
+                                  const std::vector<query::Anniversary>& anniversaries) {
+    return grid_json(month_days(ym, o), anniversaries);
 }
 
 void add_month_command(CLI::App& app, CommandContext& ctx) {
@@ -272,6 +349,7 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto three = std::make_shared<bool>(false);
     cmd->add_flag("-3", *three, "Show the month before, the month and the month after");
     add_monday_option(*cmd, ctx);
+    add_anniversaries_option(*cmd, ctx);
     cmd->callback([&ctx, month, year_arg, compare, three, given, year_given] {
         const tsurphu::Script script = ctx.script();
         const year_month_day now = today();
@@ -299,32 +377,74 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
                                  : tsurphu::Tradition::tsurphu,
                              ctx.options());
         }
+        const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
         Output out(ctx.output_path);
         if (ctx.json) {
             std::vector<GridDay> all;
             for (const auto& g : grids) all.insert(all.end(), g.begin(), g.end());
-            out << json_text(grid_json(all));
+            out << json_text(grid_json(all, kept_dates));
             out.commit();
             return;
         }
         std::optional<sys_days> lit;
         if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
+        const auto notes_of = [&](const std::vector<GridDay>& days) {
+            const std::vector<query::Kept> kept =
+                query::kept_between(kept_dates, sys_days{days.front().day.western},
+                                    sys_days{days.back().day.western}, ctx.options());
+            return notes_text(days, kept, script);
+        };
+        if (*three) {
+            // The grids side by side where the terminal is wide enough,
+            // else one under the other; then one legend and one list of
+            // the days of note.
+            const int cw = *compare ? compare_cell_width : cell_width;
+            // A slot of seven cells, the last cell's marks included.
+            const size_t width = 7 * static_cast<size_t>(cw), gap = 1;
+            std::vector<std::string> texts;
+            std::string notes, others;
+            for (size_t i = 0; i < months.size(); ++i) {
+                texts.push_back(grid_text(grids[i], months[i], lit, cw, script, ctx.week_start()));
+                notes += notes_of(grids[i]);
+                if (*compare) others += compare_notes_text(grids[i], script);
+            }
+            const size_t columns = static_cast<size_t>(terminal_columns());
+            if (columns >= texts.size() * width + (texts.size() - 1) * gap) {
+                out << side_by_side(texts, width, gap);
+            } else {
+                for (size_t i = 0; i < texts.size(); ++i) out << (i > 0 ? "\n" : "") << texts[i];
+            }
+            out << "\n" << legend(script);
+            if (*compare) out << compare_legend(script);
+            if (!notes.empty()) out << "\n" << notes;
+            if (*compare)
+                out << "\n"
+                    << (!others.empty() ? others
+                        : script == tsurphu::Script::latin
+                            ? "Both traditions name every day of these months alike.\n"
+                            : std::string(formats::label(formats::Label::same, script)) +
+                                  std::string(formats::clause_end(script)) + "\n");
+            out.commit();
+            return;
+        }
         for (size_t i = 0; i < months.size(); ++i) {
             const std::vector<GridDay>& days = grids[i];
             if (i > 0) out << "\n";
             out << grid_text(days, months[i], lit, *compare ? compare_cell_width : cell_width,
                              script, ctx.week_start())
                 << "\n"
-                << legend;
-            if (*compare) out << compare_legend;
-            const std::string notes =
-                script == tsurphu::Script::tibetan ? notes_text_bo(days) : notes_text(days);
+                << legend(script);
+            if (*compare) out << compare_legend(script);
+            const std::string notes = notes_of(days);
             if (!notes.empty()) out << "\n" << notes;
             if (*compare) {
                 const std::string others = compare_notes_text(days, script);
                 out << "\n"
-                    << (others.empty() ? "Both traditions name every day of the month alike.\n"
-                                       : others);
+                    << (!others.empty() ? others
+                        : script == tsurphu::Script::latin
+                            ? "Both traditions name every day of the month alike.\n"
+                            : std::string(formats::label(formats::Label::same, script)) +
+                                  std::string(formats::clause_end(script)) + "\n");
             }
         }
         out.commit();

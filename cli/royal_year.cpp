@@ -3,6 +3,8 @@
 
 #include <tsurphu/calendar.h>
 
+#include <cstdio>
+
 #include "cli/dates.h"
 
 namespace cli {
@@ -20,13 +22,16 @@ std::string royal_hint(int32_t year) {
            " is Tibetan year " + std::to_string(year - royal_year_offset) + ": add --royal)";
 }
 
-std::string cycle_text(int32_t year) {
-    // The first rab byung cycle began in 1027; every year of the range
-    // comes after it, so the division truncates a positive count.
-    const int32_t since = year - 1027;  // [826, 8972]
-    return "year " + std::to_string(since % 60 + 1) + " of rab byung " +
-           std::to_string(since / 60 + 1) + ", royal year " +
-           std::to_string(year + royal_year_offset);
+std::string royal_note(int32_t year, int32_t current) {
+    const int32_t tibetan = year - royal_year_offset;
+    if (tibetan < current - 60 || tibetan > current + 60) return {};
+    return "note: " + std::to_string(year) + " is also the royal year of " +
+           std::to_string(tibetan) + " (use --royal)";
+}
+
+void note_royal_year(int32_t year) {
+    const std::string note = royal_note(year, tsurphu::day_of(today()).tibetan_year);
+    if (!note.empty()) std::fputs(("tsurphu: " + note + "\n").c_str(), stderr);
 }
 
 }  // namespace cli

@@ -26,7 +26,14 @@ int32_t parse_year_count(std::string_view text, bool royal);
 // year 2153 is Tibetan year 2026: add --royal)", else "".
 std::string royal_hint(int32_t year);
 
-// "year 40 of rab byung 17, royal year 2153" for Tibetan year 2026.
-std::string cycle_text(int32_t year);
+// For one year typed without --royal, answered as the Tibetan year it
+// names: when read as a royal year it names a Tibetan year within 60
+// years of `current`, "note: 2154 is also the royal year of 2027 (use
+// --royal)", else "".
+std::string royal_note(int32_t year, int32_t current);
+
+// royal_note of `year` and the Tibetan year of today, on standard error
+// as the program's message, when there is one.
+void note_royal_year(int32_t year);
 
 }  // namespace cli

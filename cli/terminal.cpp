@@ -22,6 +22,17 @@ bool colour_wanted(int fd) {
     return std::getenv("NO_COLOR") == nullptr && is_terminal(fd) && shows_escapes();
 }
 
+int terminal_columns() {
+    const char* const columns = std::getenv("COLUMNS");
+    if (columns == nullptr) return 80;
+    int n = 0;
+    for (const char* c = columns; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9' || n > 999) return 80;
+        n = n * 10 + (*c - '0');
+    }
+    return n >= 1 ? n : 80;
+}
+
 Progress::Progress() : shown_(is_terminal(2) && shows_escapes()) {}
 
 Progress::~Progress() {

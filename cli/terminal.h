@@ -16,6 +16,10 @@ bool shows_escapes();
 // value).
 bool colour_wanted(int fd);
 
+// The width of the output in columns: COLUMNS when it is a whole number
+// from 1 to 9999, else 80.
+int terminal_columns();
+
 // Progress lines on standard error, shown only when it is a terminal that
 // understands escape sequences (they clear the line); each
 // line replaces the one before, and the last is cleared by done().

@@ -15,7 +15,7 @@ struct Term {
 };
 
 // In the order a reader meets them in the output of `date`.
-inline constexpr std::array<Term, 21> terms = {{
+inline constexpr std::array<Term, 22> terms = {{
     {"lunar day",
      "A thirtieth of the lunar month, from new moon to new moon; a civil day carries the lunar "
      "day that is current at its daybreak."},
@@ -79,6 +79,12 @@ inline constexpr std::array<Term, 21> terms = {{
      "The New Year that menu item 5 and new-years list in years.dat: the observed New Year, "
      "except in a year whose lunar day 1 is omitted, where it is the civil day after it, the "
      "first to carry a lunar day of the new year."},
+    {"anniversary",
+     "A date a person keeps every Tibetan year, MONTH/DAY in the anniversaries file: on the "
+     "civil day that carries that lunar day; an omitted lunar day on the civil day within which "
+     "it ends; a doubled one on the first of its two days; in a doubled month in the delayed "
+     "half, which holds the number in its regular place (the intercalary half is the month "
+     "added before it)."},
 }};
 
 // The terms as `help terms` prints them: each name, then its text

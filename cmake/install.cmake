@@ -132,12 +132,35 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tsurphu_man ALL DEPENDS ${TSURPHU_MAN_GZ})
 
+# The C interface's page, tsurphu(3), and a link to it under the name of
+# each function it describes (as man finds a function: `man tsurphu_day_of`).
+set(TSURPHU_MAN3_GZ ${PROJECT_BINARY_DIR}/packaged/man3/tsurphu.3.gz)
+add_custom_command(
+  OUTPUT ${TSURPHU_MAN3_GZ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaged/man3
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/man/tsurphu.3 > ${TSURPHU_MAN3_GZ}
+  DEPENDS ${PROJECT_SOURCE_DIR}/man/tsurphu.3
+  COMMENT "Compressing the C interface's manual page"
+  VERBATIM)
+add_custom_target(tsurphu_man3 ALL DEPENDS ${TSURPHU_MAN3_GZ})
+set(TSURPHU_C_FUNCTIONS tsurphu_day_of tsurphu_civil_days_of tsurphu_months_of tsurphu_new_year
+    tsurphu_for_each_day tsurphu_range_of tsurphu_day_names tsurphu_year_name tsurphu_version
+    tsurphu_last_error tsurphu_strerror)
+set(TSURPHU_MAN3_LINKS "")
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaged/man3)
+foreach(f ${TSURPHU_C_FUNCTIONS})
+  file(CREATE_LINK tsurphu.3.gz ${PROJECT_BINARY_DIR}/packaged/man3/${f}.3.gz SYMBOLIC)
+  list(APPEND TSURPHU_MAN3_LINKS ${PROJECT_BINARY_DIR}/packaged/man3/${f}.3.gz)
+endforeach()
+
 # --- what goes where -----------------------------------------------------------
 
 install(TARGETS tsurphu_program
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tsurphu)
 install(FILES ${TSURPHU_MAN_GZ}
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tsurphu)
+install(FILES ${TSURPHU_MAN3_GZ} ${TSURPHU_MAN3_LINKS}
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT libtsurphu-dev)
 install(FILES ${PROJECT_SOURCE_DIR}/completion/tsurphu.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
   RENAME tsurphu COMPONENT tsurphu)

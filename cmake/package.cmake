@@ -138,6 +138,8 @@ if(TSURPHU_PYTHON_BUILT)
   set(CPACK_DEBIAN_PYTHON3-TSURPHU_PACKAGE_SECTION python)
   set(CPACK_DEBIAN_PYTHON3-TSURPHU_PACKAGE_DEPENDS
       "python3 (>= ${_py}~), python3 (<< ${TSURPHU_PYTHON_VERSION_MAJOR}.${_py_next})")
+  # frame() gives numpy arrays; the rest of the module needs no numpy.
+  set(CPACK_DEBIAN_PYTHON3-TSURPHU_PACKAGE_RECOMMENDS python3-numpy)
   set(CPACK_DEBIAN_PYTHON3-TSURPHU_DESCRIPTION
 "Tibetan lunisolar calendar for Python, Tsurphu and Phugpa traditions
 The Python module tsurphu gives the Tibetan date of any civil day and the

@@ -3,23 +3,25 @@
 # Installed as share/bash-completion/completions/tsurphu; works on its own
 # too (`source tsurphu.bash`), without the bash-completion package.
 
-_tsurphu_commands="date western month year losar calendar new-years export print serve help"
+_tsurphu_commands="date western month year losar observances calendar new-years export print serve help"
 _tsurphu_export_commands="days events"
 
 # The options of a command ("export days" for a subcommand of export).
 _tsurphu_options() {
     case $1 in
         "") echo "--help --version" ;;
-        date) echo "--json --compare --tradition --lang --output --help" ;;
-        western) echo "--intercalary --delayed --royal --json --tradition --lang --output --help" ;;
-        month) echo "--json --compare -3 --monday --tradition --lang --output --help" ;;
-        year) echo "--monday --tradition --output --help" ;;
+        date) echo "--json --compare --short --anniversaries --tradition --lang --output --help" ;;
+        western) echo "--intercalary --delayed --royal --json --anniversaries --tradition --lang --output --help" ;;
+        month) echo "--json --compare -3 --monday --anniversaries --tradition --lang --output --help" ;;
+        year) echo "--monday --lunar --json --tradition --lang --output --help" ;;
         losar) echo "--json --compare --royal --tradition --lang --output --help" ;;
         calendar | new-years) echo "--dir --help" ;;
         "export days")
             echo "--format --from --to --year --tibetan-year --output --tradition --lang --help" ;;
         "export events")
-            echo "--format --only --from --to --year --tibetan-year --output --tradition --lang --help" ;;
+            echo "--format --only --from --to --year --tibetan-year --anniversaries --output --tradition --lang --help" ;;
+        observances)
+            echo "--only --from --to --year --tibetan-year --anniversaries --json --output --tradition --lang --help" ;;
         export) echo "--help" ;;
         print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --lang --embed-font --help" ;;
         serve) echo "--listen --threads --per-client --public-url --quiet --help" ;;
@@ -30,7 +32,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --lang | --embed-font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads | --per-client | --public-url) return 0 ;;
+        --tradition | --lang | --anniversaries | --embed-font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads | --per-client | --public-url) return 0 ;;
     esac
     return 1
 }
@@ -83,7 +85,12 @@ _tsurphu() {
         case $option in
             --tradition) mapfile -t COMPREPLY < <(compgen -W "tsurphu phugpa" -- "$cur") ;;
             --paper) mapfile -t COMPREPLY < <(compgen -W "a4 letter" -- "$cur") ;;
-            --lang) mapfile -t COMPREPLY < <(compgen -W "en bo" -- "$cur") ;;
+            --lang)
+                case $command in
+                    "export events") mapfile -t COMPREPLY < <(compgen -W "en bo en+bo" -- "$cur") ;;
+                    *) mapfile -t COMPREPLY < <(compgen -W "en bo" -- "$cur") ;;
+                esac
+                ;;
             --format)
                 case $command in
                     "export days") mapfile -t COMPREPLY < <(compgen -W "csv jsonl" -- "$cur") ;;
@@ -95,10 +102,10 @@ _tsurphu() {
                 # A comma list: the kinds after the last comma.
                 local head=""
                 [[ $cur == *,* ]] && head=${cur%,*},
-                mapfile -t COMPREPLY < <(compgen -P "$head" -W "losar festivals practice 8 10 15 25 29 30" -- "${cur##*,}")
+                mapfile -t COMPREPLY < <(compgen -P "$head" -W "losar festivals practice anniversaries 8 10 15 25 29 30" -- "${cur##*,}")
                 compopt -o nospace 2>/dev/null || true
                 ;;
-            --output | -o | --embed-font)
+            --output | -o | --embed-font | --anniversaries)
                 compopt -o filenames 2>/dev/null || true
                 mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 ;;

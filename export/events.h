@@ -11,8 +11,8 @@
 // the same observance reads the same whatever span was asked.
 //
 // Events are handed on in the order of their first civil days; those that
-// begin on the same day as the New Year, the festivals, then the monthly
-// practice days.
+// begin on the same day as the New Year, the festivals, the monthly
+// practice days, then the anniversaries.
 #pragma once
 
 #include <tsurphu/calendar.h>
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "formats/observances.h"
+#include "query/anniversaries.h"
 
 namespace exports {
 
@@ -37,6 +38,10 @@ struct Event {
     // The script of its summary and description (the UID is the same in
     // both: it is the same event).
     tsurphu::Script script = tsurphu::Script::latin;
+    // Both scripts side by side (--lang en+bo): the summary "Losar, New Year
+    // of ... · ལོ་གསར ...", the description in English, a blank line, then in
+    // Tibetan; `script` is then latin.
+    bool both_scripts = false;
 
     // Whether the event makes a person busy, as iCalendar's TRANSP tells
     // it: an observance does not (TRANSP:TRANSPARENT).
@@ -46,15 +51,20 @@ struct Event {
     std::chrono::sys_days last() const { return std::chrono::sys_days{days.back().western}; }
 };
 
-// The summary, as formats::summary of the observance in e.script.
+// The summary, as formats::summary of the observance in e.script, or in
+// both scripts joined by " · ".
 std::string summary(const Event& e);
 
 // What the calendar says of the event's civil days: for each, the western
 // and the Tibetan date in words, the weekday, the mansion and the notes;
 // before them the festival's text, or that the lunar day is omitted.  In
-// Tibetan script the names and the Tibetan dates are Tibetan (the weekday
-// is in the date's line), the western dates and the labels stay.
+// Tibetan script the names, the Tibetan dates and the labels are Tibetan
+// (the weekday is in the date's line), the western dates stay.
 std::string description(const Event& e);
+
+// The iCalendar category in `script`: "New Year", "Festival", "Monthly
+// practice day"; ལོ་གསར, དུས་ཆེན, དུས་བཟང.
+std::string category(const Event& e, tsurphu::Script script);
 
 // An identifier that stays the same across runs and versions, made of the
 // tradition, the Tibetan date and the observance's id:
@@ -67,6 +77,8 @@ std::string uid(const Event& e);
 struct EventKinds {
     bool losar = true;
     bool festivals = true;
+    // The anniversaries of the anniversaries file (query/anniversaries.h).
+    bool anniversaries = true;
     // practice[d]: the practice day of lunar day d (8, 10, 15, 25, 29, 30).
     std::array<bool, 31> practice = [] {
         std::array<bool, 31> all{};
@@ -123,5 +135,18 @@ class EventBuilder {
 void for_each_event(std::chrono::sys_days from, std::chrono::sys_days to,
                     const tsurphu::Options& options, const EventSink& sink,
                     tsurphu::Script script = tsurphu::Script::latin);
+
+// The same with the events `extra` (in the order of their first days)
+// among them, each after those that begin on its first day or before.
+void for_each_event(std::chrono::sys_days from, std::chrono::sys_days to,
+                    const tsurphu::Options& options, const std::vector<Event>& extra,
+                    const EventSink& sink, tsurphu::Script script = tsurphu::Script::latin);
+
+// The anniversaries of `list` kept from..to (query/anniversaries.h), an
+// event of one civil day each, in order.
+std::vector<Event> anniversary_events(const std::vector<query::Anniversary>& list,
+                                      std::chrono::sys_days from, std::chrono::sys_days to,
+                                      const tsurphu::Options& options,
+                                      tsurphu::Script script = tsurphu::Script::latin);
 
 }  // namespace exports

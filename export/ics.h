@@ -33,15 +33,17 @@ class IcsWriter {
   public:
     // `stamp`: the DTSTAMP of every event, in seconds since 1970 (UTC),
     // 0 to last_ics_stamp (else std::out_of_range).
-    IcsWriter(tsurphu::Tradition tradition, int64_t stamp);
+    // `script`: that of the calendar's name and the categories (the events
+    // carry their own); `both_scripts`: both, side by side.
+    IcsWriter(tsurphu::Tradition tradition, int64_t stamp,
+              tsurphu::Script script = tsurphu::Script::latin, bool both_scripts = false);
 
     // BEGIN:VCALENDAR, VERSION, PRODID, CALSCALE and the calendar's name
     // (X-WR-CALNAME and NAME).
     std::string head() const;
-    // The head of a calendar that apps subscribe to: head() with the
-    // calendar named `name`, and a refresh once a day (REFRESH-INTERVAL
-    // and X-PUBLISHED-TTL).
-    std::string feed_head(std::string_view calendar) const;
+    // The head of a calendar that apps subscribe to: head() and a refresh
+    // once a day (REFRESH-INTERVAL and X-PUBLISHED-TTL).
+    std::string feed_head() const;
     // One VEVENT: DTSTART and DTEND (the day after the last), or DURATION
     // for an event whose last day is last_ics_date.  Throws
     // std::out_of_range for an event that starts after last_ics_date.
@@ -49,13 +51,16 @@ class IcsWriter {
     // END:VCALENDAR.
     static std::string_view tail();
 
-    // "Tibetan calendar (Tsurphu tradition)".
+    // "Tibetan calendar (Tsurphu tradition)", བོད་ཀྱི་ལོ་ཐོ (མཚུར་ལུགས), or both
+    // joined by " · ".
     std::string name() const;
 
   private:
-    std::string head_named(std::string_view calendar, bool refresh) const;
+    std::string name(tsurphu::Script script) const;
 
     tsurphu::Tradition tradition_;
+    tsurphu::Script script_;
+    bool both_;
     std::string stamp_;  // the DTSTAMP value
 };
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "export/events.h"
 
@@ -39,16 +40,21 @@ void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_d
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, int64_t stamp, const ByteSink& sink,
                   const EventKinds& kinds = {});
-// With the summaries and descriptions in `script` (events.h).  A long
-// span's iCalendar and CSV forms are made in pieces on several threads.
+// With the summaries and descriptions in `script` (events.h), or with
+// `both_scripts` in English and Tibetan side by side (`script` is then
+// ignored), and the events `extra` (anniversary_events) among them.  A
+// long span's iCalendar and CSV forms are made in pieces on several
+// threads (in one walk where there are extra events).
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, tsurphu::Script script, int64_t stamp,
-                  const ByteSink& sink, const EventKinds& kinds = {});
+                  const ByteSink& sink, const EventKinds& kinds = {}, bool both_scripts = false,
+                  const std::vector<Event>& extra = {});
 // The same in one walk over the span on the calling thread: the plain
 // form, which a test holds write_events to.
 void write_events_in_one_walk(EventFormat format, std::chrono::sys_days from,
                               std::chrono::sys_days to, const tsurphu::Options& options,
                               tsurphu::Script script, int64_t stamp, const ByteSink& sink,
-                              const EventKinds& kinds = {});
+                              const EventKinds& kinds = {}, bool both_scripts = false,
+                              const std::vector<Event>& extra = {});
 
 }  // namespace exports

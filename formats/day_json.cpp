@@ -77,6 +77,12 @@ class ObjectBuilder {
     void text(const char* key, std::string_view v) { j_[key] = std::string(v); }
     void text_or_null(const char* key, std::string_view v) { j_[key] = null_if_empty(v); }
     void number(const char* key, int32_t v) { j_[key] = v; }
+    void number_or_null(const char* key, int32_t v) {
+        if (v == 0)
+            j_[key] = nullptr;
+        else
+            j_[key] = v;
+    }
     void flag(const char* key, bool v) { j_[key] = v; }
     void numbers(const char* key, const std::vector<int32_t>& v) { j_[key] = v; }
     void texts(const char* key, const std::vector<std::string_view>& v) {
@@ -119,6 +125,14 @@ class LineWriter {
     void number(const char* key, int32_t v) {
         put_key(key);
         put_number(v);
+    }
+    void number_or_null(const char* key, int32_t v) {
+        if (v == 0) {
+            put_key(key);
+            out_ += "null";
+        } else {
+            number(key, v);
+        }
     }
     void flag(const char* key, bool v) {
         put_key(key);

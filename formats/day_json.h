@@ -5,9 +5,11 @@
 // year_name, rabjung, rabjung_year, month, month_kind, lunar_day, day_kind,
 // omitted, mansion, yoga, karana, festival, notes, losar; then the further
 // names of the day: month_name, element_pair, day_animal, trigram,
-// nine_number, solar_element, solar_animal, chinese_mansion, tradition.
-// Names a tradition does not give (the mansion, yoga, karana and element
-// pair of Phugpa) are null; so is a missing festival.  Then royal_year, the
+// nine_number, solar_element, solar_animal, chinese_mansion, tradition,
+// losar_year (on an observed New Year the Tibetan year it begins, which is
+// tibetan_year + 1 when the day is 30 of the year before; null on every
+// other day).  Names a tradition does not give (the mansion, yoga, karana
+// and element pair of Phugpa) are null; so is a missing festival.  Then royal_year, the
 // royal year count (tibetan_year + 127), and bo, tibetan_json: whatever
 // script a command writes in, every day object carries both.
 //
@@ -38,7 +40,7 @@ void day_json_line(const tsurphu::Day& day, std::string& out);
 // The names of the day in Tibetan script (tsurphu::names), keys in this
 // order: year_name, month_name, weekday, lunar_day, mansion, yoga, karana,
 // element_pair, day_animal, trigram, solar_element, solar_animal,
-// festival, notes (an array) and headline (tibetan_script_headline).  Null
+// festival, notes (an array) and headline (tibetan_headline in Tibetan script).  Null
 // and empty exactly where the day object's own names are.
 nlohmann::ordered_json tibetan_json(const tsurphu::Day& day);
 
@@ -76,13 +78,14 @@ void tibetan_fields(const tsurphu::Day& day, Out& out) {
     out.text("solar_animal", n.solar_animal);
     out.text_or_null("festival", n.festival);
     out.texts("notes", tsurphu::note_list(day, tsurphu::Script::tibetan));
-    out.text("headline", tibetan_script_headline(day));
+    out.text("headline", tibetan_headline(day, tsurphu::Script::tibetan));
 }
 
 // The fields of the day object in order, handed to `out`, which takes
 //   text(key, string_view)          a string
 //   text_or_null(key, string_view)  a string, or null when empty
 //   number(key, int32_t), flag(key, bool)
+//   number_or_null(key, int32_t)    a number, or null when 0
 //   numbers(key, const std::vector<int32_t>&), texts(key, const
 //   std::vector<std::string_view>&)  arrays of those
 //   object(key, fill)               an object whose fields fill(Out&) gives
@@ -117,6 +120,7 @@ void day_fields(const tsurphu::Day& day, Out& out) {
     out.text("solar_animal", day.solar_animal);
     out.text("chinese_mansion", day.chinese_mansion);
     out.text("tradition", tsurphu::name(day.tradition));
+    out.number_or_null("losar_year", day.losar_year);
     out.number("royal_year", tsurphu::royal_year(day.tibetan_year));
     out.object("bo", [&day](Out& bo) { tibetan_fields(day, bo); });
 }

@@ -5,10 +5,12 @@
 
 #include "arith/residue.h"
 #include "lib/months.h"
+#include "lib/terminated.h"
 #include "names/day_notes.h"
 #include "names/entry_texts.h"
 #include "names/festivals.h"
 #include "names/name_tables.h"
+#include "names/sexagenary.h"
 #include "names/text.h"
 
 using namespace tsurphu::core;
@@ -19,22 +21,16 @@ namespace {
 
 using namespace std::chrono;
 
-// "Element-gender-animal" for every element, gender and animal, the names
-// of years and of months.
-constexpr auto sexagenary_names = [] {
-    std::array<ShortText<24>, 5 * 2 * 12> t{};
-    for (size_t e = 0; e < 5; ++e)
-        for (size_t g = 0; g < 2; ++g)
-            for (size_t a = 0; a < 12; ++a)
-                t[(e * 2 + g) * 12 + a] =
-                    joined<24>({five_elements[e], "-", gender_names[g], "-", animal_names[a]});
-    return t;
-}();
+// Every text a Day holds is followed by a NUL (calendar.h).
+static_assert(terminated_texts(names::sexagenary_en) &&
+              terminated_texts(entry_texts::element_pair_names));
+static_assert(terminated_texts(mansion_names) && terminated_texts(yoga_names) &&
+              terminated_texts(karana_names) && terminated_texts(animal_names) &&
+              terminated_texts(trigram_names) && terminated_texts(five_elements) &&
+              terminated_texts(chinese_mansions));
 
 std::string_view sexagenary(int32_t e, int32_t g, int32_t a) {
-    return sexagenary_names[static_cast<size_t>((residue(e, 5) * 2 + residue(g, 2)) * 12 +
-                                                residue(a, 12))]
-        .view();
+    return names::sexagenary_en[names::sexagenary_index(e, g, a)].view();
 }
 
 // The parts of a day that depend on its month only: every day of the
@@ -83,11 +79,18 @@ void name_entry_day(Day& day, const EntryDay& e) {
     day.mansion = mansion_names[m];
     day.yoga = yoga_names[static_cast<size_t>(e.yoga)];
     day.karana = karana_names[static_cast<size_t>(e.karana)];
-    const std::string_view pair =
-        entry_texts::element_pair[weekday_elements[static_cast<size_t>(e.weekday_index)]]
-                                 [mansion_elements[m]]
-                                     .view();
-    day.element_pair = pair.substr(0, pair.size() - 2);  // less "; "
+    day.element_pair =
+        entry_texts::element_pair_names[weekday_elements[static_cast<size_t>(e.weekday_index)]]
+                                       [mansion_elements[m]]
+                                           .view();
+}
+
+// Marks `day` an observed New Year or not.  A New Year named by a day of
+// the first month begins that day's year; one named by the last day of
+// the year before (Tsurphu, lunar day 1 omitted) begins the next.
+void set_losar(Day& day, bool losar) {
+    day.losar = losar;
+    day.losar_year = !losar ? 0 : day.month == 1 ? day.tibetan_year : day.tibetan_year + 1;
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<
             if (step == 2) day.day_kind = k == 1 ? DayKind::first : DayKind::second;
             if (c.entries)
                 name_entry_day(day, k == 1 ? plan.entries[i].first : plan.entries[i].own);
-            day.losar = day.julian_day == losar;
+            set_losar(day, day.julian_day == losar);
         }
     }
     // Lunar day 1 of the next month omitted: it falls within this month's
@@ -125,7 +128,7 @@ void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<
         out.back().julian_day == plan.ends[30]) {
         out.back().omitted.push_back(1);
         if (is_first_month(plan.next) && c.observed_new_year_after(plan) == plan.ends[30])
-            out.back().losar = true;
+            set_losar(out.back(), true);
     }
 }
 
@@ -137,7 +140,7 @@ Day day_of_plan(const TraditionCalendar& c, const DayPlan& plan, int64_t jd) {
     const bool first_of_two = doubled && jd == plan.end - 1;
     if (doubled) day.day_kind = first_of_two ? DayKind::first : DayKind::second;
     if (c.entries) name_entry_day(day, first_of_two ? plan.entry.first : plan.entry.own);
-    day.losar = c.is_observed_new_year(plan, jd);
+    set_losar(day, c.is_observed_new_year(plan, jd));
     if (jd == plan.end) {
         for (int32_t i = 0; i < plan.omitted_count; ++i)
             day.omitted.push_back(plan.omitted[static_cast<size_t>(i)]);

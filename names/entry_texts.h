@@ -33,6 +33,15 @@ inline constexpr auto element_pair = [] {
     return t;
 }();
 
+// "Earth-Water": the element pair of a day as a name, less the main line's
+// "; " (and so followed by a NUL, as every name a day carries).
+inline constexpr auto element_pair_names = [] {
+    std::array<std::array<ShortText<16>, 4>, 4> t{};
+    for (size_t a = 0; a < 4; ++a)
+        for (size_t b = 0; b < 4; ++b) t[a][b] = joined<16>({four_elements[a], "-", four_elements[b]});
+    return t;
+}();
+
 // Main line " Feb " between day and year, by month index 0..11.
 inline constexpr auto month_piece = [] {
     std::array<ShortText<8>, 12> t{};

@@ -40,21 +40,6 @@ inline constexpr Word make_links{"Make the links", "\u2192"};
 inline constexpr Word in_app{"in a calendar app", ""};
 inline constexpr Word as_file{"as an iCalendar file", ""};
 inline constexpr Word or_{"or", ""};
-// The day page's labels in Tibetan, by the English label of
-// formats::details: rgyu skar, sbyor ba, byed pa, mchan, dus chen, tshes
-// chad, tshes lhag.
-struct Label {
-    std::string_view en, bo;
-};
-inline constexpr Label detail_labels[] = {
-    {"mansion", "\u0f62\u0f92\u0fb1\u0f74\u0f0b\u0f66\u0f90\u0f62"},
-    {"yoga", "\u0f66\u0fa6\u0fb1\u0f7c\u0f62\u0f0b\u0f56"},
-    {"karana", "\u0f56\u0fb1\u0f7a\u0f51\u0f0b\u0f54"},
-    {"notes", "\u0f58\u0f46\u0f53"},
-    {"festival", "\u0f51\u0f74\u0f66\u0f0b\u0f46\u0f7a\u0f53"},
-    {"omitted", "\u0f5a\u0f7a\u0f66\u0f0b\u0f46\u0f51"},
-    {"doubled", "\u0f5a\u0f7a\u0f66\u0f0b\u0f63\u0fb7\u0f42"},
-};
 }  // namespace words
 
 }  // namespace serve

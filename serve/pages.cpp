@@ -6,6 +6,7 @@
 
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/labels.h"
 #include "print/calendar_pages.h"
 #include "print/day_cell.h"
 #include "print/html_text.h"
@@ -472,7 +473,7 @@ std::string day_page(year_month_day date, const PageContext& c) {
     }
     if (c.lang != "en") {
         out += "<p class=\"tibetan\"><span class=\"bo\" lang=\"bo\">";
-        append_escaped(out, formats::tibetan_script_headline(day));
+        append_escaped(out, formats::tibetan_headline(day, tsurphu::Script::tibetan));
         out += "</span></p>\n";
     }
     print::CellContext cell;
@@ -481,14 +482,10 @@ std::string day_page(year_month_day date, const PageContext& c) {
     cell.tibetan = c.lang != "en";
     print::append_day_cell(out, day, cell);
     out += "\n<dl>";
-    for (const formats::Detail& detail :
-         bo ? formats::details(day, tsurphu::Script::tibetan) : formats::details(day)) {
-        std::string_view label = detail.label;
-        if (bo)
-            for (const words::Label& l : words::detail_labels)
-                if (l.en == detail.label) label = l.bo;
+    const tsurphu::Script script = bo ? tsurphu::Script::tibetan : tsurphu::Script::latin;
+    for (const formats::Detail& detail : formats::details(day, script)) {
         out += bo ? "<dt class=\"bo\">" : "<dt>";
-        append_escaped(out, label);
+        append_escaped(out, formats::label(detail.label, script));
         out += bo ? "</dt><dd class=\"bo\">" : "</dt><dd>";
         append_escaped(out, detail.text);
         out += "</dd>";

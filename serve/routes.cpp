@@ -11,12 +11,11 @@
 #include "cli/errors.h"
 #include "cli/json.h"
 #include "export/ics.h"
-#include "export/only.h"
+#include "export/span_options.h"
 #include "export/writers.h"
 #include "formats/day_json.h"
 #include "print/printable_years.h"
 #include "serve/openapi.h"
-#include "serve/page_words.h"
 #include "serve/pages.h"
 
 namespace serve {
@@ -138,12 +137,15 @@ Reply losar_api(const Target& t, const RequestContext& c) {
 Reply feed(const Target& t, const RequestContext& c) {
     allow_only(t, "/feeds/observances.ics", {"tradition", "lang", "from", "to", "only"});
     const tsurphu::Options o = options_of(t);
-    const std::string_view lang = lang_of(t);
-    const tsurphu::Script script = feed_script(lang);
+    // lang=en+bo (its '+' may come as a space): each summary and
+    // description in both scripts.
+    const auto lang = t.param("lang");
+    const bool both_scripts = lang && (*lang == "en+bo" || *lang == "en bo");
+    const tsurphu::Script script = both_scripts ? tsurphu::Script::latin : feed_script(lang_of(t));
     exports::EventKinds kinds;
     if (const auto only = t.param("only")) {
         try {
-            kinds = exports::parse_only(*only);
+            kinds = exports::kinds_of(*only);
         } catch (const usage_error& e) {
             // The export's reason, named as the parameter is here.
             std::string reason = e.what();
@@ -176,21 +178,11 @@ Reply feed(const Target& t, const RequestContext& c) {
     }
     std::string body;
     exports::write_events(exports::EventFormat::ics, from, to, o, script, c.stamp,
-                          [&body](std::string_view bytes) { body += bytes; }, kinds);
-    // The export's calendar, as one to subscribe to: named in the feed's
-    // script, refreshed daily.
-    const exports::IcsWriter writer(o.tradition, c.stamp);
+                          [&body](std::string_view bytes) { body += bytes; }, kinds, both_scripts);
+    // The export's calendar, as one to subscribe to: refreshed daily.
+    const exports::IcsWriter writer(o.tradition, c.stamp, script, both_scripts);
     const std::string head = writer.head();
-    if (body.compare(0, head.size(), head) == 0) {
-        const std::string name =
-            lang == "bo" ? std::string(words::calendar.bo) + " (" +
-                               std::string(o.tradition == tsurphu::Tradition::phugpa
-                                               ? words::phugpa.bo
-                                               : words::tsurphu.bo) +
-                               ")"
-                         : writer.name();
-        body.replace(0, head.size(), writer.feed_head(name));
-    }
+    if (body.compare(0, head.size(), head) == 0) body.replace(0, head.size(), writer.feed_head());
     // The time stamps are those of today (see responder.cpp).
     return {200, std::string(ics_type), std::move(body), Lifetime::today, {}};
 }

@@ -181,7 +181,9 @@ def date_json(day, tradition):
     out = subprocess.run([BIN, "date", day, "--json", "--tradition", tradition],
                          capture_output=True, env=ENV)
     check(out.returncode == 0, f"date {day} --tradition {tradition}: {out.stderr!r}")
-    return json.loads(out.stdout)
+    answer = json.loads(out.stdout)
+    del answer["observances"]  # the command's answer adds what the day is kept for
+    return answer
 
 
 for tradition in ("tsurphu", "phugpa"):

@@ -37,10 +37,19 @@
 // Every function is safe to call from several threads at once: each thread
 // computes in a calculation context of its own.  No function writes to
 // standard output or reads standard input.  Text fields are views of static
-// tables: they stay valid for the whole life of the program.
+// tables: they stay valid for the whole life of the program, and each is
+// followed by a NUL byte, so that a non-empty one's data() is a C string
+// (an empty one may have no data at all).
 #pragma once
 
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
+#error "<tsurphu/calendar.h> needs C++20 or later (-std=c++20); from C or an older C++, use the C interface <tsurphu/tsurphu.h>"
+#else  // the header, from here to its end: nothing else is read under an older standard
+
 #include <chrono>
+#include <compare>
+#include <iterator>
+#include <ranges>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -92,7 +101,7 @@ struct Options {
     // Receives the consistency messages the calculation raises, if any (none
     // arises within the supported range).  Without a receiver they are
     // dropped.  Called on the calling thread, during the call.
-    std::function<void(std::string_view)> on_message;
+    std::function<void(std::string_view)> on_message{};
 };
 
 // --- the civil day -------------------------------------------------------------
@@ -135,6 +144,12 @@ struct Day {
     // tibetan_year + 1, and years.dat lists the civil day after it).
     // Phugpa: the first civil day of the first month.
     bool losar = false;
+    // On an observed New Year, the Tibetan year it begins: tibetan_year, or
+    // tibetan_year + 1 for the Tsurphu New Year named 30 of the last month
+    // of the year before.  0 on every other day.  (It fills room the
+    // layout already had after `losar`: the size of Day and the place of
+    // every other field are those of 1.1.)
+    int32_t losar_year = 0;
 
     // As the calendar files write them (Tsurphu only; empty for Phugpa,
     // whose published reckoning gives no true moon for them): the lunar
@@ -153,6 +168,18 @@ struct Day {
     // festivals of a doubled month stand in its intercalary month.
     std::string_view notes;
     std::string_view festival;
+
+    // Days are equal and ordered by their Julian day, then their tradition
+    // (Tsurphu first): the library's days of one tradition in calendar
+    // order.  The other fields follow from those two for every Day the
+    // library gives; they take no part in the comparison.
+    friend constexpr bool operator==(const Day& a, const Day& b) noexcept {
+        return a.julian_day == b.julian_day && a.tradition == b.tradition;
+    }
+    friend constexpr std::strong_ordering operator<=>(const Day& a, const Day& b) noexcept {
+        if (const auto c = a.julian_day <=> b.julian_day; c != 0) return c;
+        return a.tradition <=> b.tradition;
+    }
 };
 
 // The festival the calendar files give lunar day `lunar_day` (1..30) of
@@ -184,6 +211,15 @@ inline constexpr int32_t last_year = 9999;
 // first_day()..last_day(); an invalid date (30 Feb) is a date_error.
 TSURPHU_API Day day_of(std::chrono::year_month_day date, const Options& options = {});
 TSURPHU_API Day day_of(std::chrono::sys_days date, const Options& options = {});
+// The same for the other forms of a date: the last day of a month
+// (2026y / February / last) and a local date (the days of a time zone's
+// calendar, such as std::chrono::floor<days>(zoned_time.get_local_time())).
+inline Day day_of(std::chrono::year_month_day_last date, const Options& options = {}) {
+    return day_of(std::chrono::sys_days{date}, options);
+}
+inline Day day_of(std::chrono::local_days date, const Options& options = {}) {
+    return day_of(std::chrono::sys_days{date.time_since_epoch()}, options);
+}
 
 // A Tibetan lunar day.  `kind` chooses the half of a doubled month:
 // intercalary or delayed; normal for a month that is not doubled, and for a
@@ -193,7 +229,36 @@ struct LunarDate {
     int32_t month = 0;  // 1..12
     int32_t day = 0;    // 1..30
     MonthKind kind = MonthKind::normal;
+
+    // The fields are in range: year first_year..last_year, month 1..12, day
+    // 1..30, kind one of the three.  Whether the month is doubled, and so
+    // has the half `kind` asks, civil_days_of() says (date_error).
+    constexpr bool ok() const noexcept;
+
+    // Equal when every field is; ordered by the place in the calendar:
+    // year, month, the intercalary half before the other (normal, then
+    // delayed: the two never share a month), day.
+    friend constexpr bool operator==(const LunarDate&, const LunarDate&) noexcept = default;
+    friend constexpr std::strong_ordering operator<=>(const LunarDate& a,
+                                                      const LunarDate& b) noexcept {
+        if (const auto c = a.year <=> b.year; c != 0) return c;
+        if (const auto c = a.month <=> b.month; c != 0) return c;
+        if (const auto c = rank(a.kind) <=> rank(b.kind); c != 0) return c;
+        return a.day <=> b.day;
+    }
+
+  private:
+    static constexpr int rank(MonthKind k) noexcept {
+        return k == MonthKind::intercalary ? 0 : k == MonthKind::normal ? 1 : 2;
+    }
 };
+
+constexpr bool LunarDate::ok() const noexcept {
+    return year >= first_year && year <= last_year && month >= 1 && month <= 12 && day >= 1 &&
+           day <= 30 &&
+           (kind == MonthKind::normal || kind == MonthKind::intercalary ||
+            kind == MonthKind::delayed);
+}
 
 // The civil days of one lunar day.
 struct LunarDay {
@@ -221,6 +286,21 @@ struct Month {
     std::string_view name;      // "Iron-male-Tiger"
     std::chrono::sys_days first;  // first civil day named by one of its lunar days
     std::chrono::sys_days last;   // last civil day named by one of its lunar days
+
+    // Equal when year, month, kind and days are (the name follows from
+    // them); ordered by the first civil day (months of one tradition in
+    // calendar order), then year, month, kind and last day.
+    friend constexpr bool operator==(const Month& a, const Month& b) noexcept {
+        return a.year == b.year && a.month == b.month && a.kind == b.kind && a.first == b.first &&
+               a.last == b.last;
+    }
+    friend constexpr std::strong_ordering operator<=>(const Month& a, const Month& b) noexcept {
+        if (const auto c = a.first <=> b.first; c != 0) return c;
+        if (const auto c = LunarDate{a.year, a.month, 1, a.kind} <=> LunarDate{b.year, b.month, 1, b.kind};
+            c != 0)
+            return c;
+        return a.last <=> b.last;
+    }
 };
 
 // The months of Tibetan year `year` in calendar order (12, or 13 when one
@@ -243,6 +323,124 @@ TSURPHU_API void for_each_day(std::chrono::sys_days from, std::chrono::sys_days 
 // The same days as a vector, for short spans.
 TSURPHU_API std::vector<Day> days_between(std::chrono::sys_days from, std::chrono::sys_days to,
                                           const Options& options = {});
+
+// --- the same lookups by tradition ---------------------------------------------
+
+// Each lookup with Options{.tradition = t}.
+inline Options options_for(Tradition t) {
+    return Options{.tradition = t};
+}
+inline Day day_of(std::chrono::year_month_day date, Tradition t) {
+    return day_of(date, options_for(t));
+}
+inline Day day_of(std::chrono::sys_days date, Tradition t) {
+    return day_of(date, options_for(t));
+}
+inline Day day_of(std::chrono::year_month_day_last date, Tradition t) {
+    return day_of(date, options_for(t));
+}
+inline Day day_of(std::chrono::local_days date, Tradition t) {
+    return day_of(date, options_for(t));
+}
+inline std::vector<LunarDay> civil_days_of(const LunarDate& date, Tradition t) {
+    return civil_days_of(date, options_for(t));
+}
+inline std::vector<Month> months_of(int32_t year, Tradition t) {
+    return months_of(year, options_for(t));
+}
+inline Day new_year(int32_t year, Tradition t) {
+    return new_year(year, options_for(t));
+}
+inline std::vector<Day> days_between(std::chrono::sys_days from, std::chrono::sys_days to,
+                                     Tradition t) {
+    return days_between(from, to, options_for(t));
+}
+
+// --- a range of days ---------------------------------------------------------------
+
+// The civil days from `first` to `last` inclusive as a range (named so,
+// not `days`, which would hide std::chrono::days wherever both namespaces
+// are used), computed a
+// month's worth at a time as it is walked (nothing when first > last):
+//
+//     for (const tsurphu::Day& d : tsurphu::day_range(sys_days{2027y / 1 / 1}, sys_days{2027y / 12 / 31}))
+//         ...;
+//     auto full_moons = tsurphu::day_range(from, to)
+//                     | std::views::filter([](const tsurphu::Day& d) { return d.lunar_day == 15; });
+//
+// An input range (one pass; its iterators read the range, which must
+// outlive them), a std::ranges::view.  Throws range_error when made, as
+// for_each_day does, when the span leaves first_day()..last_day().
+class DayRange : public std::ranges::view_interface<DayRange> {
+  public:
+    class iterator {
+      public:
+        using value_type = Day;
+        using difference_type = std::ptrdiff_t;
+        using iterator_concept = std::input_iterator_tag;
+
+        iterator() = default;
+        const Day& operator*() const { return range_->chunk_[at_]; }
+        const Day* operator->() const { return &range_->chunk_[at_]; }
+        iterator& operator++() {
+            if (++at_ == range_->chunk_.size()) {
+                range_->fill();
+                at_ = 0;
+            }
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        friend bool operator==(const iterator& i, std::default_sentinel_t) { return i.done(); }
+
+      private:
+        friend class DayRange;
+        explicit iterator(DayRange* r) : range_(r) {}
+        bool done() const { return range_ == nullptr || range_->chunk_.empty(); }
+        DayRange* range_ = nullptr;
+        size_t at_ = 0;
+    };
+
+    DayRange() = default;
+    DayRange(std::chrono::sys_days first, std::chrono::sys_days last, Options options = {})
+        : next_(first), last_(last), options_(std::move(options)) {
+        if (first > last) return;
+        if (first < first_day(options_.tradition) || last > last_day(options_.tradition))
+            for_each_day(first, last, [](const Day&) {}, options_);  // throws range_error
+    }
+
+    // Begins the walk (once: the range is an input range).
+    iterator begin() {
+        if (!started_) {
+            started_ = true;
+            fill();
+        }
+        return iterator(this);
+    }
+    std::default_sentinel_t end() const noexcept { return {}; }
+
+  private:
+    void fill() {
+        chunk_.clear();
+        if (next_ > last_) return;
+        const std::chrono::sys_days to =
+            last_ - next_ < std::chrono::days{31} ? last_ : next_ + std::chrono::days{31};
+        chunk_ = days_between(next_, to, options_);
+        next_ = to + std::chrono::days{1};
+    }
+
+    std::chrono::sys_days next_{}, last_{};
+    Options options_;
+    std::vector<Day> chunk_;
+    bool started_ = false;
+};
+
+inline DayRange day_range(std::chrono::sys_days first, std::chrono::sys_days last,
+                          const Options& options = {}) {
+    return DayRange(first, last, options);
+}
+inline DayRange day_range(std::chrono::sys_days first, std::chrono::sys_days last, Tradition t) {
+    return DayRange(first, last, options_for(t));
+}
 
 // --- names in either script ------------------------------------------------------
 
@@ -325,3 +523,5 @@ constexpr int32_t royal_year(int32_t year) noexcept {
 TSURPHU_API std::string_view version() noexcept;
 
 }  // namespace tsurphu
+
+#endif  // C++20

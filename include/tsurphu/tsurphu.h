@@ -24,7 +24,8 @@
 
    Names: every `const char*` is a NUL-terminated UTF-8 text of the
    library's own, valid for the life of the process; never free it.  A name
-   the day does not have is "" (never NULL).
+   the day does not have is "" (never NULL).  Names are static texts: a
+   lookup takes no lock and copies none.
 
    Errors: every function that can fail returns TSURPHU_OK (0) or one of the
    TSURPHU_ERROR_ codes, and then leaves the caller's structs as they were.
@@ -128,7 +129,42 @@ typedef struct tsurphu_day {
        for Phugpa), and the festival ("" when none). */
     const char* notes;
     const char* festival;
+
+    /* On a New Year day the Tibetan year it begins: tibetan_year,
+       or tibetan_year + 1 for the Tsurphu New Year named 30 of the year
+       before; 0 on every other day. */
+    int32_t losar_year;
 } tsurphu_day;
+
+/* Every name of a day in one script (the C++ tsurphu::Names):
+   TSURPHU_SCRIPT_LATIN, the English and Wylie of tsurphu_day's own fields;
+   TSURPHU_SCRIPT_TIBETAN, Tibetan script in UTF-8.  "" exactly where the
+   day's own field is "". */
+#define TSURPHU_SCRIPT_LATIN 0
+#define TSURPHU_SCRIPT_TIBETAN 1
+
+typedef struct tsurphu_names {
+    size_t size; /* sizeof(tsurphu_names), set by the caller */
+    const char* year_name;  /* "Fire-male-Horse" / "མེ་ཕོ་རྟ་ལོ" */
+    const char* month_name; /* "Iron-male-Tiger" / "ལྕགས་ཕོ་སྟག" */
+    const char* month;      /* "month 1" / "ཟླ་བ་དང་པོ" */
+    const char* month_kind; /* "" / "intercalary" / "delayed"; Tibetan: "ཟླ་ལྷག" for intercalary only */
+    const char* weekday;    /* "Wednesday" / "གཟའ་ལྷག་པ" */
+    const char* lunar_day;  /* "lunar day 18" / "ཚེས་༡༨" */
+    const char* day_kind;   /* "", "first of two days", "second of two days" / "ཚེས་ལྷག" */
+    const char* new_year;   /* "" unless a New Year: "New Year" / "ལོ་གསར" */
+    const char* mansion;
+    const char* yoga;
+    const char* karana;
+    const char* element_pair;
+    const char* day_animal;
+    const char* trigram;
+    const char* solar_element;
+    const char* solar_animal;
+    const char* chinese_mansion; /* the same in both scripts */
+    const char* festival;        /* "Birth of the Buddha." / "སྐུ་བལྟམས་པའི་དུས་ཆེན" */
+    const char* notes;           /* joined by ", " / by "། " */
+} tsurphu_names;
 
 /* One month of a Tibetan year, with the western dates of its first and last
    civil days. */
@@ -204,6 +240,11 @@ TSURPHU_API int tsurphu_for_each_day(int32_t from_year, int32_t from_month, int3
 /* The first and last civil days of the range of a tradition into *out.
    Errors: ARGUMENT. */
 TSURPHU_API int tsurphu_range_of(int32_t tradition, tsurphu_range* out);
+
+/* The names of *day (as a lookup filled it) in `script`
+   (TSURPHU_SCRIPT_) into *out.  Errors: ARGUMENT for a null pointer, a
+   size too small or an unknown script. */
+TSURPHU_API int tsurphu_day_names(const tsurphu_day* day, int32_t script, tsurphu_names* out);
 
 /* The name of Tibetan year `year`, "Element-gender-animal", for any year.
    Never fails. */

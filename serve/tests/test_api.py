@@ -96,9 +96,11 @@ class ApiTest(unittest.TestCase):
                 with self.subTest(tradition=tradition, case=name):
                     self.same(f"/api/v1/day/{c[name]}{q}",
                               ["date", c[name], "--json", "--tradition", tradition])
-            for when in (shift(c["first"], -1), shift(c["last"], 1), "2025-02-29", "2025-2-01"):
+            for when in (shift(c["first"], -1), shift(c["last"], 1), "2025-02-29", "2025-02-01x"):
                 with self.subTest(tradition=tradition, refused=when):
                     self.refused(f"/api/v1/day/{when}{q}", ["date", when, "--tradition", tradition])
+            # A path takes the ISO form alone (the command line takes 2025-2-1 too).
+            self.assertEqual(self.server.get(f"/api/v1/day/2025-2-01{q}")[0], 400)
         self.same("/api/v1/day/today?lang=en", ["date", "--json"])
 
     def test_western(self):

@@ -27,10 +27,12 @@ REFRESH = b"REFRESH-INTERVAL;VALUE=DURATION:P1D\r\nX-PUBLISHED-TTL:P1D\r\n"
 
 
 def as_feed(export):
-    """The export's bytes with the head of a calendar to subscribe to."""
-    head, name, rest = export.partition(b"\r\nNAME:")
-    line, _, rest = rest.partition(b"\r\n")
-    return head + name + line + b"\r\n" + REFRESH + rest
+    """The export's bytes with the head of a calendar to subscribe to: the
+    refresh after the head's (folded) lines, before the first event."""
+    at = export.find(b"BEGIN:VEVENT")
+    if at < 0:
+        at = export.find(b"END:VCALENDAR")
+    return export[:at] + REFRESH + export[at:]
 
 
 def events(ics_bytes):
@@ -58,11 +60,23 @@ class FeedTest(unittest.TestCase):
         self.assertTrue(str(cal["X-WR-CALNAME"]).startswith("\u0f56\u0f7c\u0f51\u0f0b"))  # bod kyi lo tho
         self.assertEqual(str(cal["NAME"]), str(cal["X-WR-CALNAME"]))
         self.assertEqual(cal["X-PUBLISHED-TTL"].to_ical(), b"P1D")
-        self.assertEqual(body.split(b"BEGIN:VEVENT", 1)[1], out.split(b"BEGIN:VEVENT", 1)[1])
+        self.assertEqual(body, as_feed(out))
         tibetan, english = events(body), events(run(["export", "events", *span])[1])
         self.assertEqual(list(tibetan), list(english))  # the same events, the same UIDs
         self.assertTrue(all(any("\u0f00" <= ch <= "\u0fff" for ch in summary)
                             for _, _, summary in tibetan.values()))
+
+    def test_feed_in_both_scripts_is_the_export(self):
+        span = ["--from", "2026-01-01", "--to", "2026-03-31"]
+        status, _, body = self.server.get(
+            "/feeds/observances.ics?from=2026-01-01&to=2026-03-31&lang=en%2Bbo")
+        code, out, err = run(["export", "events", *span, "--lang", "en+bo"])
+        self.assertEqual((status, code), (200, 0), err)
+        self.assertEqual(body, as_feed(out))
+        self.assertEqual(list(events(body)), list(events(run(["export", "events", *span])[1])))
+        # The '+' as a form writes it (a space) asks the same.
+        self.assertEqual(self.server.get(
+            "/feeds/observances.ics?from=2026-01-01&to=2026-03-31&lang=en+bo")[2], body)
 
     def test_span_is_the_export(self):
         for tradition, start, end in [("tsurphu", "2026-01-01", "2026-12-31"),

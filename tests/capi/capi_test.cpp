@@ -55,6 +55,30 @@ void expect_same(const tsurphu_day& c, const tsurphu::Day& d) {
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(std::string_view(text), view);
     }
+    EXPECT_EQ(c.losar_year, d.losar_year);
+    // The names in both scripts, from the C day alone.
+    for (const auto script : {tsurphu::Script::latin, tsurphu::Script::tibetan}) {
+        tsurphu_names n;
+        std::memset(&n, 0, sizeof n);
+        n.size = sizeof n;
+        ASSERT_EQ(tsurphu_day_names(&c, script == tsurphu::Script::tibetan ? TSURPHU_SCRIPT_TIBETAN
+                                                                        : TSURPHU_SCRIPT_LATIN,
+                                    &n),
+                  TSURPHU_OK);
+        const tsurphu::Names w = tsurphu::names(d, script);
+        const std::pair<const char*, std::string_view> all[] = {
+            {n.year_name, w.year_name}, {n.month_name, w.month_name}, {n.month, w.month},
+            {n.month_kind, w.month_kind}, {n.weekday, w.weekday}, {n.lunar_day, w.lunar_day},
+            {n.day_kind, w.day_kind}, {n.new_year, w.new_year}, {n.mansion, w.mansion},
+            {n.yoga, w.yoga}, {n.karana, w.karana}, {n.element_pair, w.element_pair},
+            {n.day_animal, w.day_animal}, {n.trigram, w.trigram},
+            {n.solar_element, w.solar_element}, {n.solar_animal, w.solar_animal},
+            {n.chinese_mansion, w.chinese_mansion}, {n.festival, w.festival}, {n.notes, w.notes}};
+        for (const auto& [text, view] : all) {
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(std::string_view(text), view);
+        }
+    }
 }
 
 tsurphu_day blank() {
@@ -189,6 +213,22 @@ TEST(CInterface, MessagesAreTheExceptionsWhat) {
     EXPECT_NE(std::string(tsurphu_last_error()), "");
 }
 
+TEST(CInterface, NamesRefuseWhatTheyCannotRead) {
+    tsurphu_day d = blank();
+    ASSERT_EQ(tsurphu_day_of(2027, 2, 20, TSURPHU_TRADITION_TSURPHU, &d), TSURPHU_OK);
+    tsurphu_names n;
+    std::memset(&n, 0, sizeof n);
+    n.size = sizeof n;
+    EXPECT_EQ(tsurphu_day_names(&d, 2, &n), TSURPHU_ERROR_ARGUMENT);
+    EXPECT_EQ(tsurphu_day_names(nullptr, TSURPHU_SCRIPT_LATIN, &n), TSURPHU_ERROR_ARGUMENT);
+    n.size = sizeof n - 1;
+    EXPECT_EQ(tsurphu_day_names(&d, TSURPHU_SCRIPT_LATIN, &n), TSURPHU_ERROR_ARGUMENT);
+    EXPECT_EQ(n.year_name, nullptr);  // left as it was
+    // The New Year of 2025 is named 30 of the last month of 2024.
+    ASSERT_EQ(tsurphu_new_year(2025, TSURPHU_TRADITION_TSURPHU, &d), TSURPHU_OK);
+    EXPECT_EQ(std::pair(d.tibetan_year, d.losar_year), std::pair(2024, 2025));
+}
+
 // Eight threads at once, from a common start (the first use of every name
 // races): each walks years of its own in both traditions and meets errors
 // of its own, and finds the library's days and its own messages.  Runs
@@ -214,6 +254,13 @@ TEST(CInterfaceThreads, EightThreadsAskAtOnce) {
             const int code = tsurphu_for_each_day(y, 1, 1, y, 12, 31, t, [](const tsurphu_day* d, void* user) {
                 auto& w = *static_cast<Walk*>(user);
                 const tsurphu::Day& x = (*w.want)[w.at++];
+                tsurphu_names bo;
+                std::memset(&bo, 0, sizeof bo);
+                bo.size = sizeof bo;
+                if (tsurphu_day_names(d, TSURPHU_SCRIPT_TIBETAN, &bo) != TSURPHU_OK ||
+                    std::string_view(bo.lunar_day) !=
+                        tsurphu::names(x, tsurphu::Script::tibetan).lunar_day)
+                    ++w.bad;
                 if (d->julian_day != x.julian_day || d->lunar_day != x.lunar_day ||
                     std::string_view(d->year_name) != x.year_name ||
                     std::string_view(d->month_name) != x.month_name ||

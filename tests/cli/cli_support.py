@@ -3,7 +3,8 @@
 
 The program is $TSURPHU_BIN, the menu's fixtures are in $TSURPHU_FIXTURES
 (both set by ctest).  Every run gets a fresh working folder, the C locale's
-absence of any setting (LC_ALL unset), no NO_COLOR and TZ as asked.
+absence of any setting (LC_ALL unset), no NO_COLOR, TZ as asked, and no
+anniversaries file unless asked (XDG_CONFIG_HOME names no folder).
 """
 
 import os
@@ -27,6 +28,8 @@ class Run:
 
 def run(args, cwd=None, env=None, stdin=subprocess.DEVNULL, timeout=120):
     e = {k: v for k, v in os.environ.items() if k not in ("NO_COLOR", "LC_ALL", "LANG")}
+    # No anniversaries file of the person running the tests.
+    e["XDG_CONFIG_HOME"] = os.path.join(os.path.dirname(BIN), "no-such-config")
     e.update(env or {})
     p = subprocess.run([BIN] + list(args), cwd=cwd, env=e, stdin=stdin,
                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)

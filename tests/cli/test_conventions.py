@@ -21,6 +21,9 @@ BUILT = os.environ.get("TSURPHU_FRONT_ENDS", "export,print,serve").split(",")
 FRONT_ENDS = {c: under for c, under in FRONT_ENDS.items() if c in BUILT}
 COMMANDS = ["date", "western", "month", "year", "losar", "calendar", "new-years", "help"] + list(
     FRONT_ENDS)
+# The list of observances comes with the exports, whose events it lists.
+if "export" in BUILT:
+    COMMANDS.append("observances")
 
 
 def project_version():

@@ -144,6 +144,33 @@ class DateCommand(CommandTest):
         self.assert_usage_error(["date", "2026-02-18", "2026-02-19"],
                                 "The following argument was not expected: 2026-02-19", "date")
 
+    def test_dates_as_people_type_them(self):
+        # The words of a date as separate arguments, the month by a prefix.
+        for args in (["feb", "7", "2027"], ["7", "Feb", "2027"], ["febr", "7,", "2027"],
+                     ["2027-2-7"], ["20270207"], ["2027/02/07"]):
+            with self.subTest(args=args):
+                self.assertEqual(json.loads(self.run_ok(["date", *args, "--json"]).out)["western"],
+                                 "2027-02-07")
+        self.assert_usage_error(["date", "tommorow"],
+                                "'tommorow' is not a date (did you mean 'tomorrow'?)", "date")
+        self.assert_usage_error(["month", "2027"],
+                                "'2027' is not a month (for the year, use 'tsurphu year 2027')",
+                                "month")
+        self.assertIn("September 2027", self.run_ok(["month", "sept", "2027"]).out.splitlines()[0])
+        self.assert_usage_error(["date", "--tradition", "Phugpa"],
+                                "--tradition: unknown tradition 'Phugpa' (use tsurphu or phugpa) "
+                                "(did you mean 'phugpa'?)", "date")
+        if "export" in os.environ.get("TSURPHU_FRONT_ENDS", "export").split(","):
+            self.assert_usage_error(
+                ["export", "events", "--year", "2027", "--only", "losar,festival"],
+                "--only: unknown kind 'festival' (use losar, festivals, practice, anniversaries, "
+                "or the practice days 8, 10, 15, 25, 29, 30, separated by commas) (did you mean "
+                "'festivals'?)", "export events")
+            self.assert_usage_error(
+                ["export", "days", "--year", "2027", "--format", "CSV"],
+                "--format: unknown format 'CSV' (use csv or jsonl) (did you mean 'csv'?)",
+                "export days")
+
 
 if __name__ == "__main__":
     unittest.main()

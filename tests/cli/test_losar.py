@@ -8,7 +8,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from cli_support import CommandTest, read_bytes  # noqa: E402
+from cli_support import CommandTest, read_bytes, run  # noqa: E402
 
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 
@@ -115,6 +115,29 @@ class LosarCommand(CommandTest):
         self.assert_usage_error(["losar", "10000"], "year 10000 is outside the calendar's range, "
                                 "Tibetan years 1853 to 9999", "losar")
         self.assert_usage_error(["losar", "x"], "year 'x' is not a number", "losar")
+
+    def test_a_royal_year_typed_as_a_year_is_noted(self):
+        # Answered as asked, with a note where the year read as royal
+        # (the year + 127) is within 60 years of this one.
+        cases = [
+            ("2027-06-01", ["losar", "2154"], "2154 is also the royal year of 2027"),
+            ("2027-06-01", ["western", "2154", "1", "1"], "2154 is also the royal year of 2027"),
+            ("2027-06-01", ["losar", "2214"], "2214 is also the royal year of 2087"),
+            ("2027-06-01", ["losar", "2215"], None),  # 2088: 61 years on
+            ("2027-06-01", ["losar", "2094"], "2094 is also the royal year of 1967"),
+            ("2027-06-01", ["losar", "2093"], None),  # 1966: 61 years before
+            ("2027-06-01", ["losar", "2154", "2155"], None),  # a range
+            ("2027-06-01", ["losar", "2154", "--royal"], None),
+            ("2027-06-01", ["western", "2154", "1", "1", "--royal"], None),
+            ("2100-06-01", ["losar", "2154"], None),  # 2027 is 73 years before 2100
+        ]
+        for today, args, note in cases:
+            with self.subTest(today=today, args=args):
+                r = run(args, cwd=self.dir, env={"TSURPHU_TEST_TODAY": today})
+                self.assertEqual(r.status, 0, r)
+                alone = run(args, cwd=self.dir, env={"TSURPHU_TEST_TODAY": "5000-01-01"})
+                self.assertEqual(r.out, alone.out)  # the answer is the same
+                self.assertEqual(r.err, f"tsurphu: note: {note} (use --royal)\n" if note else "")
 
 
 if __name__ == "__main__":

@@ -18,7 +18,9 @@ class WesternCommand(CommandTest):
     def test_new_year(self):
         self.assertEqual(self.run_ok(["western", "2026", "1", "1"]).out,
                          "Fire-male-Horse year 2026, month 1, lunar day 1: Wed 18 Feb 2026 "
-                         "(New Year)\n")
+                         "(New Year)\n"
+                         "  observes: Losar, New Year of Tibetan year 2026 (1st lunar day of month 1)\n"
+                         "  observes: Demonstration of Miracles (1st to 15th lunar day)\n")
 
     def test_every_lunar_day_of_1873_as_the_menu_wrote_it(self):
         # 1873 has a doubled month 4 and omitted and doubled lunar days.
@@ -53,13 +55,16 @@ class WesternCommand(CommandTest):
         self.assertEqual(self.run_ok(["western", "1873", "4", "10"]).out,
                          "Water-female-Bird year 1873, intercalary month 4, lunar day 10: "
                          "Wed 7 May 1873\n"
+                         "  observes: Guru Rinpoche day (10th lunar day)\n"
                          "Water-female-Bird year 1873, delayed month 4, lunar day 10: "
-                         "Thu 5 Jun 1873\n")
+                         "Thu 5 Jun 1873\n"
+                         "  observes: Guru Rinpoche day (10th lunar day)\n")
 
     def test_an_omitted_and_a_doubled_lunar_day(self):
         self.assertEqual(self.run_ok(["western", "2026", "1", "8"]).out,
                          "Fire-male-Horse year 2026, month 1, lunar day 8: omitted; it falls "
-                         "within Tue 24 Feb 2026, which carries lunar day 7\n")
+                         "within Tue 24 Feb 2026, which carries lunar day 7\n"
+                         "  observes: Medicine Buddha and Tara day (8th lunar day, omitted)\n")
         self.assertEqual(self.run_ok(["western", "2025", "12", "24"]).out,
                          "Wood-female-Snake year 2025, month 12, lunar day 24 (first of two days): "
                          "Tue 10 Feb 2026\n"

@@ -79,9 +79,28 @@ class YearGrid(CommandTest):
 
     def test_three_months(self):
         text = self.run_ok(["month", "-3", "2027-01"]).out
-        titles = [l.strip() for l in text.splitlines() if l.strip().endswith(("2026", "2027"))
-                  and l.startswith("   ")]
-        self.assertEqual(titles, ["December 2026", "January 2027", "February 2027"])
+        titles = [l.strip() for l in text.splitlines() if " · " in l]
+        self.assertEqual(titles, ["December 2026 · month 10 – month 11 of 2026",
+                                  "January 2027 · month 11 – month 12 of 2026",
+                                  "February 2027 · month 12 of 2026 – month 1 of 2027"])
+        # One legend and one list of the days of note, after the grids:
+        # the three months' notes in order.
+        grids, legend, notes = text.split("\n\n* New Year")[0], text.count("* New Year  ^"), \
+            text.split("= a lunar day doubled\n\n")[1]
+        self.assertEqual(legend, 1)
+        alone = [self.run_ok(["month", m]).out for m in ("2026-12", "2027-01", "2027-02")]
+        self.assertEqual(notes, "".join(a.split("= a lunar day doubled\n\n")[1] for a in alone))
+        stacked = [a.split("\n\n* New Year")[0] for a in alone]
+        self.assertEqual(grids, "\n\n".join(stacked))
+        # Side by side on a wide terminal: each slot of 63 columns and a gap
+        # is the month's grid.
+        wide = self.run_ok(["month", "-3", "2027-01"], env={"COLUMNS": "191"}).out
+        self.assertEqual(wide.split("\n\n* New Year")[1], text.split("\n\n* New Year")[1])
+        rows = wide.split("\n\n* New Year")[0].split("\n")
+        for k, grid in enumerate(stacked):
+            slot = [r[64 * k:64 * k + 63].rstrip() for r in rows]
+            self.assertEqual("\n".join(slot).rstrip("\n"), grid)
+        self.assertEqual(self.run_ok(["month", "-3", "2027-01"], env={"COLUMNS": "190"}).out, text)
         both = json.loads(self.run_ok(["month", "-3", "2027-01", "--json"]).out)
         alone = sum((json.loads(self.run_ok(["month", m, "--json"]).out)
                      for m in ("2026-12", "2027-01", "2027-02")), [])
@@ -89,6 +108,52 @@ class YearGrid(CommandTest):
         # At the edge of the range the month before is left out.
         edge = json.loads(self.run_ok(["month", "-3", "1853-02", "--json"]).out)
         self.assertEqual({d["western"][:7] for d in edge}, {"1853-02", "1853-03"})
+
+    def test_json_and_lunar_days(self):
+        for tradition in ("tsurphu", "phugpa"):
+            with self.subTest(tradition=tradition):
+                days = json.loads(self.run_ok(["year", "2027", "--json", "--tradition",
+                                               tradition]).out)
+                months = sum((json.loads(self.run_ok(["month", f"2027-{m:02}", "--json",
+                                                      "--tradition", tradition]).out)
+                              for m in range(1, 13)), [])
+                self.assertEqual(days, months)
+                self.check_lunar_grid(days, tradition)
+
+    def check_lunar_grid(self, days, tradition):
+        """Every western day of `year 2027 --lunar` has its lunar day under
+        it, marked * on the New Year, ^ where a Tibetan month begins and !
+        on a festival (an omitted lunar day's too)."""
+        lines = self.run_ok(["year", "2027", "--lunar", "--tradition", tradition]).out.split("\n")
+        by_date = {d["western"]: d for d in days}
+        before = json.loads(self.run_ok(["date", "2026-12-31", "--json", "--tradition",
+                                         tradition]).out)
+        seen, prev = 0, before
+        starts = set()
+        for d in days:
+            if (d["tibetan_year"], d["month"], d["month_kind"]) != \
+                    (prev["tibetan_year"], prev["month"], prev["month_kind"]):
+                starts.add(d["western"])
+            prev = d
+        for row in range(4):
+            top = [i for i, l in enumerate(lines) if l.strip().startswith("Su Mo")][row]
+            for k in range(3):
+                month = row * 3 + k + 1
+                for i in range(top + 1, top + 13, 2):
+                    west, lunar = lines[i][23 * k:23 * k + 21], lines[i + 1][23 * k:23 * k + 21]
+                    for c in range(7):
+                        w = west[3 * c:3 * c + 2].strip()
+                        if not w:
+                            continue
+                        d = by_date["2027-%02d-%02d" % (month, int(w))]
+                        cell = lunar[3 * c:3 * c + 3]
+                        self.assertEqual(int(cell[:2]), d["lunar_day"], d["western"])
+                        festival = any(o["kind"] == "festival" for o in d["observances"])
+                        want = "*" if d["losar"] else "^" if d["western"] in starts \
+                            else "!" if festival else " "
+                        self.assertEqual(cell[2:].ljust(1), want, d["western"])
+                        seen += 1
+        self.assertEqual(seen, 365)
 
     def test_errors(self):
         self.assert_usage_error(["year", "1852"], "western year 1852 is outside 1853 to 10000",

@@ -19,6 +19,12 @@ export PKG_CONFIG_LIBDIR=$L/pkgconfig
     $(pkg-config --cflags --libs tsurphu-c) -pthread ||
     fail "cc -std=c99 -pedantic \$(pkg-config --cflags --libs tsurphu-c)"
 export LD_LIBRARY_PATH=$L
+# The example of man/tsurphu.3, as its reader copies it.
+sed -n '/^\.EX$/,/^\.EE$/p' "$TSURPHU_SOURCE/man/tsurphu.3" | sed '1d;$d; s/\\e/\\/g' >"$work/man_example.c"
+# shellcheck disable=SC2046,SC2086
+"${CC:-cc}" -std=c99 -Wall -Wextra -pedantic -Werror ${TSURPHU_SANITIZER_FLAGS:-} -o "$work/man-example" \
+    "$work/man_example.c" $(pkg-config --cflags --libs tsurphu-c) || fail "the example of tsurphu(3) does not compile"
+"$work/man-example" | expect_eq "the example of tsurphu(3)" "Fire-male-Horse 1/1 མེ་ཕོ་རྟ་ལོ"
 "$work/capi-days" version x | expect_eq "tsurphu_version" "$TSURPHU_VERSION"
 "$work/capi-days" checks >/dev/null || fail "the C program's own checks"
 /usr/bin/python3 "$TSURPHU_SOURCE/tests/install/capi_check.py" "$work/capi-days" "$TSURPHU_PROGRAM" ||

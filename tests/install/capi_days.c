@@ -102,7 +102,7 @@ static int checks(void) {
     } bigger;
 
     memset(&d, 0xA5, sizeof d);
-    d.size = sizeof d - 1;
+    d.size = offsetof(tsurphu_day, festival) + sizeof d.festival - 1; /* short of the first version */
     expect(tsurphu_day_of(2026, 2, 18, 0, &d) == TSURPHU_ERROR_ARGUMENT, "a short struct is refused");
     expect(d.tibetan_year == (int32_t)0xA5A5A5A5, "a refused struct is left as it was");
     expect(tsurphu_day_of(2026, 2, 18, 0, NULL) == TSURPHU_ERROR_ARGUMENT, "a null struct is refused");

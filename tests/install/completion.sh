@@ -28,26 +28,27 @@ check() {
     complete_line "$@" | expect_eq "completion of [$*]" "$expected"
 }
 
-check "calendar date export help losar month new-years print serve western year" tsurphu ""
+check "calendar date export help losar month new-years observances print serve western year" tsurphu ""
 check "new-years" tsurphu ne
 check "--help --version" tsurphu --
 check "days events" tsurphu export ""
 check "events" tsurphu export e
-check "--compare --help --json --lang --output --tradition" tsurphu date --
-check "--compare --help --lang --output --tradition" tsurphu date 2026-02-18 --json --
-check "--delayed --help --intercalary --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --
-check "--help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --intercalary --
-check "--help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
-check "--compare --help --json --lang --monday --output --tradition" tsurphu month --
-check "--compare --help --json --lang --monday --output --tradition -3" tsurphu month -
-check "--help --monday --output --tradition" tsurphu year 2026 --
+check "--anniversaries --compare --help --json --lang --output --short --tradition" tsurphu date --
+check "--anniversaries --compare --help --lang --output --short --tradition" tsurphu date 2026-02-18 --json --
+check "--anniversaries --delayed --help --intercalary --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --
+check "--anniversaries --help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --intercalary --
+check "--anniversaries --help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
+check "--anniversaries --compare --help --json --lang --monday --output --tradition" tsurphu month --
+check "--anniversaries --compare --help --json --lang --monday --output --tradition -3" tsurphu month -
+check "--help --json --lang --lunar --monday --output --tradition" tsurphu year 2026 --
 check "--compare --help --json --lang --output --royal --tradition" tsurphu losar 2026 --
-check "--compare --help --json --lang" tsurphu date -o day.txt --tradition phugpa --
+check "--anniversaries --compare --help --json --lang --short" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help" tsurphu calendar 2013 2014 --
 check "--dir --help" tsurphu new-years 2013 --
 check "--format --from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --
-check "--format --from --help --lang --only --output --tibetan-year --to --tradition --year" tsurphu export events --
+check "--anniversaries --format --from --help --lang --only --output --tibetan-year --to --tradition --year" tsurphu export events --
 check "festivals" tsurphu export events --only f
+check "anniversaries" tsurphu observances --only a
 check "losar,festivals" tsurphu export events --year 2026 --only losar,f
 check "losar,25 losar,29" tsurphu export events --only losar,2
 check "--from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
@@ -65,8 +66,10 @@ check "phugpa tsurphu" tsurphu date --tradition ""
 check "phugpa" tsurphu losar 2026 2030 --tradition p
 check "bo en" tsurphu date --lang ""
 check "bo" tsurphu month --lang b
+check "bo en en+bo" tsurphu export events --lang ""
+check "bo en" tsurphu export days --lang ""
 check "tsurphu" tsurphu export days --tradition = ts
-check "calendar date export help losar month new-years print serve terms western year" tsurphu help ""
+check "calendar date export help losar month new-years observances print serve terms western year" tsurphu help ""
 check "days events" tsurphu help export ""
 check "" tsurphu date 2026-02-18 ""
 check "" tsurphu export days --year ""

@@ -49,15 +49,25 @@ needs_library "$work/cmake-shared/tibetan-date" || fail "the shared consumer doe
 if needs_library "$work/cmake-static/tibetan-date"; then fail "the static consumer loads libtsurphu.so.$SO"; fi
 
 # --- pkg-config -------------------------------------------------------------------
-# With the compiler's default standard: the .pc file asks for C++20 itself.
+# The user's standard stays the user's: C++20 and C++23 build; C++17 stops
+# at the header's own message, not deep inside it.
 if have pkg-config; then
     export PKG_CONFIG_LIBDIR=$L/pkgconfig # this prefix only, not the system's
     pkg-config --modversion tsurphu | expect_eq "pkg-config --modversion" "$TSURPHU_VERSION"
-    # shellcheck disable=SC2046,SC2086
-    "${CXX:-c++}" $flags -o "$work/pc-date" "$src/tibetan_date.cpp" \
-        $(pkg-config --cflags --libs tsurphu) || fail "g++ \$(pkg-config --cflags --libs tsurphu)"
-    needs_library "$work/pc-date" || fail "the pkg-config consumer does not load libtsurphu.so.$SO"
-    LD_LIBRARY_PATH=$L check_consumer "$work/pc-date" "pkg-config"
+    for std in c++20 c++23; do
+        # shellcheck disable=SC2046,SC2086
+        "${CXX:-c++}" -std=$std $flags -o "$work/pc-date" "$src/tibetan_date.cpp" \
+            $(pkg-config --cflags --libs tsurphu) || fail "g++ -std=$std \$(pkg-config --cflags --libs tsurphu)"
+        needs_library "$work/pc-date" || fail "the pkg-config consumer does not load libtsurphu.so.$SO"
+        LD_LIBRARY_PATH=$L check_consumer "$work/pc-date" "pkg-config, -std=$std"
+    done
+    echo '#include <tsurphu/calendar.h>' >"$work/old.cpp"
+    # shellcheck disable=SC2046
+    if "${CXX:-c++}" -std=c++17 -fsyntax-only "$work/old.cpp" $(pkg-config --cflags tsurphu) 2>"$work/old.err"; then
+        fail "<tsurphu/calendar.h> compiles under C++17"
+    fi
+    [[ $(grep -c "error:" "$work/old.err") == 1 ]] && grep -qF "needs C++20 or later" "$work/old.err" ||
+        fail "under C++17 the header does not stop at its one message: $(head -5 "$work/old.err")"
 else
     echo "pkg-config not found: the pkg-config build is skipped"
 fi
@@ -71,7 +81,7 @@ void month_start() {}
 void true_day() {}
 CPP
 own_cflags="-std=c++20 -I$prefix/include"
-have pkg-config && own_cflags=$(pkg-config --cflags tsurphu)
+have pkg-config && own_cflags="-std=c++20 $(pkg-config --cflags tsurphu)"
 # shellcheck disable=SC2086
 "${CXX:-c++}" $flags $own_cflags -o "$work/own-names-date" "$src/tibetan_date.cpp" \
     "$work/own_names.cpp" "$L/libtsurphu.a" || fail "a program with names of the core's does not link libtsurphu.a"

@@ -98,17 +98,22 @@ check_files tsurphu usr/bin/tsurphu "${server_files[@]}" usr/share/bash-completi
     usr/share/man/man1/tsurphu.1.gz
 check_files libtsurphu$SO "$L/libtsurphu.so.$SO -> libtsurphu.so.$V" "$L/libtsurphu.so.$V" \
     usr/share/doc/libtsurphu$SO/changelog.Debian.gz usr/share/doc/libtsurphu$SO/copyright
+man3_links=()
+for f in $(c_functions); do man3_links+=("usr/share/man/man3/$f.3.gz -> tsurphu.3.gz"); done
 # shellcheck disable=SC2086
 check_files libtsurphu-dev $headers "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
     "$L/cmake/tsurphu/tsurphu-config.cmake" "$L/cmake/tsurphu/tsurphu-targets-release.cmake" \
     "$L/cmake/tsurphu/tsurphu-targets.cmake" "$L/libtsurphu.a" "$L/libtsurphu.so -> libtsurphu.so.$SO" \
     "$L/pkgconfig/tsurphu.pc" "$L/pkgconfig/tsurphu-c.pc" usr/share/doc/libtsurphu-dev/changelog.Debian.gz \
-    usr/share/doc/libtsurphu-dev/copyright
+    usr/share/doc/libtsurphu-dev/copyright usr/share/man/man3/tsurphu.3.gz \
+    "${man3_links[@]}"
 elves=(usr/bin/tsurphu "$L/libtsurphu.so.$V")
 if [[ $TSURPHU_PYTHON == 1 ]]; then
-    module=$(dpkg-deb -c "$(deb python3-tsurphu)" | sed -n 's|.*\./\(usr/lib/python3/dist-packages/tsurphu\..*\.so\)$|\1|p')
-    [[ $module == usr/lib/python3/dist-packages/tsurphu.cpython-*.so ]] || fail "python3-tsurphu: no module: $module"
-    check_files python3-tsurphu "$module" usr/lib/python3/dist-packages/tsurphu.pyi \
+    module=$(dpkg-deb -c "$(deb python3-tsurphu)" | sed -n 's|.*\./\(usr/lib/python3/dist-packages/tsurphu/_tsurphu\..*\.so\)$|\1|p')
+    [[ $module == usr/lib/python3/dist-packages/tsurphu/_tsurphu.cpython-*.so ]] || fail "python3-tsurphu: no module: $module"
+    py=usr/lib/python3/dist-packages
+    check_files python3-tsurphu "$module" $py/tsurphu/__init__.py $py/tsurphu/__init__.pyi $py/tsurphu/py.typed \
+        "$py/tsurphu-$V.dist-info/METADATA" "$py/tsurphu-$V.dist-info/top_level.txt" \
         usr/share/doc/python3-tsurphu/changelog.Debian.gz usr/share/doc/python3-tsurphu/copyright
     elves+=("$module")
 fi

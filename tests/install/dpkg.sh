@@ -87,15 +87,16 @@ grep -q "^tsurphu_DIR:PATH=$arch_dir/cmake/tsurphu$" "$work/consumer/CMakeCache.
 if have pkg-config; then
     pkg-config --modversion tsurphu | expect_eq "pkg-config --modversion tsurphu" "$TSURPHU_VERSION"
     # shellcheck disable=SC2046,SC2086
-    "${CXX:-c++}" $flags -o "$work/pc-date" "$src/tibetan_date.cpp" $(pkg-config --cflags --libs tsurphu) ||
+    "${CXX:-c++}" -std=c++20 $flags -o "$work/pc-date" "$src/tibetan_date.cpp" $(pkg-config --cflags --libs tsurphu) ||
         fail "g++ \$(pkg-config --cflags --libs tsurphu) against the system's library"
     "$work/pc-date" 2026-02-18 | expect_eq "pkg-config consumer (no LD_LIBRARY_PATH)" "$losar"
 fi
 if [[ ${TSURPHU_PYTHON:-0} == 1 ]]; then
-    (cd / && env -u PYTHONPATH /usr/bin/python3 -c 'import datetime, tsurphu
-print(tsurphu.__file__, tsurphu.day_of(datetime.date(2026, 2, 18)).year_name)') |
-        grep -qE '^/usr/lib/python3/dist-packages/tsurphu\..*\.so Fire-male-Horse$' ||
-        fail "import tsurphu with the system's python3"
+    (cd / && env -u PYTHONPATH /usr/bin/python3 -c 'import datetime, importlib.metadata, tsurphu
+print(tsurphu._tsurphu.__file__, tsurphu.day_of(datetime.date(2026, 2, 18)).year_name,
+      importlib.metadata.version("tsurphu"))') |
+        grep -qE "^/usr/lib/python3/dist-packages/tsurphu/_tsurphu\..*\.so Fire-male-Horse $TSURPHU_VERSION\$" ||
+        fail "import tsurphu with the system's python3, and its version from the dist-info"
 fi
 
 # --- dpkg -r --------------------------------------------------------------------------
@@ -107,7 +108,8 @@ for p in "${packages[@]}"; do
 done
 for f in "${owned_paths[@]}" "$arch_dir/libtsurphu.so.$TSURPHU_VERSION" /usr/share/doc/libtsurphu$SO \
     /usr/share/doc/libtsurphu-dev "$arch_dir/pkgconfig/tsurphu.pc" "$arch_dir/pkgconfig/tsurphu-c.pc" \
-    /usr/lib/python3/dist-packages/tsurphu.pyi /usr/share/doc/python3-tsurphu; do
+    /usr/lib/python3/dist-packages/tsurphu /usr/lib/python3/dist-packages/tsurphu-$TSURPHU_VERSION.dist-info \
+    /usr/share/doc/python3-tsurphu; do
     [[ ! -e $f && ! -L $f ]] || fail "$f is left after dpkg -r"
 done
 if ldconfig -p | grep -F "libtsurphu.so.$SO " >/dev/null; then fail "libtsurphu.so.$SO is still in the loader's cache"; fi

@@ -75,3 +75,8 @@ check_program() {
     fi
     check_fixture_run "$program" years-1990-2000 years.dat
 }
+
+# The functions of the C interface, as its header declares them.
+c_functions() {
+    sed -n 's/^TSURPHU_API [^(]*[ *]\(tsurphu_[a-z_]*\)(.*/\1/p' "$TSURPHU_SOURCE/include/tsurphu/tsurphu.h"
+}

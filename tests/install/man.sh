@@ -10,16 +10,20 @@
 page=$TSURPHU_SOURCE/man/tsurphu.1
 have groff || skip "groff not found"
 
-warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff -man -ww -z failed: $warnings"
-[[ -z $warnings ]] || fail "groff -man -ww -z: $warnings"
-if have man; then
-    # As lintian reads manual pages.
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
-    [[ -z $warnings ]] || fail "man --warnings: $warnings"
-fi
-
-grep -q "^\.TH TSURPHU 1 \"[0-9-]*\" \"tsurphu $TSURPHU_VERSION\" " "$page" ||
-    fail "the .TH line does not name version $TSURPHU_VERSION"
+# Page $1 of section $2: groff and man (as lintian reads manual pages) find
+# nothing to warn about, and its .TH line names the version.
+check_page() {
+    local page=$1 section=$2 warnings
+    warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff -man -ww -z $page failed: $warnings"
+    [[ -z $warnings ]] || fail "groff -man -ww -z $page: $warnings"
+    if have man; then
+        warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        [[ -z $warnings ]] || fail "man --warnings $page: $warnings"
+    fi
+    grep -q "^\.TH TSURPHU $section \"[0-9-]*\" \"tsurphu $TSURPHU_VERSION\" " "$page" ||
+        fail "the .TH line of $page does not name version $TSURPHU_VERSION"
+}
+check_page "$page" 1
 
 # The page as text, on lines long enough that nothing is hyphenated.
 text=$(groff -man -Tascii -rLL=2000n -P-c -P-b -P-u "$page" 2>/dev/null)
@@ -29,10 +33,10 @@ mentions() {
         grep -qF -- "$t" <<<"$text" || fail "the manual page does not mention \"$t\""
     done
 }
-mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--tradition tradition] [--output file]" \
+mentions "tsurphu date [YYYY-MM-DD] [--json] [--compare] [--short] [--anniversaries file] [--tradition tradition] [--output file]" \
     "tsurphu western year month day [--intercalary|--delayed] [--royal] [--json] [--tradition tradition] [--output file]" \
     "tsurphu month [YYYY-MM] [-3] [--monday] [--json] [--compare] [--tradition tradition] [--output file]" \
-    "tsurphu year [year] [--monday] [--tradition tradition] [--output file]" \
+    "tsurphu year [year] [--monday] [--lunar] [--json] [--tradition tradition] [--output file]" \
     "tsurphu losar [from [to]] [--royal] [--json] [--compare] [--tradition tradition] [--output file]" \
     "tsurphu calendar from [to] [--dir dir]" "tsurphu new-years from [to] [--dir dir]" \
     "tsurphu export days span [--format csv|jsonl] [--output file]" \
@@ -76,3 +80,13 @@ if [[ $TSURPHU_COMMANDS == 1 ]]; then
     done <<<"$terms"
 fi
 echo "manual page: all checks passed"
+
+# --- man/tsurphu.3, the C interface ------------------------------------------------
+page3=$TSURPHU_SOURCE/man/tsurphu.3
+check_page "$page3" 3
+text3=$(groff -man -Tascii -rLL=2000n -P-c -P-b -P-u "$page3" 2>/dev/null)
+names=$(sed -n '/^NAME/,/^LIBRARY/p' <<<"$text3")
+for f in $(c_functions); do
+    grep -qF "$f" <<<"$names" || fail "tsurphu.3 does not name $f in its NAME section"
+    grep -qF "$f(" <<<"$text3" || fail "tsurphu.3 does not declare $f"
+done

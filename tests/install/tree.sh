@@ -11,7 +11,7 @@ stage "$prefix"
 cd "$prefix"
 L=$TSURPHU_LIBDIR
 V=$TSURPHU_VERSION
-python_module=tsurphu$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))' 2>/dev/null || true)
+python_module=tsurphu/_tsurphu$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))' 2>/dev/null || true)
 
 # --- exactly these files --------------------------------------------------------
 expected=$(
@@ -27,10 +27,12 @@ expected=$(
             "$L/pkgconfig/tsurphu.pc" "$L/pkgconfig/tsurphu-c.pc" \
             share/bash-completion/completions/tsurphu \
             share/doc/tsurphu/NEWS.md share/doc/tsurphu/README.md share/doc/tsurphu/copyright share/doc/tsurphu/robustness.md \
-            share/man/man1/tsurphu.1.gz
+            share/man/man1/tsurphu.1.gz share/man/man3/tsurphu.3.gz
+        for f in $(c_functions); do echo "share/man/man3/$f.3.gz"; done
         (cd "$TSURPHU_SOURCE" && find include/tsurphu -name '*.h')
         if [[ $TSURPHU_PYTHON == 1 ]]; then
-            printf '%s\n' "$TSURPHU_PYTHON_DIR/$python_module" "$TSURPHU_PYTHON_DIR/tsurphu.pyi"
+            printf '%s\n' "$TSURPHU_PYTHON_DIR/$python_module" "$TSURPHU_PYTHON_DIR"/tsurphu/{__init__.py,__init__.pyi,py.typed} \
+                "$TSURPHU_PYTHON_DIR/tsurphu-$V.dist-info"/{METADATA,top_level.txt}
         fi
     } | LC_ALL=C sort
 )
@@ -114,10 +116,11 @@ grep -q "PACKAGE_VERSION \"$V\"" "$L/cmake/tsurphu/tsurphu-config-version.cmake"
 # Imported from the prefix's dist-packages, beside nothing of the build.
 if [[ $TSURPHU_PYTHON == 1 ]]; then
     (cd / && PYTHONPATH=$prefix/$TSURPHU_PYTHON_DIR /usr/bin/python3 -c '
-import datetime, sys, tsurphu
+import datetime, importlib.metadata, sys, tsurphu
 assert tsurphu.__file__.startswith(sys.argv[1]), tsurphu.__file__
-print(tsurphu.day_of(datetime.date(2026, 2, 18)).year_name, tsurphu.version())' "$prefix/") |
-        expect_eq "the installed Python module" "Fire-male-Horse $V"
+print(tsurphu.day_of(datetime.date(2026, 2, 18)).year_name, tsurphu.version(),
+      importlib.metadata.version("tsurphu"))' "$prefix/") |
+        expect_eq "the installed Python module" "Fire-male-Horse $V $V"
 fi
 
 # --- the program -----------------------------------------------------------------

@@ -38,6 +38,7 @@ def command(*args):
 def test_days_are_the_commands_json(tradition):
     for date in DAYS:
         want = json.loads(command("date", date.isoformat(), "--json", "--tradition", tradition))
+        del want["observances"]  # the command's answer adds what the day is kept for
         day = tsurphu.day_of(date, tradition=tradition)
         assert day.to_dict() == want
         assert list(day.to_dict()) == list(want)  # the keys in the JSON's order
@@ -52,6 +53,8 @@ def test_lunar_dates_and_new_years_are_the_commands():
         args = ["western", str(year), str(month), str(day), "--json"] + ([f"--{kind}"] if kind else [])
         want = json.loads(command(*args))
         want = want if isinstance(want, list) else [want]
+        for w in want:
+            del w["observances"]
         got = [d.to_dict() for l in tsurphu.civil_days_of(year, month, day, kind) for d in l.days]
         assert got == want
     halves = tsurphu.civil_days_of(2027, 9, 10)
@@ -176,12 +179,14 @@ def test_beside_the_shared_library():
 
 
 def test_stub_and_docstrings():
-    stub = ast.parse((pathlib.Path(tsurphu.__file__).parent / "tsurphu.pyi").read_text())
-    names = {n.name for n in stub.body if isinstance(n, (ast.FunctionDef, ast.ClassDef))}
+    stub = ast.parse((pathlib.Path(tsurphu.__file__).parent / "__init__.pyi").read_text())
+    names = {n.name for n in stub.body if isinstance(n, (ast.FunctionDef, ast.ClassDef))
+             and not n.name.startswith("_")}  # _Value is the stub's own
     assert names <= set(dir(tsurphu)), names - set(dir(tsurphu))
     day_keys = next(n for n in stub.body if isinstance(n, ast.ClassDef) and n.name == "Day")
-    stub_keys = {a.target.id for a in day_keys.body if isinstance(a, ast.AnnAssign)}
-    assert stub_keys <= set(tsurphu.day_of(D(2026, 1, 1)).to_dict())
+    stub_keys = {a.name for a in day_keys.body if isinstance(a, ast.FunctionDef)
+                 and any(getattr(x, "id", "") == "property" for x in a.decorator_list)}
+    assert stub_keys == set(tsurphu.day_of(D(2026, 1, 1)).to_dict())
     for name in names:
         assert getattr(tsurphu, name).__doc__, name
     assert tsurphu.__doc__ and tsurphu.Day.to_dict.__doc__

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The nearest of the known words, and the reason of a value not among them.
+#include "cli/suggest.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/errors.h"
+
+namespace {
+
+TEST(Suggest, Nearest) {
+    const struct {
+        const char* word;
+        std::vector<std::string_view> choices;
+        const char* nearest;
+    } cases[] = {
+        {"A4", {"a4", "letter"}, "a4"},
+        {"festival", {"losar", "festivals", "practice"}, "festivals"},
+        {"pract", {"losar", "festivals", "practice"}, "practice"},
+        {"tsurpu", {"tsurphu", "phugpa"}, "tsurphu"},
+        {"Phugpa", {"tsurphu", "phugpa"}, "phugpa"},
+        {"fr", {"en", "bo"}, ""},  // two edits of two letters: no misspelling
+        {"e", {"en", "bo"}, "en"},
+        {"calendars", {"calendar", "new-years"}, "calendar"},
+        {"xml", {"ics", "csv", "json"}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cli::nearest(c.word, c.choices), c.nearest) << c.word;
+}
+
+TEST(Suggest, Choice) {
+    EXPECT_EQ(cli::choice("--format", "format", "csv", {"ics", "csv", "json"}), "csv");
+    try {
+        cli::choice("--format", "format", "ICS", {"ics", "csv", "json"});
+        FAIL();
+    } catch (const cli::usage_error& e) {
+        EXPECT_STREQ(e.what(), "--format: unknown format 'ICS' (use ics, csv or json) (did you mean 'ics'?)");
+    }
+}
+
+}  // namespace

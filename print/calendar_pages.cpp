@@ -190,14 +190,46 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
         out += "</b></p>\n";
     }
 
-    // The festivals: one row per observance, over the civil days it covers.
     out += "<h2>Festivals</h2>\n<table>\n";
+    for (const FestivalRow& f : year_festivals(year, days)) {
+        out += "<tr><td class=\"when\">";
+        append_escaped(out, span_text(f.from, f.to));
+        out += "</td><td>";
+        append_escaped(out, formats::summary(f.observance));
+        out += "</td></tr>\n";
+    }
+    out += "</table>\n";
+
+    out += "<h2>Tibetan months</h2>\n<table>\n";
+    for (const MonthRow& m : year_months(year, days)) {
+        const tsurphu::Day& a = *m.first;
+        out += "<tr><td class=\"when\">";
+        append_escaped(out, span_text(m.from, m.to));
+        out += "</td><td>";
+        std::string name = tibetan_month(a.month, a.month_kind);
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        name += " of " + std::string(a.year_name) + " year " + std::to_string(a.tibetan_year);
+        if (!a.month_name.empty()) name += " (" + std::string(a.month_name) + ")";
+        if (a.month_kind != tsurphu::MonthKind::normal) name += ", doubled";
+        append_escaped(out, name);
+        out += "</td></tr>\n";
+    }
+    out += "</table>\n</section>\n";
+}
+
+}  // namespace
+
+std::vector<FestivalRow> year_festivals(int32_t year, const std::vector<tsurphu::Day>& days) {
+    const sys_days first = sys_days(std::chrono::year{static_cast<int>(year)} / January / 1);
+    const sys_days last = sys_days(std::chrono::year{static_cast<int>(year)} / December / 31);
+    std::vector<FestivalRow> rows;
     for (size_t i = 0; i < days.size(); ++i) {
         const tsurphu::Day& d = days[i];
-        if (!in_year(d) || d.day_kind == tsurphu::DayKind::second) continue;
+        const sys_days date{d.western};
+        if (date < first || date > last || d.day_kind == tsurphu::DayKind::second) continue;
         for (const formats::Observance& o : formats::observances_on(d)) {
             if (o.kind != formats::ObservanceKind::festival) continue;
-            sys_days end = sys_days(d.western);
+            sys_days end = date;
             // The days it goes on: the second of a doubled lunar day, or
             // those of a festival of several lunar days.
             for (size_t j = i + 1; j < days.size(); ++j) {
@@ -209,41 +241,26 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
                 if (!doubled && !within) break;
                 end = sys_days(n.western);
             }
-            out += "<tr><td class=\"when\">";
-            append_escaped(out, span_text(sys_days(d.western), end));
-            out += "</td><td>";
-            append_escaped(out, formats::summary(o));
-            out += "</td></tr>\n";
+            rows.push_back({date, end, o});
         }
     }
-    out += "</table>\n";
+    return rows;
+}
 
-    // The Tibetan months that meet the year, with their first and last
-    // civil days.
-    out += "<h2>Tibetan months</h2>\n<table>\n";
+std::vector<MonthRow> year_months(int32_t year, const std::vector<tsurphu::Day>& days) {
+    const sys_days first = sys_days(std::chrono::year{static_cast<int>(year)} / January / 1);
+    const sys_days last = sys_days(std::chrono::year{static_cast<int>(year)} / December / 31);
+    std::vector<MonthRow> rows;
     for (size_t i = 0; i < days.size();) {
         size_t j = i;
         while (j + 1 < days.size() && same_tibetan_month(days[j + 1], days[i])) ++j;
-        const tsurphu::Day& a = days[i];
         const bool whole = i > 0 && j + 1 < days.size();  // both ends seen
-        if (whole && sys_days(days[j].western) >= first && sys_days(a.western) <= last) {
-            out += "<tr><td class=\"when\">";
-            append_escaped(out, span_text(sys_days(a.western), sys_days(days[j].western)));
-            out += "</td><td>";
-            std::string name = tibetan_month(a.month, a.month_kind);
-            name[0] = static_cast<char>(name[0] - 'a' + 'A');
-            name += " of " + std::string(a.year_name) + " year " + std::to_string(a.tibetan_year);
-            if (!a.month_name.empty()) name += " (" + std::string(a.month_name) + ")";
-            if (a.month_kind != tsurphu::MonthKind::normal) name += ", doubled";
-            append_escaped(out, name);
-            out += "</td></tr>\n";
-        }
+        if (whole && sys_days(days[j].western) >= first && sys_days(days[i].western) <= last)
+            rows.push_back({sys_days(days[i].western), sys_days(days[j].western), &days[i]});
         i = j + 1;
     }
-    out += "</table>\n</section>\n";
+    return rows;
 }
-
-}  // namespace
 
 std::string_view font_format(std::string_view bytes) {
     const std::string_view head = bytes.substr(0, 4);

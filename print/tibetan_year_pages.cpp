@@ -17,58 +17,6 @@ namespace {
 
 using namespace std::chrono;
 
-// One lunar day as it falls: on a civil day of its own (one of two when
-// doubled), or omitted within a civil day.
-struct LunarCell {
-    const tsurphu::Day* day;  // the civil day it falls on or within
-    int32_t lunar_day;
-    bool omitted;
-    // Its month.
-    int32_t year, month;
-    tsurphu::MonthKind kind;
-};
-
-bool same_month(const LunarCell& a, const LunarCell& b) {
-    return a.year == b.year && a.month == b.month && a.kind == b.kind;
-}
-
-// "2026-01", "2027-09i", "2027-09d".
-std::string month_key(const LunarCell& c) {
-    std::string s =
-        std::to_string(c.year) + "-" + (c.month < 10 ? "0" : "") + std::to_string(c.month);
-    if (c.kind == tsurphu::MonthKind::intercalary) s += 'i';
-    if (c.kind == tsurphu::MonthKind::delayed) s += 'd';
-    return s;
-}
-
-// "Wed 18 Feb 2026".
-std::string date_text(const tsurphu::Day& d) {
-    return std::string(formats::weekday_abbrev(d.weekday)) + " " +
-           std::to_string(static_cast<unsigned>(d.western.day())) + " " +
-           std::string(formats::month_abbrev(d.western.month())) + " " +
-           std::to_string(static_cast<int>(d.western.year()));
-}
-
-// The lunar days of `days` in the order they fall.  An omitted lunar day
-// numbered below its civil day's own begins the next month, whose number
-// and kind the next civil day gives.
-std::vector<LunarCell> lunar_cells(const std::vector<tsurphu::Day>& days) {
-    std::vector<LunarCell> cells;
-    for (size_t i = 0; i < days.size(); ++i) {
-        const tsurphu::Day& d = days[i];
-        cells.push_back({&d, d.lunar_day, false, d.tibetan_year, d.month, d.month_kind});
-        for (const int32_t o : d.omitted) {
-            if (o > d.lunar_day) {
-                cells.push_back({&d, o, true, d.tibetan_year, d.month, d.month_kind});
-            } else if (i + 1 < days.size()) {
-                const tsurphu::Day& n = days[i + 1];
-                cells.push_back({&d, o, true, n.tibetan_year, n.month, n.month_kind});
-            }
-        }
-    }
-    return cells;
-}
-
 void append_cell(std::string& out, const LunarCell& c) {
     const tsurphu::Day& d = *c.day;
     const bool doubled = !c.omitted && d.day_kind != tsurphu::DayKind::normal;
@@ -139,6 +87,42 @@ p.western { font-size: 10pt; margin-top: 0.8mm; }
 )css";
 
 }  // namespace
+
+bool same_month(const LunarCell& a, const LunarCell& b) {
+    return a.year == b.year && a.month == b.month && a.kind == b.kind;
+}
+
+std::string month_key(const LunarCell& c) {
+    std::string s =
+        std::to_string(c.year) + "-" + (c.month < 10 ? "0" : "") + std::to_string(c.month);
+    if (c.kind == tsurphu::MonthKind::intercalary) s += 'i';
+    if (c.kind == tsurphu::MonthKind::delayed) s += 'd';
+    return s;
+}
+
+std::string date_text(const tsurphu::Day& d) {
+    return std::string(formats::weekday_abbrev(d.weekday)) + " " +
+           std::to_string(static_cast<unsigned>(d.western.day())) + " " +
+           std::string(formats::month_abbrev(d.western.month())) + " " +
+           std::to_string(static_cast<int>(d.western.year()));
+}
+
+std::vector<LunarCell> lunar_cells(const std::vector<tsurphu::Day>& days) {
+    std::vector<LunarCell> cells;
+    for (size_t i = 0; i < days.size(); ++i) {
+        const tsurphu::Day& d = days[i];
+        cells.push_back({&d, d.lunar_day, false, d.tibetan_year, d.month, d.month_kind});
+        for (const int32_t o : d.omitted) {
+            if (o > d.lunar_day) {
+                cells.push_back({&d, o, true, d.tibetan_year, d.month, d.month_kind});
+            } else if (i + 1 < days.size()) {
+                const tsurphu::Day& n = days[i + 1];
+                cells.push_back({&d, o, true, n.tibetan_year, n.month, n.month_kind});
+            }
+        }
+    }
+    return cells;
+}
 
 DaySpan tibetan_days_shown(int32_t year, const tsurphu::Options& options) {
     const sys_days first = tsurphu::first_day(options.tradition);

@@ -116,7 +116,7 @@ def cells_of(text):
 
 
 def print_year(tsurphu, year, tradition="tsurphu", env=None, args=()):
-    r = run([tsurphu, "print", str(year), "--tradition", tradition, *args],
+    r = run([tsurphu, "print", "--format", "html", str(year), "--tradition", tradition, *args],
             env=env or {"SOURCE_DATE_EPOCH": epoch_of(2000, 1, 1)})
     if r.returncode != 0:
         raise SystemExit("tsurphu print %s failed: %s" % (year, r.stderr.decode()))
@@ -139,13 +139,13 @@ def check_cli(tsurphu, out, f):
         (["2026", "--embed-font", "/no/such/font.ttf"], "cannot read /no/such/font.ttf"),
         ([], "YEAR"),
     ]:
-        r = run([tsurphu, "print"] + args)
+        r = run([tsurphu, "print", "--format", "html"] + args)
         label = "print " + " ".join(args)
         f.check(r.returncode == 2, "%s: status %d, not 2" % (label, r.returncode))
         f.check(r.stdout == b"", label + ": wrote data")
         f.check(reason in r.stderr.decode(), "%s: %r not in %r" % (label, reason, r.stderr))
 
-    r = run([tsurphu, "print", "--help"])
+    r = run([tsurphu, "print", "--format", "html", "--help"])
     helptext = r.stdout.decode()
     f.check(r.returncode == 0, "--help failed")
     for word in ["1854 to 9999", "SOURCE_DATE_EPOCH", "--output", "--tradition", "--lang",
@@ -157,9 +157,9 @@ def check_cli(tsurphu, out, f):
     path = os.path.join(out, "cli-2026.html")
     if os.path.exists(path):
         os.remove(path)
-    first = run([tsurphu, "print", "2026"], env=env)
+    first = run([tsurphu, "print", "--format", "html", "2026"], env=env)
     f.check(first.returncode == 0 and first.stderr == b"", "print 2026: %r" % first.stderr)
-    again = run([tsurphu, "print", "2026", "--output", path],
+    again = run([tsurphu, "print", "--format", "html", "2026", "--output", path],
                 env=dict(env, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8"))
     f.check(again.returncode == 0 and again.stdout == b"", "--output: wrote to stdout")
     with open(path, "rb") as fh:
@@ -190,7 +190,7 @@ def check_cli(tsurphu, out, f):
     bad = os.path.join(out, "cli-bad.html")
     for env, target, status in [({"SOURCE_DATE_EPOCH": "yesterday"}, bad, 2),
                                 ({}, os.path.join(out, "no-such-folder", "x.html"), 1)]:
-        r = run([tsurphu, "print", "2026", "--mark-today", "--output", target], env=env)
+        r = run([tsurphu, "print", "--format", "html", "2026", "--mark-today", "--output", target], env=env)
         f.check(r.returncode == status, "%s %s: status %d" % (env, target, r.returncode))
         f.check(not os.path.exists(target), target + " was written")
 
@@ -340,7 +340,7 @@ def check_lunar(tsurphu, out, f):
     for year, tradition in [(2026, "tsurphu"), (2027, "tsurphu"), (2025, "tsurphu"),
                             (2027, "phugpa"), (1853, "tsurphu")]:
         where = "Tibetan year %d %s" % (year, tradition)
-        r = run([tsurphu, "print", "--tibetan-year", str(year), "--tradition", tradition])
+        r = run([tsurphu, "print", "--format", "html", "--tibetan-year", str(year), "--tradition", tradition])
         if not f.check(r.returncode == 0, "%s: %r" % (where, r.stderr)):
             continue
         text = r.stdout.decode()
@@ -369,7 +369,7 @@ def check_lunar(tsurphu, out, f):
             "the Tibetan years checked hold only %s" % covered)
     for args, reason in [(["2026", "--tibetan-year", "2026"], "not both"),
                          (["--tibetan-year", "10000"], "outside the calendar's range")]:
-        r = run([tsurphu, "print"] + args)
+        r = run([tsurphu, "print", "--format", "html"] + args)
         f.check(r.returncode == 2 and r.stdout == b"" and reason in r.stderr.decode(),
                 "print %s: %d %r" % (args, r.returncode, r.stderr))
     return 0 if tidy else SKIP
@@ -397,7 +397,7 @@ def check_browser(tsurphu, out, f):
     for p in [html_path, pdf_path]:
         if os.path.exists(p):
             os.remove(p)
-    r = run([tsurphu, "print", str(year), "--mark-today", "--output", html_path],
+    r = run([tsurphu, "print", "--format", "html", str(year), "--mark-today", "--output", html_path],
             env={"SOURCE_DATE_EPOCH": epoch_of(year, 2, 20)})
     if r.returncode != 0:
         raise SystemExit("tsurphu print failed: " + r.stderr.decode())
@@ -433,7 +433,7 @@ def check_browser(tsurphu, out, f):
     for p in [letter_html, letter_pdf]:
         if os.path.exists(p):
             os.remove(p)
-    run([tsurphu, "print", str(year), "--paper", "letter", "--output", letter_html])
+    run([tsurphu, "print", "--format", "html", str(year), "--paper", "letter", "--output", letter_html])
     with tempfile.TemporaryDirectory() as profile:
         args = [chromium, "--headless", "--disable-gpu", "--no-first-run",
                 "--user-data-dir=" + profile] + (["--no-sandbox"] if os.geteuid() == 0 else [])
@@ -469,7 +469,7 @@ def check_browser(tsurphu, out, f):
     for p in [t_html, t_pdf]:
         if os.path.exists(p):
             os.remove(p)
-    run([tsurphu, "print", "--tibetan-year", "2027", "--output", t_html])
+    run([tsurphu, "print", "--format", "html", "--tibetan-year", "2027", "--output", t_html])
     with tempfile.TemporaryDirectory() as profile:
         args = [chromium, "--headless", "--disable-gpu", "--no-first-run",
                 "--user-data-dir=" + profile] + (["--no-sandbox"] if os.geteuid() == 0 else [])
@@ -548,7 +548,7 @@ def check_tibetan(tsurphu, out, f):
         for p in [html_path, pdf_path]:
             if os.path.exists(p):
                 os.remove(p)
-        r = run([tsurphu, "print", str(year), "--output", html_path] + extra,
+        r = run([tsurphu, "print", "--format", "html", str(year), "--output", html_path] + extra,
                 env={"SOURCE_DATE_EPOCH": epoch_of(year, 2, 20)})
         if not f.check(r.returncode == 0, "print %s: %s" % (extra, r.stderr.decode())):
             continue

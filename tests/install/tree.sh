@@ -18,6 +18,7 @@ expected=$(
     {
         [[ ${TSURPHU_SERVER:-1} == 1 ]] &&
             printf '%s\n' libexec/tsurphu/tsurphu-serve lib/systemd/system/tsurphu-serve.service
+        [[ ${TSURPHU_PRINT_PDF:-1} == 1 ]] && printf '%s\n' libexec/tsurphu/tsurphu-print
         printf '%s\n' bin/tsurphu \
             "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
             "$L/cmake/tsurphu/tsurphu-config.cmake" \

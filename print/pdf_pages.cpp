@@ -93,9 +93,15 @@ Piece with(Piece p, Align a, Frame f = Frame::none, double space = 0) {
     return p;
 }
 
-// A text in the page's scripts: the English, then the Tibetan on its own
-// line, or one of them.
+// A text in the page's scripts: the English followed by the Tibetan, or
+// one of them.
 void add(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, double space = 0) {
+    if (s.both() && !latin.text.empty() && !tibetan.text.empty()) {
+        latin.bo = tibetan.text;
+        latin.space_before = space;
+        out.push_back(std::move(latin));
+        return;
+    }
     bool first = true;
     for (Piece* p : {&latin, &tibetan}) {
         const bool wanted = p == &latin ? s.latin : s.tibetan;
@@ -120,6 +126,18 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     cairo_stroke(cr);
 }
 
+// The same, the Tibetan on a line of its own.
+void add_lines(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, double space = 0) {
+    bool first = true;
+    for (Piece* p : {&latin, &tibetan}) {
+        const bool wanted = p == &latin ? s.latin : s.tibetan;
+        if (!wanted || p->text.empty()) continue;
+        p->space_before = first ? space : 0.3;
+        out.push_back(*p);
+        first = false;
+    }
+}
+
 // The ring of a lunar day (double for a doubled one) with its number in it.
 void ring(Typesetter& t, double cx, double cy, double d, const std::string& number, bool tibetan,
           bool doubled, bool dashed, Rgb colour) {
@@ -139,11 +157,12 @@ void ring(Typesetter& t, double cx, double cy, double d, const std::string& numb
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    // The number in the square the inner circle holds.
-    const double inner = (d - (doubled ? 4.4 : 1.8)) * 0.72;
-    Piece p = tibetan ? tib(number, d * 0.44, colour) : en(number, d * 0.44, true, false, colour);
-    p.align = Align::centre;
-    t.stack({p}, {cx - inner / 2, cy - inner / 2, inner, inner}, VAlign::middle);
+    // The number within the inner circle's width, and within the ring's
+    // height by its logical box (Tibetan fonts' is tall).
+    const double inner = (d - (doubled ? 4.4 : 1.8)) * 0.8;
+    Piece p = tibetan ? tib(number, d * 0.44 / tibetan_scale, colour)
+                      : en(number, d * 0.48, true, false, colour);
+    t.centred(p, {cx - inner / 2, cy - d / 2, inner, d});
 }
 
 // The pages being written: a PDF surface into a string.
@@ -351,7 +370,7 @@ void observance_labels(std::vector<Piece>& out, const tsurphu::Day& day, bool mo
         const bool festival = o.kind == formats::ObservanceKind::festival;
         if (!festival) {
             latin = "\u2022 " + latin;
-            tibetan = "\u2022 " + tibetan;
+            if (!s.latin) tibetan = "\u2022 " + tibetan;
         }
         add(out, s, en(latin, 7, false, festival, festival ? red : ink),
             tib(tibetan, 7, festival ? red : ink), 1);
@@ -372,12 +391,12 @@ void day_cell(Document& doc, Box cell, const tsurphu::Day& day, const tsurphu::D
         cairo_rectangle(doc.cr(), cell.x + 0.5 * mm, cell.y + 0.5 * mm, cell.w - 1 * mm, cell.h - 1 * mm);
         cairo_stroke(doc.cr());
     }
-    const double pad_x = 1.6 * mm, pad_y = 1.2 * mm;
+    const double pad_x = 1.6 * mm, pad_y = 1 * mm;
     const Box in{cell.x + pad_x + (month_start ? 1.6 * mm : 0), cell.y + pad_y,
                  cell.w - 2 * pad_x - (month_start ? 1.6 * mm : 0), cell.h - 2 * pad_y};
     // The figures: western day, lunar day in its ring and its marks.
-    const double top = std::min(8.6 * mm, in.h * 0.4);
-    Piece civil = en(std::to_string(static_cast<unsigned>(day.western.day())), 22, true);
+    const double top = std::min(7.5 * mm, in.h * 0.4);
+    Piece civil = en(std::to_string(static_cast<unsigned>(day.western.day())), 19, true);
     civil.face = Face::serif;
     t.stack({civil}, {in.x, in.y, in.w * 0.42, top}, VAlign::top);
     const double d = top;
@@ -429,7 +448,7 @@ void day_cell(Document& doc, Box cell, const tsurphu::Day& day, const tsurphu::D
 void filler_cell(Document& doc, Box cell, year_month_day date, const tsurphu::Day* day) {
     Typesetter& t = doc.t();
     fill(doc.cr(), cell, {0.949, 0.949, 0.949});
-    const double pad_x = 1.6 * mm, pad_y = 1.2 * mm;
+    const double pad_x = 1.6 * mm, pad_y = 1 * mm;
     const Box in{cell.x + pad_x, cell.y + pad_y, cell.w - 2 * pad_x, cell.h - 2 * pad_y};
     const double top = std::min(6.5 * mm, in.h * 0.4);
     Piece civil = en(std::to_string(static_cast<unsigned>(date.day())), 15, false, false, grey);
@@ -472,9 +491,9 @@ void month_page(Document& doc, year_month ym, const std::vector<tsurphu::Day>& d
                           : en(iso_month(ym), 30, true);
     title.face = Face::serif;
     std::vector<Piece> right;
-    add(right, s, en(joined(tibetan_span(month_days), "; "), 10.5),
+    add_lines(right, s, en(joined(tibetan_span(month_days), "; "), 10.5),
         tib(joined(tibetan_span_bo(month_days), " " + std::string(bo::shad) + " "), 10.5));
-    add(right, s,
+    add_lines(right, s,
         en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 8.5, false, true, soft),
         tib(tradition_bo(options.tradition), 8, soft), 1);
     heading(doc, {title}, right);
@@ -532,7 +551,7 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
     Piece title = en(std::to_string(year), 30, true);
     title.face = Face::serif;
     std::vector<Piece> right;
-    add(right, s, en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 13, false, true, soft),
+    add_lines(right, s, en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 13, false, true, soft),
         tib(tradition_bo(options.tradition), 12, soft));
     heading(doc, {title}, right);
 
@@ -546,7 +565,7 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
         const sys_days date{d.western};
         if (!d.losar || date < first || date > last) continue;
         const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
-        add(new_years, s,
+        add_lines(new_years, s,
             en("New Year (Losar) of " + std::string(tsurphu::year_name(y)) + " year " + std::to_string(y) +
                    ": " + std::string(formats::weekday_abbrev(d.weekday)) + " " + span_en(date, date),
                13, true),
@@ -597,7 +616,7 @@ void lunar_cell(Document& doc, Box cell, const LunarCell& c, const PdfOptions& p
     const bool doubled = !c.omitted && d.day_kind != tsurphu::DayKind::normal;
     const bool losar = d.losar && c.lunar_day == 1 && (c.omitted || d.lunar_day == 1);
     if (losar) fill(doc.cr(), cell, {0.984, 0.957, 0.867});
-    const double pad_x = 1.6 * mm, pad_y = 1.2 * mm;
+    const double pad_x = 1.6 * mm, pad_y = 1 * mm;
     const Box in{cell.x + pad_x, cell.y + pad_y, cell.w - 2 * pad_x, cell.h - 2 * pad_y};
     const double top = std::min(9 * mm, in.h * 0.35);
     ring(t, in.x + top / 2, in.y + top / 2, top,
@@ -655,10 +674,10 @@ PageGeometry page_geometry(Paper paper) {
     g.height = paper == Paper::letter ? 612 : 210 * mm;
     g.margin_x = 10 * mm;
     g.margin_y = 9 * mm;
-    g.heading = 20 * mm;
+    g.heading = 18 * mm;
     g.gap = 1.5 * mm;
-    g.weekdays = 9 * mm;
-    g.legend = 10 * mm;
+    g.weekdays = 8.5 * mm;
+    g.legend = 9 * mm;
     return g;
 }
 
@@ -693,18 +712,18 @@ std::string tibetan_year_pdf(int32_t year, const std::vector<tsurphu::Day>& days
         std::vector<Piece> title;
         Piece t1 = en(month, 24, true);
         t1.face = Face::serif;
-        add(title, s, t1,
+        add_lines(title, s, t1,
             tib(std::string(tsurphu::names(tsurphu::Month{year, c.month, c.kind, {}, {}, {}}, Script::tibetan).month) +
                     (c.kind == tsurphu::MonthKind::normal ? "" : " " + std::string(b.month_kind)),
                 13));
-        add(title, s, en(std::string(tsurphu::year_name(year)) + " year " + std::to_string(year), 12, false, false, red),
+        add_lines(title, s, en(std::string(tsurphu::year_name(year)) + " year " + std::to_string(year), 12, false, false, red),
             tib(std::string(tsurphu::year_name(year, Script::tibetan)) + " " + tsurphu::digits(year, Script::tibetan), 10, red));
         std::vector<Piece> right;
         if (!c.day->month_name.empty() && !c.omitted)
-            add(right, s, en(std::string(c.day->month_name), 10), tib(std::string(b.month_name), 9.5));
-        add(right, s, en(date_text(*cells[i].day) + " \u2013 " + date_text(*cells[j].day), 10),
+            add_lines(right, s, en(std::string(c.day->month_name), 10), tib(std::string(b.month_name), 9.5));
+        add_lines(right, s, en(date_text(*cells[i].day) + " \u2013 " + date_text(*cells[j].day), 10),
             tib(s.latin ? "" : span_iso(sys_days(cells[i].day->western), sys_days(cells[j].day->western)), 9));
-        add(right, s, en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 8.5, false, true, soft),
+        add_lines(right, s, en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 8.5, false, true, soft),
             tib(tradition_bo(options.tradition), 8, soft), 1);
         heading(doc, title, right);
 

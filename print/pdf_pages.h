@@ -6,9 +6,9 @@
 //
 // A month page, in points (1/72 in), on A4 landscape (841.9 x 595.3) or
 // US Letter landscape (792 x 612): margins of 9 mm above and below and
-// 10 mm at the sides; within them from the top, the heading (20 mm), a
-// gap of 1.5 mm, the weekday names (9 mm), the weeks in equal rows and
-// seven equal columns, a gap of 1.5 mm, and the legend (10 mm).
+// 10 mm at the sides; within them from the top, the heading (18 mm), a
+// gap of 1.5 mm, the weekday names (8.5 mm), the weeks in equal rows and
+// seven equal columns, a gap of 1.5 mm, and the legend (9 mm).
 #pragma once
 
 #include <cstdint>

@@ -52,7 +52,27 @@ PangoLayout* Typesetter::layout(const Piece& p, double size, double width, int m
     pango_font_description_set_style(fd, p.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout_, fd);
     pango_font_description_free(fd);
-    pango_layout_set_text(layout_, p.text.data(), static_cast<int>(p.text.size()));
+    if (p.bo.empty()) {
+        pango_layout_set_text(layout_, p.text.data(), static_cast<int>(p.text.size()));
+        pango_layout_set_attributes(layout_, nullptr);
+    } else {
+        std::string text = p.text.empty() ? p.bo : p.text + " " + p.bo;
+        pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
+        const auto start = static_cast<guint>(text.size() - p.bo.size());
+        PangoAttrList* attrs = pango_attr_list_new();
+        for (PangoAttribute* a :
+             {pango_attr_family_new(tibetan_family_.c_str()),
+              pango_attr_size_new_absolute(static_cast<int>(size * tibetan_scale * PANGO_SCALE)),
+              pango_attr_style_new(PANGO_STYLE_NORMAL), pango_attr_weight_new(PANGO_WEIGHT_NORMAL),
+              pango_attr_rise_new(static_cast<int>(
+                  (latin_capital - tibetan_head * tibetan_scale) * size * PANGO_SCALE))}) {
+            a->start_index = start;
+            a->end_index = static_cast<guint>(text.size());
+            pango_attr_list_insert(attrs, a);
+        }
+        pango_layout_set_attributes(layout_, attrs);
+        pango_attr_list_unref(attrs);
+    }
     pango_layout_set_width(layout_, static_cast<int>(width * PANGO_SCALE));
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout_, p.align == Align::centre  ? PANGO_ALIGN_CENTER
@@ -63,12 +83,25 @@ PangoLayout* Typesetter::layout(const Piece& p, double size, double width, int m
     return layout_;
 }
 
-void Typesetter::extents(const Piece& p, double& w, double& h) {
-    PangoLayout* l = layout(p, p.size, -1.0 / PANGO_SCALE, 0);
-    PangoRectangle logical;
-    pango_layout_get_extents(l, nullptr, &logical);
-    w = logical.width / double(PANGO_SCALE);
-    h = logical.height / double(PANGO_SCALE);
+void Typesetter::centred(const Piece& p, Box box) {
+    double size = p.size;
+    PangoRectangle ink, logical;
+    for (;;) {
+        PangoLayout* l = layout(p, size, box.w, 0);
+        pango_layout_set_width(l, -1);
+        pango_layout_get_extents(l, &ink, &logical);
+        if ((logical.width <= box.w * PANGO_SCALE && logical.height <= box.h * PANGO_SCALE) ||
+            size < 1)
+            break;
+        size *= 0.96;
+    }
+    const auto pt = [](int units) { return units / double(PANGO_SCALE); };
+    // The letters' ink in the middle, the logical box kept within `box`.
+    double y = box.y + box.h / 2 - pt(ink.y) - pt(ink.height) / 2;
+    y = std::clamp(y, box.y - pt(logical.y), box.y + box.h - pt(logical.y) - pt(logical.height));
+    cairo_set_source_rgb(cr_, p.colour.r, p.colour.g, p.colour.b);
+    cairo_move_to(cr_, box.x + (box.w - pt(logical.width)) / 2 - pt(logical.x), y);
+    pango_cairo_show_layout(cr_, layout_);
 }
 
 Placed Typesetter::measure(const std::vector<Piece>& pieces, Box box, VAlign v) {

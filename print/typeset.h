@@ -8,7 +8,7 @@
 //      wider than the box between its letters);
 //   2. when the stack is still taller than the box, all its texts are set
 //      smaller together, in steps of 4%, down to the floor size of their
-//      script (6 pt for the Latin letters, 8.4 pt for Tibetan): large
+//      script (6 pt for the Latin letters, 7.5 pt for Tibetan): large
 //      enough to read at arm's length;
 //   3. at the floor, the text of most lines loses its last line, which ends
 //      in an ellipsis ("…"), and again, down to one line each; a text that
@@ -29,8 +29,12 @@ namespace print {
 enum class Face { sans, serif, tibetan };
 
 // The Tibetan script is set larger than the Latin beside it, for the same
-// weight on the page: its letters fill less of the em.
-inline constexpr double tibetan_scale = 1.4;
+// weight on the page: its letters fill less of the em (those of Tibetan
+// Machine Uni half of it, from a quarter to three quarters of an em above
+// the baseline).  Beside Latin letters it is lowered so that its head line
+// meets their capitals' height.
+inline constexpr double tibetan_scale = 1.25;
+inline constexpr double tibetan_head = 0.74, latin_capital = 0.73;
 inline constexpr double latin_floor = 6.0;
 inline constexpr double tibetan_floor = latin_floor * tibetan_scale;
 
@@ -48,6 +52,10 @@ enum class Frame { none, line, dashed, gold, inverse };
 
 struct Piece {
     std::string text;
+    // Tibetan after the text in the same paragraph, set in the Tibetan
+    // font at tibetan_scale times the size, upright, lowered to the Latin
+    // capitals' height; it wraps as the text does.
+    std::string bo;
     Face face = Face::sans;
     double size = 9;  // points, at the box's full size
     bool bold = false, italic = false;
@@ -85,8 +93,9 @@ class Typesetter {
     // The same without drawing: where they would go.
     Placed measure(const std::vector<Piece>& pieces, Box box, VAlign v = VAlign::top);
 
-    // One line at its size, not wrapped: its width and height.
-    void extents(const Piece& p, double& w, double& h);
+    // One line centred in `box` (by its logical height, which is what a
+    // reader of the file takes for its box), set smaller until it fits.
+    void centred(const Piece& p, Box box);
 
     cairo_t* cr() const { return cr_; }
 

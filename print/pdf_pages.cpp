@@ -327,21 +327,23 @@ void almanac(std::vector<Piece>& out, const tsurphu::Day& day, const Scripts& s)
     if (day.mansion.empty() && day.day_animal.empty()) return;
     const tsurphu::Names l = tsurphu::names(day, Script::latin);
     const tsurphu::Names b = tsurphu::names(day, Script::tibetan);
-    const auto three = [](std::string_view a, std::string_view b2, std::string c) {
+    // The parts of a line: a middle dot between them in Latin letters, the
+    // shad in Tibetan.
+    const auto three = [](std::string_view a, std::string_view b2, std::string c, bool bo) {
         std::string r(a);
         for (const std::string_view x : {b2, std::string_view(c)}) {
             if (x.empty()) continue;
-            if (!r.empty()) r += " \u00b7 ";
+            if (!r.empty()) r += bo ? "\u0F0D " : " \u00b7 ";
             r += x;
         }
         return r;
     };
     const std::string nine_l = day.nine_number ? std::to_string(day.nine_number) : "";
     const std::string nine_b = day.nine_number ? tsurphu::digits(day.nine_number, Script::tibetan) : "";
-    add(out, s, en(three(l.mansion, l.element_pair, ""), 6.5, false, false, soft),
-        tib(three(b.mansion, b.element_pair, ""), 6.5, soft), 1);
-    add(out, s, en(three(l.day_animal, l.trigram, nine_l), 6.5, false, false, soft),
-        tib(three(b.day_animal, b.trigram, nine_b), 6.5, soft));
+    add(out, s, en(three(l.mansion, l.element_pair, "", false), 6.5, false, false, soft),
+        tib(three(b.mansion, b.element_pair, "", true), 6.5, soft), 1);
+    add(out, s, en(three(l.day_animal, l.trigram, nine_l, false), 6.5, false, false, soft),
+        tib(three(b.day_animal, b.trigram, nine_b, true), 6.5, soft));
     if (!l.notes.empty() || !b.notes.empty())
         add(out, s, en(std::string(l.notes), 6.5, false, true, soft), tib(std::string(b.notes), 6.5, soft));
 }
@@ -654,7 +656,9 @@ void lunar_cell(Document& doc, Box cell, const LunarCell& c, const PdfOptions& p
         add(lines, s,
             en(festival ? formats::summary(o) : "\u2022 " + std::string(o.label), 7, false, festival,
                festival ? red : ink),
-            tib(festival ? formats::summary(o, Script::tibetan) : "\u2022 " + std::string(o.label_bo), 7,
+            tib(festival ? formats::summary(o, Script::tibetan)
+                         : (s.latin ? "" : "\u2022 ") + std::string(o.label_bo),
+                7,
                 festival ? red : ink),
             1);
     }
@@ -712,11 +716,11 @@ std::string tibetan_year_pdf(int32_t year, const std::vector<tsurphu::Day>& days
         std::vector<Piece> title;
         Piece t1 = en(month, 24, true);
         t1.face = Face::serif;
-        add_lines(title, s, t1,
+        add(title, s, t1,
             tib(std::string(tsurphu::names(tsurphu::Month{year, c.month, c.kind, {}, {}, {}}, Script::tibetan).month) +
                     (c.kind == tsurphu::MonthKind::normal ? "" : " " + std::string(b.month_kind)),
                 13));
-        add_lines(title, s, en(std::string(tsurphu::year_name(year)) + " year " + std::to_string(year), 12, false, false, red),
+        add(title, s, en(std::string(tsurphu::year_name(year)) + " year " + std::to_string(year), 12, false, false, red),
             tib(std::string(tsurphu::year_name(year, Script::tibetan)) + " " + tsurphu::digits(year, Script::tibetan), 10, red));
         std::vector<Piece> right;
         if (!c.day->month_name.empty() && !c.omitted)

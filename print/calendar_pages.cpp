@@ -154,7 +154,8 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += "\n</section>\n";
 }
 
-// "18 Feb", or "18 Feb \u2013 3 Mar" for a span.
+}  // namespace
+
 std::string span_text(sys_days from, sys_days to) {
     const auto one = [](sys_days d) {
         const year_month_day ymd{d};
@@ -163,6 +164,8 @@ std::string span_text(sys_days from, sys_days to) {
     };
     return from == to ? one(from) : one(from) + " \u2013 " + one(to);
 }
+
+namespace {
 
 // The opening page: the New Year the year holds, its festivals and the
 // Tibetan months that meet it, each with its western days.

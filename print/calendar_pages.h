@@ -86,6 +86,9 @@ struct MonthRow {
 };
 std::vector<MonthRow> year_months(int32_t year, const std::vector<tsurphu::Day>& days);
 
+// "18 Feb", or "18 Feb \u2013 3 Mar" for a span of western days.
+std::string span_text(std::chrono::sys_days from, std::chrono::sys_days to);
+
 // "YYYY-MM", as the pages' data-month and links name a month.
 std::string iso_month(std::chrono::year_month ym);
 // "Tsurphu tradition", "Phugpa tradition".

@@ -56,15 +56,7 @@ std::string tradition_bo(tsurphu::Tradition t) {
 // "2027-02-07", a western date in a page without English.
 std::string iso(sys_days d) { return formats::iso_date(year_month_day(d)); }
 
-// "18 Feb", or "18 Feb – 3 Mar" for a span; the same in ISO dates.
-std::string span_en(sys_days from, sys_days to) {
-    const auto one = [](sys_days d) {
-        const year_month_day ymd{d};
-        return std::to_string(static_cast<unsigned>(ymd.day())) + " " +
-               std::string(formats::month_abbrev(ymd.month()));
-    };
-    return from == to ? one(from) : one(from) + " \u2013 " + one(to);
-}
+// "2027-02-07 – 2027-02-21", a span of western days without English.
 std::string span_iso(sys_days from, sys_days to) {
     return from == to ? iso(from) : iso(from) + " \u2013 " + iso(to);
 }
@@ -93,15 +85,9 @@ Piece with(Piece p, Align a, Frame f = Frame::none, double space = 0) {
     return p;
 }
 
-// A text in the page's scripts: the English followed by the Tibetan, or
-// one of them.
-void add(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, double space = 0) {
-    if (s.both() && !latin.text.empty() && !tibetan.text.empty()) {
-        latin.bo = tibetan.text;
-        latin.space_before = space;
-        out.push_back(std::move(latin));
-        return;
-    }
+// A text in the page's scripts: the English, then the Tibetan on a line of
+// its own, or one of them.
+void add_lines(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, double space = 0) {
     bool first = true;
     for (Piece* p : {&latin, &tibetan}) {
         const bool wanted = p == &latin ? s.latin : s.tibetan;
@@ -110,6 +96,17 @@ void add(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, 
         out.push_back(*p);
         first = false;
     }
+}
+
+// The same, the Tibetan after the English in one paragraph.
+void add(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, double space = 0) {
+    if (s.both() && !latin.text.empty() && !tibetan.text.empty()) {
+        latin.bo = tibetan.text;
+        latin.space_before = space;
+        out.push_back(std::move(latin));
+        return;
+    }
+    add_lines(out, s, std::move(latin), std::move(tibetan), space);
 }
 
 void fill(cairo_t* cr, Box b, Rgb c) {
@@ -124,18 +121,6 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
-}
-
-// The same, the Tibetan on a line of its own.
-void add_lines(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, double space = 0) {
-    bool first = true;
-    for (Piece* p : {&latin, &tibetan}) {
-        const bool wanted = p == &latin ? s.latin : s.tibetan;
-        if (!wanted || p->text.empty()) continue;
-        p->space_before = first ? space : 0.3;
-        out.push_back(*p);
-        first = false;
-    }
 }
 
 // The ring of a lunar day (double for a doubled one) with its number in it.
@@ -569,7 +554,7 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
         const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
         add_lines(new_years, s,
             en("New Year (Losar) of " + std::string(tsurphu::year_name(y)) + " year " + std::to_string(y) +
-                   ": " + std::string(formats::weekday_abbrev(d.weekday)) + " " + span_en(date, date),
+                   ": " + std::string(formats::weekday_abbrev(d.weekday)) + " " + span_text(date, date),
                13, true),
             tib("ལོ་གསར " + std::string(tsurphu::year_name(y, Script::tibetan)) + " " +
                     tsurphu::digits(y, Script::tibetan) + std::string(bo::shad) + " " + iso(date) + " " +
@@ -586,7 +571,7 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
     std::vector<Piece> festivals;
     add(festivals, s, en("Festivals", 13, true, false, red), tib(std::string(bo::festival), 12, red));
     for (const FestivalRow& f : year_festivals(year, days))
-        add(festivals, s, en(span_en(f.from, f.to) + "  " + formats::summary(f.observance), 9),
+        add(festivals, s, en(span_text(f.from, f.to) + "  " + formats::summary(f.observance), 9),
             tib((s.latin ? "" : span_iso(f.from, f.to) + "  ") +
                     formats::summary(f.observance, Script::tibetan),
                 8.5),
@@ -603,7 +588,7 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
         if (a.month_kind != tsurphu::MonthKind::normal) name += ", doubled";
         const tsurphu::Names b = tsurphu::names(a, Script::tibetan);
         std::string name_bo = std::string(b.year_name) + " " + month_start_label_bo(a, true);
-        add(months, s, en(span_en(m.from, m.to) + "  " + name, 9),
+        add(months, s, en(span_text(m.from, m.to) + "  " + name, 9),
             tib((s.latin ? "" : span_iso(m.from, m.to) + "  ") + name_bo, 8.5), 2.5);
     }
     doc.t().stack(months, {in.x + col_w + 12 * mm, col_top, col_w, in.y + in.h - col_top});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/program_folder.h"
 #include "cli/terminal.h"
 #include "formats/day_json.h"
 #include "print/calendar_pages.h"
@@ -135,16 +136,6 @@ std::string help_footer() {
 
 print::PdfWriter writer = nullptr;
 
-// The folder of the running program, with its final '/'; empty when the
-// system does not say.
-std::string own_folder() {
-    std::string path(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (n <= 0 || static_cast<size_t>(n) >= path.size()) return {};
-    path.resize(static_cast<size_t>(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 // This process becomes tsurphu-print with its own command line, looked for
 // beside the running program (the build folder), then in
 // ../libexec/tsurphu/ from it (an installed tree).
@@ -154,7 +145,7 @@ std::string own_folder() {
     std::vector<char*> argv;
     for (size_t i = 0; i < line.size(); i += std::strlen(line.data() + i) + 1) argv.push_back(line.data() + i);
     argv.push_back(nullptr);
-    const std::string folder = own_folder();
+    const std::string folder = cli::program_folder();
     for (const std::string& candidate :
          {folder + "tsurphu-print", folder + "../libexec/tsurphu/tsurphu-print"}) {
         if (folder.empty() || argv.size() < 2) break;

@@ -47,32 +47,14 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 TIBETAN_FONT = "/usr/share/fonts/truetype/tibetan-machine/TibetanMachineUni.ttf"
 sys.path.insert(0, os.path.join(SOURCE, "tests", "names"))
 from ewts_reader import tibetan  # noqa: E402
+sys.path.insert(0, HERE)
+from print_check import Failures, run  # noqa: E402
 
 # The words of a page wholly in Tibetan, in Wylie.
 BO_WORDS = ["bod kyi lo tho", "mtshur lugs", "tshes", "zla ba", "dus chen"]
 ORDINALS = ["dang po", "gnyis pa", "gsum pa", "bzhi pa", "lnga pa", "drug pa", "bdun pa",
             "brgyad pa", "dgu pa", "bcu pa", "bcu gcig pa", "bcu gnyis pa"]
 LATIN_WORD = re.compile(r"[A-Za-z]{2,}")
-
-
-class Failures:
-    def __init__(self):
-        self.count = 0
-
-    def check(self, ok, message):
-        if not ok:
-            self.count += 1
-            print("FAIL: " + message, file=sys.stderr)
-        return ok
-
-
-def run(args, env=None, **kw):
-    full = dict(os.environ)
-    full.pop("SOURCE_DATE_EPOCH", None)
-    full.update(env or {})
-    kw.setdefault("capture_output", True)
-    kw.setdefault("timeout", 120)
-    return subprocess.run(args, env=full, **kw)
 
 
 def words_of(pdf):
@@ -276,7 +258,7 @@ def check_cli(tsurphu, out, f):
                         (["--font", out], "not a regular file"),
                         (["--font", __file__], "not a font file"),
                         (["--font", "/no/such.ttf"], "cannot read /no/such.ttf")]:
-        r = run([tsurphu, "print", "2026", "--output", pdf] + args, timeout=20)
+        r = run([tsurphu, "print", "2026", "--output", pdf] + args)
         f.check(r.returncode == 2 and words.encode() in r.stderr,
                 "%s: %d %s" % (args, r.returncode, r.stderr))
     os.remove(fifo)

@@ -109,7 +109,7 @@ std::string help_footer() {
         "--output FILE.html, one HTML file that a browser prints): the Tibetan months\n"
         "and lunar days, doubled and omitted lunar days, the moon's phases, the New\n"
         "Year, the festivals and the monthly practice days; with --almanac, each day's\n"
-        "mansion, element pair, animal, trigram, nine-number and notes.  The PDF is\n"
+        "mansion, element pair, animal, trigram, nine-number and notes.  The pages are\n"
         "not written to a terminal: give --output FILE.pdf (or --output - ).\n\n"
         "Years printed: " +
         years_text(Tradition::tsurphu) +
@@ -135,6 +135,15 @@ std::string help_footer() {
 }
 
 print::PdfWriter writer = nullptr;
+
+// The file of --font looked at before anything reads it.
+void check_font(const std::string& path) {
+    try {
+        print::check_font_file(path);
+    } catch (const std::invalid_argument& e) {
+        throw cli::usage_error(std::string("--font: ") + e.what());
+    }
+}
 
 // This process becomes tsurphu-print with its own command line, looked for
 // beside the running program (the build folder), then in
@@ -203,8 +212,8 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     auto pdf_font = std::make_shared<std::string>();
     const CLI::Option* pdf_font_given =
         cmd->add_option("--font", *pdf_font,
-                        "PDF: the font of the Tibetan text (TrueType, OpenType, WOFF), "
-                        "instead of the installed one")
+                        "The font of the Tibetan text (TrueType, OpenType, WOFF): the PDF's "
+                        "instead of the installed one; carried in the HTML")
             ->type_name("FILE");
     auto almanac = std::make_shared<bool>(false);
     cmd->add_flag("--almanac", *almanac,
@@ -231,11 +240,17 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         const bool as_html = html_wanted(*format, ctx.output_path);
         if (pdf_font_given->count() > 0 && pdf_font->empty())
             throw cli::usage_error("--font: give the path of a font file");
-        if (!as_html && ctx.output_path.empty() && cli::is_terminal(1))
+        // The pages are for a file, not for the eyes on a terminal (as
+        // gzip refuses to write to one); --output - writes them anyway.
+        if (ctx.output_path.empty() && cli::is_terminal(1))
             throw cli::usage_error(
-                "a PDF is not written to a terminal: give --output FILE.pdf (or --output - )");
-        if (!font->empty()) {
-            options.font = read_font(*font);
+                "the printable year is not written to a terminal: give --output FILE.pdf (or "
+                "--output - )");
+        // --font serves the HTML as --embed-font does.
+        const std::string& html_font = font->empty() && as_html ? *pdf_font : *font;
+        if (!html_font.empty()) {
+            if (&html_font == pdf_font.get()) check_font(html_font);
+            options.font = read_font(html_font);
             options.font_format = print::font_format(options.font);
         }
         if (!as_html) {
@@ -248,13 +263,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
             request.font_file = *pdf_font;
             request.almanac = *almanac;
             request.output_path = ctx.output_path;
-            if (!request.font_file.empty()) {
-                try {
-                    print::check_font_file(request.font_file);
-                } catch (const std::invalid_argument& e) {
-                    throw cli::usage_error(std::string("--font: ") + e.what());
-                }
-            }
+            if (!request.font_file.empty()) check_font(request.font_file);
             if (!writer) become_pdf_writer();
             writer(request);
             return;

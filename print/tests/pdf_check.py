@@ -239,14 +239,19 @@ def check_cli(tsurphu, out, f):
     with open(html_path, "rb") as fh:
         f.check(fh.read() == h.stdout, "--output FILE.html: not the HTML")
 
-    # A terminal is refused, with what to do.
-    leader, follower = pty.openpty()
-    p = subprocess.run([tsurphu, "print", "2026"], stdout=follower, stderr=subprocess.PIPE,
-                       timeout=60)
-    os.close(follower)
-    os.close(leader)
-    f.check(p.returncode == 2 and b"--output FILE.pdf" in p.stderr,
-            "to a terminal: %d %s" % (p.returncode, p.stderr))
+    # A terminal is refused, with what to do, for either format.
+    for args in [[], ["--format", "html"]]:
+        leader, follower = pty.openpty()
+        p = subprocess.run([tsurphu, "print", "2026"] + args, stdout=follower,
+                           stderr=subprocess.PIPE, timeout=60)
+        os.close(follower)
+        os.close(leader)
+        f.check(p.returncode == 2 and b"--output FILE.pdf" in p.stderr,
+                "%s to a terminal: %d %s" % (args, p.returncode, p.stderr))
+    # --font for the HTML: the font carried in it.
+    if os.path.exists(TIBETAN_FONT):
+        h = run([tsurphu, "print", "2026", "--format", "html", "--font", TIBETAN_FONT])
+        f.check(h.returncode == 0 and b"@font-face" in h.stdout, "--font for the HTML")
 
     # --font: refused before anything is read, never waiting on a FIFO.
     fifo = os.path.join(out, "font.fifo")

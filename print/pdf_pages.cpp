@@ -260,7 +260,8 @@ void legend(Document& doc, Box box, const Scripts& s) {
     keys.push_back({3, "a lunar day omitted, within this day",
                     std::string(tsurphu::omitted_day_word(Script::tibetan))});
     keys.push_back({4, "first day of a Tibetan month", std::string(bo::month)});
-    if (s.latin) keys.push_back({5, "new moon, first quarter, full moon, last quarter", ""});
+    // The phases' glyphs speak for themselves where no English is wanted.
+    keys.push_back({5, "new moon, first quarter, full moon, last quarter", ""});
     const double slot = box.w / static_cast<double>(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         const Key& k = keys[i];
@@ -704,7 +705,7 @@ std::string tibetan_year_pdf(int32_t year, const std::vector<tsurphu::Day>& days
         add(title, s, t1,
             tib(std::string(tsurphu::names(tsurphu::Month{year, c.month, c.kind, {}, {}, {}}, Script::tibetan).month) +
                     (c.kind == tsurphu::MonthKind::normal ? "" : " " + std::string(b.month_kind)),
-                13));
+                s.latin ? 13 : 20));
         add(title, s, en(std::string(tsurphu::year_name(year)) + " year " + std::to_string(year), 12, false, false, red),
             tib(std::string(tsurphu::year_name(year, Script::tibetan)) + " " + tsurphu::digits(year, Script::tibetan), 10, red));
         std::vector<Piece> right;

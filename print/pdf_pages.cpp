@@ -1,246 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "print/pdf_pages.h"
 
-#include <cairo-pdf.h>
-
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <ctime>
-#include <memory>
-#include <stdexcept>
 #include <string_view>
 
 #include "formats/day_json.h"
 #include "formats/observances.h"
 #include "print/day_cell.h"
 #include "print/labels.h"
-#include "print/tibetan_year_pages.h"
-#include "print/typeset.h"
+#include "print/pdf_document.h"
 
 namespace print {
 
 namespace {
 
 using namespace std::chrono;
+using namespace pdf;
 using tsurphu::Script;
-
-constexpr double mm = 72.0 / 25.4;
-
-// Words of the pages in Tibetan script, for the pages wholly in Tibetan.
-namespace bo {
-constexpr std::string_view calendar = "བོད་ཀྱི་ལོ་ཐོ";
-constexpr std::string_view tsurphu_tradition = "མཚུར་ལུགས";
-constexpr std::string_view phugpa_tradition = "ཕུག་ལུགས";
-constexpr std::string_view month = "ཟླ་བ";
-constexpr std::string_view lunar_day = "ཚེས";
-constexpr std::string_view festival = "དུས་ཆེན";
-constexpr std::string_view first_of_two = "ཚེས་ལྷག་སྔ་མ";
-constexpr std::string_view second_of_two = "ཚེས་ལྷག་ཕྱི་མ";
-constexpr std::string_view today = "དེ་རིང";
-constexpr std::string_view shad = "\u0F0D";
-}  // namespace bo
-
-// The scripts of a page.
-struct Scripts {
-    bool latin, tibetan;
-    bool both() const { return latin && tibetan; }
-};
-
-std::string tradition_bo(tsurphu::Tradition t) {
-    return std::string(bo::calendar) + std::string(bo::shad) + " " +
-           std::string(t == tsurphu::Tradition::phugpa ? bo::phugpa_tradition
-                                                       : bo::tsurphu_tradition);
-}
-
-// "2027-02-07", a western date in a page without English.
-std::string iso(sys_days d) { return formats::iso_date(year_month_day(d)); }
-
-// "2027-02-07 – 2027-02-21", a span of western days without English.
-std::string span_iso(sys_days from, sys_days to) {
-    return from == to ? iso(from) : iso(from) + " \u2013 " + iso(to);
-}
-
-Piece en(std::string text, double size, bool bold = false, bool italic = false, Rgb colour = ink) {
-    Piece p;
-    p.text = std::move(text);
-    p.size = size;
-    p.bold = bold;
-    p.italic = italic;
-    p.colour = colour;
-    return p;
-}
-Piece tib(std::string text, double latin_size, Rgb colour = ink) {
-    Piece p;
-    p.text = std::move(text);
-    p.face = Face::tibetan;
-    p.size = latin_size * tibetan_scale;
-    p.colour = colour;
-    return p;
-}
-Piece with(Piece p, Align a, Frame f = Frame::none, double space = 0) {
-    p.align = a;
-    p.frame = f;
-    p.space_before = space;
-    return p;
-}
-
-// A text in the page's scripts: the English, then the Tibetan on a line of
-// its own, or one of them.
-void add_lines(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, double space = 0) {
-    bool first = true;
-    for (Piece* p : {&latin, &tibetan}) {
-        const bool wanted = p == &latin ? s.latin : s.tibetan;
-        if (!wanted || p->text.empty()) continue;
-        p->space_before = first ? space : 0.3;
-        out.push_back(*p);
-        first = false;
-    }
-}
-
-// The same, the Tibetan after the English in one paragraph.
-void add(std::vector<Piece>& out, const Scripts& s, Piece latin, Piece tibetan, double space = 0) {
-    if (s.both() && !latin.text.empty() && !tibetan.text.empty()) {
-        latin.bo = tibetan.text;
-        latin.space_before = space;
-        out.push_back(std::move(latin));
-        return;
-    }
-    add_lines(out, s, std::move(latin), std::move(tibetan), space);
-}
-
-void fill(cairo_t* cr, Box b, Rgb c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
-    cairo_fill(cr);
-}
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-    cairo_set_line_width(cr, width);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_stroke(cr);
-}
-
-// The ring of a lunar day (double for a doubled one) with its number in it.
-void ring(Typesetter& t, double cx, double cy, double d, const std::string& number, bool tibetan,
-          bool doubled, bool dashed, Rgb colour) {
-    cairo_t* cr = t.cr();
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
-    cairo_set_line_width(cr, 0.9);
-    if (dashed) {
-        const double dash[] = {2.0, 1.4};
-        cairo_set_dash(cr, dash, 2, 0);
-    }
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, d / 2 - 0.5, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    if (doubled) {
-        cairo_arc(cr, cx, cy, d / 2 - 2.2, 0, 2 * M_PI);
-        cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-    // The number within the inner circle's width, and within the ring's
-    // height by its logical box (Tibetan fonts' is tall).
-    const double inner = (d - (doubled ? 4.4 : 1.8)) * 0.8;
-    Piece p = tibetan ? tib(number, d * 0.44 / tibetan_scale, colour)
-                      : en(number, d * 0.48, true, false, colour);
-    t.centred(p, {cx - inner / 2, cy - d / 2, inner, d});
-}
-
-// The pages being written: a PDF surface into a string.
-class Document {
-  public:
-    Document(const PageOptions& options, const PdfOptions& pdf, const PdfFonts& fonts,
-             const std::string& title, const std::string& subject)
-        : geometry_(page_geometry(options.paper)), scripts_{options.latin || !options.tibetan, options.tibetan} {
-        surface_ = cairo_pdf_surface_create_for_stream(write, &bytes_, geometry_.width,
-                                                       geometry_.height);
-        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
-        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_SUBJECT, subject.c_str());
-        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "tsurphu");
-        // cairo dates the file now unless told a date: that of the options,
-        // or the first second of 1970 when there is none, for the same
-        // bytes at every run.
-        const std::string date = iso_time(pdf.created.value_or(0));
-        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
-        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
-        cr_ = cairo_create(surface_);
-        setter_ = std::make_unique<Typesetter>(cr_, fonts.map(), fonts.tibetan_family());
-    }
-    ~Document() {
-        setter_.reset();
-        if (cr_) cairo_destroy(cr_);
-        if (surface_) cairo_surface_destroy(surface_);
-    }
-    Document(const Document&) = delete;
-    Document& operator=(const Document&) = delete;
-
-    void end_page() { cairo_show_page(cr_); }
-
-    std::string finish() {
-        setter_.reset();
-        cairo_destroy(cr_);
-        cr_ = nullptr;
-        cairo_surface_finish(surface_);
-        const cairo_status_t status = cairo_surface_status(surface_);
-        cairo_surface_destroy(surface_);
-        surface_ = nullptr;
-        if (status != CAIRO_STATUS_SUCCESS)
-            throw std::runtime_error(std::string("PDF: ") + cairo_status_to_string(status));
-        return std::move(bytes_);
-    }
-
-    Typesetter& t() { return *setter_; }
-    cairo_t* cr() { return cr_; }
-    const PageGeometry& g() const { return geometry_; }
-    const Scripts& scripts() const { return scripts_; }
-
-    // The area within the margins.
-    Box inner() const {
-        return {geometry_.margin_x, geometry_.margin_y, geometry_.width - 2 * geometry_.margin_x,
-                geometry_.height - 2 * geometry_.margin_y};
-    }
-
-  private:
-    static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    }
-    static std::string iso_time(int64_t seconds) {
-        const sys_seconds t{std::chrono::seconds(seconds)};
-        const sys_days d = floor<days>(t);
-        const hh_mm_ss<std::chrono::seconds> time{t - d};
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "T%02d:%02d:%02dZ", static_cast<int>(time.hours().count()),
-                      static_cast<int>(time.minutes().count()),
-                      static_cast<int>(time.seconds().count()));
-        return iso(d) + buf;
-    }
-
-    PageGeometry geometry_;
-    Scripts scripts_;
-    std::string bytes_;
-    cairo_surface_t* surface_ = nullptr;
-    cairo_t* cr_ = nullptr;
-    std::unique_ptr<Typesetter> setter_;
-};
-
-// The heading of a page: a title at the left, lines at the right, a red
-// rule below.
-void heading(Document& doc, const std::vector<Piece>& title, const std::vector<Piece>& right) {
-    const Box in = doc.inner();
-    const Box box{in.x, in.y, in.w, doc.g().heading};
-    const double left_w = box.w * 0.42;
-    doc.t().stack(title, {box.x, box.y, left_w, box.h - 2.5}, VAlign::bottom);
-    std::vector<Piece> r = right;
-    for (Piece& p : r) p.align = Align::right;
-    doc.t().stack(r, {box.x + left_w + 4 * mm, box.y, box.w - left_w - 4 * mm, box.h - 2.5},
-                  VAlign::bottom);
-    line(doc.cr(), box.x, box.y + box.h - 1, box.x + box.w, box.y + box.h - 1, 2, red);
-}
 
 // The legend at the foot of a month page: each mark as the cells draw it,
 // with what it means.
@@ -306,32 +82,6 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
         s += p;
     }
     return s;
-}
-
-// The almanac lines of a day, in the page's scripts.
-void almanac(std::vector<Piece>& out, const tsurphu::Day& day, const Scripts& s) {
-    if (day.mansion.empty() && day.day_animal.empty()) return;
-    const tsurphu::Names l = tsurphu::names(day, Script::latin);
-    const tsurphu::Names b = tsurphu::names(day, Script::tibetan);
-    // The parts of a line: a middle dot between them in Latin letters, the
-    // shad in Tibetan.
-    const auto three = [](std::string_view a, std::string_view b2, std::string c, bool bo) {
-        std::string r(a);
-        for (const std::string_view x : {b2, std::string_view(c)}) {
-            if (x.empty()) continue;
-            if (!r.empty()) r += bo ? "\u0F0D " : " \u00b7 ";
-            r += x;
-        }
-        return r;
-    };
-    const std::string nine_l = day.nine_number ? std::to_string(day.nine_number) : "";
-    const std::string nine_b = day.nine_number ? tsurphu::digits(day.nine_number, Script::tibetan) : "";
-    add(out, s, en(three(l.mansion, l.element_pair, "", false), 6.5, false, false, soft),
-        tib(three(b.mansion, b.element_pair, "", true), 6.5, soft), 1);
-    add(out, s, en(three(l.day_animal, l.trigram, nine_l, false), 6.5, false, false, soft),
-        tib(three(b.day_animal, b.trigram, nine_b, true), 6.5, soft));
-    if (!l.notes.empty() || !b.notes.empty())
-        add(out, s, en(std::string(l.notes), 6.5, false, true, soft), tib(std::string(b.notes), 6.5, soft));
 }
 
 // The observances of a day cell as labels, the most important first.
@@ -596,66 +346,6 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
     doc.end_page();
 }
 
-// A lunar day of a Tibetan month's page.
-void lunar_cell(Document& doc, Box cell, const LunarCell& c, const PdfOptions& pdf) {
-    Typesetter& t = doc.t();
-    const Scripts& s = doc.scripts();
-    const tsurphu::Day& d = *c.day;
-    const bool doubled = !c.omitted && d.day_kind != tsurphu::DayKind::normal;
-    const bool losar = d.losar && c.lunar_day == 1 && (c.omitted || d.lunar_day == 1);
-    if (losar) fill(doc.cr(), cell, {0.984, 0.957, 0.867});
-    const double pad_x = 1.6 * mm, pad_y = 1 * mm;
-    const Box in{cell.x + pad_x, cell.y + pad_y, cell.w - 2 * pad_x, cell.h - 2 * pad_y};
-    const double top = std::min(9 * mm, in.h * 0.35);
-    ring(t, in.x + top / 2, in.y + top / 2, top,
-         s.tibetan ? tsurphu::digits(c.lunar_day, Script::tibetan) : std::to_string(c.lunar_day),
-         s.tibetan, doubled, c.omitted, ink);
-    std::vector<Piece> marks;
-    if (doubled) {
-        const bool first = d.day_kind == tsurphu::DayKind::first;
-        add(marks, s, with(en(first ? "1st" : "2nd", 7, true), Align::right),
-            with(tib(std::string(first ? bo::first_of_two : bo::second_of_two), 6), Align::right));
-    }
-    const MoonPhase phase = moon_phase(c.lunar_day);
-    if (!phase.glyph.empty() && d.day_kind != tsurphu::DayKind::second)
-        marks.push_back(with(en(std::string(phase.glyph) + (s.latin ? " " + std::string(phase.name) : ""), 8),
-                             Align::right));
-    t.stack(marks, {in.x + top + 1 * mm, in.y, in.w - top - 1 * mm, top}, VAlign::middle);
-
-    std::vector<Piece> lines;
-    const sys_days date{d.western};
-    add(lines, s, en((c.omitted ? "omitted within " : "") + date_text(d), 8.5),
-        tib((c.omitted ? std::string(tsurphu::omitted_day_word(Script::tibetan)) + " " : "") +
-                (s.latin ? std::string(tsurphu::weekday_name(d.weekday, Script::tibetan))
-                         : iso(date) + " " + std::string(tsurphu::weekday_name(d.weekday, Script::tibetan))),
-            8));
-    for (const formats::Observance& o : formats::observances_on(d)) {
-        if (o.lunar_day != c.lunar_day || o.omitted != c.omitted) continue;
-        if (o.kind == formats::ObservanceKind::new_year) {
-            if (!losar) continue;
-            add(lines, s, with(en("New Year \u00b7 Losar", 7.5, true, false, red), Align::left, Frame::gold),
-                with(tib(std::string(o.label_bo), 7.5, red), Align::left, Frame::gold), 1);
-            continue;
-        }
-        if (d.day_kind == tsurphu::DayKind::second) continue;  // told on the first
-        const bool festival = o.kind == formats::ObservanceKind::festival;
-        add(lines, s,
-            en(festival ? formats::summary(o) : "\u2022 " + std::string(o.label), 7, false, festival,
-               festival ? red : ink),
-            tib(festival ? formats::summary(o, Script::tibetan)
-                         : (s.latin ? "" : "\u2022 ") + std::string(o.label_bo),
-                7,
-                festival ? red : ink),
-            1);
-    }
-    if (pdf.almanac && !c.omitted) almanac(lines, d, s);
-    t.stack(lines, {in.x, in.y + top + 0.6 * mm, in.w, in.h - top - 0.6 * mm});
-}
-
-std::string title_of(std::string_view what, int32_t year, tsurphu::Tradition t) {
-    return std::string(what) + " " + std::to_string(year) + ", " + std::string(tradition_title(t));
-}
-
 }  // namespace
 
 PageGeometry page_geometry(Paper paper) {
@@ -679,66 +369,6 @@ std::string calendar_pdf(int32_t year, const std::vector<tsurphu::Day>& days,
     opening_page(doc, year, days, options);
     for (unsigned m = 1; m <= 12; ++m)
         month_page(doc, std::chrono::year{static_cast<int>(year)} / month{m}, days, options, pdf);
-    return doc.finish();
-}
-
-std::string tibetan_year_pdf(int32_t year, const std::vector<tsurphu::Day>& days,
-                             const PageOptions& options, const PdfOptions& pdf,
-                             const PdfFonts& fonts) {
-    std::vector<LunarCell> cells = lunar_cells(days);
-    std::erase_if(cells, [year](const LunarCell& c) { return c.year != year; });
-    Document doc(options, pdf, fonts, title_of("Tibetan year", year, options.tradition),
-                 "The Tibetan year " + std::to_string(year) +
-                     " month by month, its lunar days in order with their western dates");
-    const Scripts& s = doc.scripts();
-    const PageGeometry& g = doc.g();
-    for (size_t i = 0; i < cells.size();) {
-        size_t j = i;
-        while (j + 1 < cells.size() && same_month(cells[j + 1], cells[i])) ++j;
-        const LunarCell& c = cells[i];
-        std::string month = tibetan_month(c.month, c.kind);
-        month[0] = static_cast<char>(month[0] - 'a' + 'A');
-        const tsurphu::Names b = tsurphu::names(*c.day, Script::tibetan);
-        std::vector<Piece> title;
-        Piece t1 = en(month, 24, true);
-        t1.face = Face::serif;
-        add(title, s, t1,
-            tib(std::string(tsurphu::names(tsurphu::Month{year, c.month, c.kind, {}, {}, {}}, Script::tibetan).month) +
-                    (c.kind == tsurphu::MonthKind::normal ? "" : " " + std::string(b.month_kind)),
-                s.latin ? 13 : 20));
-        add(title, s, en(std::string(tsurphu::year_name(year)) + " year " + std::to_string(year), 12, false, false, red),
-            tib(std::string(tsurphu::year_name(year, Script::tibetan)) + " " + tsurphu::digits(year, Script::tibetan), 10, red));
-        std::vector<Piece> right;
-        if (!c.day->month_name.empty() && !c.omitted)
-            add_lines(right, s, en(std::string(c.day->month_name), 10), tib(std::string(b.month_name), 9.5));
-        add_lines(right, s, en(date_text(*cells[i].day) + " \u2013 " + date_text(*cells[j].day), 10),
-            tib(s.latin ? "" : span_iso(sys_days(cells[i].day->western), sys_days(cells[j].day->western)), 9));
-        add_lines(right, s, en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 8.5, false, true, soft),
-            tib(tradition_bo(options.tradition), 8, soft), 1);
-        heading(doc, title, right);
-
-        const Box in = doc.inner();
-        const double top = in.y + g.heading + g.gap;
-        const size_t n = j - i + 1;
-        const size_t rows = (n + 5) / 6;
-        const double col = in.w / 6, row = (in.y + in.h - top) / static_cast<double>(rows);
-        for (size_t k = 0; k < n; ++k)
-            lunar_cell(doc, {in.x + col * static_cast<double>(k % 6), top + row * static_cast<double>(k / 6), col, row},
-                       cells[i + k], pdf);
-        cairo_set_source_rgb(doc.cr(), 0.42, 0.42, 0.42);
-        cairo_set_line_width(doc.cr(), 0.85);
-        for (int x = 0; x <= 6; ++x) {
-            cairo_move_to(doc.cr(), in.x + col * x, top);
-            cairo_line_to(doc.cr(), in.x + col * x, top + row * static_cast<double>(rows));
-        }
-        for (size_t r = 0; r <= rows; ++r) {
-            cairo_move_to(doc.cr(), in.x, top + row * static_cast<double>(r));
-            cairo_line_to(doc.cr(), in.x + in.w, top + row * static_cast<double>(r));
-        }
-        cairo_stroke(doc.cr());
-        doc.end_page();
-        i = j + 1;
-    }
     return doc.finish();
 }
 

@@ -92,7 +92,9 @@ void observance_labels(std::vector<Piece>& out, const tsurphu::Day& day, bool mo
         if (o.kind == formats::ObservanceKind::new_year)
             add(out, s, with(en("New Year \u00b7 " + std::string(o.label), 7.5, true, false, red), Align::left, Frame::gold),
                 with(tib(std::string(o.label_bo), 7.5, red), Align::left, Frame::gold), 1);
-    if (month_start) {
+    // The New Year day that begins month 1 says so already (its bar marks
+    // the month's first day).
+    if (month_start && !(day.losar && day.month == 1)) {
         std::string latin = month_start_label(day);
         if (!day.month_name.empty()) latin += " \u00b7 " + std::string(day.month_name);
         add(out, s, en(latin, 7, true), tib(month_start_label_bo(day, true), 7), 1);

@@ -127,6 +127,13 @@ readelf -l bin/tsurphu | grep 'Requesting program interpreter' >/dev/null ||
     fail "bin/tsurphu is not linked against the shared C library"
 check_program "$prefix/bin/tsurphu"
 
+# --- the printed year: the installed command finds its PDF writer ----------------
+if [[ ${TSURPHU_PRINT_PDF:-1} == 1 ]]; then
+    "$prefix/bin/tsurphu" print 2026 --lang en --output "$work/year.pdf" ||
+        fail "the installed tsurphu print wrote no PDF"
+    [[ $(head -c 5 "$work/year.pdf") == "%PDF-" ]] || fail "the installed tsurphu print: not a PDF"
+fi
+
 # --- the server: the installed command finds its program, the unit runs it ------
 if [[ ${TSURPHU_SERVER:-1} != 1 ]]; then
     echo "install tree: all checks passed (built without the server)"

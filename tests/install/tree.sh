@@ -129,7 +129,9 @@ check_program "$prefix/bin/tsurphu"
 
 # --- the printed year: the installed command finds its PDF writer ----------------
 if [[ ${TSURPHU_PRINT_PDF:-1} == 1 ]]; then
-    "$prefix/bin/tsurphu" print 2026 --lang en --output "$work/year.pdf" ||
+    # (fontconfig's own leaks aside, under the sanitizers: print/tests/lsan.supp)
+    LSAN_OPTIONS=suppressions=$TSURPHU_SOURCE/print/tests/lsan.supp \
+        "$prefix/bin/tsurphu" print 2026 --lang en --output "$work/year.pdf" ||
         fail "the installed tsurphu print wrote no PDF"
     [[ $(head -c 5 "$work/year.pdf") == "%PDF-" ]] || fail "the installed tsurphu print: not a PDF"
 fi

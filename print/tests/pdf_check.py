@@ -239,6 +239,22 @@ def check_cli(tsurphu, out, f):
     with open(html_path, "rb") as fh:
         f.check(fh.read() == h.stdout, "--output FILE.html: not the HTML")
 
+    # Printed by Chromium with its header and footer left on, the HTML's
+    # pages have no room for them: no date, address or page number.
+    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+    if chromium:
+        browser_pdf = os.path.join(out, "cli-chromium.pdf")
+        with tempfile.TemporaryDirectory() as profile:
+            args = [chromium, "--headless", "--disable-gpu", "--no-first-run",
+                    "--user-data-dir=" + profile, "--print-to-pdf=" + browser_pdf,
+                    "file://" + os.path.abspath(html_path)]
+            run(args + (["--no-sandbox"] if os.geteuid() == 0 else []))
+        text = run(["pdftotext", browser_pdf, "-"]).stdout.decode()
+        info = run(["pdfinfo", browser_pdf]).stdout.decode()
+        f.check(re.search(r"Pages:\s+13\b", info) is not None, "Chromium's pages: " + info)
+        f.check("file:" not in text and "cli.html" not in text and "1/13" not in text,
+                "Chromium's header or footer on the pages")
+
     # A terminal is refused, with what to do, for either format.
     for args in [[], ["--format", "html"]]:
         leader, follower = pty.openpty()

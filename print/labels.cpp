@@ -91,4 +91,10 @@ std::string month_start_label_bo(const tsurphu::Day& day, bool with_name) {
     return s;
 }
 
+std::string tradition_bo(tsurphu::Tradition t) {
+    return std::string(bo::calendar) + std::string(bo::shad) + " " +
+           std::string(t == tsurphu::Tradition::phugpa ? bo::phugpa_tradition
+                                                       : bo::tsurphu_tradition);
+}
+
 }  // namespace print

@@ -38,4 +38,21 @@ std::string month_start_label(const tsurphu::Day& day);
 std::vector<std::string> tibetan_span_bo(const std::vector<const tsurphu::Day*>& days);
 std::string month_start_label_bo(const tsurphu::Day& day, bool with_name);
 
+// Words of the pages in Tibetan script, for the pages wholly in Tibetan.
+namespace bo {
+inline constexpr std::string_view calendar = "བོད་ཀྱི་ལོ་ཐོ";
+inline constexpr std::string_view tsurphu_tradition = "མཚུར་ལུགས";
+inline constexpr std::string_view phugpa_tradition = "ཕུག་ལུགས";
+inline constexpr std::string_view month = "ཟླ་བ";
+inline constexpr std::string_view lunar_day = "ཚེས";
+inline constexpr std::string_view festival = "དུས་ཆེན";
+inline constexpr std::string_view first_of_two = "ཚེས་ལྷག་སྔ་མ";
+inline constexpr std::string_view second_of_two = "ཚེས་ལྷག་ཕྱི་མ";
+inline constexpr std::string_view today = "དེ་རིང";
+inline constexpr std::string_view shad = "\u0F0D";
+}  // namespace bo
+
+// "Tibetan calendar, Tsurphu tradition" in Tibetan: བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.
+std::string tradition_bo(tsurphu::Tradition t);
+
 }  // namespace print

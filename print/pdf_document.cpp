@@ -10,11 +10,6 @@ namespace print::pdf {
 using namespace std::chrono;
 using tsurphu::Script;
 
-std::string tradition_bo(tsurphu::Tradition t) {
-    return std::string(bo::calendar) + std::string(bo::shad) + " " +
-           std::string(t == tsurphu::Tradition::phugpa ? bo::phugpa_tradition
-                                                       : bo::tsurphu_tradition);
-}
 
 // "2027-02-07", a western date in a page without English.
 std::string iso(sys_days d) { return formats::iso_date(year_month_day(d)); }

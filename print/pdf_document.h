@@ -17,6 +17,7 @@
 #include <tsurphu/calendar.h>
 
 #include "print/calendar_pages.h"
+#include "print/labels.h"
 #include "print/pdf_fonts.h"
 #include "print/pdf_pages.h"
 #include "print/typeset.h"
@@ -25,19 +26,6 @@ namespace print::pdf {
 
 inline constexpr double mm = 72.0 / 25.4;
 
-// Words of the pages in Tibetan script, for the pages wholly in Tibetan.
-namespace bo {
-inline constexpr std::string_view calendar = "བོད་ཀྱི་ལོ་ཐོ";
-inline constexpr std::string_view tsurphu_tradition = "མཚུར་ལུགས";
-inline constexpr std::string_view phugpa_tradition = "ཕུག་ལུགས";
-inline constexpr std::string_view month = "ཟླ་བ";
-inline constexpr std::string_view lunar_day = "ཚེས";
-inline constexpr std::string_view festival = "དུས་ཆེན";
-inline constexpr std::string_view first_of_two = "ཚེས་ལྷག་སྔ་མ";
-inline constexpr std::string_view second_of_two = "ཚེས་ལྷག་ཕྱི་མ";
-inline constexpr std::string_view today = "དེ་རིང";
-inline constexpr std::string_view shad = "\u0F0D";
-}  // namespace bo
 
 // The scripts of a page.
 struct Scripts {
@@ -46,8 +34,6 @@ struct Scripts {
 };
 
 
-// "Tibetan calendar, Tsurphu tradition" in Tibetan: བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.
-std::string tradition_bo(tsurphu::Tradition t);
 // "2027-02-07", a western date in a page without English; a span of them.
 std::string iso(std::chrono::sys_days d);
 std::string span_iso(std::chrono::sys_days from, std::chrono::sys_days to);

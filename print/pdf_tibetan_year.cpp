@@ -20,18 +20,6 @@ using namespace std::chrono;
 using namespace pdf;
 using tsurphu::Script;
 
-// The month of lunar day `c` in Tibetan: "ཟླ་བ་དགུ་པ ཟླ་ལྷག".
-std::string month_bo(int32_t year, const LunarCell& c) {
-    const tsurphu::MonthNames n =
-        tsurphu::names(tsurphu::Month{year, c.month, c.kind, {}, {}, {}}, Script::tibetan);
-    std::string s(n.month);
-    if (!n.kind.empty()) {
-        s += ' ';
-        s += n.kind;
-    }
-    return s;
-}
-
 // A lunar day of a Tibetan month's page.
 void lunar_cell(Document& doc, Box cell, const LunarCell& c, const PdfOptions& pdf) {
     Typesetter& t = doc.t();
@@ -117,7 +105,7 @@ std::string tibetan_year_pdf(int32_t year, const std::vector<tsurphu::Day>& days
         Piece t1 = en(month, 24, true);
         t1.face = Face::serif;
         add(title, s, t1,
-            tib(month_bo(year, c), s.latin ? 13 : 20));
+            tib(month_name_bo(year, c), s.latin ? 13 : 20));
         add(title, s, en(std::string(tsurphu::year_name(year)) + " year " + std::to_string(year), 12, false, false, red),
             tib(std::string(tsurphu::year_name(year, Script::tibetan)) + " " + tsurphu::digits(year, Script::tibetan), 10, red));
         std::vector<Piece> right;

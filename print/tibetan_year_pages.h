@@ -39,6 +39,10 @@ struct LunarCell {
 
 bool same_month(const LunarCell& a, const LunarCell& b);
 
+// The month of lunar day `c` of Tibetan year `year` in Tibetan script:
+// "ཟླ་བ་དགུ་པ ཟླ་ལྷག".
+std::string month_name_bo(int32_t year, const LunarCell& c);
+
 // "2026-01", "2027-09i", "2027-09d".
 std::string month_key(const LunarCell& c);
 

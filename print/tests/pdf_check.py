@@ -239,6 +239,21 @@ def check_cli(tsurphu, out, f):
     with open(html_path, "rb") as fh:
         f.check(fh.read() == h.stdout, "--output FILE.html: not the HTML")
 
+    # The HTML of a Tibetan year in each script: three documents, Tibetan
+    # in the bilingual and the Tibetan one, none in the English one.
+    pages = {lang: run([tsurphu, "print", "--tibetan-year", "2027", "--format", "html"] +
+                       (["--lang", lang] if lang else [])).stdout.decode()
+             for lang in ["", "en", "bo"]}
+    tibetan_letters = re.compile("[\u0f00-\u0fff]")
+    f.check(len(set(pages.values())) == 3, "the Tibetan year's HTML: the same in two scripts")
+    f.check(not tibetan_letters.search(pages["en"]), "the Tibetan year's HTML, en: Tibetan")
+    for lang in ["", "bo"]:
+        f.check(tibetan("zla ba dang po") in pages[lang] and tibetan("bod kyi lo tho") in pages[lang],
+                "the Tibetan year's HTML, %r: no Tibetan month or title" % lang)
+    body = re.sub(r"<[^>]*>", " ", pages["bo"].split("<body>", 1)[1])
+    f.check(not LATIN_WORD.search(body), "the Tibetan year's HTML, bo: English %s" %
+            LATIN_WORD.findall(body)[:5])
+
     # Printed by Chromium with its header and footer left on, the HTML's
     # pages have no room for them: no date, address or page number.
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")

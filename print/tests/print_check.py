@@ -483,8 +483,9 @@ def check_browser(tsurphu, out, f):
     for page, title in enumerate(titles, 1):
         text = " ".join(run([tools["pdftotext"], "-layout", "-f", str(page), "-l", str(page), t_pdf,
                              "-"]).stdout.decode().split())
+        # (Bilingual: the lunar days in Tibetan digits, 30 as ༣༠.)
         f.check(text.startswith(title + " ") and "Fire-female-Sheep year 2027" in text and
-                "30" in text,
+                "\u0f23\u0f20" in text,
                 "Tibetan 2027 page %d: %r" % (page, text[:60]))
 
     # The New Year's page as a picture, for a person to look at.

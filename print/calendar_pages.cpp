@@ -176,45 +176,55 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
     const auto in_year = [&](const tsurphu::Day& d) {
         return sys_days(d.western) >= first && sys_days(d.western) <= last;
     };
+    // Each text in the page's scripts, the Tibetan after the English.
+    const auto both = [&options](std::string& o, std::string_view en, std::string_view bo) {
+        if (options.latin) append_escaped(o, en);
+        if (options.latin && options.tibetan) o += ' ';
+        if (options.tibetan) {
+            o += "<span lang=\"bo\" class=\"bo\">";
+            append_escaped(o, bo);
+            o += "</span>";
+        }
+    };
+    const auto when = [&options](sys_days from, sys_days to) {
+        if (options.latin) return span_text(from, to);
+        const std::string a = formats::iso_date(year_month_day(from));
+        return from == to ? a : a + " \u2013 " + formats::iso_date(year_month_day(to));
+    };
     out += "<section class=\"opening\">\n<h1>";
     append_number(out, year);
-    out += " <span class=\"year\">Tibetan calendar, ";
-    append_escaped(out, tradition_title(options.tradition));
+    out += " <span class=\"year\">";
+    both(out, "Tibetan calendar, " + std::string(tradition_title(options.tradition)),
+         tradition_bo(options.tradition));
     out += "</span></h1>\n";
     for (const tsurphu::Day& d : days) {
         if (!d.losar || !in_year(d)) continue;
         const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
-        out += "<p class=\"new-year\">New Year (Losar) of ";
-        append_escaped(out, std::string(tsurphu::year_name(y)) + " year " + std::to_string(y));
-        out += ": <b>";
-        append_escaped(out, formats::weekday_abbrev(d.weekday));
-        out += " ";
-        append_escaped(out, span_text(sys_days(d.western), sys_days(d.western)));
+        out += "<p class=\"new-year\"><b>";
+        both(out, new_year_line(d, y), new_year_line_bo(d, y));
         out += "</b></p>\n";
     }
 
-    out += "<h2>Festivals</h2>\n<table>\n";
+    out += "<h2>";
+    both(out, "Festivals", bo::festival);
+    out += "</h2>\n<table>\n";
     for (const FestivalRow& f : year_festivals(year, days)) {
         out += "<tr><td class=\"when\">";
-        append_escaped(out, span_text(f.from, f.to));
+        append_escaped(out, when(f.from, f.to));
         out += "</td><td>";
-        append_escaped(out, formats::summary(f.observance));
+        both(out, formats::summary(f.observance), formats::summary(f.observance, tsurphu::Script::tibetan));
         out += "</td></tr>\n";
     }
     out += "</table>\n";
 
-    out += "<h2>Tibetan months</h2>\n<table>\n";
+    out += "<h2>";
+    both(out, "Tibetan months", bo::month);
+    out += "</h2>\n<table>\n";
     for (const MonthRow& m : year_months(year, days)) {
-        const tsurphu::Day& a = *m.first;
         out += "<tr><td class=\"when\">";
-        append_escaped(out, span_text(m.from, m.to));
+        append_escaped(out, when(m.from, m.to));
         out += "</td><td>";
-        std::string name = tibetan_month(a.month, a.month_kind);
-        name[0] = static_cast<char>(name[0] - 'a' + 'A');
-        name += " of " + std::string(a.year_name) + " year " + std::to_string(a.tibetan_year);
-        if (!a.month_name.empty()) name += " (" + std::string(a.month_name) + ")";
-        if (a.month_kind != tsurphu::MonthKind::normal) name += ", doubled";
-        append_escaped(out, name);
+        both(out, month_row_name(*m.first), month_row_name_bo(*m.first));
         out += "</td></tr>\n";
     }
     out += "</table>\n</section>\n";
@@ -314,8 +324,7 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
     }
     if (options.paper == Paper::letter) out += letter_style;
     out += "</style>\n</head>\n<body>\n";
-    // The opening page is in English; the Tibetan pages alone go without.
-    if (options.latin) append_opening(out, year, days, options);
+    append_opening(out, year, days, options);
     for (unsigned m = 1; m <= 12; ++m)
         append_month(out, std::chrono::year{static_cast<int>(year)} / month{m}, index, options);
     out += "</body>\n</html>\n";

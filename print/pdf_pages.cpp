@@ -231,8 +231,11 @@ void month_page(Document& doc, year_month ym, const std::vector<tsurphu::Day>& d
                           : en(iso_month(ym), 30, true);
     title.face = Face::serif;
     std::vector<Piece> right;
+    std::string shad(" ");
+    shad += bo::shad;
+    shad += ' ';
     add_lines(right, s, en(joined(tibetan_span(month_days), "; "), 10.5),
-        tib(joined(tibetan_span_bo(month_days), " " + std::string(bo::shad) + " "), 10.5));
+              tib(joined(tibetan_span_bo(month_days), shad), 10.5));
     add_lines(right, s,
         en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 8.5, false, true, soft),
         tib(tradition_bo(options.tradition), 8, soft), 1);
@@ -306,14 +309,7 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
         if (!d.losar || date < first || date > last) continue;
         const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
         add_lines(new_years, s,
-            en("New Year (Losar) of " + std::string(tsurphu::year_name(y)) + " year " + std::to_string(y) +
-                   ": " + std::string(formats::weekday_abbrev(d.weekday)) + " " + span_text(date, date),
-               13, true),
-            tib("ལོ་གསར " + std::string(tsurphu::year_name(y, Script::tibetan)) + " " +
-                    tsurphu::digits(y, Script::tibetan) + std::string(bo::shad) + " " + iso(date) + " " +
-                    std::string(tsurphu::weekday_name(d.weekday, Script::tibetan)),
-                12),
-            2);
+            en(new_year_line(d, y), 13, true), tib(new_year_line_bo(d, y), 12), 2);
     }
     const double ny_h = 22 * mm;
     doc.t().stack(new_years, {in.x, top, in.w, ny_h});
@@ -334,15 +330,8 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
     add(months, s, en("Tibetan months", 13, true, false, red), tib(std::string(bo::month), 12, red));
     for (const MonthRow& m : year_months(year, days)) {
         const tsurphu::Day& a = *m.first;
-        std::string name = tibetan_month(a.month, a.month_kind);
-        name[0] = static_cast<char>(name[0] - 'a' + 'A');
-        name += " of " + std::string(a.year_name) + " year " + std::to_string(a.tibetan_year);
-        if (!a.month_name.empty()) name += " (" + std::string(a.month_name) + ")";
-        if (a.month_kind != tsurphu::MonthKind::normal) name += ", doubled";
-        const tsurphu::Names b = tsurphu::names(a, Script::tibetan);
-        std::string name_bo = std::string(b.year_name) + " " + month_start_label_bo(a, true);
-        add(months, s, en(span_text(m.from, m.to) + "  " + name, 9),
-            tib((s.latin ? "" : span_iso(m.from, m.to) + "  ") + name_bo, 8.5), 2.5);
+        add(months, s, en(span_text(m.from, m.to) + "  " + month_row_name(a), 9),
+            tib((s.latin ? "" : span_iso(m.from, m.to) + "  ") + month_row_name_bo(a), 8.5), 2.5);
     }
     doc.t().stack(months, {in.x + col_w + 12 * mm, col_top, col_w, in.y + in.h - col_top});
     doc.end_page();

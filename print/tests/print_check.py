@@ -573,9 +573,10 @@ def check_tibetan(tsurphu, out, f):
         fonts = run([tools["pdffonts"], pdf_path]).stdout.decode()
         f.check(any(name in fonts for name in TIBETAN_FAMILIES),
                 lang + ": no Tibetan font embedded:\n" + fonts)
-        # The bilingual pages open with the year's page; the Tibetan ones
-        # have none.
-        first = 1 if lang == "both" else 0
+        # Both open with the year's page, its New Year in Tibetan too.
+        first = 1
+        opening = run([tools["pdftotext"], "-f", "1", "-l", "1", pdf_path, "-"]).stdout.decode()
+        f.check(new_year in opening, "%s: no %s on the opening page" % (lang, new_year))
         for m in range(1, 13):
             page = run([tools["pdftotext"], "-f", str(m + first), "-l", str(m + first), pdf_path,
                         "-"]).stdout.decode()

@@ -75,6 +75,8 @@ struct CommandContext {
     }
     // --lang en|bo (add_lang_option), when given.
     std::optional<tsurphu::Script> lang;
+    // --lang en+bo, where a command takes it (add_lang_option's `both`).
+    bool both_scripts = false;
 
     // The script of names: --lang, else the environment's (cli/lang.h).
     // Throws usage_error for a TSURPHU_LANG that names no script.
@@ -92,8 +94,9 @@ void add_output_option(CLI::App& cmd, CommandContext& ctx);
 void add_json_option(CLI::App& cmd, CommandContext& ctx);
 // --monday, into ctx.monday.
 void add_monday_option(CLI::App& cmd, CommandContext& ctx);
-// --lang en|bo, into ctx.lang.
-void add_lang_option(CLI::App& cmd, CommandContext& ctx);
+// --lang en|bo, into ctx.lang; with `both`, also en+bo (ctx.both_scripts,
+// and ctx.lang en).
+void add_lang_option(CLI::App& cmd, CommandContext& ctx, bool both = false);
 
 // Runs the program's command line (argc > 1); returns the exit status.
 int run_commands(int argc, const char* const* argv);

@@ -7,40 +7,49 @@
 #include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/day_words.h"
+#include "cli/display_width.h"
 #include "cli/json.h"
-#include "cli/royal_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/labels.h"
 
 namespace cli {
 
 namespace {
 
+// An indented line: the heading ("label:", or the label and the shad)
+// padded to `column` terminal columns, then the text.
+std::string detail_line(std::string head, size_t column, const std::string& text) {
+    const size_t width = display_width(head);
+    if (width < column) head.append(column - width, ' ');
+    return "  " + head + text + "\n";
+}
+
 // The headline, then the day's particulars, one indented line each.
 std::string date_text(const tsurphu::Day& day, tsurphu::Script script) {
     std::string s = formats::headline(day, script) + "\n";
-    if (script == tsurphu::Script::latin)
-        s += "  cycle:    " + cycle_text(day.tibetan_year) + "\n";
-    for (const formats::Detail& d : formats::details(day, script)) {
-        std::string label = std::string(d.label) + ":";
-        label.resize(10, ' ');
-        s += "  " + label + d.text + "\n";
-    }
+    s += detail_line(formats::heading(formats::Label::cycle, script), 10,
+                     formats::cycle_text(day.tibetan_year, script));
+    for (const formats::Detail& d : formats::details(day, script))
+        s += detail_line(formats::heading(d.label, script), 10, d.text);
     return s;
 }
 
 // The day in both traditions, one line each, and whether they agree.
 std::string compare_text(const tsurphu::Day& tsurphu_day, const tsurphu::Day& phugpa_day,
                          tsurphu::Script script) {
-    const auto line = [script](const tsurphu::Day& d) {
-        return formats::tibetan_headline(d, script) + "\n";
+    using formats::Label;
+    const auto line = [script](Label l, const tsurphu::Day& d) {
+        return detail_line(formats::heading(l, script), 9, formats::tibetan_headline(d, script));
     };
     std::string s = formats::western_text(tsurphu_day) + "\n";
-    s += "  tsurphu: " + line(tsurphu_day);
-    s += "  phugpa:  " + line(phugpa_day);
-    s += formats::same_tibetan_date(tsurphu_day, phugpa_day)
-             ? "  The two traditions name this day alike.\n"
-             : "  The two traditions name this day differently.\n";
+    s += line(Label::tsurphu, tsurphu_day);
+    s += line(Label::phugpa, phugpa_day);
+    s += "  " +
+         std::string(formats::label(
+             formats::same_tibetan_date(tsurphu_day, phugpa_day) ? Label::same : Label::different,
+             script)) +
+         std::string(formats::clause_end(script)) + "\n";
     return s;
 }
 

@@ -37,19 +37,23 @@ tsurphu::Script CommandContext::script() const {
     return *s;
 }
 
-void add_lang_option(CLI::App& cmd, CommandContext& ctx) {
+void add_lang_option(CLI::App& cmd, CommandContext& ctx, bool both) {
     // Checked in its own callback, not by a validator: a validator is a
     // good part of the start-up of a command that every run pays.
     cmd.add_option_function<std::string>(
            "--lang",
-           [&ctx](const std::string& text) {
-               ctx.lang = tsurphu::parse_script(text);
+           [&ctx, both](const std::string& text) {
+               ctx.both_scripts = both && text == "en+bo";
+               ctx.lang = ctx.both_scripts ? tsurphu::Script::latin : tsurphu::parse_script(text);
                if (!ctx.lang)
-                   throw usage_error("--lang: unknown language '" + text + "' (use en or bo)");
+                   throw usage_error("--lang: unknown language '" + text +
+                                     (both ? "' (use en, bo or en+bo)" : "' (use en or bo)"));
            },
-           "Names in English and Wylie (en) or in Tibetan script (bo); default TSURPHU_LANG, "
-           "else bo for a Tibetan locale, else en")
-        ->type_name("en|bo");
+           both ? "Names in English and Wylie (en), in Tibetan script (bo) or in both side by "
+                  "side (en+bo); default TSURPHU_LANG, else bo for a Tibetan locale, else en"
+                : "Names in English and Wylie (en) or in Tibetan script (bo); default "
+                  "TSURPHU_LANG, else bo for a Tibetan locale, else en")
+        ->type_name(both ? "en|bo|en+bo" : "en|bo");
 }
 
 }  // namespace cli

@@ -10,6 +10,7 @@
 #include "cli/builtin.h"
 #include "cli/json.h"
 #include "cli/royal_year.h"
+#include "formats/labels.h"
 #include "cli/next_new_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
@@ -36,26 +37,27 @@ NewYear new_year_of(int32_t y, const tsurphu::Options& o) {
     return {y, tsurphu::year_name(y), tsurphu::new_year(y, o)};
 }
 
-// In Tibetan script: the year's name and number, the western date, and
-// for a New Year kept on the day within which lunar day 1 falls, ཚེས་༡ ཚེས་ཆད
-// and that day's Tibetan date.
-std::string losar_line_bo(const NewYear& n) {
-    using tsurphu::Script;
-    std::string s = std::string(tsurphu::year_name(n.year, Script::tibetan)) + " " +
-                    tsurphu::digits(n.year, Script::tibetan) + ": " + formats::western_text(n.day);
-    if (n.day.tibetan_year != n.year)
-        s += " (" + std::string(tsurphu::lunar_day_name(1, Script::tibetan)) + " " +
-             std::string(tsurphu::omitted_day_word(Script::tibetan)) + "; " +
-             formats::tibetan_headline(n.day, Script::tibetan) + ")";
-    return s + "\n";
-}
-
-std::string losar_line(const NewYear& n) {
-    std::string s = std::string(n.year_name) + " year " + std::to_string(n.year) + " (" +
-                    cycle_text(n.year) + "): " + formats::western_text(n.day);
-    if (n.day.tibetan_year != n.year)
-        s += " (lunar day 1 omitted; kept on " + formats::tibetan_text(n.day) + ")";
-    return s + "\n";
+// "Fire-male-Horse year 2026 (year 40 of rab byung 17, royal year 2153): Wed
+// 18 Feb 2026", and for a New Year kept on the day within which lunar day 1
+// falls " (lunar day 1 omitted; kept on <that day's Tibetan date>)".  In
+// Tibetan script the year's name and number, the cycle, the shad, the
+// western date, and ཚེས་༡ ཚེས་ཆད with the day's Tibetan date.
+std::string losar_line(const NewYear& n, tsurphu::Script script) {
+    using formats::Label;
+    const bool english = script == tsurphu::Script::latin;
+    std::string s = std::string(tsurphu::year_name(n.year, script)) + (english ? " year " : " ") +
+                    tsurphu::digits(n.year, script) + " (" +
+                    formats::cycle_text(n.year, script) + ")" + std::string(formats::colon(script)) + " " +
+                    formats::western_text(n.day);
+    if (n.day.tibetan_year != n.year) {
+        const std::string kept = formats::tibetan_text(n.day, script);
+        s += english ? " (lunar day 1 omitted; kept on " + kept + ")"
+                     : " (" + std::string(tsurphu::lunar_day_name(1, script)) + " " +
+                           std::string(formats::label(Label::omitted, script)) +
+                           std::string(formats::separator(script)) + kept +
+                           ")";
+    }
+    return s;
 }
 
 nlohmann::ordered_json new_year_json(const NewYear& n) {
@@ -66,24 +68,40 @@ nlohmann::ordered_json new_year_json(const NewYear& n) {
     return j;
 }
 
-// "in 43 days", "tomorrow", "today".
-std::string days_away(int64_t n) {
-    if (n == 0) return "today";
-    if (n == 1) return "tomorrow";
-    return "in " + std::to_string(n) + " days";
-}
-
 // "Iron-male-Dog year 2030: tsurphu Sun 3 Feb 2030, phugpa Tue 5 Mar 2030
-// (30 days later)", or "both Sun 3 Feb 2030" when they agree.
-std::string compare_line(const NewYear& t, const NewYear& p) {
-    std::string s = std::string(t.year_name) + " year " + std::to_string(t.year) + ": ";
+// (30 days later)", or "both Sun 3 Feb 2030" when they agree.  In Tibetan
+// script the year's name and number and the shad, each tradition's name
+// and western date and how many days after (རྗེས) or before (སྔོན), and
+// lugs gnyis mthun when they agree.
+std::string compare_line(const NewYear& t, const NewYear& p, tsurphu::Script script) {
+    using formats::Label;
+    const bool english = script == tsurphu::Script::latin;
+    std::string s = std::string(tsurphu::year_name(t.year, script)) + (english ? " year " : " ") +
+                    tsurphu::digits(t.year, script) + std::string(formats::colon(script)) + " ";
     const int64_t apart =
         (std::chrono::sys_days{p.day.western} - std::chrono::sys_days{t.day.western}).count();
-    if (apart == 0) return s + "both " + formats::western_text(t.day) + "\n";
-    s += "tsurphu " + formats::western_text(t.day) + ", phugpa " + formats::western_text(p.day);
+    if (apart == 0)
+        return s + (english ? "both " + formats::western_text(t.day)
+                            : std::string(formats::label(Label::same, script)) +
+                                  std::string(formats::separator(script)) +
+                                  formats::western_text(t.day)) +
+               "\n";
+    s += std::string(formats::label(Label::tsurphu, script)) + " " + formats::western_text(t.day) +
+         std::string(formats::separator(script)) + std::string(formats::label(Label::phugpa, script)) + " " +
+         formats::western_text(p.day);
     const int64_t n = apart < 0 ? -apart : apart;
-    s += " (" + std::to_string(n) + (n == 1 ? " day " : " days ") +
-         (apart > 0 ? "later" : "earlier") + ")";
+    if (english) {
+        s += " (" + std::to_string(n) + (n == 1 ? " day " : " days ") +
+             (apart > 0 ? "later" : "earlier") + ")";
+    } else {
+        // ཞག་༣༠་རྗེས, 30 days after; ཞག་༣༠་སྔོན, before.
+        const std::string tsheg = "\u0F0B";
+        s += " (" + std::string(formats::label(Label::days_ahead, script)) + tsheg +
+             tsurphu::digits(n, script) + tsheg +
+             std::string(formats::label(apart > 0 ? Label::days_ahead_end : Label::days_before_end,
+                                        script)) +
+             ")";
+    }
     return s + "\n";
 }
 
@@ -165,28 +183,22 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
                 out << json_text(list);
             } else {
                 for (int32_t y = years.from; y <= years.to; ++y)
-                    out << compare_line(new_year_of(y, o), new_year_of(y, p));
+                    out << compare_line(new_year_of(y, o), new_year_of(y, p), script);
             }
         } else if (ctx.json) {
             out << json_text(losar_json(years, o));
         } else if (from_given->count() == 0) {
             // The next New Year, and how far away it is.
             const NewYear next = new_year_of(years.from, o);
-            if (script == tsurphu::Script::tibetan) {
-                out << losar_line_bo(next);
-            } else {
-                std::string line = losar_line(next);
-                line.pop_back();
-                out << line + ", " +
-                           days_away((std::chrono::sys_days{next.day.western} -
-                                      std::chrono::sys_days{today()})
-                                         .count()) +
-                           "\n";
-            }
+            out << losar_line(next, script) + std::string(formats::separator(script)) +
+                       formats::days_away((std::chrono::sys_days{next.day.western} -
+                                           std::chrono::sys_days{today()})
+                                              .count(),
+                                          script) +
+                       "\n";
         } else {
             for (int32_t y = years.from; y <= years.to; ++y)
-                out << (script == tsurphu::Script::tibetan ? losar_line_bo(new_year_of(y, o))
-                                                           : losar_line(new_year_of(y, o)));
+                out << losar_line(new_year_of(y, o), script) << "\n";
         }
         out.commit();
     });

@@ -13,6 +13,7 @@
 #include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/labels.h"
 #include "formats/observances.h"
 
 namespace cli {
@@ -26,9 +27,22 @@ constexpr int cell_width = 9;
 constexpr int compare_cell_width = 10;
 constexpr const char* highlight_on = "\033[7m";
 constexpr const char* highlight_off = "\033[0m";
-constexpr const char* legend =
-    "* New Year  ^ a Tibetan month begins  - a lunar day omitted within  = a lunar day doubled\n";
-constexpr const char* compare_legend = "~ named otherwise in the other tradition (listed below)\n";
+
+// The marks' legend under the grid, and the mark of --compare's.
+std::string legend(tsurphu::Script script) {
+    using formats::Label;
+    if (script == tsurphu::Script::latin)
+        return "* New Year  ^ a Tibetan month begins  - a lunar day omitted within  = a lunar day "
+               "doubled\n";
+    const auto word = [script](Label l) { return std::string(formats::label(l, script)); };
+    return "* " + word(Label::new_year) + "  ^ " + word(Label::month) + "  - " +
+           word(Label::omitted) + "  = " + word(Label::doubled) + "\n";
+}
+std::string compare_legend(tsurphu::Script script) {
+    if (script == tsurphu::Script::latin)
+        return "~ named otherwise in the other tradition (listed below)\n";
+    return "~ " + std::string(formats::label(formats::Label::different, script)) + "\n";
+}
 
 // One day of the grid with what the marks need to know.
 struct GridDay {
@@ -103,10 +117,15 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
                       std::optional<sys_days> today, int cell_width, tsurphu::Script script,
                       weekday first) {
     std::string s;
-    const std::string title = std::string(formats::month_name(ym.month())) + " " +
-                              std::to_string(static_cast<int>(ym.year()));
+    // The western month, in Tibetan after the calendar's name and the shad.
+    std::string title = std::string(formats::month_name(ym.month())) + " " +
+                        std::to_string(static_cast<int>(ym.year()));
+    if (script == tsurphu::Script::tibetan)
+        title = std::string(formats::label(formats::Label::tibetan_calendar, script)) +
+                std::string(formats::colon(script)) + " " + title;
     const size_t width = 7 * cell_width - 2;
-    s += std::string((width - title.size()) / 2, ' ') + title + "\n";
+    const size_t columns = display_width(title);
+    s += std::string(columns < width ? (width - columns) / 2 : 0, ' ') + title + "\n";
     // Each name over its column's "dd ll".
     std::string names;
     for (unsigned w = 0; w < 7; ++w)
@@ -137,73 +156,56 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
 
 // The days of note, in order: New Years, the months that begin, omitted
 // and doubled lunar days, festivals and monthly practice days, and notes.
-std::string notes_text(const std::vector<GridDay>& days) {
+// In Tibetan script each line is led by the grid's mark where it has one:
+// "* ལོ་གསར ...", "^ ཟླ་བ་གཉིས་པ མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཆུ་མོ་ཡོས)", "- ཚེས་༨ ཚེས་ཆད",
+// "= ཚེས་༡༨ ཚེས་ལྷག་སྔ་མ", then observances and notes.
+std::string notes_text(const std::vector<GridDay>& days, tsurphu::Script script) {
+    using formats::Label;
+    const bool english = script == tsurphu::Script::latin;
     std::string s;
     const auto add = [&](const tsurphu::Day& d, const std::string& text) {
         s += short_date(d) + "  " + text + "\n";
     };
+    const auto word = [script](Label l) { return std::string(formats::label(l, script)); };
     for (const GridDay& g : days) {
         const tsurphu::Day& d = g.day;
+        const tsurphu::Names n = tsurphu::names(d, script);
         const std::vector<formats::Observance> observed = formats::observances_on(d);
         for (const formats::Observance& o : observed)
             if (o.kind == formats::ObservanceKind::new_year)
-                add(d, "New Year of Tibetan year " + std::to_string(o.new_year));
+                add(d, english ? "New Year of Tibetan year " + std::to_string(o.new_year)
+                               : "* " + formats::summary(o, script));
         if (g.month_start) {
-            std::string m = d.month_kind == tsurphu::MonthKind::normal
-                                ? std::string()
-                                : std::string(tsurphu::name(d.month_kind)) + " ";
-            add(d, m + "month " + std::to_string(d.month) + " of " + std::string(d.year_name) +
-                       " year " + std::to_string(d.tibetan_year) + " begins (" +
-                       std::string(d.month_name) + ")");
+            if (english)
+                add(d, (n.month_kind.empty() ? "" : std::string(n.month_kind) + " ") +
+                           std::string(n.month) + " of " + std::string(n.year_name) + " year " +
+                           std::to_string(d.tibetan_year) + " begins (" +
+                           std::string(n.month_name) + ")");
+            else
+                add(d, "^ " + std::string(n.month) +
+                           (n.month_kind.empty() ? "" : " " + std::string(n.month_kind)) + " " +
+                           std::string(n.year_name) + " " + tsurphu::digits(d.tibetan_year, script) +
+                           " (" + std::string(n.month_name) + ")");
         }
-        for (const int32_t n : d.omitted)
-            add(d, "lunar day " + std::to_string(n) + " omitted: it falls within this day");
-        if (d.day_kind == tsurphu::DayKind::first)
-            add(d, "lunar day " + std::to_string(d.lunar_day) + " doubled: this day and the next");
-        if (d.day_kind == tsurphu::DayKind::second && &g == &days.front())
-            add(d, "lunar day " + std::to_string(d.lunar_day) +
-                       " doubled: the day before and this day");
+        for (const int32_t o : d.omitted) {
+            const std::string lunar(tsurphu::lunar_day_name(o, script));
+            add(d, english ? lunar + " omitted: it falls within this day"
+                           : "- " + lunar + " " + word(Label::omitted));
+        }
+        const bool at_front = &g == &days.front();
+        if (d.day_kind == tsurphu::DayKind::first ||
+            (d.day_kind == tsurphu::DayKind::second && at_front)) {
+            const bool first = d.day_kind == tsurphu::DayKind::first;
+            add(d, english ? std::string(n.lunar_day) + " doubled: " +
+                                 (first ? "this day and the next" : "the day before and this day")
+                           : "= " + std::string(n.lunar_day) + " " +
+                                 word(first ? Label::first_of_two : Label::second_of_two));
+        }
         // A doubled lunar day's festival, practice day and notes are listed
         // once, at its first civil day (or the month's first day).
-        if (d.day_kind == tsurphu::DayKind::second && &g != &days.front()) continue;
+        if (d.day_kind == tsurphu::DayKind::second && !at_front) continue;
         for (const formats::Observance& o : observed)
-            if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o));
-        if (!d.notes.empty()) add(d, std::string(d.notes));
-    }
-    return s;
-}
-
-// The same in Tibetan script, each line led by the grid's mark where it
-// has one: "* ལོ་གསར ...", "^ ཟླ་བ་གཉིས་པ མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཆུ་མོ་ཡོས)", "- ཚེས་༨ ཚེས་ཆད",
-// "= ཚེས་༡༨ ཚེས་ལྷག", then observances and notes.
-std::string notes_text_bo(const std::vector<GridDay>& days) {
-    using tsurphu::Script;
-    constexpr Script bo = Script::tibetan;
-    std::string s;
-    const auto add = [&](const tsurphu::Day& d, const std::string& text) {
-        s += short_date(d) + "  " + text + "\n";
-    };
-    for (const GridDay& g : days) {
-        const tsurphu::Day& d = g.day;
-        const tsurphu::Names n = tsurphu::names(d, bo);
-        const std::vector<formats::Observance> observed = formats::observances_on(d);
-        for (const formats::Observance& o : observed)
-            if (o.kind == formats::ObservanceKind::new_year) add(d, "* " + formats::summary(o, bo));
-        if (g.month_start) {
-            std::string m = "^ " + std::string(n.month);
-            if (!n.month_kind.empty()) m += " " + std::string(n.month_kind);
-            add(d, m + " " + std::string(n.year_name) + " " + tsurphu::digits(d.tibetan_year, bo) +
-                       " (" + std::string(n.month_name) + ")");
-        }
-        for (const int32_t o : d.omitted)
-            add(d, "- " + std::string(tsurphu::lunar_day_name(o, bo)) + " " +
-                       std::string(tsurphu::omitted_day_word(bo)));
-        const bool first_listed = d.day_kind == tsurphu::DayKind::first ||
-                                  (d.day_kind == tsurphu::DayKind::second && &g == &days.front());
-        if (first_listed) add(d, "= " + std::string(n.lunar_day) + " " + std::string(n.day_kind));
-        if (d.day_kind == tsurphu::DayKind::second && &g != &days.front()) continue;
-        for (const formats::Observance& o : observed)
-            if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o, bo));
+            if (o.kind != formats::ObservanceKind::new_year) add(d, formats::summary(o, script));
         if (!n.notes.empty()) add(d, std::string(n.notes));
     }
     return s;
@@ -214,8 +216,12 @@ std::string compare_notes_text(const std::vector<GridDay>& days, tsurphu::Script
     std::string s;
     for (const GridDay& g : days)
         if (g.other)
-            s += short_date(g.day) + "  " + std::string(tsurphu::name(g.other->tradition)) + ": " +
-                 formats::tibetan_headline(*g.other, script) + "\n";
+            s += short_date(g.day) + "  " +
+                 formats::heading(g.other->tradition == tsurphu::Tradition::tsurphu
+                                      ? formats::Label::tsurphu
+                                      : formats::Label::phugpa,
+                                  script) +
+                 " " + formats::tibetan_headline(*g.other, script) + "\n";
     return s;
 }
 
@@ -315,16 +321,18 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
             out << grid_text(days, months[i], lit, *compare ? compare_cell_width : cell_width,
                              script, ctx.week_start())
                 << "\n"
-                << legend;
-            if (*compare) out << compare_legend;
-            const std::string notes =
-                script == tsurphu::Script::tibetan ? notes_text_bo(days) : notes_text(days);
+                << legend(script);
+            if (*compare) out << compare_legend(script);
+            const std::string notes = notes_text(days, script);
             if (!notes.empty()) out << "\n" << notes;
             if (*compare) {
                 const std::string others = compare_notes_text(days, script);
                 out << "\n"
-                    << (others.empty() ? "Both traditions name every day of the month alike.\n"
-                                       : others);
+                    << (!others.empty() ? others
+                        : script == tsurphu::Script::latin
+                            ? "Both traditions name every day of the month alike.\n"
+                            : std::string(formats::label(formats::Label::same, script)) +
+                                  std::string(formats::clause_end(script)) + "\n");
             }
         }
         out.commit();

@@ -20,13 +20,4 @@ std::string royal_hint(int32_t year) {
            " is Tibetan year " + std::to_string(year - royal_year_offset) + ": add --royal)";
 }
 
-std::string cycle_text(int32_t year) {
-    // The first rab byung cycle began in 1027; every year of the range
-    // comes after it, so the division truncates a positive count.
-    const int32_t since = year - 1027;  // [826, 8972]
-    return "year " + std::to_string(since % 60 + 1) + " of rab byung " +
-           std::to_string(since / 60 + 1) + ", royal year " +
-           std::to_string(year + royal_year_offset);
-}
-
 }  // namespace cli

@@ -26,7 +26,4 @@ int32_t parse_year_count(std::string_view text, bool royal);
 // year 2153 is Tibetan year 2026: add --royal)", else "".
 std::string royal_hint(int32_t year);
 
-// "year 40 of rab byung 17, royal year 2153" for Tibetan year 2026.
-std::string cycle_text(int32_t year);
-
 }  // namespace cli

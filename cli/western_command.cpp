@@ -11,6 +11,7 @@
 #include "cli/royal_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/labels.h"
 
 namespace cli {
 
@@ -21,44 +22,46 @@ struct WesternArgs {
     bool intercalary = false, delayed = false, royal = false;
 };
 
-// In Tibetan script: the lunar date and ཚེས་ཆད for an omitted lunar day,
-// then the civil day within which it falls and its Tibetan date; else each
-// civil day's Tibetan date (with ལོ་གསར on a New Year day) and western date.
-std::string western_text_bo(const std::vector<tsurphu::LunarDay>& lunar_days) {
-    using tsurphu::Script;
+// Each civil day's Tibetan date and western date ("Fire-male-Horse year
+// 2026, month 1, lunar day 1: Wed 18 Feb 2026 (New Year)"); for an omitted
+// lunar day the lunar date, that it is omitted, and the civil day within
+// which it falls with the lunar day that day carries.  In Tibetan script,
+// with `royal`, each line ends with the royal year the reader gave (the
+// English lines keep the form scripts read).  In Tibetan script the
+// headline of each day (with its weekday and ལོ་གསར) before the shad, and
+// ཚེས་ཆད with the day's whole Tibetan date.
+std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days, tsurphu::Script script,
+                         bool royal) {
+    const bool english = script == tsurphu::Script::latin;
+    const std::string colon = std::string(formats::colon(script)) + " ";
+    const auto royal_year = [&](int32_t year) {
+        if (!royal || english) return std::string();
+        return " (" + std::string(formats::label(formats::Label::royal_year, script)) + " " +
+               tsurphu::digits(tsurphu::royal_year(year), script) + ")";
+    };
     std::string s;
     for (const tsurphu::LunarDay& l : lunar_days) {
         if (l.omitted) {
             const tsurphu::Day& d = l.days.front();
-            s += formats::lunar_date_text(l.date, Script::tibetan) + " " +
-                 std::string(tsurphu::omitted_day_word(Script::tibetan)) + ": " +
-                 formats::western_text(d) + " (" + formats::tibetan_headline(d, Script::tibetan) +
-                 ")\n";
-            continue;
-        }
-        for (const tsurphu::Day& d : l.days)
-            s += formats::tibetan_headline(d, Script::tibetan) + ": " + formats::western_text(d) +
-                 "\n";
-    }
-    return s;
-}
-
-std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days) {
-    std::string s;
-    for (const tsurphu::LunarDay& l : lunar_days) {
-        if (l.omitted) {
-            const tsurphu::Day& d = l.days.front();
-            s += formats::lunar_date_text(l.date, tsurphu::year_name(l.date.year));
-            s += ": omitted; it falls within " + formats::western_text(d) + ", which carries ";
-            s += "lunar day " + std::to_string(d.lunar_day);
-            if (d.month != l.date.month || d.month_kind != l.date.kind)
-                s += " of month " + std::to_string(d.month);
-            s += d.losar ? " (New Year)\n" : "\n";
+            s += formats::lunar_date_text(l.date, script);
+            if (english) {
+                s += ": omitted; it falls within " + formats::western_text(d) + ", which carries ";
+                s += "lunar day " + std::to_string(d.lunar_day);
+                if (d.month != l.date.month || d.month_kind != l.date.kind)
+                    s += " of month " + std::to_string(d.month);
+                s += d.losar ? " (New Year)" : "";
+            } else {
+                s += " " + std::string(formats::label(formats::Label::omitted, script)) + colon +
+                     formats::western_text(d) + " (" + formats::tibetan_headline(d, script) + ")";
+            }
+            s += royal_year(l.date.year) + "\n";
             continue;
         }
         for (const tsurphu::Day& d : l.days) {
-            s += formats::tibetan_text(d) + ": " + formats::western_text(d);
-            s += d.losar ? " (New Year)\n" : "\n";
+            s += english ? formats::tibetan_text(d, script) + colon + formats::western_text(d) +
+                               (d.losar ? " (New Year)" : "")
+                         : formats::tibetan_headline(d, script) + colon + formats::western_text(d);
+            s += royal_year(l.date.year) + "\n";
         }
     }
     return s;
@@ -119,9 +122,7 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
         std::string text;
         try {
             text = ctx.json ? json_text(western_json(date, o))
-                   : script == tsurphu::Script::tibetan
-                       ? western_text_bo(tsurphu::civil_days_of(date, o))
-                       : western_text(tsurphu::civil_days_of(date, o));
+                            : western_text(tsurphu::civil_days_of(date, o), script, args->royal);
         } catch (const tsurphu::date_error& e) {
             throw usage_error(e.what() + (args->royal ? std::string() : royal_hint(date.year)));
         }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cli/builtin.h"
+#include "cli/display_width.h"
 #include "formats/day_json.h"
+#include "formats/labels.h"
 
 namespace cli {
 
@@ -33,16 +35,30 @@ char mark(const YearDay& d) {
     return d.month_start ? '^' : ' ';
 }
 
+// A weekday over its two columns: "Su", or in Tibetan script the first
+// syllable of its name after གཟའ ("planet"): ཉི, ཟླ, མིག.
+std::string weekday_head(weekday w, tsurphu::Script script) {
+    if (script == tsurphu::Script::latin)
+        return std::string(formats::weekday_abbrev(w)).substr(0, 2);
+    std::string_view name = tsurphu::weekday_name(w, script);
+    const std::string_view tsheg = "\u0F0B";
+    name.remove_prefix(name.find(tsheg) + tsheg.size());
+    std::string head(name.substr(0, name.find(tsheg)));
+    head.append(day_width - 1 - std::min<size_t>(display_width(head), day_width - 1), ' ');
+    return head;
+}
+
 // The lines of month `m`: its name centred, the weekday names, six weeks
 // (blank ones too, so that the months of a row line up).
 std::vector<std::string> month_lines(const std::vector<YearDay>& year_days, year_month ym,
-                                     weekday first, std::optional<sys_days> today) {
+                                     weekday first, std::optional<sys_days> today,
+                                     tsurphu::Script script) {
     std::vector<std::string> lines;
     const std::string name(formats::month_name(ym.month()));
     lines.push_back(std::string((month_width - 1 - name.size()) / 2, ' ') + name);
     std::string names;
     for (unsigned w = 0; w < 7; ++w)
-        names += std::string(formats::weekday_abbrev(first + days{w})).substr(0, 2) + " ";
+        names += weekday_head(first + days{w}, script) + " ";
     lines.push_back(names);
     // The visible width of a line, without the highlight's escapes.
     std::string line;
@@ -68,9 +84,10 @@ std::vector<std::string> month_lines(const std::vector<YearDay>& year_days, year
     return lines;
 }
 
-// The visible width of a line (escape sequences take none).
+// The visible width of a line (escape sequences take none; display_width
+// counts the columns of Tibetan).
 size_t shown_width(const std::string& s) {
-    size_t n = 0;
+    std::string shown;
     bool escape = false;
     for (const char c : s) {
         if (c == '\033')
@@ -78,13 +95,15 @@ size_t shown_width(const std::string& s) {
         else if (escape && c == 'm')
             escape = false;
         else if (!escape)
-            ++n;
+            shown += c;
     }
-    return n;
+    return display_width(shown);
 }
 
 std::string year_text(int32_t y, const std::vector<YearDay>& days, weekday first,
-                      std::optional<sys_days> today) {
+                      std::optional<sys_days> today, tsurphu::Script script) {
+    using formats::Label;
+    const bool english = script == tsurphu::Script::latin;
     std::string s;
     const std::string title = std::to_string(y);
     const size_t width = 3 * month_width + 2 * gap;
@@ -92,7 +111,8 @@ std::string year_text(int32_t y, const std::vector<YearDay>& days, weekday first
     for (unsigned row = 0; row < 4; ++row) {
         std::vector<std::vector<std::string>> three;
         for (unsigned m = 1; m <= 3; ++m)
-            three.push_back(month_lines(days, year{y} / month{row * 3 + m}, first, today));
+            three.push_back(
+                month_lines(days, year{y} / month{row * 3 + m}, first, today, script));
         for (size_t i = 0; i < three[0].size(); ++i) {
             std::string line;
             for (size_t k = 0; k < 3; ++k) {
@@ -108,24 +128,34 @@ std::string year_text(int32_t y, const std::vector<YearDay>& days, weekday first
         s += "\n";
     }
     while (s.ends_with("\n\n")) s.pop_back();
-    s += "\n* New Year  ^ a Tibetan month begins\n\n";
+    s += english ? "\n* New Year  ^ a Tibetan month begins\n\n"
+                 : "\n* " + std::string(formats::label(Label::new_year, script)) + "  ^ " +
+                       std::string(formats::label(Label::month, script)) + "\n\n";
     for (const YearDay& d : days) {
         if (!d.month_start && !d.day.losar) continue;
         const year_month_day w = d.day.western;
         std::string line = (static_cast<unsigned>(w.day()) < 10 ? " " : "") +
                            std::to_string(static_cast<unsigned>(w.day())) + " " +
                            std::string(formats::month_abbrev(w.month())) + "  ";
+        const tsurphu::Names n = tsurphu::names(d.day, script);
         if (d.month_start) {
-            if (d.day.month_kind != tsurphu::MonthKind::normal)
-                line += std::string(tsurphu::name(d.day.month_kind)) + " ";
-            line += "month " + std::to_string(d.day.month) + " of " + std::string(d.day.year_name) +
-                    " year " + std::to_string(d.day.tibetan_year) + " begins";
-            if (d.day.losar) line += "; ";
+            if (english)
+                line += (n.month_kind.empty() ? "" : std::string(n.month_kind) + " ") +
+                        std::string(n.month) + " of " + std::string(n.year_name) + " year " +
+                        std::to_string(d.day.tibetan_year) + " begins";
+            else
+                line += "^ " + std::string(n.month) +
+                        (n.month_kind.empty() ? "" : " " + std::string(n.month_kind)) + " " +
+                        std::string(n.year_name) + " " + tsurphu::digits(d.day.tibetan_year, script);
+            if (d.day.losar) line += english ? "; " : std::string(formats::separator(script));
         }
         if (d.day.losar) {
             const int32_t ny = d.day.month == 1 ? d.day.tibetan_year : d.day.tibetan_year + 1;
-            line += "New Year of " + std::string(tsurphu::year_name(ny)) + " year " +
-                    std::to_string(ny);
+            line += english ? "New Year of " + std::string(tsurphu::year_name(ny)) + " year " +
+                                  std::to_string(ny)
+                            : "* " + std::string(formats::label(Label::new_year, script)) + " " +
+                                  std::string(tsurphu::year_name(ny, script)) + " " +
+                                  tsurphu::digits(ny, script);
         }
         s += line + "\n";
     }
@@ -143,6 +173,7 @@ void add_year_command(CLI::App& app, CommandContext& ctx) {
     add_monday_option(*cmd, ctx);
     add_tradition_option(*cmd, ctx);
     add_output_option(*cmd, ctx);
+    add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, year_arg, given] {
         const year_month_day now = today();
         const auto western_year = [](sys_days d) {
@@ -171,7 +202,7 @@ void add_year_command(CLI::App& app, CommandContext& ctx) {
         Output out(ctx.output_path);
         std::optional<sys_days> lit;
         if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
-        out << year_text(y, days, ctx.week_start(), lit);
+        out << year_text(y, days, ctx.week_start(), lit, ctx.script());
         out.commit();
     });
 }

@@ -195,3 +195,20 @@ install(CODE "
   set(TSURPHU_PC_VERSION \"${PROJECT_VERSION}\")
   include(\"${PROJECT_SOURCE_DIR}/cmake/install-pc.cmake\")
 " COMPONENT libtsurphu-dev)
+
+# --- what the install takes from the build ---------------------------------------
+
+# The files above that the build makes, for the check that runs first
+# (cmake/install-check.cmake): `cmake --install` after a build of the
+# program alone (the README's first command) stops before it copies
+# anything, and names the target that builds them all.
+set(_built $<TARGET_FILE:tsurphu_program> $<TARGET_FILE:tsurphu_shared> $<TARGET_FILE:tsurphu_static>
+           ${TSURPHU_MAN_GZ})
+if(TARGET tsurphu-serve)
+  list(APPEND _built $<TARGET_FILE:tsurphu-serve>)
+endif()
+if(TSURPHU_PYTHON_BUILT)
+  list(APPEND _built ${TSURPHU_PYTHON_MODULE})
+endif()
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/packaged/install-built.cmake CONTENT
+  "set(TSURPHU_INSTALL_BUILD \"${PROJECT_BINARY_DIR}\")\nset(TSURPHU_INSTALL_BUILT \"${_built}\")\n")

@@ -40,6 +40,7 @@ function(tsurphu_layer name)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${dir}/${folder} SYMBOLIC)
   endforeach()
   set_property(GLOBAL PROPERTY TSURPHU_LAYER_${name}_PUBLIC ${public})
+  set_property(GLOBAL PROPERTY TSURPHU_LAYER_${name}_FOLDERS ${folders})
   set_property(GLOBAL APPEND PROPERTY TSURPHU_LAYERS ${name})
 endfunction()
 

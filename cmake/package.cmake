@@ -88,15 +88,20 @@ the true weekday, sun and moon, Rahu and the five planets of any lunar
 day, and writes yearly calendar files and lists of New Years.")
 
 # The shared library: a shlibs file for the programs that link it
-# ("libtsurphu N libtsurphuN (>= VERSION)"), and the ldconfig trigger.
-# CPack reads the shlibs switch for all packages at once; the library
-# package is the only one with a shared library.
+# ("libtsurphu N libtsurphuN (>= VERSION)", the library's soname), and the
+# ldconfig trigger.  The shlibs file is written here, not by CPack, whose
+# switch for it holds for every package at once: it would also read the
+# Python module (python3-tsurphu) as a shared library and warn that it has
+# no soname, which an extension module, opened by its path, has not by
+# design.
 string(TOUPPER ${TSURPHU_LIBRARY_PACKAGE} _library)
 set(CPACK_DEBIAN_${_library}_PACKAGE_NAME ${TSURPHU_LIBRARY_PACKAGE})
 set(CPACK_DEBIAN_${_library}_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_DEBIAN_${_library}_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libtsurphu/triggers)
+set(TSURPHU_SHLIBS ${PROJECT_BINARY_DIR}/packaged/${TSURPHU_LIBRARY_PACKAGE}/shlibs)
+file(CONFIGURE OUTPUT ${TSURPHU_SHLIBS}
+  CONTENT "libtsurphu ${TSURPHU_SOVERSION} ${TSURPHU_LIBRARY_PACKAGE} (>= ${TSURPHU_DEB_VERSION})\n")
+set(CPACK_DEBIAN_${_library}_PACKAGE_CONTROL_EXTRA
+    ${TSURPHU_SHLIBS} ${PROJECT_SOURCE_DIR}/packaging/libtsurphu/triggers)
 set(CPACK_DEBIAN_${_library}_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_${_library}_DESCRIPTION
 "Tibetan lunisolar calendar library, Tsurphu and Phugpa traditions
@@ -157,6 +162,11 @@ if(NOT TSURPHU_CHANGELOG_EPOCH MATCHES "^[0-9]+$")
   message(WARNING "No date read from packaging/changelog: the packages carry the time they are made")
   set(TSURPHU_CHANGELOG_EPOCH "")
 endif()
+# The install builds nothing (`cmake --install` never does): cpack
+# builds what it packages itself, on every job (cpack-project.cmake),
+# where it would otherwise build the target all, the tests with it, on
+# one.  What the install takes is checked first (cmake/install-check.cmake).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack-project.cmake.in
   ${PROJECT_BINARY_DIR}/packaged/cpack-project.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaged/cpack-project.cmake)

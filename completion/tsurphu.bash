@@ -13,7 +13,7 @@ _tsurphu_options() {
         date) echo "--json --compare --tradition --lang --output --help" ;;
         western) echo "--intercalary --delayed --royal --json --tradition --lang --output --help" ;;
         month) echo "--json --compare -3 --monday --tradition --lang --output --help" ;;
-        year) echo "--monday --tradition --output --help" ;;
+        year) echo "--monday --tradition --lang --output --help" ;;
         losar) echo "--json --compare --royal --tradition --lang --output --help" ;;
         calendar | new-years) echo "--dir --help" ;;
         "export days")
@@ -83,7 +83,12 @@ _tsurphu() {
         case $option in
             --tradition) mapfile -t COMPREPLY < <(compgen -W "tsurphu phugpa" -- "$cur") ;;
             --paper) mapfile -t COMPREPLY < <(compgen -W "a4 letter" -- "$cur") ;;
-            --lang) mapfile -t COMPREPLY < <(compgen -W "en bo" -- "$cur") ;;
+            --lang)
+                case $command in
+                    "export events") mapfile -t COMPREPLY < <(compgen -W "en bo en+bo" -- "$cur") ;;
+                    *) mapfile -t COMPREPLY < <(compgen -W "en bo" -- "$cur") ;;
+                esac
+                ;;
             --format)
                 case $command in
                     "export days") mapfile -t COMPREPLY < <(compgen -W "csv jsonl" -- "$cur") ;;

@@ -160,7 +160,7 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         ->check(CLI::IsMember({"ics", "csv", "json"}));
     cli::add_tradition_option(*cmd, ctx);
     cli::add_output_option(*cmd, ctx);
-    cli::add_lang_option(*cmd, ctx);
+    cli::add_lang_option(*cmd, ctx, true);
     cmd->footer(
         "The iCalendar time stamps are those of SOURCE_DATE_EPOCH when it is set, else the "
         "time of the run.");
@@ -180,7 +180,8 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         // The time stamp of iCalendar events; the other forms have none.
         const int64_t stamp = f == exports::EventFormat::ics ? cli::source_date_epoch() : 0;
         cli::Output out(ctx.output_path);
-        exports::write_events(f, span.from, span.to, options, script, stamp, into(out), kinds);
+        exports::write_events(f, span.from, span.to, options, script, stamp, into(out), kinds,
+                              ctx.both_scripts);
         out.commit();
     });
 }

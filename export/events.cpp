@@ -6,6 +6,7 @@
 
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/labels.h"
 
 namespace exports {
 
@@ -13,6 +14,7 @@ using formats::Observance;
 using formats::ObservanceKind;
 using formats::observances_on;
 using formats::ordinal;
+using formats::Label;
 using formats::summary;
 
 namespace {
@@ -37,38 +39,50 @@ void append_padded(std::string& s, int32_t v) {
 
 }  // namespace
 
-std::string summary(const Event& e) {
-    return summary(e.observance, e.script);
-}
-
 namespace {
 
-std::string description_bo(const Event& e) {
-    using tsurphu::Script;
+// A label that heads a line of the description: "Mansion: " or རྒྱུ་སྐར། .
+std::string field(Label l, tsurphu::Script script) {
+    std::string s = formats::heading(l, script);
+    if (script == tsurphu::Script::latin && !s.empty() && s[0] >= 'a' && s[0] <= 'z')
+        s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    s += ' ';
+    return s;
+}
+
+std::string description(const Event& e, tsurphu::Script script) {
+    const bool english = script == tsurphu::Script::latin;
     std::string s;
     if (e.observance.kind == ObservanceKind::festival) {
-        s += e.observance.label_bo;
+        s += english ? e.observance.label : e.observance.label_bo;
         s += '\n';
     }
     if (e.observance.omitted) {
-        s += tsurphu::lunar_day_name(e.observance.lunar_day, Script::tibetan);
-        s += ' ';
-        s += tsurphu::omitted_day_word(Script::tibetan);
+        s += english ? "The " + ordinal(e.observance.lunar_day) +
+                           " lunar day is omitted: it begins and ends within this civil day."
+                     : std::string(tsurphu::lunar_day_name(e.observance.lunar_day, script)) + " " +
+                           std::string(formats::label(Label::omitted, script)) +
+                           std::string(formats::clause_end(script));
         s += '\n';
     }
     for (size_t i = 0; i < e.days.size(); ++i) {
         const tsurphu::Day& d = e.days[i];
-        const tsurphu::Names n = tsurphu::names(d, Script::tibetan);
+        const tsurphu::Names n = tsurphu::names(d, script);
         if (i > 0) s += '\n';
-        s += formats::headline(d, Script::tibetan);
-        if (!n.mansion.empty()) {
-            s += "\nMansion: ";
-            s += n.mansion;
+        s += formats::headline(d, script);
+        // The Tibetan headline names the weekday itself.
+        if (english) {
+            s += "\nWeekday: ";
+            s += n.weekday;
         }
-        if (!n.notes.empty()) {
-            s += "\nNotes: ";
-            s += n.notes;
-        }
+        const auto line = [&](Label l, std::string_view text) {
+            if (text.empty()) return;
+            s += '\n';
+            s += field(l, script);
+            s += text;
+        };
+        line(Label::mansion, n.mansion);
+        line(Label::notes, n.notes);
         s += '\n';
     }
     if (!s.empty() && s.back() == '\n') s.pop_back();
@@ -77,35 +91,26 @@ std::string description_bo(const Event& e) {
 
 }  // namespace
 
+std::string summary(const Event& e) {
+    if (!e.both_scripts) return summary(e.observance, e.script);
+    return summary(e.observance, tsurphu::Script::latin) + " \u00B7 " +
+           summary(e.observance, tsurphu::Script::tibetan);
+}
+
 std::string description(const Event& e) {
-    if (e.script == tsurphu::Script::tibetan) return description_bo(e);
-    std::string s;
-    if (e.observance.kind == ObservanceKind::festival) {
-        s += e.observance.label;
-        s += '\n';
+    if (!e.both_scripts) return description(e, e.script);
+    return description(e, tsurphu::Script::latin) + "\n\n" +
+           description(e, tsurphu::Script::tibetan);
+}
+
+std::string category(const Event& e, tsurphu::Script script) {
+    if (script == tsurphu::Script::latin) return std::string(e.observance.category);
+    switch (e.observance.kind) {
+        case ObservanceKind::new_year: return std::string(formats::label(Label::new_year, script));
+        case ObservanceKind::festival: return std::string(formats::label(Label::festival, script));
+        case ObservanceKind::monthly: break;
     }
-    if (e.observance.omitted) {
-        s += "The " + ordinal(e.observance.lunar_day) +
-             " lunar day is omitted: it begins and ends within this civil day.\n";
-    }
-    for (size_t i = 0; i < e.days.size(); ++i) {
-        const tsurphu::Day& d = e.days[i];
-        if (i > 0) s += '\n';
-        s += formats::headline(d);
-        s += "\nWeekday: ";
-        s += formats::weekday_name(d.weekday);
-        if (!d.mansion.empty()) {
-            s += "\nMansion: ";
-            s += d.mansion;
-        }
-        if (!d.notes.empty()) {
-            s += "\nNotes: ";
-            s += d.notes;
-        }
-        s += '\n';
-    }
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
+    return std::string(formats::label(Label::practice_day, script));
 }
 
 std::string uid(const Event& e) {

@@ -37,6 +37,10 @@ struct Event {
     // The script of its summary and description (the UID is the same in
     // both: it is the same event).
     tsurphu::Script script = tsurphu::Script::latin;
+    // Both scripts side by side (--lang en+bo): the summary "Losar, New Year
+    // of ... · ལོ་གསར ...", the description in English, a blank line, then in
+    // Tibetan; `script` is then latin.
+    bool both_scripts = false;
 
     // Whether the event makes a person busy, as iCalendar's TRANSP tells
     // it: an observance does not (TRANSP:TRANSPARENT).
@@ -46,15 +50,20 @@ struct Event {
     std::chrono::sys_days last() const { return std::chrono::sys_days{days.back().western}; }
 };
 
-// The summary, as formats::summary of the observance in e.script.
+// The summary, as formats::summary of the observance in e.script, or in
+// both scripts joined by " · ".
 std::string summary(const Event& e);
 
 // What the calendar says of the event's civil days: for each, the western
 // and the Tibetan date in words, the weekday, the mansion and the notes;
 // before them the festival's text, or that the lunar day is omitted.  In
-// Tibetan script the names and the Tibetan dates are Tibetan (the weekday
-// is in the date's line), the western dates and the labels stay.
+// Tibetan script the names, the Tibetan dates and the labels are Tibetan
+// (the weekday is in the date's line), the western dates stay.
 std::string description(const Event& e);
+
+// The iCalendar category in `script`: "New Year", "Festival", "Monthly
+// practice day"; ལོ་གསར, དུས་ཆེན, དུས་བཟང.
+std::string category(const Event& e, tsurphu::Script script);
 
 // An identifier that stays the same across runs and versions, made of the
 // tradition, the Tibetan date and the observance's id:

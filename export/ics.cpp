@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "export/ics.h"
 
+#include "formats/labels.h"
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -101,15 +103,27 @@ std::string date_time_value(int64_t seconds_since_1970) {
 
 }  // namespace
 
-IcsWriter::IcsWriter(tsurphu::Tradition tradition, int64_t stamp)
-    : tradition_(tradition), stamp_(date_time_value(stamp)) {
+IcsWriter::IcsWriter(tsurphu::Tradition tradition, int64_t stamp, tsurphu::Script script,
+                     bool both_scripts)
+    : tradition_(tradition), script_(script), both_(both_scripts), stamp_(date_time_value(stamp)) {
     if (stamp < 0 || stamp > last_ics_stamp)
         throw std::out_of_range("an iCalendar time stamp lies in the years 1970 to 9999");
 }
 
+std::string IcsWriter::name(tsurphu::Script script) const {
+    const bool phugpa = tradition_ == tsurphu::Tradition::phugpa;
+    if (script == tsurphu::Script::latin)
+        return phugpa ? "Tibetan calendar (Phugpa tradition)"
+                      : "Tibetan calendar (Tsurphu tradition)";
+    return std::string(formats::label(formats::Label::tibetan_calendar, script)) + " (" +
+           std::string(formats::label(phugpa ? formats::Label::phugpa : formats::Label::tsurphu,
+                                      script)) +
+           ")";
+}
+
 std::string IcsWriter::name() const {
-    return tradition_ == tsurphu::Tradition::phugpa ? "Tibetan calendar (Phugpa tradition)"
-                                                    : "Tibetan calendar (Tsurphu tradition)";
+    if (!both_) return name(script_);
+    return name(tsurphu::Script::latin) + " \u00B7 " + name(tsurphu::Script::tibetan);
 }
 
 std::string IcsWriter::head() const {
@@ -151,7 +165,11 @@ std::string IcsWriter::event(const Event& e) const {
     }
     append_property(out, "SUMMARY", text_value(summary(e)));
     append_property(out, "DESCRIPTION", text_value(description(e)));
-    append_property(out, "CATEGORIES", text_value(e.observance.category));
+    // Both scripts' categories are two values of the one property.
+    append_property(out, "CATEGORIES",
+                    both_ ? text_value(category(e, tsurphu::Script::latin)) + "," +
+                                text_value(category(e, tsurphu::Script::tibetan))
+                          : text_value(category(e, script_)));
     append_property(out, "TRANSP", e.busy ? "OPAQUE" : "TRANSPARENT");
     append_property(out, "END", "VEVENT");
     return out;

@@ -33,7 +33,10 @@ class IcsWriter {
   public:
     // `stamp`: the DTSTAMP of every event, in seconds since 1970 (UTC),
     // 0 to last_ics_stamp (else std::out_of_range).
-    IcsWriter(tsurphu::Tradition tradition, int64_t stamp);
+    // `script`: that of the calendar's name and the categories (the events
+    // carry their own); `both_scripts`: both, side by side.
+    IcsWriter(tsurphu::Tradition tradition, int64_t stamp,
+              tsurphu::Script script = tsurphu::Script::latin, bool both_scripts = false);
 
     // BEGIN:VCALENDAR, VERSION, PRODID, CALSCALE and the calendar's name
     // (X-WR-CALNAME and NAME).
@@ -45,11 +48,16 @@ class IcsWriter {
     // END:VCALENDAR.
     static std::string_view tail();
 
-    // "Tibetan calendar (Tsurphu tradition)".
+    // "Tibetan calendar (Tsurphu tradition)", བོད་ཀྱི་ལོ་ཐོ (མཚུར་ལུགས), or both
+    // joined by " · ".
     std::string name() const;
 
   private:
+    std::string name(tsurphu::Script script) const;
+
     tsurphu::Tradition tradition_;
+    tsurphu::Script script_;
+    bool both_;
     std::string stamp_;  // the DTSTAMP value
 };
 

@@ -121,6 +121,19 @@ void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_d
     write_in_pieces(from, to, make, sink, format == DayFormat::csv ? 4096 : 1024);
 }
 
+namespace {
+
+// The event, or a copy of it that writes both scripts.
+const Event& in_scripts(const Event& e, bool both_scripts) {
+    if (!both_scripts) return e;
+    thread_local Event both;
+    both = e;
+    both.both_scripts = true;
+    return both;
+}
+
+}  // namespace
+
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, int64_t stamp, const ByteSink& sink,
                   const EventKinds& kinds) {
@@ -129,13 +142,15 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
 
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, tsurphu::Script script, int64_t stamp,
-                  const ByteSink& sink, const EventKinds& kinds) {
+                  const ByteSink& sink, const EventKinds& kinds, bool both_scripts) {
     check_span(from, to, options);
     if (format == EventFormat::json) {
-        write_events_in_one_walk(format, from, to, options, script, stamp, sink, kinds);
+        write_events_in_one_walk(format, from, to, options, script, stamp, sink, kinds,
+                                 both_scripts);
         return;
     }
-    const IcsWriter ics(options.tradition, stamp);
+    if (both_scripts) script = tsurphu::Script::latin;
+    const IcsWriter ics(options.tradition, stamp, script, both_scripts);
     // The events of a piece a..b of the span, made on a worker: those whose
     // first day is in the piece, and in the first piece those that begin
     // before the span and reach into it.  A walk hands on its events in the
@@ -144,8 +159,9 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
     const PieceMaker make = [&](sys_days a, sys_days b, ByteBuffer& bytes) {
         for_each_event(
             a, b, options,
-            [&](const Event& e) {
-                if (!kinds.keeps(e) || (e.first() < a && a != from)) return;
+            [&](const Event& event) {
+                if (!kinds.keeps(event) || (event.first() < a && a != from)) return;
+                const Event& e = in_scripts(event, both_scripts);
                 bytes.append(format == EventFormat::ics ? ics.event(e) : event_csv_row(e));
             },
             script);
@@ -158,20 +174,21 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
 void write_events_in_one_walk(EventFormat format, std::chrono::sys_days from,
                               std::chrono::sys_days to, const tsurphu::Options& options,
                               tsurphu::Script script, int64_t stamp, const ByteSink& sink,
-                              const EventKinds& kinds) {
+                              const EventKinds& kinds, bool both_scripts) {
     check_span(from, to, options);
+    if (both_scripts) script = tsurphu::Script::latin;
     Blocks out(sink);
     const auto for_each_kept = [&](const EventSink& write) {
         for_each_event(
             from, to, options,
             [&](const Event& e) {
-                if (kinds.keeps(e)) write(e);
+                if (kinds.keeps(e)) write(in_scripts(e, both_scripts));
             },
             script);
     };
     switch (format) {
         case EventFormat::ics: {
-            const IcsWriter ics(options.tradition, stamp);
+            const IcsWriter ics(options.tradition, stamp, script, both_scripts);
             out.write(ics.head());
             for_each_kept([&](const Event& e) { out.write(ics.event(e)); });
             out.write(IcsWriter::tail());

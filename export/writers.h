@@ -39,16 +39,18 @@ void write_days(DayFormat format, std::chrono::sys_days from, std::chrono::sys_d
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, int64_t stamp, const ByteSink& sink,
                   const EventKinds& kinds = {});
-// With the summaries and descriptions in `script` (events.h).  A long
-// span's iCalendar and CSV forms are made in pieces on several threads.
+// With the summaries and descriptions in `script` (events.h), or with
+// `both_scripts` in English and Tibetan side by side (`script` is then
+// ignored).  A long span's iCalendar and CSV forms are made in pieces on
+// several threads.
 void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::sys_days to,
                   const tsurphu::Options& options, tsurphu::Script script, int64_t stamp,
-                  const ByteSink& sink, const EventKinds& kinds = {});
+                  const ByteSink& sink, const EventKinds& kinds = {}, bool both_scripts = false);
 // The same in one walk over the span on the calling thread: the plain
 // form, which a test holds write_events to.
 void write_events_in_one_walk(EventFormat format, std::chrono::sys_days from,
                               std::chrono::sys_days to, const tsurphu::Options& options,
                               tsurphu::Script script, int64_t stamp, const ByteSink& sink,
-                              const EventKinds& kinds = {});
+                              const EventKinds& kinds = {}, bool both_scripts = false);
 
 }  // namespace exports

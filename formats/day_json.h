@@ -38,7 +38,7 @@ void day_json_line(const tsurphu::Day& day, std::string& out);
 // The names of the day in Tibetan script (tsurphu::names), keys in this
 // order: year_name, month_name, weekday, lunar_day, mansion, yoga, karana,
 // element_pair, day_animal, trigram, solar_element, solar_animal,
-// festival, notes (an array) and headline (tibetan_script_headline).  Null
+// festival, notes (an array) and headline (tibetan_headline in Tibetan script).  Null
 // and empty exactly where the day object's own names are.
 nlohmann::ordered_json tibetan_json(const tsurphu::Day& day);
 
@@ -76,7 +76,7 @@ void tibetan_fields(const tsurphu::Day& day, Out& out) {
     out.text("solar_animal", n.solar_animal);
     out.text_or_null("festival", n.festival);
     out.texts("notes", tsurphu::note_list(day, tsurphu::Script::tibetan));
-    out.text("headline", tibetan_script_headline(day));
+    out.text("headline", tibetan_headline(day, tsurphu::Script::tibetan));
 }
 
 // The fields of the day object in order, handed to `out`, which takes

@@ -1,9 +1,99 @@
 // SPDX-License-Identifier: MIT
 #include "formats/day_text.h"
 
+#include <array>
+
 #include "formats/day_json.h"
+#include "formats/labels.h"
 
 namespace formats {
+
+namespace {
+
+using tsurphu::Script;
+
+// The words of a Tibetan date, each "" where it has none.
+struct DateWords {
+    std::string_view year_name;
+    std::string year;
+    std::string_view month_kind, month, lunar_day, day_kind, weekday, new_year;
+};
+
+enum class Part : uint8_t { year_name, year, month_kind, month, lunar_day, day_kind, weekday, new_year };
+
+// A word of the date with what stands before and after it; a piece whose
+// word is "" is left out whole.
+struct Piece {
+    Part part;
+    std::string_view before, after;
+};
+
+// "Fire-male-Horse year 2026, intercalary month 6, lunar day 1 (first of
+// two days) (New Year)": the weekday is in the western date before it.
+constexpr std::array<Piece, 7> english_pieces = {{
+    {Part::year_name, "", ""},
+    {Part::year, " year ", ","},
+    {Part::month_kind, " ", ""},
+    {Part::month, " ", ""},
+    {Part::lunar_day, ", ", ""},
+    {Part::day_kind, " (", ")"},
+    {Part::new_year, " (", ")"},
+}};
+// "མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་དྲུག་པ ཟླ་ལྷག ཚེས་༡ ཚེས་ལྷག གཟའ་ལྷག་པ ལོ་གསར".
+constexpr std::array<Piece, 8> tibetan_pieces = {{
+    {Part::year_name, "", ""},
+    {Part::year, " ", ""},
+    {Part::month, " ", ""},
+    {Part::month_kind, " ", ""},
+    {Part::lunar_day, " ", ""},
+    {Part::day_kind, " ", ""},
+    {Part::weekday, " ", ""},
+    {Part::new_year, " ", ""},
+}};
+
+std::string_view word(const DateWords& w, Part p) {
+    switch (p) {
+        case Part::year_name: return w.year_name;
+        case Part::year: return w.year;
+        case Part::month_kind: return w.month_kind;
+        case Part::month: return w.month;
+        case Part::lunar_day: return w.lunar_day;
+        case Part::day_kind: return w.day_kind;
+        case Part::weekday: return w.weekday;
+        case Part::new_year: return w.new_year;
+    }
+    return {};
+}
+
+std::string date_text(const DateWords& w, Script script) {
+    std::string s;
+    const auto write = [&](const auto& pieces) {
+        for (const Piece& p : pieces) {
+            const std::string_view text = word(w, p.part);
+            if (text.empty()) continue;
+            s += p.before;
+            s += text;
+            s += p.after;
+        }
+    };
+    if (script == Script::latin)
+        write(english_pieces);
+    else
+        write(tibetan_pieces);
+    return s;
+}
+
+DateWords day_words(const tsurphu::Day& day, Script script, bool with_new_year) {
+    const tsurphu::Names n = tsurphu::names(day, script);
+    DateWords w{n.year_name, tsurphu::digits(day.tibetan_year, script), n.month_kind, n.month,
+                n.lunar_day, n.day_kind, {}, {}};
+    // English names the weekday in the western date.
+    if (script == Script::tibetan) w.weekday = n.weekday;
+    if (with_new_year) w.new_year = n.new_year;
+    return w;
+}
+
+}  // namespace
 
 std::string western_text(const tsurphu::Day& day) {
     std::string s(weekday_abbrev(day.weekday));
@@ -16,125 +106,52 @@ std::string western_text(const tsurphu::Day& day) {
     return s;
 }
 
-std::string lunar_date_text(const tsurphu::LunarDate& date, std::string_view year_name) {
-    std::string s(year_name);
-    s += " year ";
-    s += std::to_string(date.year);
-    s += ", ";
-    if (date.kind != tsurphu::MonthKind::normal) {
-        s += tsurphu::name(date.kind);
-        s += ' ';
-    }
-    s += "month ";
-    s += std::to_string(date.month);
-    s += ", lunar day ";
-    s += std::to_string(date.day);
-    return s;
-}
-
-std::string lunar_date_text(const tsurphu::LunarDate& date, tsurphu::Script script) {
-    using tsurphu::Script;
-    if (script == Script::latin) return lunar_date_text(date, tsurphu::year_name(date.year));
+std::string lunar_date_text(const tsurphu::LunarDate& date, Script script) {
     const tsurphu::MonthNames m =
         tsurphu::names(tsurphu::Month{date.year, date.month, date.kind, {}, {}, {}}, script);
-    std::string s(tsurphu::year_name(date.year, script));
-    s += ' ';
-    s += tsurphu::digits(date.year, script);
-    s += ' ';
-    s += m.month;
-    if (!m.kind.empty()) {
-        s += ' ';
-        s += m.kind;
-    }
-    s += ' ';
-    s += tsurphu::lunar_day_name(date.day, script);
-    return s;
+    return date_text({tsurphu::year_name(date.year, script), tsurphu::digits(date.year, script),
+                      m.kind, m.month, tsurphu::lunar_day_name(date.day, script), {}, {}, {}},
+                     script);
 }
 
-std::string tibetan_text(const tsurphu::Day& day) {
-    std::string s = lunar_date_text({day.tibetan_year, day.month, day.lunar_day, day.month_kind},
-                                    day.year_name);
-    if (day.day_kind == tsurphu::DayKind::first) s += " (first of two days)";
-    if (day.day_kind == tsurphu::DayKind::second) s += " (second of two days)";
-    return s;
+std::string tibetan_text(const tsurphu::Day& day, Script script) {
+    return date_text(day_words(day, script, false), script);
 }
 
-std::string tibetan_headline(const tsurphu::Day& day) {
-    std::string s = tibetan_text(day);
-    if (day.losar) s += " (New Year)";
-    return s;
+std::string tibetan_headline(const tsurphu::Day& day, Script script) {
+    return date_text(day_words(day, script, true), script);
 }
 
-std::string headline(const tsurphu::Day& day) {
-    return western_text(day) + ": " + tibetan_headline(day);
-}
-
-std::string tibetan_script_headline(const tsurphu::Day& day) {
-    using tsurphu::Script;
-    const tsurphu::Names n = tsurphu::names(day, Script::tibetan);
-    std::string s(n.year_name);
-    const auto add = [&s](std::string_view part) {
-        if (part.empty()) return;
-        s += ' ';
-        s += part;
-    };
-    add(tsurphu::digits(day.tibetan_year, Script::tibetan));
-    add(n.month);
-    add(n.month_kind);
-    add(n.lunar_day);
-    add(n.day_kind);
-    add(n.weekday);
-    add(n.new_year);
-    return s;
-}
-
-std::string tibetan_headline(const tsurphu::Day& day, tsurphu::Script script) {
-    return script == tsurphu::Script::tibetan ? tibetan_script_headline(day) : tibetan_headline(day);
-}
-
-std::string headline(const tsurphu::Day& day, tsurphu::Script script) {
+std::string headline(const tsurphu::Day& day, Script script) {
     return western_text(day) + ": " + tibetan_headline(day, script);
 }
 
-std::vector<Detail> details(const tsurphu::Day& day, tsurphu::Script script) {
-    using tsurphu::Script;
-    if (script == Script::latin) return details(day);
-    const tsurphu::Names n = tsurphu::names(day, Script::tibetan);
+std::vector<Detail> details(const tsurphu::Day& day, Script script) {
+    const tsurphu::Names n = tsurphu::names(day, script);
+    const bool english = script == Script::latin;
     std::vector<Detail> lines;
-    for (const int32_t o : day.omitted)
-        lines.push_back({"omitted", std::string(tsurphu::lunar_day_name(o, script)) + " " +
-                                      std::string(tsurphu::omitted_day_word(script))});
-    if (!n.day_kind.empty())
-        lines.push_back({"doubled", std::string(n.lunar_day) + " " + std::string(n.day_kind)});
-    const auto add = [&](std::string_view label, std::string_view text) {
-        if (!text.empty()) lines.push_back({label, std::string(text)});
+    const auto add = [&](Label l, std::string_view text) {
+        if (!text.empty()) lines.push_back({l, std::string(text)});
     };
-    add("mansion", n.mansion);
-    add("yoga", n.yoga);
-    add("karana", n.karana);
-    add("notes", n.notes);
-    add("festival", n.festival);
-    return lines;
-}
-
-std::vector<Detail> details(const tsurphu::Day& day) {
-    std::vector<Detail> lines;
-    for (const int32_t n : day.omitted)
-        lines.push_back(
-            {"omitted", "lunar day " + std::to_string(n) +
-                            " begins and ends within this day: it has no day of its own"});
-    if (day.day_kind != tsurphu::DayKind::normal)
-        lines.push_back({"doubled", "lunar day " + std::to_string(day.lunar_day) +
-                                        " spans two days; this is the " +
-                                        std::string(tsurphu::name(day.day_kind))});
-    const auto add = [&](std::string_view label, std::string_view text) {
-        if (!text.empty()) lines.push_back({label, std::string(text)});
-    };
-    add("mansion", day.mansion);
-    add("yoga", day.yoga);
-    add("karana", day.karana);
-    add("notes", day.notes);
-    add("festival", day.festival);
+    for (const int32_t o : day.omitted) {
+        const std::string lunar(tsurphu::lunar_day_name(o, script));
+        add(Label::omitted,
+            english ? lunar + " begins and ends within this day: it has no day of its own"
+                    : lunar + " " + std::string(label(Label::omitted, script)));
+    }
+    if (day.day_kind != tsurphu::DayKind::normal) {
+        const Label which =
+            day.day_kind == tsurphu::DayKind::first ? Label::first_of_two : Label::second_of_two;
+        add(Label::doubled, english ? std::string(n.lunar_day) + " spans two days; this is the " +
+                                          std::string(tsurphu::name(day.day_kind))
+                                    : std::string(n.lunar_day) + " " +
+                                          std::string(label(which, script)));
+    }
+    add(Label::mansion, n.mansion);
+    add(Label::yoga, n.yoga);
+    add(Label::karana, n.karana);
+    add(Label::notes, n.notes);
+    add(Label::festival, n.festival);
     return lines;
 }
 

@@ -9,41 +9,41 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/labels.h"
+
 namespace formats {
 
 // "Wed 18 Feb 2026".
 std::string western_text(const tsurphu::Day& day);
 
-// "Fire-male-Horse year 2026, month 1, lunar day 1"; the month reads
-// "intercalary month 6" or "delayed month 6" for the halves of a doubled
-// month, and a doubled lunar day adds " (first of two days)" or
-// " (second of two days)".
-std::string tibetan_text(const tsurphu::Day& day);
+// The Tibetan date of a day in words, through one formatter for both
+// scripts: the day's names (tsurphu::names) and the pieces of the date in
+// the order each script writes them.
+//
+// English: "Fire-male-Horse year 2026, month 1, lunar day 1"; the month
+// reads "intercalary month 6" or "delayed month 6" for the halves of a
+// doubled month, and a doubled lunar day adds " (first of two days)" or
+// " (second of two days)".  Tibetan script: the year's name with ལོ and the
+// year in Tibetan digits, the month (and ཟླ་ལྷག in an intercalary month),
+// the lunar day (and ཚེས་ལྷག on either day of a doubled one), the weekday,
+// separated by spaces: "མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་དང་པོ ཚེས་༡ གཟའ་ལྷག་པ".
+std::string tibetan_text(const tsurphu::Day& day,
+                         tsurphu::Script script = tsurphu::Script::latin);
 
-// "Fire-male-Horse year 2026, month 5, lunar day 10" for a lunar date of
-// the year named year_name; as tibetan_text without the doubled day's note.
-std::string lunar_date_text(const tsurphu::LunarDate& date, std::string_view year_name);
+// A lunar date of its year: as tibetan_text without the doubled day's note
+// and the weekday ("Fire-male-Horse year 2026, month 5, lunar day 10";
+// "མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་ལྔ་པ ཚེས་༡༠").
+std::string lunar_date_text(const tsurphu::LunarDate& date,
+                            tsurphu::Script script = tsurphu::Script::latin);
 
-// lunar_date_text, or in Tibetan script: the year's name, the year, the
-// month (and ཟླ་ལྷག), the lunar day: "མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་ལྔ་པ ཚེས་༡༠".
-std::string lunar_date_text(const tsurphu::LunarDate& date, tsurphu::Script script);
+// tibetan_text and the New Year on a New Year day: " (New Year)", or
+// " ལོ་གསར" ("མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་དང་པོ ཚེས་༡ གཟའ་ལྷག་པ ལོ་གསར", the
+// headline of the day object's bo).
+std::string tibetan_headline(const tsurphu::Day& day,
+                             tsurphu::Script script = tsurphu::Script::latin);
 
-// tibetan_text, and " (New Year)" on a New Year day.
-std::string tibetan_headline(const tsurphu::Day& day);
 // The first line of `tsurphu date`: western_text, ": ", tibetan_headline.
-std::string headline(const tsurphu::Day& day);
-
-// The whole Tibetan date in Tibetan script, on one line, its parts
-// separated by spaces: the year's name with ལོ and the year in Tibetan
-// digits, the month (and ཟླ་ལྷག in an intercalary month), the lunar day (and
-// ཚེས་ལྷག on either day of a doubled one), the weekday, and ལོ་གསར on a New
-// Year day: "མེ་ཕོ་རྟ་ལོ ༢༠༢༦ ཟླ་བ་དང་པོ ཚེས་༡ གཟའ་ལྷག་པ ལོ་གསར".
-std::string tibetan_script_headline(const tsurphu::Day& day);
-
-// tibetan_headline or tibetan_script_headline; headline with the latter
-// after western_text in Tibetan script.
-std::string tibetan_headline(const tsurphu::Day& day, tsurphu::Script script);
-std::string headline(const tsurphu::Day& day, tsurphu::Script script);
+std::string headline(const tsurphu::Day& day, tsurphu::Script script = tsurphu::Script::latin);
 
 // True when the two days carry the same Tibetan date: year, month and its
 // kind, lunar day and its kind, the lunar days omitted within, New Year.
@@ -53,16 +53,15 @@ bool same_tibetan_date(const tsurphu::Day& a, const tsurphu::Day& b);
 // The day's particulars, one labelled line each, in this order: the
 // lunar day omitted within it, the doubled lunar day it is half of, the
 // mansion, yoga, karana, notes and festival.  Lines without a text (the
-// mansion of a Phugpa day, a day without festival) are left out.
+// mansion of a Phugpa day, a day without festival) are left out.  The
+// label and the text are in `script`: in Tibetan the omitted and doubled
+// lines name the lunar day with ཚེས་ཆད, or ཚེས་ལྷག་སྔ་མ and ཚེས་ལྷག་ཕྱི་མ for
+// the first and second of its days, and the notes are joined by the shad.
 struct Detail {
-    std::string_view label;  // "omitted", "doubled", "mansion", ...
+    Label label;  // omitted, doubled, mansion, ...: its words are formats::label's
     std::string text;
 };
-std::vector<Detail> details(const tsurphu::Day& day);
-// The same lines with their texts in `script` (the labels stay English:
-// they are the program's own words).  In Tibetan script the omitted and
-// doubled lines name the lunar day with ཚེས་ཆད or ཚེས་ལྷག, the notes are
-// joined by the shad.
-std::vector<Detail> details(const tsurphu::Day& day, tsurphu::Script script);
+std::vector<Detail> details(const tsurphu::Day& day,
+                            tsurphu::Script script = tsurphu::Script::latin);
 
 }  // namespace formats

@@ -141,53 +141,61 @@ std::vector<Observance> observances_on(const tsurphu::Day& day) {
     return list;
 }
 
-std::string summary(const Observance& o) {
+std::string summary(const Observance& o, tsurphu::Script script) {
+    using tsurphu::Script;
+    const bool english = script == Script::latin;
+    // The observance's name.
     std::string s;
     switch (o.kind) {
         case ObservanceKind::new_year:
-            s = "Losar, New Year of Tibetan year " + std::to_string(o.new_year);
+            s = english ? "Losar, New Year of Tibetan year " + std::to_string(o.new_year)
+                        : std::string(o.label_bo) + " " +
+                              std::string(tsurphu::year_name(o.new_year, script)) + " " +
+                              tsurphu::digits(o.new_year, script);
             break;
         case ObservanceKind::festival:
-            if (o.through != 0) {
+            if (!english) {
+                s = o.label_bo;
+            } else if (o.through != 0) {
                 for (const LongFestival& f : long_festivals)
                     if (f.first == o.lunar_day && f.through == o.through) s = f.name;
-                return s + " (" + ordinal(o.lunar_day) + " to " + ordinal(o.through) +
-                       " lunar day" +
-                       (o.omitted ? ", the " + ordinal(o.lunar_day) + " omitted)" : ")");
+            } else {
+                s = without_full_stop(o.label);
             }
-            s = without_full_stop(o.label);
             break;
         case ObservanceKind::monthly:
-            if (const MonthlyDay* m = monthly_day(o.lunar_day)) s = m->summary;
+            if (!english)
+                s = o.label_bo;
+            else if (const MonthlyDay* m = monthly_day(o.lunar_day))
+                s = m->summary;
             break;
     }
-    s += " (" + ordinal(o.lunar_day) + " lunar day";
-    if (o.kind == ObservanceKind::new_year) s += " of month 1";
-    if (o.omitted) s += ", omitted";
-    return s + ")";
-}
-
-std::string summary(const Observance& o, tsurphu::Script script) {
-    using tsurphu::Script;
-    if (script == Script::latin) return summary(o);
-    std::string s(o.label_bo);
-    if (o.kind == ObservanceKind::new_year) {
-        s += ' ';
-        s += tsurphu::year_name(o.new_year, Script::tibetan);
-        s += ' ';
-        s += tsurphu::digits(o.new_year, Script::tibetan);
+    // Its lunar day (or days), in parentheses.
+    if (english) {
+        if (o.through != 0)
+            return s + " (" + ordinal(o.lunar_day) + " to " + ordinal(o.through) + " lunar day" +
+                   (o.omitted ? ", the " + ordinal(o.lunar_day) + " omitted)" : ")");
+        s += " (" + ordinal(o.lunar_day) + " lunar day";
+        if (o.kind == ObservanceKind::new_year) s += " of month 1";
+        if (o.omitted) s += ", omitted";
+        return s + ")";
     }
     s += " (";
     if (o.kind == ObservanceKind::new_year) {
         s += tsurphu::names(tsurphu::Month{o.new_year, 1, tsurphu::MonthKind::normal, {}, {}, {}},
-                            Script::tibetan)
+                            script)
                  .month;
         s += ' ';
     }
-    s += tsurphu::lunar_day_name(o.lunar_day, Script::tibetan);
+    s += tsurphu::lunar_day_name(o.lunar_day, script);
     if (o.omitted) {
         s += ' ';
-        s += tsurphu::omitted_day_word(Script::tibetan);
+        s += tsurphu::omitted_day_word(script);
+    }
+    // A festival of several lunar days: "ཚེས་༡ ནས་ཚེས་༡༥" (from the 1st to the 15th).
+    if (o.through != 0) {
+        s += " \u0F53\u0F66\u0F0B";
+        s += tsurphu::lunar_day_name(o.through, script);
     }
     return s + ")";
 }

@@ -64,11 +64,10 @@ std::vector<Observance> observances_on(const tsurphu::Day& day);
 // The summary a practitioner reads in a calendar: "Guru Rinpoche day (10th
 // lunar day)", "Full moon (15th lunar day, omitted)", "Losar, New Year of
 // Tibetan year 2026 (1st lunar day of month 1)", "Birth of the Buddha (8th
-// lunar day)", "Demonstration of Miracles (1st to 15th lunar day)".
-std::string summary(const Observance& o);
-// summary(o), or in Tibetan script: "གུ་རུ་ཚེས་བཅུ (ཚེས་༡༠)", "ཉ (ཚེས་༡༥ ཚེས་ཆད)",
-// "ལོ་གསར མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཟླ་བ་དང་པོ ཚེས་༡)", "སྐུ་བལྟམས་པའི་དུས་ཆེན (ཚེས་༨)".
-std::string summary(const Observance& o, tsurphu::Script script);
+// lunar day)", "Demonstration of Miracles (1st to 15th lunar day)"; in
+// Tibetan script "གུ་རུ་ཚེས་བཅུ (ཚེས་༡༠)", "ཉ (ཚེས་༡༥ ཚེས་ཆད)", "ལོ་གསར མེ་ཕོ་རྟ་ལོ ༢༠༢༦
+// (ཟླ་བ་དང་པོ ཚེས་༡)", "ཆོ་འཕྲུལ་དུས་ཆེན (ཚེས་༡ ནས་ཚེས་༡༥)".
+std::string summary(const Observance& o, tsurphu::Script script = tsurphu::Script::latin);
 
 // "1st", "2nd", "3rd", "4th", ..., "21st", "22nd", ..., "30th".
 std::string ordinal(int32_t n);

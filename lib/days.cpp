@@ -9,6 +9,7 @@
 #include "names/entry_texts.h"
 #include "names/festivals.h"
 #include "names/name_tables.h"
+#include "names/sexagenary.h"
 #include "names/text.h"
 
 using namespace tsurphu::core;
@@ -19,22 +20,8 @@ namespace {
 
 using namespace std::chrono;
 
-// "Element-gender-animal" for every element, gender and animal, the names
-// of years and of months.
-constexpr auto sexagenary_names = [] {
-    std::array<ShortText<24>, 5 * 2 * 12> t{};
-    for (size_t e = 0; e < 5; ++e)
-        for (size_t g = 0; g < 2; ++g)
-            for (size_t a = 0; a < 12; ++a)
-                t[(e * 2 + g) * 12 + a] =
-                    joined<24>({five_elements[e], "-", gender_names[g], "-", animal_names[a]});
-    return t;
-}();
-
 std::string_view sexagenary(int32_t e, int32_t g, int32_t a) {
-    return sexagenary_names[static_cast<size_t>((residue(e, 5) * 2 + residue(g, 2)) * 12 +
-                                                residue(a, 12))]
-        .view();
+    return names::sexagenary_en[names::sexagenary_index(e, g, a)].view();
 }
 
 // The parts of a day that depend on its month only: every day of the

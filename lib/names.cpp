@@ -8,6 +8,9 @@
 #include <string>
 
 #include "names/name_tables.h"
+#include "names/entry_texts.h"
+#include "names/sexagenary.h"
+#include "names/stored.h"
 #include "names/tibetan.h"
 
 using namespace tsurphu::core;
@@ -43,32 +46,14 @@ constexpr std::array<std::string_view, 31> practice_days_en = [] {
     return t;
 }();
 
-// The index of `text` in `table`, or -1 ("" and texts of no table).
-template <size_t K>
-int index_of(const std::array<std::string_view, K>& table, std::string_view text) {
-    if (text.empty()) return -1;
-    for (size_t i = 0; i < K; ++i)
-        if (table[i] == text) return static_cast<int>(i);
-    return -1;
-}
-
 // The Tibetan entry at index i of a table, "" for -1.
 template <size_t K, size_t N>
 std::string_view at(const std::array<Text<N>, K>& table, int i) {
     return i < 0 ? std::string_view() : table[static_cast<size_t>(i)].view();
 }
-
-std::string_view sexagenary_bo(const std::array<names::TibetanName, 120>& table, int32_t e,
-                               int32_t g, int32_t a) {
-    return table[static_cast<size_t>((residue(e, 5) * 2 + residue(g, 2)) * 12 + residue(a, 12))]
-        .view();
-}
-
-std::string_view month_name_bo(int32_t year, int32_t month) {
-    if (month < 1 || month > 12) return {};
-    return sexagenary_bo(names::month_names_bo,
-                         month_element(month, year_element(year), year_gender(year)),
-                         month_gender(month), month_animal(month));
+template <size_t K>
+std::string_view at(const std::array<std::string_view, K>& table, int i) {
+    return i < 0 ? std::string_view() : table[static_cast<size_t>(i)];
 }
 
 bool in_month(int32_t m) {
@@ -78,14 +63,70 @@ bool in_lunar_month(int32_t d) {
     return d >= 1 && d <= 30;
 }
 
-// "Fire-Earth" as indices into four_elements; "" and other texts give nothing.
-std::string_view element_pair_bo(std::string_view pair) {
-    const size_t dash = pair.find('-');
-    if (dash == std::string_view::npos) return {};
-    const int a = index_of(four_elements, pair.substr(0, dash));
-    const int b = index_of(four_elements, pair.substr(dash + 1));
-    if (a < 0 || b < 0) return {};
-    return names::element_pairs_bo[static_cast<size_t>(a)][static_cast<size_t>(b)].view();
+// One function for each kind of name, given its index and the script: the
+// English or Wylie of names/name_tables.h, or its Tibetan form.
+
+std::string_view sexagenary_name(int32_t e, int32_t g, int32_t a, bool year, Script script) {
+    const size_t i = names::sexagenary_index(e, g, a);
+    if (script == Script::latin) return names::sexagenary_en[i].view();
+    return (year ? names::year_names_bo : names::month_names_bo)[i].view();
+}
+
+std::string_view month_name(int32_t year, int32_t month, Script script) {
+    if (!in_month(month)) return {};
+    return sexagenary_name(month_element(month, year_element(year), year_gender(year)),
+                           month_gender(month), month_animal(month), false, script);
+}
+
+// A kind of name: its English or Wylie table and its Tibetan one, both
+// indexed alike; the entry at index i in `script` ("" for -1).
+template <size_t K, size_t N>
+struct NameKind {
+    const std::array<std::string_view, K>& latin;
+    const std::array<Text<N>, K>& tibetan;
+
+    std::string_view operator()(int i, Script script) const {
+        return script == Script::latin ? at(latin, i) : at(tibetan, i);
+    }
+};
+template <size_t K, size_t N>
+NameKind(const std::array<std::string_view, K>&, const std::array<Text<N>, K>&) -> NameKind<K, N>;
+
+const NameKind mansion_name{mansion_names, names::mansions_bo};
+const NameKind yoga_name{yoga_names, names::yogas_bo};
+const NameKind karana_name{karana_names, names::karanas_bo};
+const NameKind animal_name{animal_names, names::animals_bo};
+const NameKind trigram_name{trigram_names, names::trigrams_bo};
+const NameKind element_name{five_elements, names::five_elements_bo};
+
+// The element pair of weekday and mansion, index a * 4 + b of elements a, b.
+std::string_view element_pair_name(int i, Script script) {
+    if (i < 0) return {};
+    const auto a = static_cast<size_t>(i / 4), b = static_cast<size_t>(i % 4);
+    if (script == Script::tibetan) return names::element_pairs_bo[a][b].view();
+    const std::string_view pair = entry_texts::element_pair[a][b].view();
+    return pair.substr(0, pair.size() - 2);  // less "; "
+}
+
+std::string_view day_kind_name(DayKind kind, Script script) {
+    if (kind == DayKind::normal) return {};
+    if (script == Script::tibetan) return names::doubled_day_bo.view();
+    return kind == DayKind::first ? "first of two days" : "second of two days";
+}
+
+// The indices of the names a day carries as views into the tables: by
+// their address (names::index_by_address), never by their text.
+int mansion_index(const Day& day) {
+    return names::index_by_address(names::mansion_store, day.mansion);
+}
+int yoga_index(const Day& day) {
+    return names::index_by_address(names::yoga_store, day.yoga);
+}
+int karana_index(const Day& day) {
+    return names::index_by_address(names::karana_store, day.karana);
+}
+int element_pair_index(const Day& day) {
+    return names::index_by_address(entry_texts::element_pair[0].data(), 16, day.element_pair);
 }
 
 }  // namespace
@@ -102,62 +143,50 @@ std::optional<Script> parse_script(std::string_view text) noexcept {
 
 std::string_view year_name(int32_t year, Script script) noexcept {
     if (script == Script::latin) return year_name(year);
-    return sexagenary_bo(names::year_names_bo, year_element(year), year_gender(year),
-                         year_animal(year));
+    return sexagenary_name(year_element(year), year_gender(year), year_animal(year), true, script);
 }
 
 Names names(const Day& day, Script script) noexcept {
     Names n;
     const bool month_ok = in_month(day.month), day_ok = in_lunar_month(day.lunar_day);
-    const auto weekday = day.weekday.c_encoding() % 7;
-    if (script == Script::latin) {
-        n.year_name = day.year_name;
-        n.month_name = day.month_name;
-        if (month_ok) n.month = months_en[static_cast<size_t>(day.month)].view();
-        if (day.month_kind != MonthKind::normal) n.month_kind = name(day.month_kind);
-        n.weekday = weekday_full_names[weekday_index_from_sunday(weekday)];
-        if (day_ok) n.lunar_day = lunar_days_en[static_cast<size_t>(day.lunar_day)].view();
-        if (day.day_kind == DayKind::first) n.day_kind = "first of two days";
-        if (day.day_kind == DayKind::second) n.day_kind = "second of two days";
-        if (day.losar) n.new_year = "New Year";
-        n.mansion = day.mansion;
-        n.yoga = day.yoga;
-        n.karana = day.karana;
-        n.element_pair = day.element_pair;
-        n.day_animal = day.day_animal;
-        n.trigram = day.trigram;
-        n.solar_element = day.solar_element;
-        n.solar_animal = day.solar_animal;
-        n.chinese_mansion = day.chinese_mansion;
-        n.festival = day.festival;
-        n.notes = day.notes;
-        return n;
-    }
-    n.year_name = year_name(day.tibetan_year, Script::tibetan);
-    n.month_name = month_name_bo(day.tibetan_year, day.month);
-    if (month_ok) n.month = names::months_bo[static_cast<size_t>(day.month - 1)].view();
-    if (day.month_kind == MonthKind::intercalary) n.month_kind = names::intercalary_bo.view();
-    n.weekday = names::weekdays_bo[weekday].view();
-    if (day_ok) n.lunar_day = names::lunar_days_bo[static_cast<size_t>(day.lunar_day)].view();
-    if (day.day_kind != DayKind::normal) n.day_kind = names::doubled_day_bo.view();
-    if (day.losar) n.new_year = names::new_year_bo.view();
-    n.mansion = at(names::mansions_bo, index_of(mansion_names, day.mansion));
-    n.yoga = at(names::yogas_bo, index_of(yoga_names, day.yoga));
-    n.karana = at(names::karanas_bo, index_of(karana_names, day.karana));
-    n.element_pair = element_pair_bo(day.element_pair);
-    n.day_animal = at(names::animals_bo, index_of(animal_names, day.day_animal));
-    n.trigram = at(names::trigrams_bo, index_of(trigram_names, day.trigram));
-    n.solar_element = at(names::five_elements_bo, index_of(five_elements, day.solar_element));
-    n.solar_animal = at(names::animals_bo, index_of(animal_names, day.solar_animal));
+    // The names the day carries are its English and Wylie: in Latin script
+    // they are given as they are (a day a caller made keeps its own), in
+    // Tibetan the entry of the same index.
+    const bool latin = script == Script::latin;
+    const auto carried = [latin](std::string_view own, std::string_view tibetan) {
+        return latin ? own : tibetan;
+    };
+    const auto b = lunar_day_count(day.month, day.lunar_day);
+    n.year_name = carried(day.year_name, year_name(day.tibetan_year, script));
+    n.month_name = carried(day.month_name, month_name(day.tibetan_year, day.month, script));
+    const MonthNames m =
+        names(Month{day.tibetan_year, day.month, day.month_kind, {}, {}, {}}, script);
+    n.month = m.month;
+    n.month_kind = m.kind;
+    n.weekday = weekday_name(day.weekday, script);
+    n.lunar_day = lunar_day_name(day.lunar_day, script);
+    n.day_kind = day_kind_name(day.day_kind, script);
+    if (day.losar) n.new_year = latin ? "New Year" : names::new_year_bo.view();
+    n.mansion = carried(day.mansion, mansion_name(mansion_index(day), script));
+    n.yoga = carried(day.yoga, yoga_name(yoga_index(day), script));
+    n.karana = carried(day.karana, karana_name(karana_index(day), script));
+    n.element_pair = carried(day.element_pair, element_pair_name(element_pair_index(day), script));
+    n.day_animal = carried(day.day_animal,
+                           month_ok && day_ok ? animal_name(day_animal(b), script) : "");
+    n.trigram = carried(day.trigram, month_ok && day_ok ? trigram_name(day_trigram(b), script) : "");
+    n.solar_element = carried(day.solar_element, element_name(civil_element(day.julian_day), script));
+    n.solar_animal = carried(day.solar_animal, animal_name(civil_animal(day.julian_day), script));
     n.chinese_mansion = day.chinese_mansion;
-    if (!day.festival.empty() && month_ok && day_ok)
-        n.festival =
-            names::festivals_bo[static_cast<size_t>(day.month)][static_cast<size_t>(day.lunar_day)]
-                .view();
-    if (!day.notes.empty() && month_ok && day_ok)
-        n.notes =
-            names::notes_bo[static_cast<size_t>(day.month - 1)][static_cast<size_t>(day.lunar_day)]
-                .view();
+    // The festival and the notes stand where the day carries them (a day
+    // of the delayed half of a doubled month, or of Phugpa, has none).
+    if (!day.festival.empty())
+        n.festival = carried(day.festival, festival(day.month, day.lunar_day, script));
+    if (!day.notes.empty())
+        n.notes = carried(day.notes, month_ok && day_ok
+                                         ? names::notes_bo[static_cast<size_t>(day.month - 1)]
+                                                          [static_cast<size_t>(day.lunar_day)]
+                                                              .view()
+                                         : "");
     return n;
 }
 
@@ -177,16 +206,14 @@ std::vector<std::string_view> note_list(const Day& day, Script script) {
 
 MonthNames names(const Month& month, Script script) noexcept {
     MonthNames n;
-    const bool ok = in_month(month.month);
-    if (script == Script::latin) {
-        n.name = month.name;
-        if (ok) n.month = months_en[static_cast<size_t>(month.month)].view();
-        if (month.kind != MonthKind::normal) n.kind = name(month.kind);
-        return n;
+    n.name = month_name(month.year, month.month, script);
+    if (in_month(month.month)) {
+        const auto i = static_cast<size_t>(month.month);
+        n.month = script == Script::latin ? months_en[i].view() : names::months_bo[i - 1].view();
     }
-    n.name = month_name_bo(month.year, month.month);
-    if (ok) n.month = names::months_bo[static_cast<size_t>(month.month - 1)].view();
-    if (month.kind == MonthKind::intercalary) n.kind = names::intercalary_bo.view();
+    // Tibetan names the first half of a doubled month only (ཟླ་ལྷག).
+    if (month.kind == MonthKind::intercalary || (script == Script::latin && month.kind != MonthKind::normal))
+        n.kind = script == Script::latin ? name(month.kind) : names::intercalary_bo.view();
     return n;
 }
 

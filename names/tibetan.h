@@ -37,9 +37,9 @@ inline constexpr auto genders_bo = tibetan_table(genders_wylie);
 inline constexpr auto animals_bo = tibetan_table(animals_wylie);
 inline constexpr auto weekdays_bo = tibetan_table(weekdays_wylie);
 inline constexpr auto months_bo = tibetan_table(months_wylie);
-inline constexpr auto mansions_bo = tibetan_table(mansion_names);
-inline constexpr auto yogas_bo = tibetan_table(yoga_names);
-inline constexpr auto karanas_bo = tibetan_table(karana_names);
+inline constexpr auto mansions_bo = tibetan_table(mansion_wylie);
+inline constexpr auto yogas_bo = tibetan_table(yoga_wylie);
+inline constexpr auto karanas_bo = tibetan_table(karana_wylie);
 inline constexpr auto trigrams_bo = tibetan_table(trigram_names);
 
 inline constexpr TibetanName year_word_bo = ewts::tibetan<name_room>(year_word_wylie);

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "names/stored.h"
+
 namespace tsurphu::core {
 
 namespace names {
@@ -72,13 +74,13 @@ inline constexpr std::array<MonthlyName, 6> monthly_days_wylie = {{
 
 // --- lunar mansions, yogas, karanas, trigrams ----------------------------------
 
-inline constexpr std::array<std::string_view, 27> mansion_names = {
+inline constexpr std::array<std::string_view, 27> mansion_wylie = {
     "tha skar", "bra nye", "smin drug",   "snar ma",     "mgo",         "lag",      "nabs so",
     "rgyal",    "skag",    "mchu",        "gre",         "dbo",         "me bzhi",  "nag pa",
     "sa ri",    "sa ga",   "lha mtshams", "snron",       "snrubs",      "chu stod", "chu smad",
     "gro zhin", "mon gre", "mon gru",     "khrums stod", "khrums smad", "nam gru"};
 
-inline constexpr std::array<std::string_view, 27> yoga_names = {
+inline constexpr std::array<std::string_view, 27> yoga_wylie = {
     "rnam sel",    "mdza' bo",   "tshe dang ldan pa", "skal bzang", "dge byed",   "shin tu 'grams",
     "las bzang",   "'dzin byed", "zug rngu",          "'grams",     "'phel",      "brtan pa",
     "yongs bsnun", "dga' ba",    "rdo rje",           "dngos grub", "phan tshun", "mchog can",
@@ -86,9 +88,20 @@ inline constexpr std::array<std::string_view, 27> yoga_names = {
     "tshangs pa",  "dbang po",   "'khon 'dzin"};
 
 // The seven movable karanas, then the four fixed ones (7 to 10).
-inline constexpr std::array<std::string_view, 11> karana_names = {
+inline constexpr std::array<std::string_view, 11> karana_wylie = {
     "gdab pa", "byis pa",    "rigs can",  "til rdung",  "khyim skyes", "tshong ba",
     "vishti",  "mi sdug pa", "bkra shis", "rkang bzhi", "klu"};
+
+// The same names kept side by side, and the tables of views into them that
+// the days carry (by whose address names::index_by_address finds the
+// index).  The Tibetan forms are built from the literals above: a view
+// into a table cannot be read while the compiler checks pointers.
+inline constexpr auto mansion_store = stored<24>(mansion_wylie);
+inline constexpr auto yoga_store = stored<24>(yoga_wylie);
+inline constexpr auto karana_store = stored<24>(karana_wylie);
+inline constexpr auto mansion_names = views_of(mansion_store);
+inline constexpr auto yoga_names = views_of(yoga_store);
+inline constexpr auto karana_names = views_of(karana_store);
 
 inline constexpr std::array<std::string_view, 8> trigram_names = {"zon",  "li",   "khon", "dwa",
                                                                   "khen", "kham", "gin",  "zin"};

@@ -246,7 +246,7 @@ std::string day_page(year_month_day date, const PageContext& c) {
     out += "\n<dl>";
     for (const formats::Detail& detail : formats::details(day)) {
         out += "<dt>";
-        append_escaped(out, detail.label);
+        append_escaped(out, formats::label(detail.label, tsurphu::Script::latin));
         out += "</dt><dd>";
         append_escaped(out, detail.text);
         out += "</dd>";

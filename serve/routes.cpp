@@ -121,7 +121,10 @@ Reply feed(const Target& t, const RequestContext& c) {
     // `only=` (the observances chosen) joins these when the export has it.
     allow_only(t, "/feeds/observances.ics", {"tradition", "lang", "from", "to"});
     const tsurphu::Options o = options_of(t);
-    const tsurphu::Script script = feed_script(lang_of(t));
+    // lang=en+bo: each summary and description in both scripts.
+    const auto lang = t.param("lang");
+    const bool both_scripts = lang && *lang == "en+bo";
+    const tsurphu::Script script = both_scripts ? tsurphu::Script::latin : feed_script(lang_of(t));
     const sys_days first = tsurphu::first_day(o.tradition);
     // iCalendar's dates end with the year 9999.
     const sys_days last = std::min(tsurphu::last_day(o.tradition), sys_days{exports::last_ics_date});
@@ -147,7 +150,7 @@ Reply feed(const Target& t, const RequestContext& c) {
     }
     std::string body;
     exports::write_events(exports::EventFormat::ics, from, to, o, script, c.stamp,
-                          [&body](std::string_view bytes) { body += bytes; });
+                          [&body](std::string_view bytes) { body += bytes; }, {}, both_scripts);
     // The time stamps are those of today (see server.cpp).
     return {200, std::string(ics_type), std::move(body), Lifetime::today};
 }

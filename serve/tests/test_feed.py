@@ -48,6 +48,15 @@ class FeedTest(unittest.TestCase):
         self.assertTrue(all(any("\u0f00" <= ch <= "\u0fff" for ch in summary)
                             for _, _, summary in tibetan.values()))
 
+    def test_feed_in_both_scripts_is_the_export(self):
+        span = ["--from", "2026-01-01", "--to", "2026-03-31"]
+        status, _, body = self.server.get(
+            "/feeds/observances.ics?from=2026-01-01&to=2026-03-31&lang=en%2Bbo")
+        code, out, err = run(["export", "events", *span, "--lang", "en+bo"])
+        self.assertEqual((status, code), (200, 0), err)
+        self.assertEqual(body, out)
+        self.assertEqual(list(events(body)), list(events(run(["export", "events", *span])[1])))
+
     def test_span_is_the_export(self):
         for tradition, start, end in [("tsurphu", "2026-01-01", "2026-12-31"),
                                       ("phugpa", "2024-02-01", "2025-03-31"),

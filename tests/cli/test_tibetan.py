@@ -29,6 +29,33 @@ def reference():
 
 
 REF, ORDINALS = reference()
+
+
+def label_wylie(english):
+    """The Wylie of a label of "Labels and short words": a row may give
+    several, "Tsurphu tradition / Phugpa tradition" and "mtshur lugs / phug
+    lugs"."""
+    for key, wylie in REF.items():
+        keys, words = key.split(" / "), wylie.split(" / ")
+        if english in keys and len(keys) == len(words):
+            return words[keys.index(english)]
+    raise KeyError(english)
+
+
+# The English label of each line of `date` and its row in the reference.
+DATE_LABELS = {"cycle": "the sixty-year cycle; year N of the cycle", "omitted": None,
+               "doubled": None, "mansion": "mansion", "yoga": "yoga", "karana": "karana",
+               "notes": "notes", "festival": "festival"}
+
+
+def date_label_bo(english):
+    if english == "omitted":
+        return tibetan(REF["an omitted lunar day"])
+    if english == "doubled":
+        return tibetan(REF["a doubled lunar day"])
+    if english == "cycle":
+        return tibetan(REF[DATE_LABELS["cycle"]].split(";")[0])
+    return tibetan(label_wylie(english))
 # The reference's two names of the tables spelled otherwise than written.
 SPELLED = {"vishti": "biSh+Ti", "gro zhin": "gro bzhin"}
 
@@ -151,28 +178,45 @@ class LangOption(CommandTest):
         return json.loads(self.run_ok(["date", date, "--json", *args]).out)
 
     def test_date_in_tibetan_script(self):
-        for date in ("2026-02-18", "2026-02-24", "2021-10-28", "2022-05-09"):
+        for date in ("2026-02-18", "2026-02-24", "2021-10-28", "2022-05-09", "2027-01-12",
+                     "2027-01-13"):
             with self.subTest(date=date):
                 d = self.day(date)
                 lines = self.run_ok(["date", date, "--lang", "bo"]).out.splitlines()
                 en = self.run_ok(["date", date]).out.splitlines()
-                # The cycle and royal year are told in the English text only.
-                en = [l for l in en if not l.startswith("  cycle:")]
                 western = en[0].split(": ")[0]
                 self.assertEqual(lines[0], western + ": " + expected_bo(d)["headline"])
-                # The same labelled lines, their texts in Tibetan.
-                self.assertEqual([l.split(":")[0] for l in lines[1:]],
-                                 [l.split(":")[0] for l in en[1:]])
-                for line in lines[1:]:
-                    label, text = line.split(":", 1)
+                # Line for line the English labels, in Tibetan, each closed
+                # by the shad, the texts in the column after them.
+                self.assertEqual(len(lines), len(en))
+                for line, line_en in zip(lines[1:], en[1:]):
+                    label_en = line_en.split(":")[0].strip()
+                    label, text = line.strip().split(SHAD, 1)
+                    self.assertEqual(label, date_label_bo(label_en), line)
+                    # The texts start in the English text's column.
+                    start = len(line) - len(text.lstrip())
+                    self.assertEqual(columns(line[:start]), 12, line)
+                    self.assertNotEqual(line_en[12], " ", line_en)
                     text = text.strip()
-                    if label.strip() in expected_bo(d) and label.strip() != "notes":
-                        self.assertEqual(text, expected_bo(d)[label.strip()], line)
-                    if label.strip() == "notes":
+                    if label_en in expected_bo(d) and label_en != "notes":
+                        self.assertEqual(text, expected_bo(d)[label_en], line)
+                    if label_en == "notes":
                         self.assertEqual(text, (SHAD + " ").join(expected_bo(d)["notes"]))
-                    if label.strip() == "omitted":
+                    if label_en == "omitted":
                         self.assertEqual(text, tibetan(f"tshes {d['omitted'][0]}") + " " +
                                          tibetan(REF["an omitted lunar day"]))
+                    if label_en == "doubled":
+                        first, second = REF["the first / the second of a doubled lunar day"] \
+                            .split(" / ")
+                        self.assertEqual(text, tibetan(f"tshes {d['lunar_day']}") + " " + tibetan(
+                            first if d["day_kind"] == "first" else second))
+                    if label_en == "cycle":
+                        self.assertEqual(text, tibetan("rab byung") + "\u0f0b" +
+                                         number(d["rabjung"]) + " " +
+                                         tibetan("rab byung gi lo") + "\u0f0b" +
+                                         number(d["rabjung_year"]) + SHAD + " " +
+                                         tibetan(REF["royal year"]) + "\u0f0b" +
+                                         number(d["royal_year"]))
 
     def test_the_environment_chooses_the_default(self):
         en = self.run_ok(["date", "2026-02-18"]).out
@@ -212,7 +256,13 @@ class LangOption(CommandTest):
                 bo = self.run_ok(["month", month, "--lang", "bo"]).out.split("\n\n")[0]
                 bo = bo.splitlines()
                 self.assertEqual(len(en), len(bo))
-                self.assertEqual(en[0], bo[0])  # the western month's title
+                # The western month's title after the calendar's name, both
+                # centred over the grid.
+                title = tibetan(REF["Tibetan calendar"]) + SHAD + " " + en[0].strip()
+                self.assertEqual(bo[0].strip(), title)
+                width = 2 * (len(en[0]) - len(en[0].lstrip())) + len(en[0].strip())
+                self.assertLessEqual(abs(2 * (len(bo[0]) - len(bo[0].lstrip())) + columns(title)
+                                         - width), 1)
                 names = bo[1].split()
                 self.assertEqual(names, [tibetan(REF[w].split(" ", 1)[1]) for w in (
                     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
@@ -246,12 +296,33 @@ class LangOption(CommandTest):
         out = self.run_ok(["western", "2022", "4", "9", "--lang", "bo"]).out.splitlines()
         self.assertEqual(len(out), 2)
         for line, day in zip(out, d):
-            self.assertTrue(line.startswith(expected_bo(day)["headline"] + ": "), line)
+            self.assertTrue(line.startswith(expected_bo(day)["headline"] + SHAD + " "), line)
+        # --royal: the royal year the reader gave stands on the line.
+        out = self.run_ok(["western", "2154", "1", "1", "--royal", "--lang", "bo"]).out
+        self.assertTrue(out.endswith("(" + tibetan(REF["royal year"]) + " " + number(2154) +
+                                     ")\n"), out)
         out = self.run_ok(["losar", "2025", "2026", "--lang", "bo"]).out.splitlines()
-        self.assertEqual(out[1], tibetan("me pho rta lo") + " " + number(2026) +
-                         ": Wed 18 Feb 2026")
+        cycle = (tibetan("rab byung") + "\u0f0b" + number(17) + " " + tibetan("rab byung gi lo") +
+                 "\u0f0b" + number(40) + SHAD + " " + tibetan(REF["royal year"]) + "\u0f0b" +
+                 number(2153))
+        self.assertEqual(out[1], tibetan("me pho rta lo") + " " + number(2026) + " (" + cycle +
+                         ")" + SHAD + " Wed 18 Feb 2026")
         self.assertTrue(out[0].startswith(tibetan("shing mo sbrul lo") + " " + number(2025) +
-                                          ": Fri 28 Feb 2025 ("), out[0])
+                                          " ("), out[0])
+        self.assertIn(SHAD + " Fri 28 Feb 2025 (" + tibetan("tshes 1") + " " +
+                      tibetan(REF["an omitted lunar day"]) + SHAD + " ", out[0])
+
+    def test_losar_compare_in_tibetan(self):
+        out = self.run_ok(["losar", "2030", "2031", "--compare", "--lang", "bo"]).out
+        lines = out.splitlines()
+        tsurphu, phugpa = (tibetan(w) for w in
+                           REF["Tsurphu tradition / Phugpa tradition"].split(" / "))
+        alike = tibetan(REF["the two traditions name this day alike / otherwise"].split(" / ")[0])
+        self.assertEqual(lines[0], tibetan("lcags pho khyi lo") + " " + number(2030) + SHAD + " " +
+                         tsurphu + " Sun 3 Feb 2030" + SHAD + " " + phugpa + " Tue 5 Mar 2030 (" +
+                         tibetan("zhag") + "\u0f0b" + number(30) + "\u0f0b" + tibetan("rjes") + ")")
+        self.assertEqual(lines[1], tibetan("lcags mo phag lo") + " " + number(2031) + SHAD + " " +
+                         alike + SHAD + " Sat 22 Feb 2031")
 
 
 def practice_wylie(lunar_day):
@@ -315,17 +386,57 @@ class ExportsInTibetan(CommandTest):
                     number(year) + " (" + tibetan("zla ba dang po") + " " + tibetan("tshes 1") +
                     ")")
             elif kind == "festival":
-                want = tibetan(festival_wylie(str(events["en"][events["bo"].index(e)]["SUMMARY"])))
+                summary_en = str(events["en"][events["bo"].index(e)]["SUMMARY"])
+                want = tibetan(festival_wylie(summary_en))
+                # A festival of several lunar days: from (nas) the first to the last.
+                through = re.search(r"to (\d+)\w\w lunar day", summary_en)
+                if through:
+                    tail += " " + tibetan("nas") + "\u0f0b" + tibetan(f"tshes {through.group(1)}")
                 want += " (" + tail + ")"
             else:
                 want = tibetan(practice_wylie(lunar)) + " (" + tail + ")"
             self.assertEqual(summary, want, uid)
-            # The description: the Tibetan date of each civil day.
-            self.assertIn(expected_bo(d)["headline"], str(e["DESCRIPTION"]))
+            # The description: the Tibetan date of each civil day, its
+            # labels Tibetan and closed by the shad.
+            description = str(e["DESCRIPTION"])
+            self.assertIn(expected_bo(d)["headline"], description)
+            if d["mansion"]:
+                self.assertIn("\n" + tibetan(REF["mansion"]) + SHAD + " " + bo(d["mansion"]),
+                              description)
+            self.assertFalse(re.search(r"[A-Za-z]{3,}", re.sub(
+                r"\b(Mon|Tue|Wed|Thu|Fri|Sat|Sun) \d+ [A-Z][a-z]{2} \d{4}", "", description)),
+                description)
+            self.assertEqual(e["CATEGORIES"].cats, [tibetan(REF[{
+                "losar": "New Year", "festival": "festival"}.get(kind, "practice day")])])
             self.assertFalse(re.search(r"[A-Za-z]{3,}", summary), summary)
             seen.add(kind)
         self.assertEqual(seen, {"losar", "festival", "medicine-buddha-tara", "guru-rinpoche",
                                 "full-moon", "dakini", "protector", "new-moon"})
+        tsurphu = tibetan(REF["Tsurphu tradition / Phugpa tradition"].split(" / ")[0])
+        self.assertEqual(str(cals["bo"]["X-WR-CALNAME"]),
+                         tibetan(REF["Tibetan calendar"]) + " (" + tsurphu + ")")
+
+    def test_events_in_both_scripts_with_the_same_uids(self):
+        import icalendar
+        env = {"SOURCE_DATE_EPOCH": "0"}
+        cals = {lang: icalendar.Calendar.from_ical(self.run_ok(
+            ["export", "events", *self.SPAN, "--lang", lang], env=env).out)
+            for lang in ("en", "bo", "en+bo")}
+        events = {lang: list(c.walk("VEVENT")) for lang, c in cals.items()}
+        self.assertEqual([str(e["UID"]) for e in events["en+bo"]],
+                         [str(e["UID"]) for e in events["en"]])
+        for en, bo, both in zip(events["en"], events["bo"], events["en+bo"]):
+            self.assertEqual(str(both["SUMMARY"]), str(en["SUMMARY"]) + " \u00b7 " +
+                             str(bo["SUMMARY"]))
+            self.assertEqual(str(both["DESCRIPTION"]), str(en["DESCRIPTION"]) + "\n\n" +
+                             str(bo["DESCRIPTION"]))
+            self.assertEqual(both["CATEGORIES"].cats, en["CATEGORIES"].cats +
+                             bo["CATEGORIES"].cats)
+        self.assertEqual(str(cals["en+bo"]["X-WR-CALNAME"]), str(cals["en"]["X-WR-CALNAME"]) +
+                         " \u00b7 " + str(cals["bo"]["X-WR-CALNAME"]))
+        self.assert_usage_error(["export", "events", *self.SPAN, "--lang", "bo+en"],
+                                "--lang: unknown language 'bo+en' (use en, bo or en+bo)",
+                                "export events")
 
 
 if __name__ == "__main__":

@@ -40,7 +40,7 @@ check "--help --json --lang --output --royal --tradition" tsurphu western 2026 5
 check "--help --json --lang --output --royal --tradition" tsurphu western 2026 5 10 --delayed --
 check "--compare --help --json --lang --monday --output --tradition" tsurphu month --
 check "--compare --help --json --lang --monday --output --tradition -3" tsurphu month -
-check "--help --monday --output --tradition" tsurphu year 2026 --
+check "--help --lang --monday --output --tradition" tsurphu year 2026 --
 check "--compare --help --json --lang --output --royal --tradition" tsurphu losar 2026 --
 check "--compare --help --json --lang" tsurphu date -o day.txt --tradition phugpa --
 check "--dir --help" tsurphu calendar 2013 2014 --
@@ -65,6 +65,8 @@ check "phugpa tsurphu" tsurphu date --tradition ""
 check "phugpa" tsurphu losar 2026 2030 --tradition p
 check "bo en" tsurphu date --lang ""
 check "bo" tsurphu month --lang b
+check "bo en en+bo" tsurphu export events --lang ""
+check "bo en" tsurphu export days --lang ""
 check "tsurphu" tsurphu export days --tradition = ts
 check "calendar date export help losar month new-years print serve terms western year" tsurphu help ""
 check "days events" tsurphu help export ""

@@ -18,6 +18,9 @@ rm -rf "$debs"
 mkdir -p "$debs"
 "${CPACK_COMMAND:-cpack}" -G DEB -B "$debs" --config "$TSURPHU_BUILD/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
+# No warning of its own or of dpkg-shlibdeps (such as the Python module's
+# missing soname: an extension module has none).
+if grep -i 'warning' "$work/cpack.log" >&2; then fail "cpack -G DEB warns"; fi
 rm -rf "$debs/_CPack_Packages"
 
 V=$TSURPHU_VERSION

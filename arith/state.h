@@ -41,6 +41,9 @@
 //                                                   tsurphu_last_error on the failing thread.
 //   started             serve/server.cpp            The start of the request the server thread is
 //                                                   answering, for its log line.
+//   both (local)        export/writers.cpp          in_scripts' copy of an event with both scripts
+//                                                   on, handed back by reference: one per thread,
+//                                                   as the exports' workers run side by side.
 //
 // Process-wide: one for the process.
 //

@@ -22,6 +22,10 @@
 #include "app/terminal.h"
 #include "output/unfinished_files.h"
 
+using namespace tsurphu::core;
+
+namespace tsurphu::app {
+
 namespace {
 
 constexpr size_t input_size = 4096;  // bytes taken from fd 0 at a time
@@ -274,3 +278,5 @@ bool read_numbers(int32_t* const values[], int count) {
         return true;
     }
 }
+
+}  // namespace tsurphu::app

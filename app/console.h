@@ -14,7 +14,7 @@
 
 #include "arith/diagnostics.h"
 
-using namespace tsurphu::core;
+namespace tsurphu::app {
 
 inline constexpr int key_end = -1;   // no further key can ever be read
 inline constexpr int key_none = -2;  // poll_key: no key is waiting
@@ -37,17 +37,17 @@ void con_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void con_flush();
 // The sink that shows the calculation's messages on the console and reads
 // the key they wait for; the menu program installs it.
-DiagnosticSink& console_sink();
+core::DiagnosticSink& console_sink();
 // Installs console_sink() on the calling thread for its lifetime.
 class ConsoleDiagnostics {
   public:
-    ConsoleDiagnostics() noexcept : previous_(set_diagnostic_sink(&console_sink())) {}
-    ~ConsoleDiagnostics() { set_diagnostic_sink(previous_); }
+    ConsoleDiagnostics() noexcept : previous_(core::set_diagnostic_sink(&console_sink())) {}
+    ~ConsoleDiagnostics() { core::set_diagnostic_sink(previous_); }
     ConsoleDiagnostics(const ConsoleDiagnostics&) = delete;
     ConsoleDiagnostics& operator=(const ConsoleDiagnostics&) = delete;
 
   private:
-    DiagnosticSink* previous_;
+    core::DiagnosticSink* previous_;
 };
 
 // One answer line for a prompt that asks for `count` values (1..3): reads
@@ -65,3 +65,5 @@ inline bool read_three_numbers(int32_t& a, int32_t& b, int32_t& c) {
     int32_t* const v[] = {&a, &b, &c};
     return read_numbers(v, 3);
 }
+
+}  // namespace tsurphu::app

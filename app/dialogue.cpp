@@ -5,6 +5,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::app {
+
 namespace {
 
 constexpr int32_t first_year = 1852;  // the epoch year ...
@@ -46,3 +48,5 @@ const char* epoch_heading(const RunState& s) {
 const char* weekday_name(int32_t i) {
     return i >= 0 && i < static_cast<int32_t>(weekday_names.size()) ? weekday_names[i] : "";
 }
+
+}  // namespace tsurphu::app

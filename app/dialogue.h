@@ -7,6 +7,8 @@
 
 #include "output/run_state.h"
 
+namespace tsurphu::app {
+
 // A Tibetan date as the dialogues hold it (tib_day, tib_month, tib_year).
 struct TibDate {
     int32_t day = 0;
@@ -34,3 +36,5 @@ TibDate next_month(const RunState& s, TibDate d);
 // tables.
 const char* epoch_heading(const RunState& s);
 const char* weekday_name(int32_t i);
+
+}  // namespace tsurphu::app

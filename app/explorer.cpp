@@ -17,6 +17,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::app {
+
 namespace {
 
 // Month names by corrected month c: entry |c| - 2, plus 12 when that is
@@ -323,3 +325,5 @@ void calendar_cycle(RunState& s) {
         }
     }
 }
+
+}  // namespace tsurphu::app

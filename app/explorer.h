@@ -4,6 +4,10 @@
 
 #include "output/run_state.h"
 
+namespace tsurphu::app {
+
 void calendar_cycle(RunState& s);
 // Creates (or empties) report.dat and keeps it in report_file.
 void open_report();
+
+}  // namespace tsurphu::app

@@ -17,6 +17,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::app {
+
 namespace {
 
 // Shows the failure of a write; false when the run must end.
@@ -59,3 +61,5 @@ void calc_new_years(RunState& s) {
     if (!read_year_range(s, finish)) return;
     reported(write_new_year_list(s, s.tib_year, finish, "years.dat", show_progress));
 }
+
+}  // namespace tsurphu::app

@@ -5,7 +5,11 @@
 
 #include "output/run_state.h"
 
+namespace tsurphu::app {
+
 // Menu item 2: one calendar file ts_NNNN.txt per Tibetan year of a range.
 void print_calendar(RunState& s);
 // Menu item 5: years.dat, the New Year list.
 void calc_new_years(RunState& s);
+
+}  // namespace tsurphu::app

@@ -4,9 +4,11 @@
 
 #include "arith/lists.h"
 
-using namespace tsurphu::core;
+namespace tsurphu::app {
 
 // "%ld; %ld, %ld, %ld, %ld\n" on the console
-void print_gen(const List5& list);
+void print_gen(const core::List5& list);
 // "%ld; %ld, %ld, %ld, %ld, %ld - %f\n", the position in degrees
-void print_list_deg(const List6& list, int32_t r4, int32_t r5);
+void print_list_deg(const core::List6& list, int32_t r4, int32_t r5);
+
+}  // namespace tsurphu::app

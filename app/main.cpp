@@ -5,6 +5,6 @@
 #include "cli/command.h"
 
 int main(int argc, char** argv) {
-    if (argc <= 1) return run_menu();
+    if (argc <= 1) return tsurphu::app::run_menu();
     return cli::run_commands(argc, argv);
 }

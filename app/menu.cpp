@@ -10,6 +10,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::app {
+
 namespace {
 
 void show_menu() {
@@ -66,3 +68,5 @@ int run_menu() {
         }
     }
 }
+
+}  // namespace tsurphu::app

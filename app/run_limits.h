@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace tsurphu::app {
+
 #ifdef TSURPHU_FUZZING
 inline constexpr int32_t max_years_per_run = 2;    // calendar files, New Year list
 inline constexpr int32_t max_months_per_run = 30;  // search test passes
@@ -14,3 +16,5 @@ inline constexpr int32_t max_months_per_run = 30;  // search test passes
 inline constexpr int32_t max_years_per_run = INT32_MAX;
 inline constexpr int32_t max_months_per_run = INT32_MAX;
 #endif
+
+}  // namespace tsurphu::app

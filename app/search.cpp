@@ -13,6 +13,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::app {
+
 namespace {
 
 constexpr int32_t stop_west_year = 1000;  // a pass dated in this western year ends the run
@@ -96,3 +98,5 @@ void run_search_test(RunState& s) {
         search_pass_lines(s);
     } while (!search_pass_end(s) && ++passes < max_months_per_run);
 }
+
+}  // namespace tsurphu::app

@@ -4,6 +4,8 @@
 
 #include "output/run_state.h"
 
+namespace tsurphu::app {
+
 void run_search_test(RunState& s);
 
 // The searched configuration in the lunar day just computed: true weekday
@@ -15,3 +17,5 @@ bool search_configuration_met(const RunState& s);
 // western year 1000 ends it.  Then steps to the next month.  True when the
 // run ends, which it also does once the month step passes the year 9999.
 bool search_pass_end(RunState& s);
+
+}  // namespace tsurphu::app

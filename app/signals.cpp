@@ -7,6 +7,8 @@
 #include "app/terminal.h"
 #include "output/ending_signals.h"
 
+namespace tsurphu::app {
+
 namespace {
 
 using ending_signals::set_handler;
@@ -41,3 +43,5 @@ void watch_stop_signals() {
     set_handler(SIGTSTP, on_stop);
     set_handler(SIGCONT, on_continue);
 }
+
+}  // namespace tsurphu::app

@@ -13,8 +13,12 @@
 // SIGCONT takes raw mode up again if it was on.
 #pragma once
 
+namespace tsurphu::app {
+
 // Installs the handlers of the signals that end the program, where a
 // signal has its default action (so at most once).
 void watch_ending_signals();
 // Installs the SIGTSTP and SIGCONT handlers (once), for a terminal on fd 0.
 void watch_stop_signals();
+
+}  // namespace tsurphu::app

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 
+namespace tsurphu::app {
+
 namespace {
 
 // The terminal state, shared with the signal handlers.
@@ -52,3 +54,5 @@ void term_raw_again_from_signal() {
     if (term.in_raw) tcsetattr(0, TCSANOW, &term.raw);
     errno = saved_errno;
 }
+
+}  // namespace tsurphu::app

@@ -9,6 +9,8 @@
 // has the settings it had when term_init ran.
 #pragma once
 
+namespace tsurphu::app {
+
 // Saves the settings of the terminal on fd 0.  Does nothing when fd 0 is
 // not a terminal or its settings cannot be read.
 void term_init();
@@ -28,3 +30,5 @@ class RawMode {
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;
 };
+
+}  // namespace tsurphu::app

@@ -4,6 +4,8 @@
 #include "app/console.h"
 #include "app/run_limits.h"
 
+namespace tsurphu::app {
+
 bool read_year_range(RunState& s, int32_t& finish) {
     con_write("Enter the starting year: ");
     if (!read_number(s.tib_year)) return false;
@@ -31,3 +33,5 @@ void report_write_failure() {
     con_write("Error writing target file!\n");
     read_key();
 }
+
+}  // namespace tsurphu::app

@@ -7,6 +7,8 @@
 
 #include "output/run_state.h"
 
+namespace tsurphu::app {
+
 inline constexpr int32_t first_supported_year = 1853;
 inline constexpr int32_t last_supported_year = 9999;
 
@@ -21,3 +23,5 @@ bool read_year_range(RunState& s, int32_t& finish);
 void report_open_failure();
 // "Error writing target file!" and a wait for one key.
 void report_write_failure();
+
+}  // namespace tsurphu::app

@@ -19,7 +19,10 @@
 
 namespace tsurphu::core {
 
+// Thread-current state, as arith/state.h lists with the rest.
 struct CalcContext {
+    // 20 in a fresh context; note_nothing (arith/figures.h) in one that
+    // keeps no width statistic.
     int highest_figure = 20;
     DiagnosticSink* sink = nullptr;
 

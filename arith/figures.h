@@ -19,7 +19,18 @@
 namespace tsurphu::core {
 
 // Lowest digit position used so far (starts at 20, only ever decreases).
+// Thread-current, as arith/state.h lists.
 extern constinit thread_local int highest_figure;
+
+// The highest_figure of a context that notes nothing: the widest a value
+// of the big numbers can be, as every magnitude stays below 10^19
+// (magnitude::bcd_modulus).  With it, note_figures never lowers the
+// statistic and could_note is false for every width the big numbers can
+// hold, so every step skips the work of noting; the values computed are
+// the same.  A library call
+// runs in such a context (lib/context.cpp): it keeps no width statistic.
+inline constexpr int note_nothing = 1;
+static_assert(magnitude::pow10[20 - note_nothing] == magnitude::bcd_modulus);
 
 // A value of `mag` (non-zero) has its leading digit at position 20 - figures;
 // lower highest_figure to it.  One compare in the usual case, where the

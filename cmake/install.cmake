@@ -185,6 +185,13 @@ if(TARGET tsurphu-serve)
   " COMPONENT tsurphu)
 endif()
 
+# The PDF writer that `tsurphu print` becomes (print/).
+if(TARGET tsurphu-print)
+  target_link_options(tsurphu-print PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+  install(TARGETS tsurphu-print
+    RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tsurphu COMPONENT tsurphu)
+endif()
+
 install(TARGETS tsurphu_shared EXPORT tsurphu-targets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     COMPONENT ${TSURPHU_LIBRARY_PACKAGE} NAMELINK_COMPONENT libtsurphu-dev)

@@ -71,9 +71,12 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # The program.  It links the calculation core statically (the core is not
 # part of the library's interface) and the C++ runtime (see install.cmake),
-# so it depends on the C library only, not on the library package.
+# so it depends on the C library only, not on the library package; its PDF
+# writer (libexec/tsurphu/tsurphu-print) on cairo and pango besides, and it
+# recommends the Tibetan font that the printed year's pages look for.
 set(CPACK_DEBIAN_TSURPHU_PACKAGE_NAME tsurphu)
 set(CPACK_DEBIAN_TSURPHU_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_TSURPHU_PACKAGE_RECOMMENDS "fonts-tibetan-machine")
 set(CPACK_DEBIAN_TSURPHU_DESCRIPTION
 "Tibetan lunisolar calendar calculator, Tsurphu tradition
 tsurphu computes the Tibetan calendar as the Tsurphu tradition reckons it,

@@ -23,7 +23,7 @@ _tsurphu_options() {
         observances)
             echo "--only --from --to --year --tibetan-year --anniversaries --json --output --tradition --lang --help" ;;
         export) echo "--help" ;;
-        print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --lang --embed-font --help" ;;
+        print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --lang --format --font --almanac --embed-font --help" ;;
         serve) echo "--listen --threads --per-client --public-url --quiet --help" ;;
         help) echo "--help" ;;
     esac
@@ -32,7 +32,7 @@ _tsurphu_options() {
 # Whether option $1 takes a value (the next word).
 _tsurphu_takes_value() {
     case $1 in
-        --tradition | --lang | --anniversaries | --embed-font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads | --per-client | --public-url) return 0 ;;
+        --tradition | --lang | --anniversaries | --embed-font | --font | --format | --only | --paper | --output | -o | --dir | --from | --to | --year | --tibetan-year | --listen | --threads | --per-client | --public-url) return 0 ;;
     esac
     return 1
 }
@@ -95,6 +95,7 @@ _tsurphu() {
                 case $command in
                     "export days") mapfile -t COMPREPLY < <(compgen -W "csv jsonl" -- "$cur") ;;
                     "export events") mapfile -t COMPREPLY < <(compgen -W "ics csv json" -- "$cur") ;;
+                    print) mapfile -t COMPREPLY < <(compgen -W "pdf html" -- "$cur") ;;
                     *) mapfile -t COMPREPLY < <(compgen -W "csv jsonl ics json" -- "$cur") ;;
                 esac
                 ;;
@@ -105,7 +106,7 @@ _tsurphu() {
                 mapfile -t COMPREPLY < <(compgen -P "$head" -W "losar festivals practice anniversaries 8 10 15 25 29 30" -- "${cur##*,}")
                 compopt -o nospace 2>/dev/null || true
                 ;;
-            --output | -o | --embed-font | --anniversaries)
+            --output | -o | --embed-font | --font | --anniversaries)
                 compopt -o filenames 2>/dev/null || true
                 mapfile -t COMPREPLY < <(compgen -f -- "$cur")
                 ;;

@@ -2,6 +2,7 @@
 #include "engine/day_positions.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -53,6 +54,7 @@ constexpr uint64_t moon_gain_widest = 54 * days_in_month;
 // calendar forms it as the product d x 0;54 (mul_gen), which is made for
 // its widths while they could still widen highest_figure.
 uint64_t moon_gain(int32_t d, int32_t nf) {
+    assert(d >= 0 && d <= days_in_month);  // the days moon_gain_widest holds
     if (could_note(moon_gain_widest)) {
         List5 gain{};
         mul_gen(gain, moon_gain_per_day, d, mansions, nf);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "arith/lists.h"
@@ -21,9 +22,13 @@
 
 namespace tsurphu::core {
 
-// Karana of a half lunar day n (0..59): the fixed karanas at 0, 57, 58 and
-// 59, the seven movable ones in turn between.  0..10, into karana_names.
+// Given a half lunar day n in 0..59, returns its karana, 0..10 into
+// karana_names: the fixed karanas at 0, 57, 58 and 59, the seven movable
+// ones in turn between.  The one caller is the table of day_positions.cpp,
+// which passes 0..59; a debug build asserts the range (another n would give
+// a movable karana, residue(n - 1, 7), and INT32_MIN would overflow).
 constexpr int32_t karana_index(int32_t n) {
+    assert(n >= 0 && n < 60);
     switch (n) {
         case 0:
             return 7;
@@ -52,8 +57,13 @@ struct EntryPositions {
     DayPosition own;
     DayPosition first;  // a doubled day's first civil day; else zero
 };
-// Given lunar day d (0..30) and where it and the lunar day before end,
-// returns the positions of its civil days.
+// Given lunar day d in 0..30 and where it and the lunar day before end (as
+// lunar_day_end gives them: normalised lists), returns the positions of its
+// civil days, `first` only when day.julian_day is before.julian_day + 2.
+// The caller (output/day_entries.cpp) passes days 1..30; a debug build
+// asserts 0..30, the days for which the skipped product d x 0;54 is known
+// to note nothing (day_positions.cpp, moon_gain).  No other check: any
+// lists are read as their counts within the circle.
 EntryPositions entry_positions(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before);
 
 // One civil day of an entry as values: its Julian day number and weekday
@@ -81,13 +91,20 @@ struct EntryValues {
     friend bool operator==(const EntryValues&, const EntryValues&) = default;
 };
 
-// Given lunar day d (1..30), where it ends (`day`) and where the lunar day
-// before ends (`before`; for day 1, day_before_month), returns its entry.
+// Given lunar day d in 1..30, where it ends (`day`) and where the lunar day
+// before ends (`before`; for day 1, day_before_month), returns its entry:
+// omitted when the two Julian days are equal, doubled when `day` is two
+// after `before` (`first` is then the civil day before `own`), else `own`
+// alone; any other gap shows `own` alone.  The callers
+// (month_entry_values, lib/tsurphu_months.cpp) pass days 1..30; a debug
+// build asserts 0..30, as entry_positions does.
 EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before);
 
-// Given a month's start, returns the entries of its lunar days 1..30 at
-// [1..30], as the calendar file writes them; [0].own.julian_day is the
-// civil day on which the lunar day before day 1 ends.
+// Given a month's start (month_start), returns the entries of its
+// lunar days 1..30 at [1..30], as the calendar file writes them;
+// [0].own.julian_day is the civil day on which the lunar day before day 1
+// ends, and the rest of [0] is zero.  The Julian days are those of
+// engine/civil_day.h (int32_t, exact for the calendar's month counts).
 std::array<EntryValues, 31> month_entry_values(const Epoch& epoch, const MonthStart& month);
 
 }  // namespace tsurphu::core

@@ -3,7 +3,9 @@
 // from.  The calendar has one, the Tsurphu epoch of 1852 (month count 0 is
 // month 3 of 1852); a step takes the epoch as an argument, so a run that
 // has not loaded one (all zero) computes with zeros, as the explorer's
-// first display before any epoch is chosen would.
+// first display before any epoch is chosen would.  A step reads its epoch
+// as given, without a check; the radices of the last places are the
+// constants below, not fields, so the all-zero epoch divides by nothing.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +43,9 @@ struct Epoch {
     friend bool operator==(const Epoch&, const Epoch&) = default;
 };
 
-// The mean motions every epoch shares (last place in 44ths or 38ths), on
-// an epoch that has none: the monthly and daily gains.
+// Given any epoch, returns it with the mean motions every epoch shares
+// (last place in 44ths or 38ths) set: the monthly and daily gains; the
+// other fields are kept.
 constexpr Epoch with_common_motions(Epoch e) {
     e.nyi_dru_add = {2, 10, 58, 2, 20, 0};   // sun per lunar month
     e.gza_dru_add = {1, 31, 50, 0, 30, 0};   // weekday per lunar month

@@ -1,5 +1,17 @@
 // SPDX-License-Identifier: MIT
 // True sun and true weekday at the end of a lunar day.
+//
+// Every function here is total: any lists, anomaly and lunar day give a
+// defined result within its cycle, and none checks or throws.  The lists
+// are read as the counts of smallest units their places make
+// (arith/units.h) and reduced into the circle, so a list that is not
+// normalised stands for that count.  The calendar passes what the steps
+// before give (normalised lists, an anomaly from anomaly_at, [0] 0..27,
+// [1] 0..125) and lunar days 0..30, the explorer and the search test lunar
+// days 0..99; the unit tests pass any int32_t, for which the moon's sums
+// are formed in 64 bits and narrowed modulo 2^32.  Each call may lower
+// highest_figure (arith/figures.h) in the calling thread's context, as
+// the big-number sequence it stands for would.
 #pragma once
 
 #include <array>
@@ -25,12 +37,15 @@ struct TrueSun {
     List5 nyi_dag{};
     SunCorrection correction;
 };
-// Given the mean sun at the end of a lunar day (nyi_bar), returns the true
-// sun: the mean sun corrected by the sun's equation.
+// Given the mean sun at the end of a lunar day (nyi_bar: place 0 mansions,
+// last place 38ths), returns the true sun, the mean sun corrected by the
+// sun's equation (normalised, place 0 0..26), and that correction.
 TrueSun true_sun_of(const List5& mean_sun);
-// Given the mean weekday at the end of lunar day d (gza_bar), the month's
-// anomaly and the sun's correction, returns the true weekday (gza_dag): the
-// mean weekday corrected by the moon's equation and the sun's correction.
+// Given the mean weekday at the end of lunar day d (gza_bar: place 0
+// weekdays, last place 44ths), the month's anomaly and the sun's
+// correction (true_sun_of), returns the true weekday (gza_dag): the mean
+// weekday corrected by the moon's equation and the sun's correction,
+// normalised, [0] 0..6 the weekday on which the lunar day ends.
 List5 true_weekday_of(const List5& mean_weekday, const std::array<int32_t, 2>& ril_cha, int32_t d,
                       const SunCorrection& sun);
 
@@ -45,13 +60,16 @@ struct TrueDay {
 
     friend bool operator==(const TrueDay&, const TrueDay&) = default;
 };
-// Given a month's start and a lunar day d, returns the lunar day's values.
+// Given a month's start (month_start) and any lunar day d, returns the
+// lunar day's values: the mean gains of d lunar days (mean.h), their sums
+// with the month's mean weekday and sun, and the true sun and weekday.
 TrueDay true_day(const Epoch& epoch, const MonthStart& month, int32_t d);
 
 // A month's mean weekday and sun as counts of their smallest units: at
 // lunar day 0 and gained in one lunar day, with the widest place of the
 // daily gains, and the month's anomaly.  Made once per month for
-// true_day_end.
+// true_day_end.  Given any epoch and month start, returns them; the counts
+// are within their cycles (the week, the 27 mansions).
 struct MonthMeans {
     uint64_t weekday, sun;
     uint64_t weekday_gain, sun_gain;
@@ -65,9 +83,12 @@ MonthMeans month_means(const Epoch& epoch, const MonthStart& start);
 struct TrueDayEnd {
     List5 nyi_dag{}, gza_dag{};
 };
-// Where lunar day d of the month ends, from the month's means, without the
-// mean values on the way.  Nothing while the products this leaves out could
-// still widen highest_figure (the caller then computes the whole day).
+// Given a month's means and any lunar day d, returns where lunar day d
+// ends, equal to true_day's nyi_dag and gza_dag, without the mean values on
+// the way.  Returns nothing while the products this leaves out could still
+// widen highest_figure in the calling thread (the caller then computes the
+// whole day with true_day; engine/civil_day.h, lunar_day_end): which of the
+// two a call gives depends on that state, never what the day is.
 std::optional<TrueDayEnd> true_day_end(const MonthMeans& month, int32_t d);
 
 }  // namespace tsurphu::core

@@ -42,6 +42,10 @@ struct MoonTrace {
 
 namespace tsurphu::core {
 
+// true_sun_of and true_weekday_of (true_day.h), with the same arguments and
+// results, which also fill *trace when trace is not null.  The ranges in
+// the traces' comments hold for any arguments (each is taken within its
+// cycle first); MoonTrace::v is narrowed modulo 2^32 for a wild d.
 TrueSun true_sun_traced(const List5& mean_sun, SunTrace* trace);
 List5 true_weekday_traced(const List5& mean_weekday, const std::array<int32_t, 2>& ril_cha,
                           int32_t d, const SunCorrection& sun, MoonTrace* trace);

@@ -22,6 +22,7 @@
 #include "testing/hooks.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::app;
 
 namespace {
 

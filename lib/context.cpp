@@ -26,7 +26,7 @@ CallContext::CallContext(const Options& options)
     if (!outermost_) return;
     // The library keeps no width statistic: taken as widest already, no
     // step spends time noting widths (the values are the same either way).
-    caller_ = exchange_context({1, &sink_});
+    caller_ = exchange_context({note_nothing, &sink_});
 }
 
 CallContext::~CallContext() {

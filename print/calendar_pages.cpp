@@ -154,7 +154,8 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += "\n</section>\n";
 }
 
-// "18 Feb", or "18 Feb \u2013 3 Mar" for a span.
+}  // namespace
+
 std::string span_text(sys_days from, sys_days to) {
     const auto one = [](sys_days d) {
         const year_month_day ymd{d};
@@ -163,6 +164,8 @@ std::string span_text(sys_days from, sys_days to) {
     };
     return from == to ? one(from) : one(from) + " \u2013 " + one(to);
 }
+
+namespace {
 
 // The opening page: the New Year the year holds, its festivals and the
 // Tibetan months that meet it, each with its western days.
@@ -173,31 +176,73 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
     const auto in_year = [&](const tsurphu::Day& d) {
         return sys_days(d.western) >= first && sys_days(d.western) <= last;
     };
+    // Each text in the page's scripts, the Tibetan after the English.
+    const auto both = [&options](std::string& o, std::string_view en, std::string_view bo) {
+        if (options.latin) append_escaped(o, en);
+        if (options.latin && options.tibetan) o += ' ';
+        if (options.tibetan) {
+            o += "<span lang=\"bo\" class=\"bo\">";
+            append_escaped(o, bo);
+            o += "</span>";
+        }
+    };
+    const auto when = [&options](sys_days from, sys_days to) {
+        if (options.latin) return span_text(from, to);
+        const std::string a = formats::iso_date(year_month_day(from));
+        return from == to ? a : a + " \u2013 " + formats::iso_date(year_month_day(to));
+    };
     out += "<section class=\"opening\">\n<h1>";
     append_number(out, year);
-    out += " <span class=\"year\">Tibetan calendar, ";
-    append_escaped(out, tradition_title(options.tradition));
+    out += " <span class=\"year\">";
+    both(out, "Tibetan calendar, " + std::string(tradition_title(options.tradition)),
+         tradition_bo(options.tradition));
     out += "</span></h1>\n";
     for (const tsurphu::Day& d : days) {
         if (!d.losar || !in_year(d)) continue;
         const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
-        out += "<p class=\"new-year\">New Year (Losar) of ";
-        append_escaped(out, std::string(tsurphu::year_name(y)) + " year " + std::to_string(y));
-        out += ": <b>";
-        append_escaped(out, formats::weekday_abbrev(d.weekday));
-        out += " ";
-        append_escaped(out, span_text(sys_days(d.western), sys_days(d.western)));
+        out += "<p class=\"new-year\"><b>";
+        both(out, new_year_line(d, y), new_year_line_bo(d, y));
         out += "</b></p>\n";
     }
 
-    // The festivals: one row per observance, over the civil days it covers.
-    out += "<h2>Festivals</h2>\n<table>\n";
+    out += "<h2>";
+    both(out, "Festivals", bo::festival);
+    out += "</h2>\n<table>\n";
+    for (const FestivalRow& f : year_festivals(year, days)) {
+        out += "<tr><td class=\"when\">";
+        append_escaped(out, when(f.from, f.to));
+        out += "</td><td>";
+        both(out, formats::summary(f.observance), formats::summary(f.observance, tsurphu::Script::tibetan));
+        out += "</td></tr>\n";
+    }
+    out += "</table>\n";
+
+    out += "<h2>";
+    both(out, "Tibetan months", bo::month);
+    out += "</h2>\n<table>\n";
+    for (const MonthRow& m : year_months(year, days)) {
+        out += "<tr><td class=\"when\">";
+        append_escaped(out, when(m.from, m.to));
+        out += "</td><td>";
+        both(out, month_row_name(*m.first), month_row_name_bo(*m.first));
+        out += "</td></tr>\n";
+    }
+    out += "</table>\n</section>\n";
+}
+
+}  // namespace
+
+std::vector<FestivalRow> year_festivals(int32_t year, const std::vector<tsurphu::Day>& days) {
+    const sys_days first = sys_days(std::chrono::year{static_cast<int>(year)} / January / 1);
+    const sys_days last = sys_days(std::chrono::year{static_cast<int>(year)} / December / 31);
+    std::vector<FestivalRow> rows;
     for (size_t i = 0; i < days.size(); ++i) {
         const tsurphu::Day& d = days[i];
-        if (!in_year(d) || d.day_kind == tsurphu::DayKind::second) continue;
+        const sys_days date{d.western};
+        if (date < first || date > last || d.day_kind == tsurphu::DayKind::second) continue;
         for (const formats::Observance& o : formats::observances_on(d)) {
             if (o.kind != formats::ObservanceKind::festival) continue;
-            sys_days end = sys_days(d.western);
+            sys_days end = date;
             // The days it goes on: the second of a doubled lunar day, or
             // those of a festival of several lunar days.
             for (size_t j = i + 1; j < days.size(); ++j) {
@@ -209,41 +254,26 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
                 if (!doubled && !within) break;
                 end = sys_days(n.western);
             }
-            out += "<tr><td class=\"when\">";
-            append_escaped(out, span_text(sys_days(d.western), end));
-            out += "</td><td>";
-            append_escaped(out, formats::summary(o));
-            out += "</td></tr>\n";
+            rows.push_back({date, end, o});
         }
     }
-    out += "</table>\n";
+    return rows;
+}
 
-    // The Tibetan months that meet the year, with their first and last
-    // civil days.
-    out += "<h2>Tibetan months</h2>\n<table>\n";
+std::vector<MonthRow> year_months(int32_t year, const std::vector<tsurphu::Day>& days) {
+    const sys_days first = sys_days(std::chrono::year{static_cast<int>(year)} / January / 1);
+    const sys_days last = sys_days(std::chrono::year{static_cast<int>(year)} / December / 31);
+    std::vector<MonthRow> rows;
     for (size_t i = 0; i < days.size();) {
         size_t j = i;
         while (j + 1 < days.size() && same_tibetan_month(days[j + 1], days[i])) ++j;
-        const tsurphu::Day& a = days[i];
         const bool whole = i > 0 && j + 1 < days.size();  // both ends seen
-        if (whole && sys_days(days[j].western) >= first && sys_days(a.western) <= last) {
-            out += "<tr><td class=\"when\">";
-            append_escaped(out, span_text(sys_days(a.western), sys_days(days[j].western)));
-            out += "</td><td>";
-            std::string name = tibetan_month(a.month, a.month_kind);
-            name[0] = static_cast<char>(name[0] - 'a' + 'A');
-            name += " of " + std::string(a.year_name) + " year " + std::to_string(a.tibetan_year);
-            if (!a.month_name.empty()) name += " (" + std::string(a.month_name) + ")";
-            if (a.month_kind != tsurphu::MonthKind::normal) name += ", doubled";
-            append_escaped(out, name);
-            out += "</td></tr>\n";
-        }
+        if (whole && sys_days(days[j].western) >= first && sys_days(days[i].western) <= last)
+            rows.push_back({sys_days(days[i].western), sys_days(days[j].western), &days[i]});
         i = j + 1;
     }
-    out += "</table>\n</section>\n";
+    return rows;
 }
-
-}  // namespace
 
 std::string_view font_format(std::string_view bytes) {
     const std::string_view head = bytes.substr(0, 4);
@@ -294,8 +324,7 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
     }
     if (options.paper == Paper::letter) out += letter_style;
     out += "</style>\n</head>\n<body>\n";
-    // The opening page is in English; the Tibetan pages alone go without.
-    if (options.latin) append_opening(out, year, days, options);
+    append_opening(out, year, days, options);
     for (unsigned m = 1; m <= 12; ++m)
         append_month(out, std::chrono::year{static_cast<int>(year)} / month{m}, index, options);
     out += "</body>\n</html>\n";

@@ -13,6 +13,8 @@
 
 #include <tsurphu/calendar.h>
 
+#include "formats/observances.h"
+
 namespace print {
 
 // The civil days the pages of `year` are made from: the year itself, and
@@ -68,6 +70,24 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
 // Throws std::invalid_argument when a day of the month is missing.
 void append_month_page(std::string& out, std::chrono::year_month ym,
                        const std::vector<tsurphu::Day>& days, const PageOptions& options = {});
+
+// The festivals of western year `year` from `days` (as calendar_pages
+// takes them), each with the western days it goes on, in order; and the
+// Tibetan months that meet the year, whole within `days`, with their first
+// and last civil days.  The opening page lists both.
+struct FestivalRow {
+    std::chrono::sys_days from, to;
+    formats::Observance observance;
+};
+std::vector<FestivalRow> year_festivals(int32_t year, const std::vector<tsurphu::Day>& days);
+struct MonthRow {
+    std::chrono::sys_days from, to;
+    const tsurphu::Day* first;
+};
+std::vector<MonthRow> year_months(int32_t year, const std::vector<tsurphu::Day>& days);
+
+// "18 Feb", or "18 Feb \u2013 3 Mar" for a span of western days.
+std::string span_text(std::chrono::sys_days from, std::chrono::sys_days to);
 
 // "YYYY-MM", as the pages' data-month and links name a month.
 std::string iso_month(std::chrono::year_month ym);

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "formats/day_json.h"
+
 namespace print {
 
 namespace {
@@ -89,6 +91,41 @@ std::string month_start_label_bo(const tsurphu::Day& day, bool with_name) {
         s += part;
     }
     return s;
+}
+
+std::string month_row_name(const tsurphu::Day& a) {
+    std::string name = tibetan_month(a.month, a.month_kind);
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    name += " of " + std::string(a.year_name) + " year " + std::to_string(a.tibetan_year);
+    if (!a.month_name.empty()) name += " (" + std::string(a.month_name) + ")";
+    if (a.month_kind != tsurphu::MonthKind::normal) name += ", doubled";
+    return name;
+}
+
+std::string month_row_name_bo(const tsurphu::Day& a) {
+    return std::string(tsurphu::names(a, tsurphu::Script::tibetan).year_name) + " " +
+           month_start_label_bo(a, true);
+}
+
+std::string new_year_line(const tsurphu::Day& d, int32_t year) {
+    return "New Year (Losar) of " + std::string(tsurphu::year_name(year)) + " year " +
+           std::to_string(year) + ": " + std::string(formats::weekday_abbrev(d.weekday)) + " " +
+           std::to_string(static_cast<unsigned>(d.western.day())) + " " +
+           std::string(formats::month_abbrev(d.western.month()));
+}
+
+std::string new_year_line_bo(const tsurphu::Day& d, int32_t year) {
+    using tsurphu::Script;
+    // (`d` is a New Year day: its names carry ལོ་གསར.)
+    return std::string(tsurphu::names(d, Script::tibetan).new_year) + " " + std::string(tsurphu::year_name(year, Script::tibetan)) + " " +
+           tsurphu::digits(year, Script::tibetan) + std::string(bo::shad) + " " +
+           formats::iso_date(d.western) + " " + std::string(tsurphu::weekday_name(d.weekday, Script::tibetan));
+}
+
+std::string tradition_bo(tsurphu::Tradition t) {
+    return std::string(bo::calendar) + std::string(bo::shad) + " " +
+           std::string(t == tsurphu::Tradition::phugpa ? bo::phugpa_tradition
+                                                       : bo::tsurphu_tradition);
 }
 
 }  // namespace print

@@ -38,4 +38,33 @@ std::string month_start_label(const tsurphu::Day& day);
 std::vector<std::string> tibetan_span_bo(const std::vector<const tsurphu::Day*>& days);
 std::string month_start_label_bo(const tsurphu::Day& day, bool with_name);
 
+// A Tibetan month on the opening page, from its first civil day:
+// "Month 1 of Fire-male-Horse year 2026 (Iron-male-Tiger)", ", doubled"
+// after a doubled one; in Tibetan "མེ་ཕོ་རྟ་ལོ ཟླ་བ་དང་པོ ལྕགས་ཕོ་སྟག".
+std::string month_row_name(const tsurphu::Day& first);
+std::string month_row_name_bo(const tsurphu::Day& first);
+
+// The New Year of Tibetan year `year` on civil day `day`, for the opening
+// page: "New Year (Losar) of Fire-male-Horse year 2026: Wed 18 Feb";
+// "ལོ་གསར མེ་ཕོ་རྟ་ལོ ༢༠༢༦། 2026-02-18 གཟའ་ལྷག་པ".
+std::string new_year_line(const tsurphu::Day& day, int32_t year);
+std::string new_year_line_bo(const tsurphu::Day& day, int32_t year);
+
+// Words of the pages in Tibetan script, for the pages wholly in Tibetan.
+namespace bo {
+inline constexpr std::string_view calendar = "བོད་ཀྱི་ལོ་ཐོ";
+inline constexpr std::string_view tsurphu_tradition = "མཚུར་ལུགས";
+inline constexpr std::string_view phugpa_tradition = "ཕུག་ལུགས";
+inline constexpr std::string_view month = "ཟླ་བ";
+inline constexpr std::string_view lunar_day = "ཚེས";
+inline constexpr std::string_view festival = "དུས་ཆེན";
+inline constexpr std::string_view first_of_two = "ཚེས་ལྷག་སྔ་མ";
+inline constexpr std::string_view second_of_two = "ཚེས་ལྷག་ཕྱི་མ";
+inline constexpr std::string_view today = "དེ་རིང";
+inline constexpr std::string_view shad = "\u0F0D";
+}  // namespace bo
+
+// "Tibetan calendar, Tsurphu tradition" in Tibetan: བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.
+std::string tradition_bo(tsurphu::Tradition t);
+
 }  // namespace print

@@ -5,19 +5,21 @@
 // and a pale gold that both print as clear greys: every mark is also drawn
 // as text, a ring or a bar, so a black-and-white copy loses nothing.  Sizes
 // are in points and millimetres, for paper; the western day number is set
-// large enough to read across a room.
+// large enough to read across a room.  The page itself has no margin: its
+// margins are each page's own padding, so that a browser finds no room for
+// its header and footer (date, address, page number) over the heading.
 #pragma once
 
 #include <string_view>
 
 namespace print {
 
-inline constexpr std::string_view page_style = R"css(@page { size: A4 landscape; margin: 9mm 10mm; }
+inline constexpr std::string_view page_style = R"css(@page { size: A4 landscape; margin: 0; }
 * { box-sizing: border-box; }
 html { color: #1b1b1b; background: #fff; font-family: "DejaVu Sans", "Noto Sans", "Liberation Sans", Arial, Helvetica, sans-serif; font-size: 9pt; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 body { margin: 0; }
 p { margin: 0; }
-section.month { width: 277mm; height: 191mm; display: flex; flex-direction: column; overflow: hidden; break-after: page; page-break-after: always; break-inside: avoid; }
+section.month { width: 297mm; height: 210mm; padding: 9mm 10mm; display: flex; flex-direction: column; overflow: hidden; break-after: page; page-break-after: always; break-inside: avoid; }
 section.month:last-of-type { break-after: auto; page-break-after: auto; }
 header { flex: none; display: flex; justify-content: space-between; align-items: flex-end; gap: 8mm; border-bottom: 0.7mm solid #7a1c1c; padding-bottom: 1.5mm; margin-bottom: 1mm; }
 h1 { margin: 0; font-family: "DejaVu Serif", "Noto Serif", Georgia, "Times New Roman", serif; font-size: 32pt; line-height: 1; font-weight: bold; white-space: nowrap; }
@@ -46,7 +48,7 @@ li.new-year .bo, li.begins .bo { font-weight: normal; }
 .filler .civil { font-size: 16pt; }
 .filler .lunar { min-width: 7mm; height: 7mm; line-height: 6.3mm; font-size: 9.5pt; border-color: #a0a0a0; font-weight: normal; }
 .phase { font-size: 15pt; line-height: 1; }
-section.opening { width: 277mm; height: 191mm; overflow: hidden; break-after: page; page-break-after: always; columns: 2; column-gap: 12mm; font-size: 10pt; }
+section.opening { width: 297mm; height: 210mm; padding: 9mm 10mm; overflow: hidden; break-after: page; page-break-after: always; columns: 2; column-gap: 12mm; font-size: 10pt; }
 section.opening h1 { column-span: all; margin-bottom: 2mm; }
 section.opening h2 { font-family: "DejaVu Serif", "Noto Serif", Georgia, serif; font-size: 13pt; margin: 3mm 0 1.5mm; color: #7a1c1c; break-after: avoid; }
 section.opening p.new-year { column-span: all; font-size: 13pt; margin-bottom: 2mm; }
@@ -90,11 +92,11 @@ footer.legend { flex: none; display: flex; flex-wrap: wrap; align-items: center;
 // in the stack of .bo when present.
 inline constexpr std::string_view embedded_font_family = "Tibetan embedded";
 
-// For US Letter paper, after page_style: the page and the areas within its
-// margins.
+// For US Letter paper, after page_style: the page and its sections (their
+// padding, the margins, as on A4).
 inline constexpr std::string_view letter_style =
-    R"css(@page { size: letter landscape; margin: 9mm 10mm; }
-section.month, section.opening { width: 259mm; height: 197mm; }
+    R"css(@page { size: letter landscape; margin: 0; }
+section.month, section.opening { width: 279.4mm; height: 215.9mm; }
 )css";
 
 }  // namespace print

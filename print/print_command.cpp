@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: MIT
-// `tsurphu print YEAR`: the printable year as one HTML file, on standard
-// output or into --output FILE.
+// `tsurphu print YEAR`: the printable year as one PDF file (or one HTML
+// file), on standard output or into --output FILE.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/command.h"
+#include "cli/program_folder.h"
+#include "cli/terminal.h"
 #include "formats/day_json.h"
 #include "print/calendar_pages.h"
 #include "print/font_file.h"
+#include "print/pdf_request.h"
 #include "print/printable_years.h"
 #include "print/tibetan_year_pages.h"
 
@@ -61,14 +71,30 @@ sys_days page_today() {
     return floor<days>(sys_seconds(seconds(cli::epoch_seconds(epoch, 0))));
 }
 
+// The format asked for: --format, else that of the output file's
+// extension (.html, .htm), else PDF.
+bool html_wanted(const std::string& format, const std::string& path) {
+    if (!format.empty()) return format == "html";
+    const auto ends = [&path](std::string_view ext) {
+        if (path.size() < ext.size()) return false;
+        std::string tail = path.substr(path.size() - ext.size());
+        for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return tail == ext;
+    };
+    return ends(".html") || ends(".htm");
+}
+
 std::string help_footer() {
     using tsurphu::Tradition;
     std::string s =
         "The twelve months of the western year YEAR, one landscape page each (A4 or\n"
         "letter) after an opening page of the year's New Year, festivals and Tibetan\n"
-        "months, as one HTML file that any browser prints as it is: the Tibetan months\n"
+        "months, as one PDF file with its fonts inside (or, with --format html or an\n"
+        "--output FILE.html, one HTML file that a browser prints): the Tibetan months\n"
         "and lunar days, doubled and omitted lunar days, the moon's phases, the New\n"
-        "Year, the festivals and the monthly practice days.\n\n"
+        "Year, the festivals and the monthly practice days; with --almanac, each day's\n"
+        "mansion, element pair, animal, trigram, nine-number and notes.  The pages are\n"
+        "not written to a terminal: give --output FILE.pdf (or --output - ).\n\n"
         "Years printed: " +
         years_text(Tradition::tsurphu) +
         ", the western years whose every day the calendar\n"
@@ -83,19 +109,59 @@ std::string help_footer() {
          "highlighted; when SOURCE_DATE_EPOCH is set, today is then its day (UTC).\n\n"
          "The names are in English and Wylie beside Tibetan script, lunar days in Tibetan\n"
          "digits; --lang en or --lang bo gives one script only (TSURPHU_LANG and the locale\n"
-         "do not change the pages). The Tibetan text asks for one of the fonts\n"
-         "Noto Serif Tibetan, Tibetan Machine Uni, Jomolhari, Microsoft Himalaya, Kailasa;\n"
-         "--embed-font FILE carries a font in the file itself, so that it prints anywhere.";
+         "do not change the pages). The PDF's Tibetan font is --font FILE, or any\n"
+         "installed font that covers Tibetan (the Debian package fonts-tibetan-machine\n"
+         "gives Tibetan Machine Uni); without one, print fails rather than write boxes.\n"
+         "The HTML asks for one of the fonts Noto Serif Tibetan, Tibetan Machine Uni,\n"
+         "Jomolhari, Microsoft Himalaya, Kailasa; --embed-font FILE carries a font in the\n"
+         "HTML file itself, so that it prints anywhere.";
     return s;
+}
+
+print::PdfWriter writer = nullptr;
+
+// The file of --font looked at before anything reads it.
+void check_font(const std::string& path) {
+    try {
+        print::check_font_file(path);
+    } catch (const std::invalid_argument& e) {
+        throw cli::usage_error(std::string("--font: ") + e.what());
+    }
+}
+
+// This process becomes tsurphu-print with its own command line, looked for
+// beside the running program (the build folder), then in
+// ../libexec/tsurphu/ from it (an installed tree).
+[[noreturn]] void become_pdf_writer() {
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<char*> argv;
+    for (size_t i = 0; i < line.size(); i += std::strlen(line.data() + i) + 1) argv.push_back(line.data() + i);
+    argv.push_back(nullptr);
+    const std::string folder = cli::program_folder();
+    for (const std::string& candidate :
+         {folder + "tsurphu-print", folder + "../libexec/tsurphu/tsurphu-print"}) {
+        if (folder.empty() || argv.size() < 2) break;
+        ::execv(candidate.c_str(), argv.data());
+        if (errno != ENOENT) throw cli::system_failure(candidate, errno);
+    }
+    throw cli::failure("the PDF writer tsurphu-print is not installed beside " +
+                       (folder.empty() ? std::string("this program") : folder) +
+                       " (--format html writes the pages as HTML)");
 }
 
 }  // namespace
 
+namespace print {
+void set_pdf_writer(PdfWriter w) { writer = w; }
+PdfWriter pdf_writer() { return writer; }
+}  // namespace print
+
 void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     CLI::App* cmd =
         app.add_subcommand("print",
-                           "The printable year as one HTML file: a page per month (per Tibetan "
-                           "month with --tibetan-year)");
+                           "The printable year as one PDF (or HTML) file: a page per month (per "
+                           "Tibetan month with --tibetan-year)");
     auto year = std::make_shared<std::string>();
     auto tibetan_year = std::make_shared<std::string>();
     const CLI::Option* year_given =
@@ -120,10 +186,26 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     cli::add_lang_option(*cmd, ctx);
     auto font = std::make_shared<std::string>();
     cmd->add_option("--embed-font", *font,
-                    "Carry this font file (TrueType, OpenType, WOFF) for the Tibetan text")
+                    "HTML: carry this font file (TrueType, OpenType, WOFF) for the Tibetan text")
         ->type_name("FILE");
+    auto format = std::make_shared<std::string>();
+    cmd->add_option("--format", *format,
+                    "pdf or html; by default that of the --output file's extension, else pdf")
+        ->type_name("pdf|html")
+        ->check(CLI::IsMember({"pdf", "html"}));
+    auto pdf_font = std::make_shared<std::string>();
+    const CLI::Option* pdf_font_given =
+        cmd->add_option("--font", *pdf_font,
+                        "The font of the Tibetan text (TrueType, OpenType, WOFF): the PDF's "
+                        "instead of the installed one; carried in the HTML")
+            ->type_name("FILE");
+    auto almanac = std::make_shared<bool>(false);
+    cmd->add_flag("--almanac", *almanac,
+                  "Each day's almanac lines: mansion, element pair, animal, trigram, "
+                  "nine-number, notes (PDF)");
     cmd->footer(help_footer());
-    cmd->callback([&ctx, year, tibetan_year, mark_today, paper, year_given, tibetan_given, font] {
+    cmd->callback([&ctx, year, tibetan_year, mark_today, paper, year_given, tibetan_given, font,
+                   format, pdf_font, pdf_font_given, almanac] {
         const bool western = year_given->count() > 0, tibetan = tibetan_given->count() > 0;
         if (western == tibetan)
             throw cli::usage_error(!western ? "YEAR is required (or --tibetan-year YEAR)"
@@ -139,9 +221,36 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
             options.latin = *ctx.lang == tsurphu::Script::latin;
             options.tibetan = *ctx.lang == tsurphu::Script::tibetan;
         }
-        if (!font->empty()) {
-            options.font = print::read_font_file(*font, "--embed-font");
+        const bool as_html = html_wanted(*format, ctx.output_path);
+        if (pdf_font_given->count() > 0 && pdf_font->empty())
+            throw cli::usage_error("--font: give the path of a font file");
+        // The pages are for a file, not for the eyes on a terminal (as
+        // gzip refuses to write to one); --output - writes them anyway.
+        if (ctx.output_path.empty() && cli::is_terminal(1))
+            throw cli::usage_error(
+                "the printable year is not written to a terminal: give --output FILE.pdf (or "
+                "--output - )");
+        // --font serves the HTML as --embed-font does.
+        const std::string& html_font = font->empty() && as_html ? *pdf_font : *font;
+        if (!html_font.empty()) {
+            options.font = print::read_font_file(
+                html_font, &html_font == pdf_font.get() ? "--font" : "--embed-font");
             options.font_format = print::font_format(options.font);
+        }
+        if (!as_html) {
+            print::PdfRequest request;
+            request.year = western ? parse_year(*year, ctx.tradition)
+                                   : cli::parse_tibetan_year(*tibetan_year);
+            request.tibetan_year = !western;
+            request.calendar = ctx.options();
+            request.pages = options;
+            request.font_file = *pdf_font;
+            request.almanac = *almanac;
+            request.output_path = ctx.output_path;
+            if (!request.font_file.empty()) check_font(request.font_file);
+            if (!writer) become_pdf_writer();
+            writer(request);
+            return;
         }
         if (tibetan) {
             const int32_t ty = cli::parse_tibetan_year(*tibetan_year);

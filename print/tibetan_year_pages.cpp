@@ -17,59 +17,23 @@ namespace {
 
 using namespace std::chrono;
 
-// One lunar day as it falls: on a civil day of its own (one of two when
-// doubled), or omitted within a civil day.
-struct LunarCell {
-    const tsurphu::Day* day;  // the civil day it falls on or within
-    int32_t lunar_day;
-    bool omitted;
-    // Its month.
-    int32_t year, month;
-    tsurphu::MonthKind kind;
-};
-
-bool same_month(const LunarCell& a, const LunarCell& b) {
-    return a.year == b.year && a.month == b.month && a.kind == b.kind;
+// `text` in Tibetan script, marked as such for the fonts and for readers.
+void append_bo(std::string& out, std::string_view text) {
+    out += "<span lang=\"bo\" class=\"bo\">";
+    append_escaped(out, text);
+    out += "</span>";
 }
 
-// "2026-01", "2027-09i", "2027-09d".
-std::string month_key(const LunarCell& c) {
-    std::string s =
-        std::to_string(c.year) + "-" + (c.month < 10 ? "0" : "") + std::to_string(c.month);
-    if (c.kind == tsurphu::MonthKind::intercalary) s += 'i';
-    if (c.kind == tsurphu::MonthKind::delayed) s += 'd';
-    return s;
+// The English and the Tibetan of a text as the page's scripts ask.
+void append_both(std::string& out, std::string_view en, std::string_view bo,
+                 const PageOptions& options) {
+    if (options.latin) append_escaped(out, en);
+    if (options.latin && options.tibetan && !bo.empty()) out += ' ';
+    if (options.tibetan) append_bo(out, bo);
 }
 
-// "Wed 18 Feb 2026".
-std::string date_text(const tsurphu::Day& d) {
-    return std::string(formats::weekday_abbrev(d.weekday)) + " " +
-           std::to_string(static_cast<unsigned>(d.western.day())) + " " +
-           std::string(formats::month_abbrev(d.western.month())) + " " +
-           std::to_string(static_cast<int>(d.western.year()));
-}
-
-// The lunar days of `days` in the order they fall.  An omitted lunar day
-// numbered below its civil day's own begins the next month, whose number
-// and kind the next civil day gives.
-std::vector<LunarCell> lunar_cells(const std::vector<tsurphu::Day>& days) {
-    std::vector<LunarCell> cells;
-    for (size_t i = 0; i < days.size(); ++i) {
-        const tsurphu::Day& d = days[i];
-        cells.push_back({&d, d.lunar_day, false, d.tibetan_year, d.month, d.month_kind});
-        for (const int32_t o : d.omitted) {
-            if (o > d.lunar_day) {
-                cells.push_back({&d, o, true, d.tibetan_year, d.month, d.month_kind});
-            } else if (i + 1 < days.size()) {
-                const tsurphu::Day& n = days[i + 1];
-                cells.push_back({&d, o, true, n.tibetan_year, n.month, n.month_kind});
-            }
-        }
-    }
-    return cells;
-}
-
-void append_cell(std::string& out, const LunarCell& c) {
+void append_cell(std::string& out, const LunarCell& c, const PageOptions& options) {
+    using tsurphu::Script;
     const tsurphu::Day& d = *c.day;
     const bool doubled = !c.omitted && d.day_kind != tsurphu::DayKind::normal;
     const bool losar = d.losar && c.lunar_day == 1 && (c.omitted || d.lunar_day == 1);
@@ -83,13 +47,20 @@ void append_cell(std::string& out, const LunarCell& c) {
     if (c.omitted) append_attribute(out, "data-omitted", std::to_string(c.lunar_day));
     out += "><p class=\"figures\"><span class=\"";
     out += c.omitted ? "lunar omitted-day" : doubled ? "lunar doubled" : "lunar";
-    out += "\">";
-    append_number(out, c.lunar_day);
+    if (options.tibetan) {
+        out += " bo\" lang=\"bo\">";
+        out += tsurphu::digits(c.lunar_day, Script::tibetan);
+    } else {
+        out += "\">";
+        append_number(out, c.lunar_day);
+    }
     out += "</span>";
     std::string marks;
     if (doubled) {
+        const bool first = d.day_kind == tsurphu::DayKind::first;
         marks += "<span class=\"twice\">";
-        marks += d.day_kind == tsurphu::DayKind::first ? "1st" : "2nd";
+        append_both(marks, first ? "1st" : "2nd", first ? bo::first_of_two : bo::second_of_two,
+                    options);
         marks += "</span>";
     }
     const MoonPhase phase = moon_phase(c.lunar_day);
@@ -102,8 +73,21 @@ void append_cell(std::string& out, const LunarCell& c) {
     }
     if (!marks.empty()) out += "<span class=\"moon\">" + marks + "</span>";
     out += "</p><p class=\"western\">";
-    if (c.omitted) out += "<span class=\"omitted\">omitted</span> within ";
-    append_escaped(out, date_text(d));
+    if (c.omitted) {
+        out += "<span class=\"omitted\">";
+        append_both(out, "omitted", tsurphu::omitted_day_word(Script::tibetan), options);
+        out += "</span> ";
+        if (options.latin) out += "within ";
+    }
+    // The western date, in numbers where no English is wanted.
+    if (options.latin)
+        append_escaped(out, date_text(d));
+    else
+        append_escaped(out, formats::iso_date(d.western));
+    if (options.tibetan) {
+        out += ' ';
+        append_bo(out, tsurphu::weekday_name(d.weekday, Script::tibetan));
+    }
     out += "</p>";
     // The observances of this lunar day.
     std::string labels;
@@ -111,18 +95,26 @@ void append_cell(std::string& out, const LunarCell& c) {
         if (o.lunar_day != c.lunar_day || o.omitted != c.omitted) continue;
         if (o.kind == formats::ObservanceKind::new_year) {
             if (!losar) continue;
-            labels += "<li class=\"new-year\">New Year \u00b7 Losar</li>";
+            labels += "<li class=\"new-year\">";
+            append_both(labels, "New Year \u00b7 Losar", o.label_bo, options);
+            labels += "</li>";
             continue;
         }
         if (d.day_kind == tsurphu::DayKind::second) continue;  // told on the first
-        labels += o.kind == formats::ObservanceKind::festival ? "<li class=\"festival\">"
-                                                              : "<li class=\"observance\">";
-        append_escaped(labels, o.kind == formats::ObservanceKind::festival ? formats::summary(o)
-                                                                           : std::string(o.label));
+        const bool festival = o.kind == formats::ObservanceKind::festival;
+        labels += festival ? "<li class=\"festival\">" : "<li class=\"observance\">";
+        append_both(labels, festival ? formats::summary(o) : std::string(o.label),
+                    festival ? formats::summary(o, Script::tibetan) : std::string(o.label_bo),
+                    options);
         labels += "</li>";
     }
     if (!labels.empty()) out += "<ul class=\"labels\">" + labels + "</ul>";
     out += "</div>";
+}
+
+// "2026-02-18 \u2013 2026-03-19".
+std::string span_text_iso(const tsurphu::Day& a, const tsurphu::Day& b) {
+    return formats::iso_date(a.western) + " \u2013 " + formats::iso_date(b.western);
 }
 
 constexpr std::string_view tibetan_style =
@@ -139,6 +131,53 @@ p.western { font-size: 10pt; margin-top: 0.8mm; }
 )css";
 
 }  // namespace
+
+std::string month_name_bo(int32_t year, const LunarCell& c) {
+    const tsurphu::MonthNames n =
+        tsurphu::names(tsurphu::Month{year, c.month, c.kind, {}, {}, {}}, tsurphu::Script::tibetan);
+    std::string s(n.month);
+    if (!n.kind.empty()) {
+        s += ' ';
+        s += n.kind;
+    }
+    return s;
+}
+
+bool same_month(const LunarCell& a, const LunarCell& b) {
+    return a.year == b.year && a.month == b.month && a.kind == b.kind;
+}
+
+std::string month_key(const LunarCell& c) {
+    std::string s =
+        std::to_string(c.year) + "-" + (c.month < 10 ? "0" : "") + std::to_string(c.month);
+    if (c.kind == tsurphu::MonthKind::intercalary) s += 'i';
+    if (c.kind == tsurphu::MonthKind::delayed) s += 'd';
+    return s;
+}
+
+std::string date_text(const tsurphu::Day& d) {
+    return std::string(formats::weekday_abbrev(d.weekday)) + " " +
+           std::to_string(static_cast<unsigned>(d.western.day())) + " " +
+           std::string(formats::month_abbrev(d.western.month())) + " " +
+           std::to_string(static_cast<int>(d.western.year()));
+}
+
+std::vector<LunarCell> lunar_cells(const std::vector<tsurphu::Day>& days) {
+    std::vector<LunarCell> cells;
+    for (size_t i = 0; i < days.size(); ++i) {
+        const tsurphu::Day& d = days[i];
+        cells.push_back({&d, d.lunar_day, false, d.tibetan_year, d.month, d.month_kind});
+        for (const int32_t o : d.omitted) {
+            if (o > d.lunar_day) {
+                cells.push_back({&d, o, true, d.tibetan_year, d.month, d.month_kind});
+            } else if (i + 1 < days.size()) {
+                const tsurphu::Day& n = days[i + 1];
+                cells.push_back({&d, o, true, n.tibetan_year, n.month, n.month_kind});
+            }
+        }
+    }
+    return cells;
+}
 
 DaySpan tibetan_days_shown(int32_t year, const tsurphu::Options& options) {
     const sys_days first = tsurphu::first_day(options.tradition);
@@ -158,7 +197,8 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         options.tradition == tsurphu::Tradition::phugpa ? "Phugpa tradition" : "Tsurphu tradition";
     std::string out;
     out.reserve(128 * 1024);
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    out += options.latin ? "<!DOCTYPE html>\n<html lang=\"en\">\n" : "<!DOCTYPE html>\n<html lang=\"bo\">\n";
+    out += "<head>\n<meta charset=\"utf-8\">\n<title>";
     out += "Tibetan year ";
     append_number(out, year);
     out += ", ";
@@ -177,20 +217,27 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         out += "\">\n<header><h1>";
         std::string title = tibetan_month(c.month, c.kind);
         title[0] = static_cast<char>(title[0] - 'a' + 'A');
-        append_escaped(out, title);
+        append_both(out, title, month_name_bo(year, c), options);
         out += " <span class=\"year\">";
-        append_escaped(out,
-                       std::string(tsurphu::year_name(year)) + " year " + std::to_string(year));
+        append_both(out, std::string(tsurphu::year_name(year)) + " year " + std::to_string(year),
+                    std::string(tsurphu::year_name(year, tsurphu::Script::tibetan)) + " " +
+                        tsurphu::digits(year, tsurphu::Script::tibetan),
+                    options);
         out += "</span></h1><p class=\"tibetan\">";
         if (!c.day->month_name.empty() && !c.omitted) {
-            append_escaped(out, c.day->month_name);
+            append_both(out, c.day->month_name,
+                        tsurphu::names(*c.day, tsurphu::Script::tibetan).month_name, options);
             out += "<br>";
         }
-        append_escaped(out, date_text(*cells[i].day) + " \u2013 " + date_text(*cells[j].day));
-        out += "<br><span class=\"tradition\">Tibetan calendar, ";
-        append_escaped(out, tradition);
+        if (options.latin)
+            append_escaped(out, date_text(*cells[i].day) + " \u2013 " + date_text(*cells[j].day));
+        else
+            append_escaped(out, span_text_iso(*cells[i].day, *cells[j].day));
+        out += "<br><span class=\"tradition\">";
+        append_both(out, "Tibetan calendar, " + std::string(tradition), tradition_bo(options.tradition),
+                    options);
         out += "</span></p></header>\n<div class=\"lunar-grid\">\n";
-        for (size_t k = i; k <= j; ++k) append_cell(out, cells[k]);
+        for (size_t k = i; k <= j; ++k) append_cell(out, cells[k], options);
         out += "\n</div>\n</section>\n";
         i = j + 1;
     }

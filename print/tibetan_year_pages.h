@@ -26,6 +26,34 @@
 
 namespace print {
 
+// One lunar day as it falls: on a civil day of its own (one of two when
+// doubled), or omitted within a civil day.
+struct LunarCell {
+    const tsurphu::Day* day;  // the civil day it falls on or within
+    int32_t lunar_day;
+    bool omitted;
+    // Its month.
+    int32_t year, month;
+    tsurphu::MonthKind kind;
+};
+
+bool same_month(const LunarCell& a, const LunarCell& b);
+
+// The month of lunar day `c` of Tibetan year `year` in Tibetan script:
+// "ཟླ་བ་དགུ་པ ཟླ་ལྷག".
+std::string month_name_bo(int32_t year, const LunarCell& c);
+
+// "2026-01", "2027-09i", "2027-09d".
+std::string month_key(const LunarCell& c);
+
+// "Wed 18 Feb 2026".
+std::string date_text(const tsurphu::Day& d);
+
+// The lunar days of `days` in the order they fall.  An omitted lunar day
+// numbered below its civil day's own begins the next month, whose number
+// and kind the next civil day gives.
+std::vector<LunarCell> lunar_cells(const std::vector<tsurphu::Day>& days);
+
 // The civil days the pages of Tibetan year `year` are made from: from the
 // day before its New Year day to the New Year day of the next, clamped to
 // the calendar's range (tsurphu::new_year throws as it does).

@@ -18,6 +18,7 @@
 
 #include "cli/command.h"
 #include "cli/dates.h"
+#include "cli/program_folder.h"
 #include "serve/settings.h"
 
 namespace {
@@ -27,18 +28,8 @@ struct ServeArgs {
     bool quiet = false;
 };
 
-// The folder of the running program, with its final '/'; empty when the
-// system does not say.
-std::string own_folder() {
-    std::string path(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (n <= 0 || static_cast<size_t>(n) >= path.size()) return {};
-    path.resize(static_cast<size_t>(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 [[noreturn]] void become_server(const serve::Settings& settings) {
-    const std::string folder = own_folder();
+    const std::string folder = cli::program_folder();
     std::vector<std::string> args{"tsurphu-serve"};
     for (std::string& a : serve::arguments(settings)) args.push_back(std::move(a));
     std::vector<char*> argv;

@@ -116,7 +116,7 @@ def cells_of(text):
 
 
 def print_year(tsurphu, year, tradition="tsurphu", env=None, args=()):
-    r = run([tsurphu, "print", str(year), "--tradition", tradition, *args],
+    r = run([tsurphu, "print", "--format", "html", str(year), "--tradition", tradition, *args],
             env=env or {"SOURCE_DATE_EPOCH": epoch_of(2000, 1, 1)})
     if r.returncode != 0:
         raise SystemExit("tsurphu print %s failed: %s" % (year, r.stderr.decode()))
@@ -133,8 +133,8 @@ def check_cli(tsurphu, out, f):
         os.mkfifo(fifo)
     # Refused before anything is written: status 2, a reason, no data.
     for args, reason in [
-        (["2026", "--embed-font", "/dev/zero"], "cannot read /dev/zero: not a regular file"),
-        (["2026", "--embed-font", fifo], "not a regular file"),
+        (["2026", "--embed-font", "/dev/zero"], "/dev/zero is not a regular file"),
+        (["2026", "--embed-font", fifo], "is not a regular file"),
         (["2026", "--embed-font", out], "not a regular file"),
         (["1853"], "1854 to 9999"),       # covered only from February
         (["10000"], "1854 to 9999"),      # covered only to March
@@ -147,13 +147,13 @@ def check_cli(tsurphu, out, f):
         (["2026", "--embed-font", "/no/such/font.ttf"], "cannot read /no/such/font.ttf"),
         ([], "YEAR"),
     ]:
-        r = run([tsurphu, "print"] + args)
+        r = run([tsurphu, "print", "--format", "html"] + args)
         label = "print " + " ".join(args)
         f.check(r.returncode == 2, "%s: status %d, not 2" % (label, r.returncode))
         f.check(r.stdout == b"", label + ": wrote data")
         f.check(reason in r.stderr.decode(), "%s: %r not in %r" % (label, reason, r.stderr))
 
-    r = run([tsurphu, "print", "--help"])
+    r = run([tsurphu, "print", "--format", "html", "--help"])
     helptext = r.stdout.decode()
     f.check(r.returncode == 0, "--help failed")
     for word in ["1854 to 9999", "SOURCE_DATE_EPOCH", "--output", "--tradition", "--lang",
@@ -165,9 +165,9 @@ def check_cli(tsurphu, out, f):
     path = os.path.join(out, "cli-2026.html")
     if os.path.exists(path):
         os.remove(path)
-    first = run([tsurphu, "print", "2026"], env=env)
+    first = run([tsurphu, "print", "--format", "html", "2026"], env=env)
     f.check(first.returncode == 0 and first.stderr == b"", "print 2026: %r" % first.stderr)
-    again = run([tsurphu, "print", "2026", "--output", path],
+    again = run([tsurphu, "print", "--format", "html", "2026", "--output", path],
                 env=dict(env, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8"))
     f.check(again.returncode == 0 and again.stdout == b"", "--output: wrote to stdout")
     with open(path, "rb") as fh:
@@ -198,7 +198,7 @@ def check_cli(tsurphu, out, f):
     bad = os.path.join(out, "cli-bad.html")
     for env, target, status in [({"SOURCE_DATE_EPOCH": "yesterday"}, bad, 2),
                                 ({}, os.path.join(out, "no-such-folder", "x.html"), 1)]:
-        r = run([tsurphu, "print", "2026", "--mark-today", "--output", target], env=env)
+        r = run([tsurphu, "print", "--format", "html", "2026", "--mark-today", "--output", target], env=env)
         f.check(r.returncode == status, "%s %s: status %d" % (env, target, r.returncode))
         f.check(not os.path.exists(target), target + " was written")
 
@@ -348,7 +348,7 @@ def check_lunar(tsurphu, out, f):
     for year, tradition in [(2026, "tsurphu"), (2027, "tsurphu"), (2025, "tsurphu"),
                             (2027, "phugpa"), (1853, "tsurphu")]:
         where = "Tibetan year %d %s" % (year, tradition)
-        r = run([tsurphu, "print", "--tibetan-year", str(year), "--tradition", tradition])
+        r = run([tsurphu, "print", "--format", "html", "--tibetan-year", str(year), "--tradition", tradition])
         if not f.check(r.returncode == 0, "%s: %r" % (where, r.stderr)):
             continue
         text = r.stdout.decode()
@@ -377,7 +377,7 @@ def check_lunar(tsurphu, out, f):
             "the Tibetan years checked hold only %s" % covered)
     for args, reason in [(["2026", "--tibetan-year", "2026"], "not both"),
                          (["--tibetan-year", "10000"], "outside the calendar's range")]:
-        r = run([tsurphu, "print"] + args)
+        r = run([tsurphu, "print", "--format", "html"] + args)
         f.check(r.returncode == 2 and r.stdout == b"" and reason in r.stderr.decode(),
                 "print %s: %d %r" % (args, r.returncode, r.stderr))
     return 0 if tidy else SKIP
@@ -405,7 +405,7 @@ def check_browser(tsurphu, out, f):
     for p in [html_path, pdf_path]:
         if os.path.exists(p):
             os.remove(p)
-    r = run([tsurphu, "print", str(year), "--mark-today", "--output", html_path],
+    r = run([tsurphu, "print", "--format", "html", str(year), "--mark-today", "--output", html_path],
             env={"SOURCE_DATE_EPOCH": epoch_of(year, 2, 20)})
     if r.returncode != 0:
         raise SystemExit("tsurphu print failed: " + r.stderr.decode())
@@ -441,7 +441,7 @@ def check_browser(tsurphu, out, f):
     for p in [letter_html, letter_pdf]:
         if os.path.exists(p):
             os.remove(p)
-    run([tsurphu, "print", str(year), "--paper", "letter", "--output", letter_html])
+    run([tsurphu, "print", "--format", "html", str(year), "--paper", "letter", "--output", letter_html])
     with tempfile.TemporaryDirectory() as profile:
         args = [chromium, "--headless", "--disable-gpu", "--no-first-run",
                 "--user-data-dir=" + profile] + (["--no-sandbox"] if os.geteuid() == 0 else [])
@@ -477,7 +477,7 @@ def check_browser(tsurphu, out, f):
     for p in [t_html, t_pdf]:
         if os.path.exists(p):
             os.remove(p)
-    run([tsurphu, "print", "--tibetan-year", "2027", "--output", t_html])
+    run([tsurphu, "print", "--format", "html", "--tibetan-year", "2027", "--output", t_html])
     with tempfile.TemporaryDirectory() as profile:
         args = [chromium, "--headless", "--disable-gpu", "--no-first-run",
                 "--user-data-dir=" + profile] + (["--no-sandbox"] if os.geteuid() == 0 else [])
@@ -491,8 +491,9 @@ def check_browser(tsurphu, out, f):
     for page, title in enumerate(titles, 1):
         text = " ".join(run([tools["pdftotext"], "-layout", "-f", str(page), "-l", str(page), t_pdf,
                              "-"]).stdout.decode().split())
+        # (Bilingual: the lunar days in Tibetan digits, 30 as ༣༠.)
         f.check(text.startswith(title + " ") and "Fire-female-Sheep year 2027" in text and
-                "30" in text,
+                "\u0f23\u0f20" in text,
                 "Tibetan 2027 page %d: %r" % (page, text[:60]))
 
     # The New Year's page as a picture, for a person to look at.
@@ -556,7 +557,7 @@ def check_tibetan(tsurphu, out, f):
         for p in [html_path, pdf_path]:
             if os.path.exists(p):
                 os.remove(p)
-        r = run([tsurphu, "print", str(year), "--output", html_path] + extra,
+        r = run([tsurphu, "print", "--format", "html", str(year), "--output", html_path] + extra,
                 env={"SOURCE_DATE_EPOCH": epoch_of(year, 2, 20)})
         if not f.check(r.returncode == 0, "print %s: %s" % (extra, r.stderr.decode())):
             continue
@@ -580,9 +581,10 @@ def check_tibetan(tsurphu, out, f):
         fonts = run([tools["pdffonts"], pdf_path]).stdout.decode()
         f.check(any(name in fonts for name in TIBETAN_FAMILIES),
                 lang + ": no Tibetan font embedded:\n" + fonts)
-        # The bilingual pages open with the year's page; the Tibetan ones
-        # have none.
-        first = 1 if lang == "both" else 0
+        # Both open with the year's page, its New Year in Tibetan too.
+        first = 1
+        opening = run([tools["pdftotext"], "-f", "1", "-l", "1", pdf_path, "-"]).stdout.decode()
+        f.check(new_year in opening, "%s: no %s on the opening page" % (lang, new_year))
         for m in range(1, 13):
             page = run([tools["pdftotext"], "-f", str(m + first), "-l", str(m + first), pdf_path,
                         "-"]).stdout.decode()

@@ -28,7 +28,7 @@ WRITERS = [
     ["losar", "2026", "2027", "--json"],
     ["export", "days", "--year", "2026"],
     ["export", "events", "--year", "2026"],
-    ["print", "2026"],
+    ["print", "2026", "--format", "html"],
 ]
 
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Readers for the lines of calendar files and years.dat, shared by the
-// calendar and New Year tests: CR LF splitting, a small scanner, and civil
-// dates as std::chrono days.
+// calendar and New Year tests: CR LF splitting, the line reader
+// (tests/support/line_scan.h), and civil dates as std::chrono days.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "line_scan.h"
 
 namespace e2e {
 
@@ -45,94 +47,7 @@ inline std::vector<std::string> crlf_lines(const std::string& text, const std::s
     return lines;
 }
 
-// Reads a line piece by piece; any mismatch makes ok() false for good.
-class Scan {
-  public:
-    explicit Scan(std::string_view line) : s_(line) {}
-    bool ok() const { return ok_; }
-    bool done() const { return ok_ && s_.empty(); }
-    // What is left to read.
-    std::string_view rest() const { return s_; }
-
-    Scan& lit(std::string_view t) {
-        if (ok_ && s_.substr(0, t.size()) == t)
-            s_.remove_prefix(t.size());
-        else
-            ok_ = false;
-        return *this;
-    }
-    // An optional literal: true (and taken) if the line goes on with it.
-    bool opt(std::string_view t) {
-        if (!ok_ || s_.substr(0, t.size()) != t) return false;
-        s_.remove_prefix(t.size());
-        return true;
-    }
-    Scan& num(int& v) {
-        size_t n = s_.substr(0, 1) == "-" ? 1 : 0;
-        const size_t digits = n;
-        while (n < s_.size() && s_[n] >= '0' && s_[n] <= '9') ++n;
-        if (!ok_ || n == digits || n - digits > 9) {
-            ok_ = false;
-            return *this;
-        }
-        v = std::stoi(std::string(s_.substr(0, n)));
-        s_.remove_prefix(n);
-        return *this;
-    }
-    Scan& num() {
-        int ignored;
-        return num(ignored);
-    }
-    // One of the given words, stored in `out`.
-    Scan& one_of(const std::vector<std::string>& words, std::string& out) {
-        for (const std::string& w : words) {
-            if (ok_ && s_.substr(0, w.size()) == w) {
-                out = w;
-                s_.remove_prefix(w.size());
-                return *this;
-            }
-        }
-        ok_ = false;
-        return *this;
-    }
-    Scan& one_of(const std::vector<std::string>& words) {
-        std::string ignored;
-        return one_of(words, ignored);
-    }
-    // A capitalised name (an animal or a Chinese mansion).
-    Scan& name(std::string& out) {
-        size_t n = 0;
-        if (ok_ && !s_.empty() && s_[0] >= 'A' && s_[0] <= 'Z') n = 1;
-        while (n > 0 && n < s_.size() && s_[n] >= 'a' && s_[n] <= 'z') ++n;
-        if (n < 2) {
-            ok_ = false;
-            return *this;
-        }
-        out = std::string(s_.substr(0, n));
-        s_.remove_prefix(n);
-        return *this;
-    }
-    Scan& name() {
-        std::string ignored;
-        return name(ignored);
-    }
-    // Lower-case words with spaces and apostrophes, up to `stop`.
-    Scan& words_until(std::string_view stop) {
-        const size_t n = s_.find(stop);
-        if (!ok_ || n == 0 || n == std::string_view::npos) {
-            ok_ = false;
-            return *this;
-        }
-        for (char c : s_.substr(0, n))
-            if (!((c >= 'a' && c <= 'z') || c == ' ' || c == '\'')) ok_ = false;
-        s_.remove_prefix(n);
-        return *this;
-    }
-
-  private:
-    std::string_view s_;
-    bool ok_ = true;
-};
+using test_support::Scan;
 
 // A western date as a civil day; nullopt when it is no date.
 inline std::optional<chr::sys_days> civil_day(int day, const std::string& month, int year) {

@@ -92,6 +92,7 @@ check_files() {
 server_files=()
 [[ ${TSURPHU_SERVER:-1} == 1 ]] &&
     server_files=(usr/libexec/tsurphu/tsurphu-serve usr/lib/systemd/system/tsurphu-serve.service)
+[[ ${TSURPHU_PRINT_PDF:-1} == 1 ]] && server_files+=(usr/libexec/tsurphu/tsurphu-print)
 check_files tsurphu usr/bin/tsurphu "${server_files[@]}" usr/share/bash-completion/completions/tsurphu \
     usr/share/doc/tsurphu/NEWS.md usr/share/doc/tsurphu/README.md usr/share/doc/tsurphu/changelog.Debian.gz \
     usr/share/doc/tsurphu/copyright usr/share/doc/tsurphu/robustness.md \

@@ -18,6 +18,7 @@ expected=$(
     {
         [[ ${TSURPHU_SERVER:-1} == 1 ]] &&
             printf '%s\n' libexec/tsurphu/tsurphu-serve lib/systemd/system/tsurphu-serve.service
+        [[ ${TSURPHU_PRINT_PDF:-1} == 1 ]] && printf '%s\n' libexec/tsurphu/tsurphu-print
         printf '%s\n' bin/tsurphu \
             "$L/cmake/tsurphu/tsurphu-config-version.cmake" \
             "$L/cmake/tsurphu/tsurphu-config.cmake" \
@@ -128,6 +129,15 @@ fi
 readelf -l bin/tsurphu | grep 'Requesting program interpreter' >/dev/null ||
     fail "bin/tsurphu is not linked against the shared C library"
 check_program "$prefix/bin/tsurphu"
+
+# --- the printed year: the installed command finds its PDF writer ----------------
+if [[ ${TSURPHU_PRINT_PDF:-1} == 1 ]]; then
+    # (fontconfig's own leaks aside, under the sanitizers: print/tests/lsan.supp)
+    LSAN_OPTIONS=suppressions=$TSURPHU_SOURCE/print/tests/lsan.supp \
+        "$prefix/bin/tsurphu" print 2026 --lang en --output "$work/year.pdf" ||
+        fail "the installed tsurphu print wrote no PDF"
+    [[ $(head -c 5 "$work/year.pdf") == "%PDF-" ]] || fail "the installed tsurphu print: not a PDF"
+fi
 
 # --- the server: the installed command finds its program, the unit runs it ------
 if [[ ${TSURPHU_SERVER:-1} != 1 ]]; then

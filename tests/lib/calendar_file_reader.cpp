@@ -4,6 +4,8 @@
 #include <array>
 #include <fstream>
 
+#include "line_scan.h"
+
 namespace libtest {
 
 namespace {
@@ -11,69 +13,12 @@ namespace {
 using namespace std::chrono;
 using tsurphu::DayKind;
 using tsurphu::MonthKind;
+using test_support::Scan;
 
 constexpr std::array<std::string_view, 12> month_abbrevs = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<std::string_view, 5> planets = {"Mars", "Jupiter", "Saturn", "Mercury",
                                                      "Venus"};
-
-// Reads a line piece by piece; a piece that is not there makes ok() false
-// for good.
-class Scan {
-  public:
-    explicit Scan(std::string_view s) : s_(s) {}
-    bool ok() const { return ok_; }
-    bool done() const { return ok_ && s_.empty(); }
-
-    Scan& lit(std::string_view t) {
-        if (ok_ && s_.substr(0, t.size()) == t)
-            s_.remove_prefix(t.size());
-        else
-            ok_ = false;
-        return *this;
-    }
-    bool opt(std::string_view t) {
-        if (!ok_ || s_.substr(0, t.size()) != t) return false;
-        s_.remove_prefix(t.size());
-        return true;
-    }
-    // A decimal number of 1 to 9 digits.
-    Scan& num(int32_t& v) {
-        size_t n = 0;
-        v = 0;
-        while (n < s_.size() && n < 10 && s_[n] >= '0' && s_[n] <= '9')
-            v = v * 10 + (s_[n++] - '0');
-        if (!ok_ || n == 0 || n > 9) ok_ = false;
-        if (ok_) s_.remove_prefix(n);
-        return *this;
-    }
-    Scan& num() {
-        int32_t v;
-        return num(v);
-    }
-    // Text up to the next `stop` (not empty, `stop` taken too).
-    Scan& until(std::string_view stop, std::string_view& out) {
-        const size_t at = ok_ ? s_.find(stop) : std::string_view::npos;
-        if (at == std::string_view::npos || at == 0) {
-            ok_ = false;
-            return *this;
-        }
-        out = s_.substr(0, at);
-        s_.remove_prefix(at + stop.size());
-        return *this;
-    }
-    // The rest of the line (not empty).
-    Scan& rest(std::string_view& out) {
-        if (!ok_ || s_.empty()) ok_ = false;
-        out = s_;
-        s_ = {};
-        return *this;
-    }
-
-  private:
-    std::string_view s_;
-    bool ok_ = true;
-};
 
 // "Fire-male-Horse": three words joined by '-'.
 bool is_sexagenary_name(std::string_view s) {
@@ -95,7 +40,7 @@ bool is_sexagenary_name(std::string_view s) {
 
 // "w;a,b,c,d" of a planet line or the mean values.
 Scan& position5(Scan& s) {
-    return s.num().lit(";").num().lit(",").num().lit(",").num().lit(",").num();
+    return s.digits().lit(";").digits().lit(",").digits().lit(",").digits().lit(",").digits();
 }
 
 // "D Mon YYYY".
@@ -103,7 +48,7 @@ bool read_western(std::string_view text, year_month_day& out) {
     Scan s(text);
     int32_t d = 0, y = 0;
     std::string_view mon;
-    s.num(d).lit(" ").until(" ", mon).num(y);
+    s.digits(d).lit(" ").until(" ", mon).digits(y);
     if (!s.done()) return false;
     unsigned m = 0;
     for (size_t i = 0; i < month_abbrevs.size(); ++i)
@@ -182,7 +127,7 @@ class Reader {
         if (at_ != At::start) return "New Year line not first";
         Scan s(text);
         int32_t y = 0;
-        s.lit("New Year: ").num(y).lit(", ").rest(f_.year_name);
+        s.lit("New Year: ").digits(y).lit(", ").rest(f_.year_name);
         if (!s.done() || y != f_.year || !is_sexagenary_name(f_.year_name))
             return "bad New Year line";
         at_ = At::year_begun;
@@ -194,7 +139,7 @@ class Reader {
             return "month heading out of place";
         Scan s(text);
         int32_t m = 0;
-        s.lit("Tibetan Lunar Month: ").num(m);
+        s.lit("Tibetan Lunar Month: ").digits(m);
         MonthKind kind = MonthKind::normal;
         if (s.opt(" (Intercalary)"))
             kind = MonthKind::intercalary;
@@ -221,8 +166,8 @@ class Reader {
     std::string month_value(std::string_view text, At before, At after, int places) {
         if (at_ != before) return "month line out of place";
         Scan s(text);
-        s.until(": ", month_name_scratch_).num().lit(";").num();
-        for (int i = 2; i < places; ++i) s.lit(",").num();
+        s.until(": ", month_name_scratch_).digits().lit(";").digits();
+        for (int i = 2; i < places; ++i) s.lit(",").digits();
         if (!s.done()) return "bad month line";
         at_ = after;
         return "";
@@ -231,7 +176,7 @@ class Reader {
     std::string entry_line(std::string_view text) {
         Scan s(text);
         int32_t d = 0;
-        s.num(d);
+        s.digits(d);
         if (s.opt(". Omitted: ")) return omitted(s, d);
         if (!s.ok() || !s.opt(": ")) return "bad entry line";
         // A second block of the same number, right after the first, is the
@@ -277,7 +222,7 @@ class Reader {
 
     std::string omitted(Scan& s, int32_t d) {
         std::string_view animal, trigram;
-        s.until(" ", animal).until(" ", trigram).num();
+        s.until(" ", animal).until(" ", trigram).digits();
         if (!s.done()) return "bad omitted line";
         if (!between_entries() || planets_due()) return "omitted line out of place";
         if (d != next_day_) return "lunar day out of order";
@@ -312,7 +257,7 @@ class Reader {
             s.lit("  ");
             for (int i = 0; i < 4; ++i) {
                 if (i > 0) s.lit(" ");
-                s.num().lit(";").num().lit(",").num();
+                s.digits().lit(";").digits().lit(",").digits();
             }
             if (!s.done()) return "bad positions line";
             at_ = At::solar_line;

@@ -5,6 +5,9 @@
 
 #include "app/console.h"
 
+using namespace tsurphu::core;
+using namespace tsurphu::app;
+
 namespace {
 
 class ConsoleMessages : public ::testing::Environment {

@@ -17,6 +17,7 @@
 #include "testing/hooks.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::app;
 
 namespace {
 

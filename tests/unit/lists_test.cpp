@@ -18,6 +18,7 @@
 #include "test_support.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::app;
 
 namespace {
 

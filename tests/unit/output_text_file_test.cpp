@@ -23,6 +23,8 @@
 #include "test_support.h"
 #include "testing/hooks.h"
 
+using namespace tsurphu::app;
+
 namespace {
 
 namespace fs = std::filesystem;

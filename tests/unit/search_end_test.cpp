@@ -14,6 +14,7 @@
 #include "test_support.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::app;
 
 namespace {
 

@@ -72,7 +72,7 @@ class ScriptedStdin {
     ~ScriptedStdin() {
         ::dup2(saved_, 0);
         ::close(saved_);
-        con_reopen_input();
+        tsurphu::app::con_reopen_input();
     }
     ScriptedStdin(const ScriptedStdin&) = delete;
     ScriptedStdin& operator=(const ScriptedStdin&) = delete;
@@ -84,7 +84,7 @@ class ScriptedStdin {
         ::close(p[1]);
         ::dup2(p[0], 0);
         ::close(p[0]);
-        con_reopen_input();
+        tsurphu::app::con_reopen_input();
     }
 
   private:

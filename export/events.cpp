@@ -170,8 +170,10 @@ int rank(ObservanceKind kind) {
 }  // namespace
 
 void EventBuilder::add(const tsurphu::Day& day) {
-    std::vector<Observance> today = observances_on(day);
-    std::vector<bool> joined(today.size());
+    std::vector<Observance>& today = today_;
+    observances_on(day, today);
+    std::vector<bool>& joined = joined_;
+    joined.assign(today.size(), false);
     const auto join = [&](const Event& e) {
         for (size_t j = 0; j < today.size(); ++j)
             if (same(e.observance, today[j])) joined[j] = true;

@@ -115,6 +115,10 @@ class EventBuilder {
     std::vector<Open> long_;
     // Complete events not yet handed on.
     std::vector<Event> ready_;
+    // The observances of the day being added, and which of them go on an
+    // event already open: kept from day to day for their memory.
+    std::vector<formats::Observance> today_;
+    std::vector<bool> joined_;
 };
 
 // The events that touch from..to, walking the library's days past each

@@ -66,9 +66,9 @@ bool TextFile::create_replacing(const char* path) {
     // A link is followed to what it names, so that the link stays a link
     // and its target gets the new file; a dangling link is created through.
     final_path_ = path;
-    if (!follow_links(final_path_)) return false;
     struct stat st;
-    const bool exists = ::stat(final_path_.c_str(), &st) == 0;
+    bool exists = false;
+    if (!follow_links(final_path_, st, exists)) return false;
     if (exists && S_ISDIR(st.st_mode)) {
         errno = EISDIR;
         return false;
@@ -90,12 +90,13 @@ bool TextFile::create_replacing(const char* path) {
     return true;
 }
 
-bool TextFile::follow_links(std::string& path) {
+bool TextFile::follow_links(std::string& path, struct stat& st, bool& exists) {
     // As many links as the system follows in one path (SYMLOOP_MAX).
     constexpr int most_links = 40;
     for (int i = 0; i < most_links; ++i) {
-        struct stat st;
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        // What is not a link is looked at once: lstat of it is its stat.
+        exists = ::lstat(path.c_str(), &st) == 0;
+        if (!exists || !S_ISLNK(st.st_mode)) return true;
         char target[PATH_MAX];
         const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
         if (n < 0) return false;
@@ -140,8 +141,15 @@ int TextFile::open_unnamed() const {
     // EOPNOTSUPP, EINVAL, ...): the named create takes over, and reports
     // any real fault (a folder that is gone or not writable) itself.
     if (fd < 0) return -1;
-    // Without /proc the file could never be given a name.
-    if (::access(fd_path(fd).text, F_OK) != 0) {
+    // Without /proc the file could never be given a name.  Looked at with
+    // the first unnamed file only: the answer holds for the whole run.
+    static std::atomic<int> proc_paths{-1};  // -1: not looked at yet
+    int known = proc_paths.load(std::memory_order_relaxed);
+    if (known < 0) {
+        known = ::access(fd_path(fd).text, F_OK) == 0 ? 1 : 0;
+        proc_paths.store(known, std::memory_order_relaxed);
+    }
+    if (known == 0) {
         ::close(fd);
         return -1;
     }

@@ -99,8 +99,8 @@ class TextFile {
 
     // Follows the links `path` names, if any, to the path they lead to
     // (which may not exist); false (errno set) for a loop or an unreadable
-    // link.
-    static bool follow_links(std::string& path);
+    // link.  `exists` tells whether something is there, `st` what.
+    static bool follow_links(std::string& path, struct stat& st, bool& exists);
     // Opens the device, FIFO or socket at final_path_ for writing.
     bool open_in_place();
     // The new file gets the earlier one's owner, group and mode, as far as

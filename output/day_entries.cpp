@@ -67,6 +67,27 @@ void restore_day(RunState& r, int32_t d, const DayState& s) {
     set_western(r, r.julian_day);
 }
 
+// The western dates of a month's civil days, asked for in order: each
+// stepped on from the one asked for last when it is a day or two later,
+// else converted.
+class WesternDays {
+  public:
+    WesternDate of(int32_t jd) {
+        if (!known_ || jd < jd_ || jd - jd_ > 2) {
+            date_ = western_date(jd);
+            jd_ = jd;
+            known_ = true;
+        }
+        while (jd_ < jd) date_ = day_after(date_, jd_++);
+        return date_;
+    }
+
+  private:
+    bool known_ = false;
+    int32_t jd_ = 0;
+    WesternDate date_{};
+};
+
 // One civil day's block of a lunar day: its date; the weekday and time of
 // the end of the lunar day that the positions line starts with; the moon,
 // yoga and karana of the day; its solar_index.
@@ -182,7 +203,7 @@ int32_t solar_index(int32_t j) {
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
 // `before`.  On days 15 and 30 the state must describe lunar day d.
 void write_entry(RunState& r, int32_t m, bool delayed, int32_t d, const LunarDayEnd& day,
-                 const LunarDayEnd& before) {
+                 const LunarDayEnd& before, WesternDays& dates) {
     const auto names = static_cast<size_t>(
         residue(lunar_day_count(m, d), static_cast<int32_t>(entry_texts::day_cycle)));
     const int32_t j = day.julian_day;
@@ -204,13 +225,13 @@ void write_entry(RunState& r, int32_t m, bool delayed, int32_t d, const LunarDay
             // Doubled: first the civil day before j, on which the lunar day
             // does not end.
             extra.julian_day = j - 1;
-            extra.date = western_date(j - 1);
+            extra.date = dates.of(j - 1);
             extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
             extra.at = at.first;
             extra.solar = solar_index(j - 1);
         }
         own.julian_day = j;
-        own.date = western_date(j);
+        own.date = dates.of(j);
         own.head = {gza_dag[0], gza_dag[1], gza_dag[2]};
         own.at = at.own;
         own.solar = solar_index(j);
@@ -234,13 +255,14 @@ void write_entry(RunState& r, int32_t m, bool delayed, int32_t d, const LunarDay
 // d, d - 1 and d again for every entry.
 void write_literal(RunState& r, int32_t m, bool delayed) {
     const MonthStart month = month_start_of(r);
+    WesternDays dates;
     for (int32_t d = 1; d <= days_in_month; ++d) {
         whole_day(r.epoch, month, d);
         const LunarDayEnd before =
             d == 1 ? day_before_month(r.epoch, month) : end_of(whole_day(r.epoch, month, d - 1));
         const DayState day = whole_day(r.epoch, month, d);
         restore_day(r, d, day);
-        write_entry(r, m, delayed, d, end_of(day), before);
+        write_entry(r, m, delayed, d, end_of(day), before, dates);
     }
 }
 
@@ -296,6 +318,7 @@ void write_reusing(RunState& r, int32_t m, bool delayed) {
         }
     }
     set_diagnostic_sink(shown);
+    WesternDays dates;
     for (int32_t d = 1; d <= days_in_month; ++d) {
         const auto i = static_cast<size_t>(d);
         messages[i].replay(shown);
@@ -303,7 +326,7 @@ void write_reusing(RunState& r, int32_t m, bool delayed) {
         messages[i].replay(shown);
         if (d == 15) restore_day(r, d, day_15);
         if (d == days_in_month) restore_day(r, d, day_30);
-        write_entry(r, m, delayed, d, ends[i], ends[i - 1]);
+        write_entry(r, m, delayed, d, ends[i], ends[i - 1], dates);
     }
 }
 

@@ -46,7 +46,7 @@ class Recorder final : public DiagnosticSink {
 // One year computed by a worker, waiting for the calling thread.
 struct Year {
     bool ready = false;
-    TextFile* file = nullptr;  // the worker's, until it puts it in place
+    TextFile* file = nullptr;  // complete and open when result is ok
     WriteResult result = WriteResult::ok;
     int err = 0;
     std::vector<Event> events;
@@ -90,12 +90,10 @@ class ParallelRun {
           to_(to),
           dir_(dir),
           next_(from),
-          taken_(from),
-          placed_(from),
           start_state_(state),
           start_(current_context()) {
         // Two files more than workers: a worker goes on with its next year
-        // while the one before is put in place.
+        // while the calling thread puts the last one in place.
         const size_t files = static_cast<size_t>(workers) + 2;
         pool_.reserve(files);
         for (size_t i = 0; i < files; ++i) {
@@ -120,7 +118,6 @@ class ParallelRun {
             stop_ = true;
         }
         work_cv_.notify_all();
-        turn_cv_.notify_all();
         for (std::thread& t : threads_) t.join();
         // The files of years computed but not reached go without a trace.
         for (auto& f : pool_) f->discard();
@@ -151,8 +148,13 @@ class ParallelRun {
                 }
             }
             if (year.highest_figure < highest) highest = year.highest_figure;
-            // The worker put the file in place, or found that it failed.
-            if (year.result != WriteResult::ok) out = {year.result, y, year.err};
+            if (year.result == WriteResult::ok) {
+                errno = 0;
+                if (!year.file->commit()) out = {WriteResult::write_failed, y, errno};
+            } else {
+                out = {year.result, y, year.err};
+            }
+            give_back(year.file);
             if (year.result == WriteResult::open_failed) {
                 // Nothing of the year was computed: the state of the year
                 // before, turned to month 1 of this one.
@@ -170,78 +172,40 @@ class ParallelRun {
   private:
     Year& slot(int32_t y) { return years_[static_cast<size_t>(y - from_) % years_.size()]; }
 
-    // The year y once a worker has computed it and put it in place.
+    // The year y once a worker has computed it.
     Year take(int32_t y) {
-        Year year;
-        {
-            std::unique_lock lock(mutex_);
-            Year& s = slot(y);
-            done_cv_.wait(lock, [&] { return s.ready; });
-            year = std::move(s);
-            s = Year{};
-            taken_ = y + 1;
-        }
-        work_cv_.notify_all();
+        std::unique_lock lock(mutex_);
+        Year& s = slot(y);
+        done_cv_.wait(lock, [&] { return s.ready; });
+        Year year = std::move(s);
+        s = Year{};
         return year;
+    }
+
+    void give_back(TextFile* file) {
+        {
+            const std::lock_guard lock(mutex_);
+            free_.push_back(file);
+        }
+        work_cv_.notify_one();
     }
 
     void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
             // At most as many years ahead of the calling thread as there
-            // are slots, so each year's slot is its own, and a file free.
-            work_cv_.wait(lock, [&] {
-                return stop_ || next_ > to_ ||
-                       (!free_.empty() && next_ - taken_ < static_cast<int32_t>(years_.size()));
-            });
+            // are files, so each year's slot is its own.
+            work_cv_.wait(lock, [&] { return stop_ || next_ > to_ || !free_.empty(); });
             if (stop_ || next_ > to_) return;
             const int32_t y = next_++;
             TextFile* const file = free_.back();
             free_.pop_back();
             lock.unlock();
             Year year = compute(y, file);
-            put_in_place(y, year);
             lock.lock();
             slot(y) = std::move(year);
             done_cv_.notify_all();
         }
-    }
-
-    // The worker of year y puts its file in place itself when the years
-    // before are, in year order, and gives the file back: the calling
-    // thread only shows the years.  After a year that failed nothing more
-    // goes in place, as after a single thread's failure.
-    void put_in_place(int32_t y, Year& year) {
-        TextFile* const file = year.file;
-        {
-            std::unique_lock lock(mutex_);
-            turn_cv_.wait(lock, [&] { return stop_ || placed_ == y; });
-            if (stop_) {
-                file->discard();
-                free_.push_back(file);
-                year.file = nullptr;
-                return;
-            }
-        }
-        // Its turn: the other workers wait for theirs.
-        if (halted_) {
-            file->discard();
-        } else if (year.result == WriteResult::ok) {
-            errno = 0;
-            if (!file->commit()) {
-                year.result = WriteResult::write_failed;
-                year.err = errno;
-            }
-        }
-        if (year.result != WriteResult::ok) halted_ = true;
-        year.file = nullptr;
-        {
-            const std::lock_guard lock(mutex_);
-            free_.push_back(file);
-            placed_ = y + 1;
-        }
-        turn_cv_.notify_all();
-        work_cv_.notify_all();
     }
 
     Year compute(int32_t y, TextFile* file) {
@@ -275,12 +239,8 @@ class ParallelRun {
     const std::string dir_;
     std::mutex mutex_;
     std::condition_variable work_cv_;  // a file came free, or the run stops
-    std::condition_variable done_cv_;  // a year is computed and put in place
-    std::condition_variable turn_cv_;  // a year was put in place
+    std::condition_variable done_cv_;  // a year is computed
     int32_t next_;                     // the next year a worker takes
-    int32_t taken_;                    // the next year the calling thread takes
-    int32_t placed_;                   // the next year to put in place
-    bool halted_ = false;              // a year failed: none after it goes in place
     bool stop_ = false;
     std::vector<std::unique_ptr<TextFile>> pool_;
     std::vector<TextFile*> free_;  // files no year holds

@@ -4,18 +4,17 @@
 //
 // Each worker computes whole years, each in a calculation context of its
 // own (a copy of the caller's run state and its width statistic to start
-// from, a receiver that records the messages), into an unnamed or
-// temporary file of its own, and puts that file in place itself when its
-// turn comes: once the years before it are in place, and not at all after
-// a year that failed.  The calling thread takes the years in order: for
-// each it calls the hooks and replays the year's messages and key waits to
-// its own receiver, in the order one thread would have met them.  So the
-// caller sees exactly what a single-thread run shows, and a run that fails
-// (a full disk) or is ended by a signal leaves whole files of the first
-// years and nothing else, as a single thread does.  Afterwards the
-// caller's state and context are what a single thread leaves: the state as
-// the last year written left it, the width statistic the widest any year
-// used.  Signals go to the calling thread, not the workers.
+// from, a receiver
+// that records the messages), into an unnamed or temporary file of its
+// own.  The calling thread takes the years in order: for each it calls the
+// hooks and replays the year's messages and key waits to its own receiver,
+// in the order one thread would have met them, and only then puts the
+// file in place.  So the caller sees exactly what a single-thread run
+// shows, and a run that fails (a full disk) or is ended by a signal leaves
+// whole files of the first years and nothing else, as a single thread
+// does.  Afterwards the caller's state and context are what a single
+// thread leaves: the state as the last year written left it, the width
+// statistic the widest any year used.  Signals go to the calling thread, not the workers.
 #pragma once
 
 #include <cstdint>

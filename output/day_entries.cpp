@@ -107,6 +107,18 @@ constexpr size_t longest(const std::array<std::string_view, N>& names) {
     return n;
 }
 
+// The names of a table, each in a fixed array of the longest one's size,
+// for LineBuilder::piece.
+template <size_t Longest, size_t N>
+constexpr auto in_fixed_arrays(const std::array<std::string_view, N>& names) {
+    std::array<ShortText<Longest>, N> t{};
+    for (size_t i = 0; i < N; ++i) t[i].append(names[i]);
+    return t;
+}
+constexpr auto mansion_pieces = in_fixed_arrays<longest(mansion_names)>(mansion_names);
+constexpr auto yoga_pieces = in_fixed_arrays<longest(yoga_names)>(yoga_names);
+constexpr auto karana_pieces = in_fixed_arrays<longest(karana_names)>(karana_names);
+
 // The most bytes the four lines of a block take, line ends included (the
 // working tables hold mansion_names, yoga_names and karana_names).  A
 // piece of the entry texts takes at most its table's capacity.
@@ -132,9 +144,13 @@ constexpr size_t solar_line = piece<decltype(et::solar_lines)> + 2;
 constexpr size_t all = main_line + names_line + positions_line + solar_line;
 }  // namespace block_room
 
-// The most bytes one entry takes: two blocks, the note and the festival.
-constexpr size_t entry_room =
-    2 * block_room::all + (4 + note_room + 2) + (2 + size_t{text_line_size} + 2);
+// The most bytes one entry takes: two blocks, the note and the festival;
+// and beyond them room for the whole array a piece copies past its text
+// (LineBuilder::piece), so that the last pieces are copied whole too.
+constexpr size_t piece_slack = 64;
+static_assert(sizeof(entry_texts::solar_lines[0].bytes) <= piece_slack);
+constexpr size_t entry_room = 2 * block_room::all + (4 + note_room + 2) +
+                              (2 + size_t{text_line_size} + 2) + piece_slack;
 
 // Index into solar_lines of civil day j; -1 before day 3, where the line is
 // built from its names.
@@ -160,21 +176,21 @@ int32_t solar_index(int32_t j) {
     const int32_t mansion = residue(k.at.moon[0], mansions);
     namespace et = entry_texts;
     if (static_cast<uint32_t>(d) < et::lead_days)
-        l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)].view());
+        l.piece(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)]);
     else
-        l.num(d).text(et::weekday_lead[weekday].view());
-    l.text(mansion_table[mansion]).text(". ");
-    l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]].view());
+        l.num(d).piece(et::weekday_lead[weekday]);
+    l.piece(mansion_pieces[static_cast<size_t>(mansion)]).text(". ");
+    l.piece(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
     const auto month = static_cast<size_t>(residue(k.date.month - 1, 12));
     if (static_cast<uint32_t>(k.date.day) < et::date_days)
-        l.text(et::date_piece[static_cast<size_t>(k.date.day)][month].view());
+        l.piece(et::date_piece[static_cast<size_t>(k.date.day)][month]);
     else
-        l.num(k.date.day).text(et::month_piece[month].view());
+        l.num(k.date.day).piece(et::month_piece[month]);
     l.num(k.date.year).text("\r\n");
 
-    l.text("  ").text(yoga_table[residue(k.at.yoga[0], mansions)]).text(", ");
-    l.text(karana_table[k.at.karana]).text(", ");
-    l.text(et::day_names[names].view()).text("\r\n");
+    l.text("  ").piece(yoga_pieces[static_cast<size_t>(residue(k.at.yoga[0], mansions))]);
+    l.text(", ").piece(karana_pieces[static_cast<size_t>(k.at.karana)]).text(", ");
+    l.piece(et::day_names[names]).text("\r\n");
 
     // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
     l.text("  ");
@@ -188,7 +204,7 @@ int32_t solar_index(int32_t j) {
     l.text("\r\n");
 
     if (k.solar >= 0)
-        l.text(et::solar_lines[static_cast<size_t>(k.solar)].view());
+        l.piece(et::solar_lines[static_cast<size_t>(k.solar)]);
     else
         l.text(et::solar_line_of(k.julian_day).view());
     return l.text("\r\n");

@@ -57,28 +57,21 @@ MonthRef tsurphu_month_of_lunation(int64_t n) {
     throw std::logic_error("tsurphu: no month for a month count");
 }
 
-std::vector<MonthRef> tsurphu_year_months(int32_t y) {
-    std::vector<MonthRef> months;
-    const int64_t b1 = (int64_t{y} - epoch.year) * 12 + 1 - 3;  // month 1 of year y
-    for (int64_t b = b1; b < b1 + 12; ++b) {
-        const Intercalation i = intercalation(epoch, b);
-        const int64_t c = i.count;
-        if (doubles_month(i.index)) {
-            months.push_back(ref_of(b, MonthKind::intercalary, c - 1));
-            months.push_back(ref_of(b, MonthKind::delayed, c));
-        } else {
-            months.push_back(ref_of(b, MonthKind::normal, c));
-        }
-    }
-    return months;
-}
-
 NamedMonths tsurphu_months_named(int32_t y, int32_t m) {
-    const int64_t b = (int64_t{y} - epoch.year) * 12 + m - 3;
+    const int64_t b = (int64_t{y} - epoch.year) * 12 + m - 3;  // month m of year y
     const Intercalation i = intercalation(epoch, b);
     if (!doubles_month(i.index)) return {{ref_of(b, MonthKind::normal, i.count)}, 1};
     return {{ref_of(b, MonthKind::intercalary, i.count - 1), ref_of(b, MonthKind::delayed, i.count)},
             2};
+}
+
+std::vector<MonthRef> tsurphu_year_months(int32_t y) {
+    std::vector<MonthRef> months;
+    for (int32_t m = 1; m <= 12; ++m) {
+        const NamedMonths named = tsurphu_months_named(y, m);
+        months.insert(months.end(), named.month.begin(), named.month.begin() + named.count);
+    }
+    return months;
 }
 
 namespace {

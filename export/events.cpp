@@ -43,9 +43,8 @@ std::string summary(const Event& e) {
 
 namespace {
 
-std::string description_bo(const Event& e) {
+void append_description_bo(std::string& s, const Event& e) {
     using tsurphu::Script;
-    std::string s;
     if (e.observance.kind == ObservanceKind::festival) {
         s += e.observance.label_bo;
         s += '\n';
@@ -71,15 +70,23 @@ std::string description_bo(const Event& e) {
         }
         s += '\n';
     }
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
 }
 
 }  // namespace
 
 std::string description(const Event& e) {
-    if (e.script == tsurphu::Script::tibetan) return description_bo(e);
     std::string s;
+    append_description(s, e);
+    return s;
+}
+
+void append_description(std::string& s, const Event& e) {
+    const size_t start = s.size();
+    if (e.script == tsurphu::Script::tibetan) {
+        append_description_bo(s, e);
+        if (s.size() > start && s.back() == '\n') s.pop_back();
+        return;
+    }
     if (e.observance.kind == ObservanceKind::festival) {
         s += e.observance.label;
         s += '\n';
@@ -104,12 +111,17 @@ std::string description(const Event& e) {
         }
         s += '\n';
     }
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
+    if (s.size() > start && s.back() == '\n') s.pop_back();
 }
 
 std::string uid(const Event& e) {
-    std::string s(tsurphu::name(e.days.front().tradition));
+    std::string s;
+    append_uid(s, e);
+    return s;
+}
+
+void append_uid(std::string& s, const Event& e) {
+    s += tsurphu::name(e.days.front().tradition);
     s += '-';
     s += std::to_string(e.date.year);
     s += '-';
@@ -121,7 +133,6 @@ std::string uid(const Event& e) {
     s += '-';
     s += e.observance.id;
     s += "@tibetan-calendar";
-    return s;
 }
 
 bool EventKinds::keeps(const Event& e) const {

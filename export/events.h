@@ -55,12 +55,16 @@ std::string summary(const Event& e);
 // Tibetan script the names and the Tibetan dates are Tibetan (the weekday
 // is in the date's line), the western dates and the labels stay.
 std::string description(const Event& e);
+// The same appended to `out`.
+void append_description(std::string& out, const Event& e);
 
 // An identifier that stays the same across runs and versions, made of the
 // tradition, the Tibetan date and the observance's id:
 // "tsurphu-2026-01-01-losar@tibetan-calendar"; a month's kind stands after
 // its number, "i" for intercalary and "d" for delayed ("2026-06i-15").
 std::string uid(const Event& e);
+// The same appended to `out`.
+void append_uid(std::string& out, const Event& e);
 
 // The observances an export keeps (`export events --only`): the New Year,
 // the festivals, and the monthly practice days by their lunar day.

@@ -78,11 +78,17 @@ std::string text_value(std::string_view text) {
 }
 
 // The line of a property is made in a buffer of the thread's, reused from
-// line to line, and appended folded.
+// line to line, and appended folded; a value made before its line, in
+// another.
 std::string& line_buffer() {
     thread_local std::string line;
     line.clear();
     return line;
+}
+std::string& value_buffer() {
+    thread_local std::string value;
+    value.clear();
+    return value;
 }
 
 void append_property(std::string& out, std::string_view name, std::string_view value) {
@@ -173,7 +179,9 @@ void IcsWriter::append_event(std::string& out, const Event& e) const {
                                 std::to_string(static_cast<int>(year_month_day{first}.year())) +
                                 " cannot be written");
     append_property(out, "BEGIN", "VEVENT");
-    append_text_property(out, "UID", uid(e));
+    std::string& value = value_buffer();
+    append_uid(value, e);
+    append_text_property(out, "UID", value);
     append_property(out, "DTSTAMP", stamp_);
     append_property(out, "DTSTART;VALUE=DATE", date_value(first));
     // An event that ends on the last day a date can name has its length
@@ -187,7 +195,9 @@ void IcsWriter::append_event(std::string& out, const Event& e) const {
         append_property(out, "DTEND;VALUE=DATE", date_value(end));
     }
     append_text_property(out, "SUMMARY", summary(e));
-    append_text_property(out, "DESCRIPTION", description(e));
+    value.clear();
+    append_description(value, e);
+    append_text_property(out, "DESCRIPTION", value);
     append_text_property(out, "CATEGORIES", e.observance.category);
     append_property(out, "TRANSP", e.busy ? "OPAQUE" : "TRANSPARENT");
     append_property(out, "END", "VEVENT");

@@ -5,13 +5,16 @@
 #   bench/calendar_speed.sh [path/to/tsurphu] [pairs]
 #
 # Menu 2 for the 1000 Tibetan years 1900..2899 into a fresh folder, timed
-# pair by pair beside `cp -r` of the 1000 files it wrote into another fresh
-# folder (same run, same disk): on every processor the process may use, on
-# two (taskset -c 0,1, as on a two-core CI machine; TWO_CORES=12,13 picks
+# in turn beside `cp -r` of the 1000 files it wrote into another fresh
+# folder (same run, same disk), and beside bench/write_only.c, which only
+# writes the same bytes the same way (unnamed files linked in year order)
+# with as many threads: on every processor the process may use, on two
+# (taskset -c 0,1, as on a two-core CI machine; TWO_CORES=12,13 picks
 # others on a machine where those are busy) and on one thread
 # (TSURPHU_JOBS=1).  Reports the medians and the median of the ratios of
-# the pairs.  Then menu 5 (years.dat) for 1853..9999.  Builds nothing:
-# give it a Release build (default build/release/tsurphu).
+# the pairs.  Then menu 5 (years.dat) for 1853..9999.  Builds the
+# write-only program with cc, nothing else: give it a Release build
+# (default build/release/tsurphu).
 set -euo pipefail
 
 bin=${1:-build/release/tsurphu}
@@ -21,6 +24,7 @@ bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/calendar-speed.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+cc -O2 -pthread -o "$work/write_only" "$(dirname "$0")/write_only.c"
 
 /usr/bin/python3 - "$bin" "$pairs" "$work" <<'PY'
 import os, shutil, statistics, subprocess, sys, time
@@ -40,18 +44,22 @@ def fresh(name):
     os.mkdir(path)
     return path
 
-def pair_run(label, prefix, env):
-    ours, cps, ratios = [], [], []
+def pair_run(label, prefix, env, threads):
+    ours, cps, ratios, writes, write_ratios = [], [], [], [], []
     for _ in range(pairs):
         run = fresh("run")
         a = timed(prefix + [bin], run, calendar_in, env)
         shutil.rmtree(os.path.join(work, "copy"), ignore_errors=True)
         b = timed(prefix + ["cp", "-r", run, os.path.join(work, "copy")], work)
+        c = timed(prefix + [os.path.join(work, "write_only"), run, fresh("written"), "1900", "2899",
+                            str(threads)], work)
         ours.append(a), cps.append(b), ratios.append(a / b)
+        writes.append(c), write_ratios.append(a / c)
     files = len([f for f in os.listdir(run) if f.startswith("ts_")])
     assert files == 1000, files
     print(f"  {label:34} tsurphu {statistics.median(ours):7.1f} ms   cp -r {statistics.median(cps):6.1f} ms"
-          f"   ratio {statistics.median(ratios):.2f}")
+          f"   ratio {statistics.median(ratios):.2f}   write-only ({threads} threads)"
+          f" {statistics.median(writes):6.1f} ms   ratio {statistics.median(write_ratios):.2f}")
 
 size = 0
 run = fresh("run")
@@ -61,11 +69,12 @@ print(f"menu 2, 1900..2899 (1000 files, {size / 1e6:.1f} MB) into a fresh folder
 one = dict(os.environ, TSURPHU_JOBS="1")
 auto = {k: v for k, v in os.environ.items() if k != "TSURPHU_JOBS"}
 cpus = len(os.sched_getaffinity(0))
-pair_run(f"every processor ({cpus})", [], auto)
+# The program's own number of workers: one per processor, at most 8.
+pair_run(f"every processor ({cpus})", [], auto, min(cpus, 8))
 two = os.environ.get("TWO_CORES", "0,1")
 if shutil.which("taskset") and {int(c) for c in two.split(",")} <= os.sched_getaffinity(0):
-    pair_run(f"two processors (taskset -c {two})", ["taskset", "-c", two], auto)
-pair_run("one thread (TSURPHU_JOBS=1)", [], one)
+    pair_run(f"two processors (taskset -c {two})", ["taskset", "-c", two], auto, 2)
+pair_run("one thread (TSURPHU_JOBS=1)", [], one, 1)
 
 times = [timed([bin], fresh("years"), years_in) for _ in range(pairs)]
 print(f"menu 5, 1853..9999: median {statistics.median(times):.1f} ms")

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Cost of the library's lookups, in both traditions: the Tibetan date of a
 // western date drawn at random from the whole range (so that no run of
-// neighbouring days is seen), and a walk over a year of civil days,
-// reported per day.
+// neighbouring days is seen), the civil days of the lunar dates of those
+// days, and a walk over a year of civil days, reported per day.
 #include <benchmark/benchmark.h>
 #include <tsurphu/calendar.h>
 
@@ -41,6 +41,23 @@ void BM_library_day_of(benchmark::State& st, tsurphu::Tradition t) {
 }
 BENCHMARK_CAPTURE(BM_library_day_of, tsurphu, tsurphu::Tradition::tsurphu);
 BENCHMARK_CAPTURE(BM_library_day_of, phugpa, tsurphu::Tradition::phugpa);
+
+// The reverse: the civil days of the lunar dates of the same random days.
+void BM_library_civil_days_of(benchmark::State& st, tsurphu::Tradition t) {
+    const tsurphu::Options o = options_of(t);
+    std::vector<tsurphu::LunarDate> dates;
+    for (const year_month_day& w : random_dates(o.tradition)) {
+        const tsurphu::Day d = tsurphu::day_of(w, o);
+        dates.push_back({d.tibetan_year, d.month, d.lunar_day, d.month_kind});
+    }
+    std::size_t i = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(tsurphu::civil_days_of(dates[i], o));
+        i = (i + 1) % dates.size();
+    }
+}
+BENCHMARK_CAPTURE(BM_library_civil_days_of, tsurphu, tsurphu::Tradition::tsurphu);
+BENCHMARK_CAPTURE(BM_library_civil_days_of, phugpa, tsurphu::Tradition::phugpa);
 
 // for_each_day over the western year 2026; per_day is the time per civil
 // day.

@@ -111,6 +111,29 @@ LunarDayEnd day_before_month(const Epoch& epoch, const MonthStart& month) {
     return lunar_day_end(epoch, before, month_means(epoch, before), 30);
 }
 
+WesternDate day_after(const WesternDate& w, int32_t jd) {
+    // Within the Gregorian calendar, away from the ends of the int range:
+    // the next day of the month, else the first of the next month.  The
+    // switch from the Julian calendar and the rest are converted.
+    if (jd < first_gregorian_jd || jd >= INT32_MAX - 1) return western_date(jd + 1);
+    WesternDate next = w;
+    next.weekday_index = w.weekday_index == 6 ? 0 : w.weekday_index + 1;
+    const bool leap = w.year % 4 == 0 && (w.year % 100 != 0 || w.year % 400 == 0);
+    constexpr int32_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int32_t length = w.month == 2 && leap ? 29 : lengths[w.month - 1];
+    if (w.day < length) {
+        ++next.day;
+    } else if (w.month < 12) {
+        next.day = 1;
+        ++next.month;
+    } else {
+        next.day = 1;
+        next.month = 1;
+        ++next.year;
+    }
+    return next;
+}
+
 NewYearDay new_year_of_years_dat(const Epoch& epoch, const MonthStart& first_month) {
     const TrueDay day_1 = true_day(epoch, first_month, 1);
     const int32_t day_1_end = day_number(epoch, first_month.count, 1, day_1.gza_dag[0]).julian_day;

@@ -40,6 +40,10 @@ struct WesternDate {
     friend bool operator==(const WesternDate&, const WesternDate&) = default;
 };
 WesternDate western_date(int32_t jd);
+// Given the western date of Julian day jd, returns that of jd + 1: the
+// same as western_date(jd + 1), stepped instead of converted (for writers
+// that walk the days in order).
+WesternDate day_after(const WesternDate& w, int32_t jd);
 
 // Where one lunar day ends: the true sun and the true weekday at its end,
 // and the civil day (Julian day number).

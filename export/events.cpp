@@ -116,8 +116,18 @@ std::string category(const Event& e, tsurphu::Script script) {
     return std::string(formats::label(Label::practice_day, script));
 }
 
+void append_description(std::string& s, const Event& e) {
+    s += description(e);
+}
+
 std::string uid(const Event& e) {
-    std::string s(tsurphu::name(e.days.front().tradition));
+    std::string s;
+    append_uid(s, e);
+    return s;
+}
+
+void append_uid(std::string& s, const Event& e) {
+    s += tsurphu::name(e.days.front().tradition);
     s += '-';
     s += std::to_string(e.date.year);
     s += '-';
@@ -129,7 +139,6 @@ std::string uid(const Event& e) {
     s += '-';
     s += e.observance.id;
     s += "@tibetan-calendar";
-    return s;
 }
 
 bool EventKinds::keeps(const Event& e) const {
@@ -182,8 +191,10 @@ int rank(ObservanceKind kind) {
 }  // namespace
 
 void EventBuilder::add(const tsurphu::Day& day) {
-    std::vector<Observance> today = observances_on(day);
-    std::vector<bool> joined(today.size());
+    std::vector<Observance>& today = today_;
+    observances_on(day, today);
+    std::vector<bool>& joined = joined_;
+    joined.assign(today.size(), false);
     const auto join = [&](const Event& e) {
         for (size_t j = 0; j < today.size(); ++j)
             if (same(e.observance, today[j])) joined[j] = true;

@@ -61,6 +61,8 @@ std::string summary(const Event& e);
 // Tibetan script the names, the Tibetan dates and the labels are Tibetan
 // (the weekday is in the date's line), the western dates stay.
 std::string description(const Event& e);
+// The same appended to `out`.
+void append_description(std::string& out, const Event& e);
 
 // The iCalendar category in `script`: "New Year", "Festival", "Monthly
 // practice day"; ལོ་གསར, དུས་ཆེན, དུས་བཟང.
@@ -71,6 +73,8 @@ std::string category(const Event& e, tsurphu::Script script);
 // "tsurphu-2026-01-01-losar@tibetan-calendar"; a month's kind stands after
 // its number, "i" for intercalary and "d" for delayed ("2026-06i-15").
 std::string uid(const Event& e);
+// The same appended to `out`.
+void append_uid(std::string& out, const Event& e);
 
 // The observances an export keeps (`export events --only`): the New Year,
 // the festivals, and the monthly practice days by their lunar day.
@@ -127,6 +131,10 @@ class EventBuilder {
     std::vector<Open> long_;
     // Complete events not yet handed on.
     std::vector<Event> ready_;
+    // The observances of the day being added, and which of them go on an
+    // event already open: kept from day to day for their memory.
+    std::vector<formats::Observance> today_;
+    std::vector<bool> joined_;
 };
 
 // The events that touch from..to, walking the library's days past each

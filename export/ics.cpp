@@ -4,6 +4,7 @@
 #include "formats/labels.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -44,27 +45,65 @@ void append_line(std::string& out, std::string_view line) {
     out += "\r\n";
 }
 
-// A TEXT value: backslash, semicolon, comma and line end escaped.
-std::string text_value(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        switch (c) {
+// The characters a TEXT value escapes (or, a CR, drops).
+constexpr auto escaped = [] {
+    std::array<bool, 256> t{};
+    for (const unsigned char c : {'\\', ';', ',', '\n', '\r'}) t[c] = true;
+    return t;
+}();
+
+// Appends a TEXT value: backslash, semicolon, comma and line end escaped.
+// The runs of text between them, most of it, are copied whole.
+void append_text_value(std::string& out, std::string_view text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char* run = at;
+        while (run < end && !escaped[static_cast<unsigned char>(*run)]) ++run;
+        out.append(at, run);
+        if (run == end) break;
+        switch (*run) {
             case '\\': out += "\\\\"; break;
             case ';': out += "\\;"; break;
             case ',': out += "\\,"; break;
             case '\n': out += "\\n"; break;
-            case '\r': break;
-            default: out += c;
+            default: break;  // CR
         }
+        at = run + 1;
     }
+}
+
+std::string text_value(std::string_view text) {
+    std::string out;
+    append_text_value(out, text);
     return out;
 }
 
+// The line of a property is made in a buffer of the thread's, reused from
+// line to line, and appended folded; a value made before its line, in
+// another.
+std::string& line_buffer() {
+    thread_local std::string line;
+    line.clear();
+    return line;
+}
+std::string& value_buffer() {
+    thread_local std::string value;
+    value.clear();
+    return value;
+}
+
 void append_property(std::string& out, std::string_view name, std::string_view value) {
-    std::string line;
-    line.reserve(name.size() + 1 + value.size());
+    std::string& line = line_buffer();
     line.append(name).append(1, ':').append(value);
+    append_line(out, line);
+}
+
+// The same for a TEXT value, escaped as it is appended.
+void append_text_property(std::string& out, std::string_view name, std::string_view value) {
+    std::string& line = line_buffer();
+    line.append(name).append(1, ':');
+    append_text_value(line, value);
     append_line(out, line);
 }
 
@@ -148,16 +187,22 @@ std::string IcsWriter::feed_head() const {
 }
 
 std::string IcsWriter::event(const Event& e) const {
+    std::string out;
+    append_event(out, e);
+    return out;
+}
+
+void IcsWriter::append_event(std::string& out, const Event& e) const {
     const sys_days first = e.first();
     const sys_days end = e.last() + days{1};  // DTEND is the day after the last
     if (first > sys_days{last_ics_date})
         throw std::out_of_range("iCalendar dates end with the year 9999; an event on " +
                                 std::to_string(static_cast<int>(year_month_day{first}.year())) +
                                 " cannot be written");
-    std::string out;
-    out.reserve(512);
     append_property(out, "BEGIN", "VEVENT");
-    append_property(out, "UID", text_value(uid(e)));
+    std::string& value = value_buffer();
+    append_uid(value, e);
+    append_text_property(out, "UID", value);
     append_property(out, "DTSTAMP", stamp_);
     append_property(out, "DTSTART;VALUE=DATE", date_value(first));
     // An event that ends on the last day a date can name has its length
@@ -170,16 +215,19 @@ std::string IcsWriter::event(const Event& e) const {
     } else {
         append_property(out, "DTEND;VALUE=DATE", date_value(end));
     }
-    append_property(out, "SUMMARY", text_value(summary(e)));
-    append_property(out, "DESCRIPTION", text_value(description(e)));
+    append_text_property(out, "SUMMARY", summary(e));
+    value.clear();
+    append_description(value, e);
+    append_text_property(out, "DESCRIPTION", value);
     // Both scripts' categories are two values of the one property.
-    append_property(out, "CATEGORIES",
-                    both_ ? text_value(category(e, tsurphu::Script::latin)) + "," +
-                                text_value(category(e, tsurphu::Script::tibetan))
-                          : text_value(category(e, script_)));
+    if (both_)
+        append_property(out, "CATEGORIES",
+                        text_value(category(e, tsurphu::Script::latin)) + "," +
+                            text_value(category(e, tsurphu::Script::tibetan)));
+    else
+        append_text_property(out, "CATEGORIES", category(e, script_));
     append_property(out, "TRANSP", e.busy ? "OPAQUE" : "TRANSPARENT");
     append_property(out, "END", "VEVENT");
-    return out;
 }
 
 std::string_view IcsWriter::tail() {

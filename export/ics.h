@@ -48,6 +48,8 @@ class IcsWriter {
     // for an event whose last day is last_ics_date.  Throws
     // std::out_of_range for an event that starts after last_ics_date.
     std::string event(const Event& e) const;
+    // The same appended to `out`, which a caller reuses from event to event.
+    void append_event(std::string& out, const Event& e) const;
     // END:VCALENDAR.
     static std::string_view tail();
 

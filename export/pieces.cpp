@@ -17,7 +17,7 @@ namespace {
 // waits on the sink's writes meanwhile.
 unsigned worker_count() {
     const unsigned n = std::thread::hardware_concurrency();
-    return std::clamp(n, 1u, 4u);
+    return std::clamp(n, 1u, 8u);
 }
 
 }  // namespace

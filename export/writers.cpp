@@ -158,12 +158,19 @@ void write_events(EventFormat format, std::chrono::sys_days from, std::chrono::s
     // order of their first days, so the pieces put together are the span's
     // events in the order one walk over the span gives them.
     const PieceMaker make = [&](sys_days a, sys_days b, ByteBuffer& bytes) {
+        // The text of one event at a time, in a buffer the piece reuses.
+        std::string text;
         for_each_event(
             a, b, options,
             [&](const Event& event) {
                 if (!kinds.keeps(event) || (event.first() < a && a != from)) return;
                 const Event& e = in_scripts(event, both_scripts);
-                bytes.append(format == EventFormat::ics ? ics.event(e) : event_csv_row(e));
+                text.clear();
+                if (format == EventFormat::ics)
+                    ics.append_event(text, e);
+                else
+                    text = event_csv_row(e);
+                bytes.append(text);
             },
             script);
     };
@@ -192,7 +199,12 @@ void write_events_in_one_walk(EventFormat format, std::chrono::sys_days from,
         case EventFormat::ics: {
             const IcsWriter ics(options.tradition, stamp, script, both_scripts);
             out.write(ics.head());
-            for_each_kept([&](const Event& e) { out.write(ics.event(e)); });
+            std::string text;
+            for_each_kept([&](const Event& e) {
+                text.clear();
+                ics.append_event(text, e);
+                out.write(text);
+            });
             out.write(IcsWriter::tail());
             break;
         }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "formats/day_text.h"
 #include "names/name_tables.h"
@@ -167,20 +169,36 @@ class LineWriter {
 
   private:
     void put_key(const char* key) {
-        out_ += first_ ? '{' : ',';
+        out_.append(first_ ? "{\"" : ",\"", 2);
         first_ = false;
-        out_ += '"';
-        out_ += key;
-        out_ += "\":";
+        out_.append(key);
+        out_.append("\":", 2);
     }
     void put_number(int32_t v) {
         char digits[12];
         out_.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
     }
+    // Whether any of the eight bytes of w is a control character, a quote
+    // or a backslash: a byte below 0x20, or one equal to '"' or '\\' (the
+    // exact tests of "some byte is below n" and "some byte is zero").
+    static constexpr bool needs_escape(uint64_t w) {
+        constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+        const auto some_zero = [](uint64_t x) { return (x - ones) & ~x & highs; };
+        return (((w - ones * 0x20) & ~w & highs) | some_zero(w ^ (ones * '"')) |
+                some_zero(w ^ (ones * '\\'))) != 0;
+    }
     void put_string(std::string_view v) {
         out_ += '"';
+        // Eight bytes at a time while none needs escaping (most texts, and
+        // the long Tibetan ones, need none); the rest byte by byte.
+        size_t start = 0;
+        for (; start + 8 <= v.size(); start += 8) {
+            uint64_t w;
+            std::memcpy(&w, v.data() + start, 8);
+            if (needs_escape(w)) break;
+        }
         size_t plain = 0;  // start of the bytes not yet written
-        for (size_t i = 0; i < v.size(); ++i) {
+        for (size_t i = start; i < v.size(); ++i) {
             const auto c = static_cast<unsigned char>(v[i]);
             if (c >= 0x20 && c != '"' && c != '\\') continue;
             out_.append(v.data() + plain, i - plain);

@@ -111,6 +111,12 @@ std::string ordinal(int32_t n) {
 
 std::vector<Observance> observances_on(const tsurphu::Day& day) {
     std::vector<Observance> list;
+    observances_on(day, list);
+    return list;
+}
+
+void observances_on(const tsurphu::Day& day, std::vector<Observance>& list) {
+    list.clear();
     if (day.losar) {
         // A New Year day in the last month of a year begins the next one:
         // Tsurphu keeps the New Year on the day within which an omitted
@@ -123,9 +129,14 @@ std::vector<Observance> observances_on(const tsurphu::Day& day) {
     }
     // The delayed half of a doubled month carries no festival.
     if (day.month_kind != tsurphu::MonthKind::delayed) {
-        const Observance f = festival_of(day.month, day.lunar_day, day.festival,
-                                         tsurphu::names(day, tsurphu::Script::tibetan).festival,
-                                         false);
+        // The Tibetan text read straight from its table by month and lunar
+        // day: the day's other names are not needed here.
+        const Observance f =
+            festival_of(day.month, day.lunar_day, day.festival,
+                        day.festival.empty()
+                            ? std::string_view{}
+                            : tsurphu::festival(day.month, day.lunar_day, tsurphu::Script::tibetan),
+                        false);
         if (!f.label.empty()) list.push_back(f);
     }
     for (const int32_t o : day.omitted) {
@@ -138,7 +149,6 @@ std::vector<Observance> observances_on(const tsurphu::Day& day) {
     if (const MonthlyDay* m = monthly_day(day.lunar_day)) list.push_back(monthly(*m, false));
     for (const int32_t o : day.omitted)
         if (const MonthlyDay* m = monthly_day(o)) list.push_back(monthly(*m, true));
-    return list;
 }
 
 std::string summary(const Observance& o, tsurphu::Script script) {

@@ -62,6 +62,9 @@ struct Observance {
 // month 1 (cho 'phrul dus chen), which the files leave to the text of the
 // 1st.
 std::vector<Observance> observances_on(const tsurphu::Day& day);
+// The same into `list`, emptied first, which a caller reuses from day to
+// day.
+void observances_on(const tsurphu::Day& day, std::vector<Observance>& list);
 
 // The summary a practitioner reads in a calendar: "Guru Rinpoche day (10th
 // lunar day)", "Full moon (15th lunar day, omitted)", "Losar, New Year of

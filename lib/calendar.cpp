@@ -23,6 +23,7 @@ namespace {
 using namespace std::chrono;
 using detail::CallContext;
 using detail::day_of_jd;
+using detail::DayPlan;
 using detail::jd_of;
 using detail::MonthPlan;
 using detail::throw_date_error;
@@ -154,37 +155,35 @@ std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& option
     if (date.day < 1 || date.day > 30)
         throw_date_error("lunar day " + std::to_string(date.day) + " is not a lunar day 1 to 30");
     check_year(date.year, t);
-    std::vector<detail::MonthRef> halves;
-    for (const detail::MonthRef& m : c.year_months(date.year))
-        if (m.month == date.month && (date.kind == MonthKind::normal || m.kind == date.kind))
-            halves.push_back(m);
-    if (halves.empty())
+    const detail::NamedMonths named = c.months_named(date.year, date.month);
+    std::vector<LunarDay> result;
+    result.reserve(2);
+    for (int32_t h = 0; h < named.count; ++h) {
+        const detail::MonthRef& m = named.month[static_cast<size_t>(h)];
+        if (date.kind != MonthKind::normal && m.kind != date.kind) continue;
+        LunarDay& l = result.emplace_back();
+        l.date = {m.year, m.month, date.day, m.kind};
+        const DayPlan plan = c.plan_lunar_day(m, date.day);
+        if (plan.end > plan.before) {
+            // Its civil days: from the day after the lunar day before ends
+            // to the day on which it ends.
+            l.days.reserve(static_cast<size_t>(plan.end - plan.before));
+            for (int64_t jd = plan.before + 1; jd <= plan.end; ++jd)
+                l.days.push_back(detail::day_of_plan(c, plan, jd));
+        } else {
+            // Omitted: it falls within the civil day on which it ends, named
+            // by a lunar day before it (for day 1, of the month before).
+            l.omitted = true;
+            l.days.push_back(detail::day_of_plan(c, c.plan_day(plan.end), plan.end));
+            const std::vector<int32_t>& within = l.days[0].omitted;
+            if (std::find(within.begin(), within.end(), date.day) == within.end())
+                throw std::logic_error("tsurphu: an omitted day not found");
+        }
+    }
+    if (result.empty())
         throw_date_error("month " + std::to_string(date.month) + " of " +
                          std::to_string(date.year) + " is not doubled: it has no " +
                          std::string(name(date.kind)) + " half");
-    std::vector<LunarDay> result;
-    const auto i = static_cast<size_t>(date.day);
-    for (const detail::MonthRef& m : halves) {
-        LunarDay l;
-        l.date = {m.year, m.month, date.day, m.kind};
-        const MonthPlan plan = detail::plan_month(c, m.lunation);
-        const int64_t end = plan.ends[i], before = plan.ends[i - 1];
-        if (end > before) {
-            // Its civil days: from the day after the lunar day before ends
-            // to the day on which it ends.
-            detail::append_days(c, plan, l.days, before + 1, end);
-        } else {
-            // Omitted: it falls within the civil day named by the lunar day
-            // before, in this month, or for day 1 the last of the month before.
-            l.omitted = true;
-            detail::append_days(c, date.day == 1 ? detail::plan_month(c, m.lunation - 1) : plan,
-                                l.days, end, end);
-            if (l.days.size() != 1 || std::find(l.days[0].omitted.begin(), l.days[0].omitted.end(),
-                                                date.day) == l.days[0].omitted.end())
-                throw std::logic_error("tsurphu: an omitted day not found");
-        }
-        result.push_back(std::move(l));
-    }
     return result;
 }
 

@@ -30,6 +30,13 @@ struct MonthRef {
     int64_t lunation = 0;
 };
 
+// The months one month number of a year names: one, or the two halves of
+// a doubled month, intercalary first.
+struct NamedMonths {
+    std::array<MonthRef, 2> month;
+    int32_t count;
+};
+
 // The first month of a year: month 1, or the first (intercalary) of two.
 inline bool is_first_month(const MonthRef& ref) {
     return ref.month == 1 && ref.kind != MonthKind::delayed;
@@ -97,6 +104,8 @@ struct TraditionCalendar {
     MonthRef (*month_of_lunation)(int64_t n);
     // The months of Tibetan year y in calendar order.
     std::vector<MonthRef> (*year_months)(int32_t y);
+    // Month m (1..12) of Tibetan year y, from the intercalation rule alone.
+    NamedMonths (*months_named)(int32_t y, int32_t m);
     // The plan of lunation n without the next month (next_day_1 left
     // no_day); plan_next adds it.
     MonthPlan (*plan_month_alone)(int64_t n);
@@ -110,6 +119,11 @@ struct TraditionCalendar {
     // The plan of civil day jd (in the range): what plan_month_of_jd(jd, jd)
     // and append_days give for that day, from a few lunar days.
     DayPlan (*plan_day)(int64_t jd);
+    // The plan of lunar day d (1..30) of month `ref`, from where it and the
+    // lunar day before end and the lunar days after it that end on the same
+    // civil day: what plan_day gives for each civil day the lunar day names
+    // (for an omitted one, end == before, only end, ref and lunar_day).
+    DayPlan (*plan_lunar_day)(const MonthRef& ref, int32_t d);
 
     // The observed New Year: the civil day the library names the New Year
     // of the year whose first month is lunation first_lunation (Tsurphu:
@@ -145,10 +159,12 @@ constexpr TraditionCalendar calendar_from() {
     return {T::tradition,
             T::month_of_lunation,
             T::year_months,
+            T::months_named,
             T::plan_month_alone,
             T::plan_next,
             T::plan_month_of_jd,
             T::plan_day,
+            T::plan_lunar_day,
             T::observed_new_year_jd,
             T::observed_new_year_of_plan,
             T::observed_new_year_after,

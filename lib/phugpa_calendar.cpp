@@ -37,6 +37,13 @@ struct Phugpa {
         return months;
     }
 
+    static NamedMonths months_named(int32_t y, int32_t m) {
+        NamedMonths named{};
+        for (const phugpa::Month& month : phugpa::months_of_year(y))
+            if (month.month == m) named.month[static_cast<size_t>(named.count++)] = phugpa_ref(month);
+        return named;
+    }
+
     static MonthPlan plan_month_alone(int64_t n) {
         MonthPlan plan;
         plan.ref = month_of_lunation(n);
@@ -80,19 +87,45 @@ struct Phugpa {
         plan.end = end;
         plan.before = before;
         plan.month_before = start;
-        if (end == jd) {
-            int32_t j = d + 1;
-            for (; j <= 30 && end_of(j) == jd; ++j) {
-                if (plan.omitted_count == static_cast<int32_t>(plan.omitted.size()))
-                    throw std::logic_error("phugpa: too many lunar days omitted within a day");
-                plan.omitted[static_cast<size_t>(plan.omitted_count++)] = j;
-            }
-            if (j > 30 && phugpa::day_end_jd(n + 1, 1) == jd) {
-                plan.next_day_1 = true;
-                plan.next = month_of_lunation(n + 1);
-            }
-        }
+        if (end == jd) add_omitted_after(plan, end_of);
         return plan;
+    }
+
+    // Lunar days d and d - 1 of the month (for d = 1, day 30 of the month
+    // before), and those after d that end on the same civil day.
+    static DayPlan plan_lunar_day(const MonthRef& ref, int32_t d) {
+        const int64_t n = ref.lunation;
+        const auto end_of = [n](int32_t k) {
+            return k == 0 ? phugpa::day_end_jd(n - 1, 30) : phugpa::day_end_jd(n, k);
+        };
+        DayPlan plan;
+        plan.ref = ref;
+        plan.lunar_day = d;
+        plan.end = end_of(d);
+        plan.before = end_of(d - 1);
+        // Only a first month's days need it: their New Year is the civil
+        // day after it.
+        if (is_first_month(ref)) plan.month_before = d == 1 ? plan.before : end_of(0);
+        add_omitted_after(plan, end_of);
+        return plan;
+    }
+
+    // Adds to `plan` the lunar days after its own that end on the same
+    // civil day, plan.end, through day 1 of the next month; end_of(j) is
+    // where lunar day j of the month ends.
+    template <class EndOf>
+    static void add_omitted_after(DayPlan& plan, const EndOf& end_of) {
+        const int64_t n = plan.ref.lunation;
+        int32_t j = plan.lunar_day + 1;
+        for (; j <= 30 && end_of(j) == plan.end; ++j) {
+            if (plan.omitted_count == static_cast<int32_t>(plan.omitted.size()))
+                throw std::logic_error("phugpa: too many lunar days omitted within a day");
+            plan.omitted[static_cast<size_t>(plan.omitted_count++)] = j;
+        }
+        if (j > 30 && phugpa::day_end_jd(n + 1, 1) == plan.end) {
+            plan.next_day_1 = true;
+            plan.next = month_of_lunation(n + 1);
+        }
     }
 
     // The observed New Year is the day after the one on which the old

@@ -12,10 +12,12 @@ struct Tsurphu {
     static constexpr Tradition tradition = Tradition::tsurphu;
     static constexpr auto month_of_lunation = tsurphu_month_of_lunation;
     static constexpr auto year_months = tsurphu_year_months;
+    static constexpr auto months_named = tsurphu_months_named;
     static constexpr auto plan_month_alone = tsurphu_plan_month_alone;
     static constexpr auto plan_next = tsurphu_plan_next;
     static constexpr auto plan_month_of_jd = tsurphu_plan_month_of_jd;
     static constexpr auto plan_day = tsurphu_plan_day;
+    static constexpr auto plan_lunar_day = tsurphu_plan_lunar_day;
 
     // The observed New Year is the civil day of lunar day 1 of the first
     // month (the second of a doubled one), or, when that lunar day is

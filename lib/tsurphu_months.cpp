@@ -57,18 +57,19 @@ MonthRef tsurphu_month_of_lunation(int64_t n) {
     throw std::logic_error("tsurphu: no month for a month count");
 }
 
+NamedMonths tsurphu_months_named(int32_t y, int32_t m) {
+    const int64_t b = (int64_t{y} - epoch.year) * 12 + m - 3;  // month m of year y
+    const Intercalation i = intercalation(epoch, b);
+    if (!doubles_month(i.index)) return {{ref_of(b, MonthKind::normal, i.count)}, 1};
+    return {{ref_of(b, MonthKind::intercalary, i.count - 1), ref_of(b, MonthKind::delayed, i.count)},
+            2};
+}
+
 std::vector<MonthRef> tsurphu_year_months(int32_t y) {
     std::vector<MonthRef> months;
-    const int64_t b1 = (int64_t{y} - epoch.year) * 12 + 1 - 3;  // month 1 of year y
-    for (int64_t b = b1; b < b1 + 12; ++b) {
-        const Intercalation i = intercalation(epoch, b);
-        const int64_t c = i.count;
-        if (doubles_month(i.index)) {
-            months.push_back(ref_of(b, MonthKind::intercalary, c - 1));
-            months.push_back(ref_of(b, MonthKind::delayed, c));
-        } else {
-            months.push_back(ref_of(b, MonthKind::normal, c));
-        }
+    for (int32_t m = 1; m <= 12; ++m) {
+        const NamedMonths named = tsurphu_months_named(y, m);
+        months.insert(months.end(), named.month.begin(), named.month.begin() + named.count);
     }
     return months;
 }
@@ -121,6 +122,11 @@ namespace {
 // when a day of it is first asked for.
 class LunarDays {
   public:
+    LunarDays() = default;
+    // Month `ref` prepared already.
+    explicit LunarDays(const MonthRef& ref)
+        : prepared_(true), ref_(ref), start_(start_of(ref)), means_(month_means(epoch, start_)) {}
+
     LunarDayEnd end(int64_t k) {
         const int64_t n = floor_div(k - 1, 30);
         if (n != ref_.lunation || !prepared_) {
@@ -131,8 +137,9 @@ class LunarDays {
         }
         return lunar_day_end(epoch, start_, means_, static_cast<int32_t>(k - 30 * n));
     }
-    // The month of the lunar day asked for last.
+    // The month of the lunar day asked for last, and its start.
     const MonthRef& month() const { return ref_; }
+    const MonthStart& start() const { return start_; }
 
   private:
     bool prepared_ = false;
@@ -140,6 +147,24 @@ class LunarDays {
     MonthStart start_{};
     MonthMeans means_{};
 };
+
+// Adds to `plan` the lunar days after lunar day k (its own, k = 30 n + d)
+// that end on the same civil day, plan.end, through day 1 of the next
+// month.
+void add_omitted_after(DayPlan& plan, int64_t k, LunarDays& days) {
+    const int64_t n = plan.ref.lunation;
+    for (int64_t j = k + 1;; ++j) {
+        if (days.end(j).julian_day != plan.end) break;
+        if (floor_div(j - 1, 30) != n) {
+            plan.next_day_1 = true;
+            plan.next = days.month();
+            break;
+        }
+        if (plan.omitted_count == static_cast<int32_t>(plan.omitted.size()))
+            throw std::logic_error("tsurphu: too many lunar days omitted within a day");
+        plan.omitted[static_cast<size_t>(plan.omitted_count++)] = static_cast<int32_t>(j - 30 * n);
+    }
+}
 
 }  // namespace
 
@@ -172,19 +197,25 @@ DayPlan tsurphu_plan_day(int64_t jd) {
     plan.end = end.julian_day;
     plan.before = before.julian_day;
     plan.entry = entry_values(plan.lunar_day, end, before);
-    // The lunar days after it that end on the same civil day, through day
-    // 1 of the next month.
-    for (int64_t j = k + 1; end.julian_day == jd; ++j) {
-        if (days.end(j).julian_day != jd) break;
-        if (floor_div(j - 1, 30) != n) {
-            plan.next_day_1 = true;
-            plan.next = days.month();
-            break;
-        }
-        if (plan.omitted_count == static_cast<int32_t>(plan.omitted.size()))
-            throw std::logic_error("tsurphu: too many lunar days omitted within a day");
-        plan.omitted[static_cast<size_t>(plan.omitted_count++)] = static_cast<int32_t>(j - 30 * n);
-    }
+    if (end.julian_day == jd) add_omitted_after(plan, k, days);
+    return plan;
+}
+
+DayPlan tsurphu_plan_lunar_day(const MonthRef& ref, int32_t d) {
+    // Lunar days d and d - 1 of the month, or for d = 1 day 30 of the month
+    // before as that month computes it, and those after d that end on the
+    // same civil day.
+    LunarDays days(ref);
+    const int64_t k = 30 * ref.lunation + d;
+    const LunarDayEnd end = days.end(k);
+    const LunarDayEnd before = d == 1 ? day_before_month(epoch, days.start()) : days.end(k - 1);
+    DayPlan plan;
+    plan.ref = ref;
+    plan.lunar_day = d;
+    plan.end = end.julian_day;
+    plan.before = before.julian_day;
+    plan.entry = entry_values(d, end, before);
+    add_omitted_after(plan, k, days);
     return plan;
 }
 

@@ -16,6 +16,8 @@ namespace tsurphu::detail {
 MonthRef tsurphu_month_of_lunation(int64_t n);
 // The months of Tibetan year y in calendar order.
 std::vector<MonthRef> tsurphu_year_months(int32_t y);
+// Month m of year y: one month, or a doubled month's two halves.
+NamedMonths tsurphu_months_named(int32_t y, int32_t m);
 // The civil days on which lunar days 30 and 1 of month count n end.
 int64_t tsurphu_day_30_end(int64_t n);
 int64_t tsurphu_day_1_end(int64_t n);
@@ -26,5 +28,6 @@ void tsurphu_plan_next(MonthPlan& plan);
 // As TraditionCalendar::plan_month_of_jd and plan_day (lib/months.h).
 MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through);
 DayPlan tsurphu_plan_day(int64_t jd);
+DayPlan tsurphu_plan_lunar_day(const MonthRef& ref, int32_t d);
 
 }  // namespace tsurphu::detail

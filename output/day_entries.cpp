@@ -67,6 +67,27 @@ void restore_day(RunState& r, int32_t d, const DayState& s) {
     set_western(r, r.julian_day);
 }
 
+// The western dates of a month's civil days, asked for in order: each
+// stepped on from the one asked for last when it is a day or two later,
+// else converted.
+class WesternDays {
+  public:
+    WesternDate of(int32_t jd) {
+        if (!known_ || jd < jd_ || jd - jd_ > 2) {
+            date_ = western_date(jd);
+            jd_ = jd;
+            known_ = true;
+        }
+        while (jd_ < jd) date_ = day_after(date_, jd_++);
+        return date_;
+    }
+
+  private:
+    bool known_ = false;
+    int32_t jd_ = 0;
+    WesternDate date_{};
+};
+
 // One civil day's block of a lunar day: its date; the weekday and time of
 // the end of the lunar day that the positions line starts with; the moon,
 // yoga and karana of the day; its solar_index.
@@ -85,6 +106,18 @@ constexpr size_t longest(const std::array<std::string_view, N>& names) {
     for (std::string_view name : names) n = name.size() > n ? name.size() : n;
     return n;
 }
+
+// The names of a table, each in a fixed array of the longest one's size,
+// for LineBuilder::piece.
+template <size_t Longest, size_t N>
+constexpr auto in_fixed_arrays(const std::array<std::string_view, N>& names) {
+    std::array<ShortText<Longest>, N> t{};
+    for (size_t i = 0; i < N; ++i) t[i].append(names[i]);
+    return t;
+}
+constexpr auto mansion_pieces = in_fixed_arrays<longest(mansion_names)>(mansion_names);
+constexpr auto yoga_pieces = in_fixed_arrays<longest(yoga_names)>(yoga_names);
+constexpr auto karana_pieces = in_fixed_arrays<longest(karana_names)>(karana_names);
 
 // The most bytes the four lines of a block take, line ends included (the
 // working tables hold mansion_names, yoga_names and karana_names).  A
@@ -111,9 +144,13 @@ constexpr size_t solar_line = piece<decltype(et::solar_lines)> + 2;
 constexpr size_t all = main_line + names_line + positions_line + solar_line;
 }  // namespace block_room
 
-// The most bytes one entry takes: two blocks, the note and the festival.
-constexpr size_t entry_room =
-    2 * block_room::all + (4 + note_room + 2) + (2 + size_t{text_line_size} + 2);
+// The most bytes one entry takes: two blocks, the note and the festival;
+// and beyond them room for the whole array a piece copies past its text
+// (LineBuilder::piece), so that the last pieces are copied whole too.
+constexpr size_t piece_slack = 64;
+static_assert(sizeof(entry_texts::solar_lines[0].bytes) <= piece_slack);
+constexpr size_t entry_room = 2 * block_room::all + (4 + note_room + 2) +
+                              (2 + size_t{text_line_size} + 2) + piece_slack;
 
 // Index into solar_lines of civil day j; -1 before day 3, where the line is
 // built from its names.
@@ -139,21 +176,21 @@ int32_t solar_index(int32_t j) {
     const int32_t mansion = residue(k.at.moon[0], mansions);
     namespace et = entry_texts;
     if (static_cast<uint32_t>(d) < et::lead_days)
-        l.text(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)].view());
+        l.piece(et::day_lead[static_cast<size_t>(d)][static_cast<size_t>(weekday)]);
     else
-        l.num(d).text(et::weekday_lead[weekday].view());
-    l.text(mansion_table[mansion]).text(". ");
-    l.text(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]].view());
+        l.num(d).piece(et::weekday_lead[weekday]);
+    l.piece(mansion_pieces[static_cast<size_t>(mansion)]).text(". ");
+    l.piece(et::element_pair[weekday_elements[weekday]][mansion_elements[mansion]]);
     const auto month = static_cast<size_t>(residue(k.date.month - 1, 12));
     if (static_cast<uint32_t>(k.date.day) < et::date_days)
-        l.text(et::date_piece[static_cast<size_t>(k.date.day)][month].view());
+        l.piece(et::date_piece[static_cast<size_t>(k.date.day)][month]);
     else
-        l.num(k.date.day).text(et::month_piece[month].view());
+        l.num(k.date.day).piece(et::month_piece[month]);
     l.num(k.date.year).text("\r\n");
 
-    l.text("  ").text(yoga_table[residue(k.at.yoga[0], mansions)]).text(", ");
-    l.text(karana_table[k.at.karana]).text(", ");
-    l.text(et::day_names[names].view()).text("\r\n");
+    l.text("  ").piece(yoga_pieces[static_cast<size_t>(residue(k.at.yoga[0], mansions))]);
+    l.text(", ").piece(karana_pieces[static_cast<size_t>(k.at.karana)]).text(", ");
+    l.piece(et::day_names[names]).text("\r\n");
 
     // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
     l.text("  ");
@@ -167,7 +204,7 @@ int32_t solar_index(int32_t j) {
     l.text("\r\n");
 
     if (k.solar >= 0)
-        l.text(et::solar_lines[static_cast<size_t>(k.solar)].view());
+        l.piece(et::solar_lines[static_cast<size_t>(k.solar)]);
     else
         l.text(et::solar_line_of(k.julian_day).view());
     return l.text("\r\n");
@@ -182,7 +219,7 @@ int32_t solar_index(int32_t j) {
 // The entry of lunar day d, which ends at `day`; lunar day d - 1 ends at
 // `before`.  On days 15 and 30 the state must describe lunar day d.
 void write_entry(RunState& r, int32_t m, bool delayed, int32_t d, const LunarDayEnd& day,
-                 const LunarDayEnd& before) {
+                 const LunarDayEnd& before, WesternDays& dates) {
     const auto names = static_cast<size_t>(
         residue(lunar_day_count(m, d), static_cast<int32_t>(entry_texts::day_cycle)));
     const int32_t j = day.julian_day;
@@ -204,13 +241,13 @@ void write_entry(RunState& r, int32_t m, bool delayed, int32_t d, const LunarDay
             // Doubled: first the civil day before j, on which the lunar day
             // does not end.
             extra.julian_day = j - 1;
-            extra.date = western_date(j - 1);
+            extra.date = dates.of(j - 1);
             extra.head = {residue(int64_t{before.gza_dag[0]} + 1, 7), 60, 0};
             extra.at = at.first;
             extra.solar = solar_index(j - 1);
         }
         own.julian_day = j;
-        own.date = western_date(j);
+        own.date = dates.of(j);
         own.head = {gza_dag[0], gza_dag[1], gza_dag[2]};
         own.at = at.own;
         own.solar = solar_index(j);
@@ -234,13 +271,14 @@ void write_entry(RunState& r, int32_t m, bool delayed, int32_t d, const LunarDay
 // d, d - 1 and d again for every entry.
 void write_literal(RunState& r, int32_t m, bool delayed) {
     const MonthStart month = month_start_of(r);
+    WesternDays dates;
     for (int32_t d = 1; d <= days_in_month; ++d) {
         whole_day(r.epoch, month, d);
         const LunarDayEnd before =
             d == 1 ? day_before_month(r.epoch, month) : end_of(whole_day(r.epoch, month, d - 1));
         const DayState day = whole_day(r.epoch, month, d);
         restore_day(r, d, day);
-        write_entry(r, m, delayed, d, end_of(day), before);
+        write_entry(r, m, delayed, d, end_of(day), before, dates);
     }
 }
 
@@ -296,6 +334,7 @@ void write_reusing(RunState& r, int32_t m, bool delayed) {
         }
     }
     set_diagnostic_sink(shown);
+    WesternDays dates;
     for (int32_t d = 1; d <= days_in_month; ++d) {
         const auto i = static_cast<size_t>(d);
         messages[i].replay(shown);
@@ -303,7 +342,7 @@ void write_reusing(RunState& r, int32_t m, bool delayed) {
         messages[i].replay(shown);
         if (d == 15) restore_day(r, d, day_15);
         if (d == days_in_month) restore_day(r, d, day_30);
-        write_entry(r, m, delayed, d, ends[i], ends[i - 1]);
+        write_entry(r, m, delayed, d, ends[i], ends[i - 1], dates);
     }
 }
 

@@ -36,6 +36,22 @@ class LineBuilder {
         return *this;
     }
 
+    // A text kept in a fixed array (names/text.h): where the whole array
+    // fits, all of its N bytes are copied (a copy of a size known when
+    // compiling, which needs no call) and the builder moves on by the
+    // text's own size; the bytes after it are written over by what
+    // follows, or are past the line.
+    template <class Text>
+    LineBuilder& piece(const Text& t) {
+        constexpr size_t n = sizeof t.bytes;
+        if (static_cast<size_t>(last_ - at_) >= n) {
+            std::memcpy(at_, t.bytes.data(), n);
+            at_ += t.size;
+            return *this;
+        }
+        return text(t.view());
+    }
+
     LineBuilder& num(int32_t v) {
         const auto u = static_cast<uint32_t>(v);
         // Most numbers of a line are places of a position, below 60.

@@ -100,11 +100,13 @@ bool TextFile::create_replacing(const char* path) {
         // written where it is.
         good = open_rewrite(path);
     } else if (!replaceable(final_path_, st)) {
-        // A file the process may write but not replace (its folder is not
-        // writable, or is sticky and another's) is written over, as cp does.
+        // A file the process may write but not replace (another's in a
+        // sticky folder) is written over, as cp does.
         good = open_rewrite(path);
     } else {
         good = open_replacing(&st);
+        // So is one in a folder the process may not write.
+        if (!good && (errno == EACCES || errno == EPERM || errno == EROFS)) good = open_rewrite(path);
     }
     const int err = errno;
     ::close(found);
@@ -179,14 +181,13 @@ bool TextFile::resolved_name(int fd, std::string& name) {
 }
 
 bool TextFile::replaceable(const std::string& path, const struct stat& file) {
-    const std::string folder = folder_of(path);
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
-    struct stat dir;
-    if (::stat(folder.c_str(), &dir) != 0) return false;
     // In a sticky folder only the file's owner, the folder's, or a process
     // that may act for any owner renames over a file.
     const uid_t me = ::geteuid();
-    return !(dir.st_mode & S_ISVTX) || me == 0 || file.st_uid == me || dir.st_uid == me;
+    if (file.st_uid == me || me == 0) return true;
+    struct stat dir;
+    if (::stat(folder_of(path).c_str(), &dir) != 0) return true;  // the create will tell
+    return !(dir.st_mode & S_ISVTX) || dir.st_uid == me;
 }
 
 bool TextFile::open_replacing(const struct stat* earlier) {
@@ -278,8 +279,15 @@ int TextFile::open_unnamed() const {
     // EOPNOTSUPP, EINVAL, ...): the named create takes over, and reports
     // any real fault (a folder that is gone or not writable) itself.
     if (fd < 0) return -1;
-    // Without /proc the file could never be given a name.
-    if (::access(fd_path(fd).text, F_OK) != 0) {
+    // Without /proc the file could never be given a name.  Looked at with
+    // the first unnamed file only: the answer holds for the whole run.
+    static std::atomic<int> proc_paths{-1};  // -1: not looked at yet
+    int known = proc_paths.load(std::memory_order_relaxed);
+    if (known < 0) {
+        known = ::access(fd_path(fd).text, F_OK) == 0 ? 1 : 0;
+        proc_paths.store(known, std::memory_order_relaxed);
+    }
+    if (known == 0) {
         ::close(fd);
         return -1;
     }

@@ -126,7 +126,9 @@ class TextFile {
     bool final_name(const char* path, int found);
     // The path the kernel found for `fd`, from /proc; false without /proc.
     static bool resolved_name(int fd, std::string& name);
-    // Whether the process may rename a new file over `file` at `path`.
+    // Whether a sticky folder lets the process rename a new file over
+    // `file` at `path` (whether the folder may be written at all, the
+    // create tells).
     static bool replaceable(const std::string& path, const struct stat& file);
     // The new file of a replacing create at final_path_; `earlier`, the
     // file it replaces, if any, gives its owner and mode.

@@ -58,7 +58,19 @@ TEST(DayJsonLine, EscapesAsTheLibraryDoes) {
     for (char c = 1; c < 0x20; ++c) controls += c;
     const std::string texts[] = {
         "say \"tashi delek\"", "back\\slash", controls, "\x7f del", "བཀྲ་ཤིས་བདེ་ལེགས།", ""};
-    for (const std::string& text : texts) {
+    std::vector<std::string> all(std::begin(texts), std::end(texts));
+    // Each character to escape at every place of texts of up to 25 bytes,
+    // among plain bytes and among the bytes of Tibetan script: the writer
+    // looks at eight bytes at a time, then at the rest one by one.
+    for (const char* special : {"\"", "\\", "\n", "\x01", "\x1f"})
+        for (const char* filler : {"a", "\u0F40"})
+            for (size_t n = 1; n <= 25; ++n)
+                for (size_t at = 0; at < n; ++at) {
+                    std::string t;
+                    for (size_t i = 0; i < n; ++i) t += i == at ? special : filler;
+                    all.push_back(t);
+                }
+    for (const std::string& text : all) {
         tsurphu::Day d = export_testing::day(2026, 1, 1);
         d.festival = text;
         d.notes = text;

@@ -63,6 +63,34 @@ bool day_of_note(const Day& d) {
            d.lunar_day == 30;
 }
 
+// The reverse lookup of the day's lunar day gives the day as the walk
+// names it, and so does that of each lunar day omitted within it.
+void check_reverse(const Day& d, const Options& o) {
+    using tsurphu::LunarDate;
+    using tsurphu::LunarDay;
+    const std::vector<LunarDay> found =
+        tsurphu::civil_days_of({d.tibetan_year, d.month, d.lunar_day, d.month_kind}, o);
+    ASSERT_EQ(found.size(), 1u) << date_text(d);
+    EXPECT_FALSE(found[0].omitted) << date_text(d);
+    ASSERT_EQ(found[0].days.size(), d.day_kind == DayKind::normal ? 1u : 2u) << date_text(d);
+    EXPECT_TRUE(same_day(found[0].days[d.day_kind == DayKind::second ? 1 : 0], d)) << date_text(d);
+    for (const int32_t x : d.omitted) {
+        LunarDate date{d.tibetan_year, d.month, x, d.month_kind};
+        if (x < d.lunar_day) {
+            // Lunar day 1 of the month that the next civil day names.
+            const sys_days after = sys_days{d.western} + days{1};
+            if (after > tsurphu::last_day(o.tradition)) continue;
+            const Day next = tsurphu::day_of(after, o);
+            date = {next.tibetan_year, next.month, 1, next.month_kind};
+        }
+        const std::vector<LunarDay> within = tsurphu::civil_days_of(date, o);
+        ASSERT_EQ(within.size(), 1u) << date_text(d) << " omitted " << x;
+        EXPECT_TRUE(within[0].omitted) << date_text(d) << " omitted " << x;
+        ASSERT_EQ(within[0].days.size(), 1u) << date_text(d) << " omitted " << x;
+        EXPECT_TRUE(same_day(within[0].days[0], d)) << date_text(d) << " omitted " << x;
+    }
+}
+
 // Checks each civil day of a walk against the one before it.
 class Sequence {
   public:
@@ -165,7 +193,8 @@ class BothTraditions : public ::testing::TestWithParam<InTradition> {};
 // each a walk of its own); along the way, single days and short spans
 // asked by themselves give the same days: day_of, which computes only the
 // lunar days around the day, for every day of note and every 97th day,
-// and new_year for every New Year.
+// new_year for every New Year, and civil_days_of, which computes only the
+// lunar days it names, for every day.
 TEST_P(BothTraditions, EveryCivilDayIsNamedOnceInOrder) {
     const Tradition t = GetParam().tradition;
     const Options o = in(t);
@@ -187,6 +216,7 @@ TEST_P(BothTraditions, EveryCivilDayIsNamedOnceInOrder) {
             from, to,
             [&](const Day& d) {
                 seq.day(d);
+                check_reverse(d, o);
                 recent[static_cast<size_t>(i % 64)] = d;
                 if (day_of_note(d) || i % 97 == 0 || sys_days{d.western} == from ||
                     sys_days{d.western} == to) {

@@ -152,6 +152,18 @@ TEST_F(CivilDay, GregorianRangeAgainstChrono) {
     }
 }
 
+// Stepping a day at a time gives what converting each day gives: across
+// the switch from the Julian calendar and on to the end of year 10000
+// (the last calendar file's days), every leap day and year end met.
+TEST_F(CivilDay, DayAfterIsTheNextDaysDate) {
+    WesternDate stepped = western_date(2299150);
+    for (int32_t jd = 2299150; jd < 5376000; ++jd) {
+        stepped = day_after(stepped, jd);
+        ASSERT_TRUE(stepped == western_date(jd + 1)) << jd + 1;
+    }
+    EXPECT_TRUE(day_after(western_date(INT32_MAX - 1), INT32_MAX - 1) == western_date(INT32_MAX));
+}
+
 // Gregorian day count (proleptic, astronomical years) of a date, for days
 // beyond <chrono>'s years.
 int64_t gregorian_jd(int64_t y, int64_t m, int64_t d) {

@@ -390,6 +390,15 @@ TEST(CInterfaceThreads, EightThreadsAskAtOnce) {
                     std::string_view(bo.lunar_day) !=
                         tsurphu::names(x, tsurphu::Script::tibetan).lunar_day)
                     ++w.bad;
+                tsurphu_observance obs[TSURPHU_OBSERVANCES_MAX];
+                for (auto& ob : obs) ob.size = sizeof ob;
+                size_t n = 0;
+                const std::vector<tsurphu::Observance> kept = tsurphu::observances(x);
+                if (tsurphu_day_observances(d, TSURPHU_SCRIPT_TIBETAN, obs, TSURPHU_OBSERVANCES_MAX,
+                                            &n) != TSURPHU_OK ||
+                    n != kept.size() ||
+                    (n > 0 && std::string_view(obs[n - 1].name) != kept.back().label_bo))
+                    ++w.bad;
                 if (d->julian_day != x.julian_day || d->lunar_day != x.lunar_day ||
                     std::string_view(d->year_name) != x.year_name ||
                     std::string_view(d->month_name) != x.month_name ||

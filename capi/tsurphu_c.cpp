@@ -79,6 +79,7 @@ constexpr size_t day_size_min = offsetof(tsurphu_day, festival) + sizeof(const c
 constexpr size_t month_size_min = offsetof(tsurphu_month, last_day) + sizeof(int32_t);
 constexpr size_t range_size_min = offsetof(tsurphu_range, last_day) + sizeof(int32_t);
 constexpr size_t names_size_min = sizeof(tsurphu_names);
+constexpr size_t observance_size_min = sizeof(tsurphu_observance);
 
 std::optional<tsurphu::Options> options_of(int32_t tradition) {
     tsurphu::Options o;
@@ -176,7 +177,7 @@ tsurphu_day c_day(const tsurphu::Day& d) {
     return c;
 }
 
-// The C++ day of a C day, as far as names() reads it.
+// The C++ day of a C day, as far as names() and observances() read it.
 tsurphu::Day cxx_day(const tsurphu_day& c) {
     const auto view = [](const char* s) { return s == nullptr ? std::string_view() : std::string_view(s); };
     tsurphu::Day d;
@@ -197,6 +198,8 @@ tsurphu::Day cxx_day(const tsurphu_day& c) {
     d.day_kind = c.day_kind == TSURPHU_DAY_FIRST    ? tsurphu::DayKind::first
                  : c.day_kind == TSURPHU_DAY_SECOND ? tsurphu::DayKind::second
                                                     : tsurphu::DayKind::normal;
+    const int32_t omitted = std::clamp(c.omitted_count, 0, int32_t{TSURPHU_OMITTED_MAX});
+    d.omitted.assign(c.omitted, c.omitted + omitted);
     d.losar = c.losar != 0;
     d.mansion = view(c.mansion);
     d.yoga = view(c.yoga);
@@ -400,6 +403,34 @@ int tsurphu_day_names(const tsurphu_day* day, int32_t script, tsurphu_names* out
         c.notes = c_text(n.notes);
         deliver(c, out, out->size);
         return TSURPHU_OK;
+    });
+}
+
+int tsurphu_day_observances(const tsurphu_day* day, int32_t script, tsurphu_observance* out,
+                            size_t capacity, size_t* count) {
+    return guarded([&] {
+        if (day == nullptr || day->size < day_size_min || count == nullptr ||
+            (capacity > 0 && out == nullptr))
+            return too_small("tsurphu_day_observances: null or size too small");
+        if (script != TSURPHU_SCRIPT_LATIN && script != TSURPHU_SCRIPT_TIBETAN)
+            return fail(TSURPHU_ERROR_ARGUMENT, "unknown script code");
+        const bool tibetan = script == TSURPHU_SCRIPT_TIBETAN;
+        std::vector<tsurphu_observance> list;
+        for (const tsurphu::Observance& o : tsurphu::observances(cxx_day(*day))) {
+            tsurphu_observance c{};
+            c.size = sizeof c;
+            c.kind = o.kind == tsurphu::ObservanceKind::new_year   ? TSURPHU_OBSERVANCE_NEW_YEAR
+                     : o.kind == tsurphu::ObservanceKind::festival ? TSURPHU_OBSERVANCE_FESTIVAL
+                                                                   : TSURPHU_OBSERVANCE_PRACTICE_DAY;
+            c.id = c_text(o.id);
+            c.name = c_text(tibetan ? o.label_bo : o.label);
+            c.lunar_day = o.lunar_day;
+            c.omitted = o.omitted ? 1 : 0;
+            c.new_year = o.new_year;
+            c.through = o.through;
+            list.push_back(c);
+        }
+        return deliver_all(list, out, capacity, count, observance_size_min);
     });
 }
 

@@ -144,7 +144,8 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tsurphu_man3 ALL DEPENDS ${TSURPHU_MAN3_GZ})
 set(TSURPHU_C_FUNCTIONS tsurphu_day_of tsurphu_civil_days_of tsurphu_months_of tsurphu_new_year
-    tsurphu_for_each_day tsurphu_range_of tsurphu_day_names tsurphu_year_name tsurphu_version
+    tsurphu_for_each_day tsurphu_range_of tsurphu_day_names tsurphu_day_observances
+    tsurphu_year_name tsurphu_version
     tsurphu_last_error tsurphu_strerror)
 set(TSURPHU_MAN3_LINKS "")
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaged/man3)

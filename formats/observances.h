@@ -54,7 +54,8 @@ struct Observance {
     int32_t through = 0;
 };
 
-// The observances of one civil day, in this order: the New Year, the
+// The observances of one civil day (tsurphu::observances, with the
+// category each belongs to), in this order: the New Year, the
 // festivals, then the monthly practice days; within each kind that of the
 // lunar day the civil day carries before those of the lunar days omitted
 // within it.  Beside the festivals of the calendar files (tsurphu::festival)

@@ -519,6 +519,49 @@ constexpr int32_t royal_year(int32_t year) noexcept {
     return year + 127;
 }
 
+// --- observances -----------------------------------------------------------------
+
+// The days practitioners keep on a civil day: the New Year, the festivals
+// of the calendar files, and the monthly practice days (lunar days 8, 10,
+// 15, 25, 29, 30).  The New Year falls on the day Day::losar marks; any
+// other on the civil day that carries its lunar day (both civil days of a
+// doubled lunar day), and for an omitted lunar day on the civil day within
+// which it falls (whose `omitted` lists it).  The delayed half of a doubled
+// month carries no festival.  Beside the festivals of the files this gives
+// the great day of the Demonstration of Miracles, the 15th of month 1,
+// which the files leave to the text of the 1st.
+enum class ObservanceKind { new_year, festival, practice_day };
+
+struct Observance {
+    ObservanceKind kind = ObservanceKind::practice_day;
+    // A fixed name, never reworded: "losar", "festival",
+    // "medicine-buddha-tara", "guru-rinpoche", "full-moon", "dakini",
+    // "protector", "new-moon".
+    std::string_view id;
+    // A short label ("Losar", "Guru Rinpoche", "Full moon"; a festival's
+    // text as the calendar files write it) and the name in Tibetan script
+    // ("ལོ་གསར", "གུ་རུ་ཚེས་བཅུ", the festival's name).  Views of static
+    // texts, each followed by a NUL.
+    std::string_view label, label_bo;
+    // The lunar day observed, 1..30 (1 for the New Year), and whether it is
+    // omitted (then the civil day carries another lunar day).
+    int32_t lunar_day = 0;
+    bool omitted = false;
+    // The New Year: the Tibetan year it begins (0 for the others).
+    int32_t new_year = 0;
+    // A festival kept over several lunar days of its month: the last of
+    // them (the Demonstration of Miracles, 1st to 15th of month 1: 15); 0
+    // for one of a single lunar day.
+    int32_t through = 0;
+};
+
+// The observances of `day` into `list` (emptied first, for reuse from day
+// to day), in this order: the New Year, the festivals, the monthly practice
+// days; within each kind that of the day's own lunar day before those of
+// the lunar days omitted within it.
+TSURPHU_API void observances(const Day& day, std::vector<Observance>& list);
+TSURPHU_API std::vector<Observance> observances(const Day& day);
+
 // The library's version, "MAJOR.MINOR.PATCH".
 TSURPHU_API std::string_view version() noexcept;
 

@@ -166,6 +166,37 @@ typedef struct tsurphu_names {
     const char* notes;           /* joined by ", " / by "། " */
 } tsurphu_names;
 
+/* One observance of a civil day: the New Year, a festival or a monthly
+   practice day (the C++ tsurphu::Observance). */
+#define TSURPHU_OBSERVANCE_NEW_YEAR 0
+#define TSURPHU_OBSERVANCE_FESTIVAL 1
+#define TSURPHU_OBSERVANCE_PRACTICE_DAY 2 /* lunar day 8, 10, 15, 25, 29 or 30 */
+
+#define TSURPHU_OBSERVANCES_MAX 12 /* observances of one civil day, at most */
+
+typedef struct tsurphu_observance {
+    size_t size;  /* sizeof(tsurphu_observance), set by the caller */
+    int32_t kind; /* TSURPHU_OBSERVANCE_ */
+    /* A fixed name, never reworded: "losar", "festival",
+       "medicine-buddha-tara", "guru-rinpoche", "full-moon", "dakini",
+       "protector", "new-moon". */
+    const char* id;
+    /* Its name in the script asked: "Losar" / "ལོ་གསར", "Guru Rinpoche" /
+       "གུ་རུ་ཚེས་བཅུ"; a festival's text as the calendar files write it
+       ("Birth of the Buddha." / "སྐུ་བལྟམས་པའི་དུས་ཆེན"). */
+    const char* name;
+    /* The lunar day observed, 1..30 (1 for the New Year), and 1 when it is
+       omitted (then it falls within this civil day, which carries another
+       lunar day), else 0. */
+    int32_t lunar_day;
+    int32_t omitted;
+    /* The New Year: the Tibetan year it begins; 0 for the others. */
+    int32_t new_year;
+    /* A festival of several lunar days: the last of them (the
+       Demonstration of Miracles, 1st to 15th of month 1: 15); else 0. */
+    int32_t through;
+} tsurphu_observance;
+
 /* One month of a Tibetan year, with the western dates of its first and last
    civil days. */
 typedef struct tsurphu_month {
@@ -245,6 +276,21 @@ TSURPHU_API int tsurphu_range_of(int32_t tradition, tsurphu_range* out);
    (TSURPHU_SCRIPT_) into *out.  Errors: ARGUMENT for a null pointer, a
    size too small or an unknown script. */
 TSURPHU_API int tsurphu_day_names(const tsurphu_day* day, int32_t script, tsurphu_names* out);
+
+/* The observances of *day (as a lookup filled it), with their names in
+   `script` (TSURPHU_SCRIPT_), into out[0..capacity), *count as for
+   tsurphu_civil_days_of (element size out[0].size;
+   TSURPHU_OBSERVANCES_MAX always fits).  In this order: the New Year, the
+   festivals, the monthly practice days; within each kind that of the day's
+   own lunar day before those of the lunar days omitted within it.  The New
+   Year falls on the day whose `losar` is 1; a festival or practice day on
+   both civil days of a doubled lunar day, and for an omitted lunar day on
+   the civil day within which it falls.  The delayed half of a doubled
+   month carries no festival.  Errors: SPACE; ARGUMENT for a null pointer, a
+   size too small or an unknown script. */
+TSURPHU_API int tsurphu_day_observances(const tsurphu_day* day, int32_t script,
+                                        tsurphu_observance* out, size_t capacity,
+                                        size_t* count);
 
 /* The name of Tibetan year `year`, "Element-gender-animal", for any year.
    Never fails. */

@@ -7,9 +7,12 @@
 #include <tsurphu/calendar.h>
 #include <tsurphu/tsurphu.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <ostream>
+#include <tuple>
 #include <latch>
 #include <string>
 #include <thread>
@@ -229,6 +232,132 @@ TEST(CInterface, NamesRefuseWhatTheyCannotRead) {
     EXPECT_EQ(std::pair(d.tibetan_year, d.losar_year), std::pair(2024, 2025));
 }
 
+// The observances of days whose keeping is known: the New Year of 2026 on
+// 18 Feb (month 1, lunar day 1, the first of the Demonstration of
+// Miracles, 1st to 15th), that of 2025 on the civil day named 30 of 2024's
+// last month (the new moon, with lunar day 1 and its festival omitted
+// within it), the 10th and the 8th of
+// 2027's first month, its 15th omitted within 20 Feb 2027 (the great day
+// of the Miracles and the full moon), and 4 Mar 2026, lunar day 16, which
+// carries none.
+struct Expected {
+    int32_t kind;
+    std::string_view id, name, bo;
+    int32_t lunar_day, omitted, new_year, through;
+};
+
+std::vector<Expected> c_observances(const tsurphu_day& d) {
+    std::vector<Expected> list;
+    tsurphu_observance en[TSURPHU_OBSERVANCES_MAX], bo[TSURPHU_OBSERVANCES_MAX];
+    for (size_t i = 0; i < TSURPHU_OBSERVANCES_MAX; ++i) en[i].size = bo[i].size = sizeof en[i];
+    size_t n = 0, n_bo = 0;
+    EXPECT_EQ(tsurphu_day_observances(&d, TSURPHU_SCRIPT_LATIN, en, TSURPHU_OBSERVANCES_MAX, &n),
+              TSURPHU_OK);
+    EXPECT_EQ(tsurphu_day_observances(&d, TSURPHU_SCRIPT_TIBETAN, bo, TSURPHU_OBSERVANCES_MAX,
+                                      &n_bo),
+              TSURPHU_OK);
+    EXPECT_EQ(n, n_bo);
+    for (size_t i = 0; i < std::min(n, n_bo); ++i) {
+        EXPECT_STREQ(en[i].id, bo[i].id);
+        list.push_back({en[i].kind, en[i].id, en[i].name, bo[i].name, en[i].lunar_day,
+                        en[i].omitted, en[i].new_year, en[i].through});
+    }
+    return list;
+}
+
+bool operator==(const Expected& a, const Expected& b) {
+    return std::tie(a.kind, a.id, a.name, a.bo, a.lunar_day, a.omitted, a.new_year, a.through) ==
+           std::tie(b.kind, b.id, b.name, b.bo, b.lunar_day, b.omitted, b.new_year, b.through);
+}
+
+std::ostream& operator<<(std::ostream& o, const Expected& e) {
+    return o << e.kind << ' ' << e.id << " '" << e.name << "' '" << e.bo << "' " << e.lunar_day
+             << (e.omitted ? " omitted" : "") << " year " << e.new_year << " through "
+             << e.through;
+}
+
+TEST(CInterface, ObservancesOfKnownDays) {
+    constexpr int32_t N = TSURPHU_OBSERVANCE_NEW_YEAR, F = TSURPHU_OBSERVANCE_FESTIVAL,
+                      P = TSURPHU_OBSERVANCE_PRACTICE_DAY;
+    // The Tibetan of the Wylie: lo gsar, cho 'phrul dus chen.
+    const std::string_view losar_bo = "ལོ་གསར", miracles_bo = "ཆོ་འཕྲུལ་དུས་ཆེན";
+    const std::string_view great_day = "Great day of the Demonstration of Miracles, cho 'phrul dus chen.";
+    tsurphu_day losar_2025 = blank();
+    ASSERT_EQ(tsurphu_new_year(2025, TSURPHU_TRADITION_TSURPHU, &losar_2025), TSURPHU_OK);
+    ASSERT_EQ(losar_2025.month, 12);
+    struct Case {
+        int32_t y, m, d;  // 0: losar_2025
+        std::vector<Expected> want;
+    };
+    const Case cases[] = {
+        {2026, 2, 18, {{N, "losar", "Losar", losar_bo, 1, 0, 2026, 0},
+                       {F, "festival", tsurphu::festival(1, 1), miracles_bo, 1, 0, 0, 15}}},
+        {0, 0, 0, {{N, "losar", "Losar", losar_bo, 1, 1, 2025, 0},
+                   {F, "festival", tsurphu::festival(1, 1), miracles_bo, 1, 1, 0, 15},
+                   {P, "new-moon", "New moon", "གནམ་སྟོང", 30, 0, 0, 0}}},
+        {2027, 2, 16, {{P, "guru-rinpoche", "Guru Rinpoche",
+                        "གུ་རུ་ཚེས་བཅུ", 10, 0, 0, 0}}},
+        {2027, 2, 14, {{P, "medicine-buddha-tara", "Medicine Buddha and Tara",
+                        "སྨན་བླ་དང་སྒྲོལ་མ", 8, 0, 0, 0}}},
+        {2027, 2, 20, {{F, "festival", great_day, miracles_bo, 15, 1, 0, 0},
+                       {P, "full-moon", "Full moon", "ཉ", 15, 1, 0, 0}}},
+        {2026, 3, 4, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.y) + "-" + std::to_string(k.m) + "-" + std::to_string(k.d));
+        tsurphu_day d = losar_2025;
+        if (k.y != 0) {
+            ASSERT_EQ(tsurphu_day_of(k.y, k.m, k.d, TSURPHU_TRADITION_TSURPHU, &d), TSURPHU_OK);
+        }
+        EXPECT_EQ(c_observances(d), k.want);
+    }
+}
+
+// Over two years in both traditions the C list is the library's, names in
+// both scripts; and the count comes back when the array is too small.
+TEST(CInterface, ObservancesAreTheLibrarys) {
+    for (const auto t : {tsurphu::Tradition::tsurphu, tsurphu::Tradition::phugpa}) {
+        const int32_t code = t == tsurphu::Tradition::phugpa ? 1 : 0;
+        std::vector<tsurphu::Observance> list;
+        int days_kept = 0;
+        for (sys_days s = 2026y / 1 / 1; s <= sys_days{2027y / 12 / 31}; s += days{1}) {
+            const year_month_day w{s};
+            tsurphu_day d = blank();
+            ASSERT_EQ(tsurphu_day_of(static_cast<int32_t>(w.year()),
+                                     static_cast<int32_t>(static_cast<unsigned>(w.month())),
+                                     static_cast<int32_t>(static_cast<unsigned>(w.day())), code, &d),
+                      TSURPHU_OK);
+            tsurphu::observances(tsurphu::day_of(w, tsurphu::options_for(t)), list);
+            std::vector<Expected> want;
+            days_kept += list.empty() ? 0 : 1;
+            for (const tsurphu::Observance& o : list)
+                want.push_back({static_cast<int32_t>(o.kind), o.id, o.label, o.label_bo, o.lunar_day,
+                                o.omitted ? 1 : 0, o.new_year, o.through});
+            ASSERT_EQ(c_observances(d), want) << static_cast<int>(w.year()) << "-"
+                                              << static_cast<unsigned>(w.month()) << "-"
+                                              << static_cast<unsigned>(w.day());
+        }
+        EXPECT_GT(days_kept, 24 * 6);  // six practice days in each of some 25 months
+    }
+    tsurphu_day d = blank();
+    ASSERT_EQ(tsurphu_day_of(2027, 2, 20, TSURPHU_TRADITION_TSURPHU, &d), TSURPHU_OK);
+    tsurphu_observance one;
+    std::memset(&one, 0, sizeof one);
+    one.size = sizeof one;
+    size_t count = 0;
+    EXPECT_EQ(tsurphu_day_observances(&d, TSURPHU_SCRIPT_LATIN, &one, 1, &count), TSURPHU_ERROR_SPACE);
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(one.name, nullptr);  // nothing written
+    EXPECT_EQ(tsurphu_day_observances(&d, TSURPHU_SCRIPT_LATIN, nullptr, 0, &count), TSURPHU_ERROR_SPACE);
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(tsurphu_day_observances(&d, 2, &one, 1, &count), TSURPHU_ERROR_ARGUMENT);
+    EXPECT_EQ(tsurphu_day_observances(nullptr, TSURPHU_SCRIPT_LATIN, &one, 1, &count), TSURPHU_ERROR_ARGUMENT);
+    EXPECT_EQ(tsurphu_day_observances(&d, TSURPHU_SCRIPT_LATIN, &one, 1, nullptr), TSURPHU_ERROR_ARGUMENT);
+    tsurphu_observance two[2];
+    two[0].size = two[1].size = sizeof one - 1;
+    EXPECT_EQ(tsurphu_day_observances(&d, TSURPHU_SCRIPT_LATIN, two, 2, &count), TSURPHU_ERROR_ARGUMENT);
+}
+
 // Eight threads at once, from a common start (the first use of every name
 // races): each walks years of its own in both traditions and meets errors
 // of its own, and finds the library's days and its own messages.  Runs
@@ -260,6 +389,15 @@ TEST(CInterfaceThreads, EightThreadsAskAtOnce) {
                 if (tsurphu_day_names(d, TSURPHU_SCRIPT_TIBETAN, &bo) != TSURPHU_OK ||
                     std::string_view(bo.lunar_day) !=
                         tsurphu::names(x, tsurphu::Script::tibetan).lunar_day)
+                    ++w.bad;
+                tsurphu_observance obs[TSURPHU_OBSERVANCES_MAX];
+                for (auto& ob : obs) ob.size = sizeof ob;
+                size_t n = 0;
+                const std::vector<tsurphu::Observance> kept = tsurphu::observances(x);
+                if (tsurphu_day_observances(d, TSURPHU_SCRIPT_TIBETAN, obs, TSURPHU_OBSERVANCES_MAX,
+                                            &n) != TSURPHU_OK ||
+                    n != kept.size() ||
+                    (n > 0 && std::string_view(obs[n - 1].name) != kept.back().label_bo))
                     ++w.bad;
                 if (d->julian_day != x.julian_day || d->lunar_day != x.lunar_day ||
                     std::string_view(d->year_name) != x.year_name ||

@@ -21,6 +21,12 @@ DAYS = ["1853-02-09", "1853-03-10", "1864-05-06", "1910-02-10", "2000-02-29", "2
 LUNAR = [(2027, 9, 10, 0), (2027, 9, 10, 1), (2027, 9, 10, 2), (2026, 5, 10, 0), (2026, 1, 1, 0), (1864, 4, 1, 0),
          (2004, 10, 30, 0), (9999, 12, 30, 0)]
 LOSAR = [1853, 1910, 2026, 9999]
+# Observances: New Years (Tsurphu's of 1910 named 30 of the year before),
+# Guru Rinpoche's 10th, the 8th, the 15th of month 1 omitted, a festival
+# day, both days of a doubled lunar day, an omitted 30th, an ordinary day.
+OBSERVANCE_DAYS = ["2026-02-18", "1910-02-10", "2027-02-16", "2027-02-14", "2027-02-20",
+                   "2026-06-15", "2026-07-24", "2004-12-12", "2027-02-07", "2026-03-03", "2026-03-04"]
+OBSERVANCE_KINDS = ["new_year", "festival", "practice_day"]
 
 failures = []
 
@@ -101,6 +107,23 @@ for tradition in TRADITIONS:
         j = json.loads(run(program, "losar", str(year), "--json", "--tradition", tradition))
         j = j[0] if isinstance(j, list) else j
         compare(f"{tradition} losar {year}", c_days("losar", tradition, str(year))[0], j["day"])
+    lines = [line.split("\t")[1:] for line in run(capi, "observances", tradition, *OBSERVANCE_DAYS).splitlines()]
+    for date in OBSERVANCE_DAYS:
+        c = [line[1:] for line in lines if line[0] == date]
+        js = json.loads(run(program, "date", date, "--json", "--tradition", tradition))["observances"]
+        what = f"{tradition} observances {date}"
+        expect(f"{what}: number", len(c), len(js))
+        for (kind, _id, name, bo, lunar_day, omitted, _new_year, _through), j in zip(c, js):
+            expect(f"{what} kind", OBSERVANCE_KINDS[int(kind)], j["kind"])
+            # The C name of a festival is the calendar files' text; the JSON
+            # gives the part that names it, without the Wylie or full stop.
+            if j["kind"] == "festival":
+                expect(f"{what} name", j["name"] in name, True)
+            else:
+                expect(f"{what} name", name, j["name"])
+            expect(f"{what} bo", bo, j["bo"])
+            expect(f"{what} lunar_day", int(lunar_day), j["lunar_day"])
+            expect(f"{what} omitted", omitted == "1", j["omitted"])
 
 if failures:
     print("\n".join(failures[:40]), file=sys.stderr)

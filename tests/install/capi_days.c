@@ -7,10 +7,14 @@
      capi-days losar TRADITION YEAR          the New Year day
      capi-days months TRADITION YEAR         one line per month
      capi-days walk TRADITION FROM TO        one line per day of the span
+     capi-days observances TRADITION YYYY-MM-DD...
+                                             one line per observance of each day
      capi-days checks                        the checks that need no reference
 
    A day line: "day" and the fields of tsurphu_day in their order, separated
-   by tabs, the omitted days joined by ",".  A failure prints "error CODE
+   by tabs, the omitted days joined by ",".  An observance line: "observance",
+   the date, kind, id, English and Tibetan name, lunar day, omitted, new
+   year, through.  A failure prints "error CODE
    MESSAGE" and exits 3.  Built with -std=c99 -pedantic against the installed
    header. */
 #include <tsurphu/tsurphu.h>
@@ -182,7 +186,7 @@ int main(int argc, char** argv) {
 
     if (argc >= 2 && strcmp(argv[1], "checks") == 0) return checks();
     if (argc < 3) {
-        fprintf(stderr, "usage: capi-days day|western|losar|months|walk|version TRADITION ...\n");
+        fprintf(stderr, "usage: capi-days day|western|losar|months|walk|observances|version TRADITION ...\n");
         return 2;
     }
     const int t = tradition_of(argv[2]);
@@ -216,6 +220,25 @@ int main(int argc, char** argv) {
         if (!parse_date(argv[3], &y, &m, &dd) || !parse_date(argv[4], &y2, &m2, &d2)) return 2;
         code = tsurphu_for_each_day(y, m, dd, y2, m2, d2, t, print_visit, NULL);
         if (code != TSURPHU_OK) return failed(code);
+    } else if (strcmp(argv[1], "observances") == 0) {
+        tsurphu_observance en[TSURPHU_OBSERVANCES_MAX], bo[TSURPHU_OBSERVANCES_MAX];
+        size_t n_bo = 0;
+        for (i = 0; i < TSURPHU_OBSERVANCES_MAX; ++i) en[i].size = bo[i].size = sizeof en[i];
+        for (a = 3; a < argc; ++a) {
+            if (!parse_date(argv[a], &y, &m, &dd)) return 2;
+            if ((code = tsurphu_day_of(y, m, dd, t, &d)) != TSURPHU_OK) return failed(code);
+            code = tsurphu_day_observances(&d, TSURPHU_SCRIPT_LATIN, en, TSURPHU_OBSERVANCES_MAX,
+                                           &count);
+            if (code != TSURPHU_OK) return failed(code);
+            code = tsurphu_day_observances(&d, TSURPHU_SCRIPT_TIBETAN, bo,
+                                           TSURPHU_OBSERVANCES_MAX, &n_bo);
+            if (code != TSURPHU_OK) return failed(code);
+            if (n_bo != count) return 3;
+            for (i = 0; i < count; ++i)
+                printf("observance\t%s\t%d\t%s\t%s\t%s\t%d\t%d\t%d\t%d\n", argv[a], en[i].kind,
+                       en[i].id, en[i].name, bo[i].name, en[i].lunar_day, en[i].omitted,
+                       en[i].new_year, en[i].through);
+        }
     } else if (strcmp(argv[1], "version") == 0) {
         printf("%s\n", tsurphu_version());
     } else {

@@ -102,12 +102,12 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     append_number(out, static_cast<int>(ym.year()));
     out += "</span></h1><p class=\"tibetan\">";
     if (options.latin)
-        for (const std::string& year : tibetan_span(month_days)) {
+        for (const std::string& year : tibetan_span(month_days, tsurphu::Script::latin)) {
             append_escaped(out, year);
             out += "<br>";
         }
     if (options.tibetan)
-        for (const std::string& year : tibetan_span_bo(month_days)) {
+        for (const std::string& year : tibetan_span(month_days, tsurphu::Script::tibetan)) {
             out += "<span lang=\"bo\" class=\"bo\">";
             append_escaped(out, year);
             out += "</span><br>";
@@ -194,14 +194,14 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
     out += "<section class=\"opening\">\n<h1>";
     append_number(out, year);
     out += " <span class=\"year\">";
-    both(out, "Tibetan calendar, " + std::string(tradition_title(options.tradition)),
-         tradition_bo(options.tradition));
+    both(out, tradition_line(options.tradition, tsurphu::Script::latin),
+         tradition_line(options.tradition, tsurphu::Script::tibetan));
     out += "</span></h1>\n";
     for (const tsurphu::Day& d : days) {
         if (!d.losar || !in_year(d)) continue;
         const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
         out += "<p class=\"new-year\"><b>";
-        both(out, new_year_line(d, y), new_year_line_bo(d, y));
+        both(out, new_year_line(d, y, tsurphu::Script::latin), new_year_line(d, y, tsurphu::Script::tibetan));
         out += "</b></p>\n";
     }
 
@@ -224,7 +224,7 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
         out += "<tr><td class=\"when\">";
         append_escaped(out, when(m.from, m.to));
         out += "</td><td>";
-        both(out, month_row_name(*m.first), month_row_name_bo(*m.first));
+        both(out, month_row_name(*m.first, tsurphu::Script::latin), month_row_name(*m.first, tsurphu::Script::tibetan));
         out += "</td></tr>\n";
     }
     out += "</table>\n</section>\n";

@@ -139,7 +139,7 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     if (month_start) {
         labels += "<li class=\"begins\">";
         if (context.latin) {
-            append_escaped(labels, month_start_label(day));
+            append_escaped(labels, month_start_label(day, tsurphu::Script::latin));
             if (!day.month_name.empty()) {
                 labels += " <span class=\"month-name\">";
                 append_escaped(labels, day.month_name);
@@ -149,7 +149,7 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         if (context.tibetan) {
             // Beside the English the month's name is there once already.
             if (context.latin) labels += ' ';
-            append_bo(labels, "", month_start_label_bo(day, !context.latin));
+            append_bo(labels, "", month_start_label(day, tsurphu::Script::tibetan, !context.latin));
         }
         labels += "</li>";
     }

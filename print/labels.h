@@ -25,30 +25,27 @@ std::string tibetan_month(int32_t month, tsurphu::MonthKind kind);
 
 // The Tibetan years and months the civil days `days` (in order) belong to,
 // one text per year: "Wood-female-Snake year 2025: month 11, month 12",
-// "Fire-male-Horse year 2026: month 1".
-std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days);
+// "Fire-male-Horse year 2026: month 1"; in Tibetan script
+// "ཤིང་མོ་སྦྲུལ་ལོ ༢༠༢༥: ཟླ་བ་བཅུ་གཅིག་པ། ཟླ་བ་བཅུ་གཉིས་པ".
+std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days,
+                                      tsurphu::Script script);
 
 // The first civil day of a Tibetan month: "Month 1 begins",
-// "Intercalary month 6 begins".
-std::string month_start_label(const tsurphu::Day& day);
-
-// The same in Tibetan script: "ཤིང་མོ་སྦྲུལ་ལོ ༢༠༢༥: ཟླ་བ་བཅུ་གཅིག་པ། ཟླ་བ་བཅུ་གཉིས་པ";
-// "ཟླ་བ་དང་པོ ལྕགས་ཕོ་སྟག", the month (and ཟླ་ལྷག in an intercalary month), and its
-// name when `with_name`.
-std::vector<std::string> tibetan_span_bo(const std::vector<const tsurphu::Day*>& days);
-std::string month_start_label_bo(const tsurphu::Day& day, bool with_name);
+// "Intercalary month 6 begins"; in Tibetan script "ཟླ་བ་དང་པོ ལྕགས་ཕོ་སྟག", the month
+// (and ཟླ་ལྷག in an intercalary month), and its name when `with_name` (the
+// English label has no name).
+std::string month_start_label(const tsurphu::Day& day, tsurphu::Script script,
+                              bool with_name = false);
 
 // A Tibetan month on the opening page, from its first civil day:
 // "Month 1 of Fire-male-Horse year 2026 (Iron-male-Tiger)", ", doubled"
 // after a doubled one; in Tibetan "མེ་ཕོ་རྟ་ལོ ཟླ་བ་དང་པོ ལྕགས་ཕོ་སྟག".
-std::string month_row_name(const tsurphu::Day& first);
-std::string month_row_name_bo(const tsurphu::Day& first);
+std::string month_row_name(const tsurphu::Day& first, tsurphu::Script script);
 
 // The New Year of Tibetan year `year` on civil day `day`, for the opening
 // page: "New Year (Losar) of Fire-male-Horse year 2026: Wed 18 Feb";
 // "ལོ་གསར མེ་ཕོ་རྟ་ལོ ༢༠༢༦། 2026-02-18 གཟའ་ལྷག་པ".
-std::string new_year_line(const tsurphu::Day& day, int32_t year);
-std::string new_year_line_bo(const tsurphu::Day& day, int32_t year);
+std::string new_year_line(const tsurphu::Day& day, int32_t year, tsurphu::Script script);
 
 // Words of the pages in Tibetan script, for the pages wholly in Tibetan.
 namespace bo {
@@ -64,7 +61,7 @@ inline constexpr std::string_view today = "དེ་རིང";
 inline constexpr std::string_view shad = "\u0F0D";
 }  // namespace bo
 
-// "Tibetan calendar, Tsurphu tradition" in Tibetan: བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.
-std::string tradition_bo(tsurphu::Tradition t);
+// "Tibetan calendar, Tsurphu tradition"; in Tibetan བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.
+std::string tradition_line(tsurphu::Tradition t, tsurphu::Script script);
 
 }  // namespace print

@@ -10,6 +10,8 @@
 
 #include <tsurphu/calendar.h>
 
+#include "names/labels.h"
+
 namespace print {
 
 // The Tibetan name of the weekday: "Nyima" for Sunday, the day of the sun,
@@ -47,18 +49,23 @@ std::string month_row_name(const tsurphu::Day& first, tsurphu::Script script);
 // "ལོ་གསར མེ་ཕོ་རྟ་ལོ ༢༠༢༦། 2026-02-18 གཟའ་ལྷག་པ".
 std::string new_year_line(const tsurphu::Day& day, int32_t year, tsurphu::Script script);
 
-// Words of the pages in Tibetan script, for the pages wholly in Tibetan.
+// Words of the pages in Tibetan script, for the pages wholly in Tibetan:
+// the label table's (names/labels.h), read at compile time.
 namespace bo {
-inline constexpr std::string_view calendar = "བོད་ཀྱི་ལོ་ཐོ";
-inline constexpr std::string_view tsurphu_tradition = "མཚུར་ལུགས";
-inline constexpr std::string_view phugpa_tradition = "ཕུག་ལུགས";
-inline constexpr std::string_view month = "ཟླ་བ";
-inline constexpr std::string_view lunar_day = "ཚེས";
-inline constexpr std::string_view festival = "དུས་ཆེན";
-inline constexpr std::string_view first_of_two = "ཚེས་ལྷག་སྔ་མ";
-inline constexpr std::string_view second_of_two = "ཚེས་ལྷག་ཕྱི་མ";
-inline constexpr std::string_view today = "དེ་རིང";
-inline constexpr std::string_view shad = "\u0F0D";
+using tsurphu::core::names::Label;
+constexpr std::string_view word(Label l) {
+    return tsurphu::core::names::labels_bo[static_cast<size_t>(l)].view();
+}
+inline constexpr std::string_view calendar = word(Label::tibetan_calendar);
+inline constexpr std::string_view tsurphu_tradition = word(Label::tsurphu);
+inline constexpr std::string_view phugpa_tradition = word(Label::phugpa);
+inline constexpr std::string_view month = word(Label::month);
+inline constexpr std::string_view lunar_day = word(Label::lunar_day);
+inline constexpr std::string_view festival = word(Label::festival);
+inline constexpr std::string_view first_of_two = word(Label::first_of_two);
+inline constexpr std::string_view second_of_two = word(Label::second_of_two);
+inline constexpr std::string_view today = word(Label::today);
+inline constexpr std::string_view shad = tsurphu::core::names::shad;
 }  // namespace bo
 
 // "Tibetan calendar, Tsurphu tradition"; in Tibetan བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.

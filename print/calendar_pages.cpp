@@ -108,9 +108,8 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
         }
     if (options.tibetan)
         for (const std::string& year : tibetan_span(month_days, tsurphu::Script::tibetan)) {
-            out += "<span lang=\"bo\" class=\"bo\">";
-            append_escaped(out, year);
-            out += "</span><br>";
+            append_tibetan(out, year);
+            out += "<br>";
         }
     out += "<span class=\"tradition\">Tibetan calendar, ";
     append_escaped(out, tradition_title(options.tradition));
@@ -180,11 +179,7 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
     const auto both = [&options](std::string& o, std::string_view en, std::string_view bo) {
         if (options.latin) append_escaped(o, en);
         if (options.latin && options.tibetan) o += ' ';
-        if (options.tibetan) {
-            o += "<span lang=\"bo\" class=\"bo\">";
-            append_escaped(o, bo);
-            o += "</span>";
-        }
+        if (options.tibetan) append_tibetan(o, bo);
     };
     const auto when = [&options](sys_days from, sys_days to) {
         if (options.latin) return span_text(from, to);

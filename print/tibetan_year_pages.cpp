@@ -17,19 +17,12 @@ namespace {
 
 using namespace std::chrono;
 
-// `text` in Tibetan script, marked as such for the fonts and for readers.
-void append_bo(std::string& out, std::string_view text) {
-    out += "<span lang=\"bo\" class=\"bo\">";
-    append_escaped(out, text);
-    out += "</span>";
-}
-
 // The English and the Tibetan of a text as the page's scripts ask.
 void append_both(std::string& out, std::string_view en, std::string_view bo,
                  const PageOptions& options) {
     if (options.latin) append_escaped(out, en);
     if (options.latin && options.tibetan && !bo.empty()) out += ' ';
-    if (options.tibetan) append_bo(out, bo);
+    if (options.tibetan) append_tibetan(out, bo);
 }
 
 void append_cell(std::string& out, const LunarCell& c, const PageOptions& options) {
@@ -86,7 +79,7 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
         append_escaped(out, formats::iso_date(d.western));
     if (options.tibetan) {
         out += ' ';
-        append_bo(out, tsurphu::weekday_name(d.weekday, Script::tibetan));
+        append_tibetan(out, tsurphu::weekday_name(d.weekday, Script::tibetan));
     }
     out += "</p>";
     // The observances of this lunar day.

@@ -17,47 +17,40 @@ namespace {
 
 using namespace std::chrono;
 
-// The marks explained once per page, each drawn as in the cells.
-constexpr std::string_view legend =
-    "<footer class=\"legend\">"
-    "<span class=\"key\"><span class=\"civil\">18</span> western day</span>"
-    "<span class=\"key\"><span class=\"lunar\">1</span> lunar day</span>"
-    "<span class=\"key\"><span class=\"twice\">1st</span><span class=\"lunar doubled\">9</span>"
-    " <span class=\"twice\">2nd</span><span class=\"lunar doubled\">9</span>"
-    " a lunar day on two days</span>"
-    "<span class=\"key\"><span class=\"omitted\">15 omitted</span>"
-    " a lunar day omitted, within this day</span>"
-    "<span class=\"key\"><span class=\"bar\">Month 1 begins</span>"
-    " first day of a Tibetan month</span>"
-    "<span class=\"key\"><span class=\"phase\">\u25cf</span> new moon"
-    " <span class=\"phase\">\u25d0</span> first quarter"
-    " <span class=\"phase\">\u25cb</span> full moon"
-    " <span class=\"phase\">\u25d1</span> last quarter</span>"
-    "</footer>";
-
-// The legend of a page in Tibetan script only: its words stay the
-// program's own, its lunar days and marks are Tibetan.
-std::string legend_bo() {
+// The marks explained once per page, each drawn as in the cells: on a page
+// in Tibetan script only, its words stay the program's own, its lunar days
+// and marks are Tibetan (and the moon's phases are left out).
+std::string legend(tsurphu::Script script) {
     using tsurphu::Script;
-    const auto bo = [](std::string_view css_class, std::string_view text) {
-        return "<span lang=\"bo\" class=\"" + std::string(css_class) + " bo\">" + escaped(text) +
-               "</span>";
+    const bool bo = script == Script::tibetan;
+    const auto mark = [bo](std::string_view css_class, std::string_view text) {
+        return bo ? "<span lang=\"bo\" class=\"" + std::string(css_class) + " bo\">" + escaped(text) +
+                        "</span>"
+                  : "<span class=\"" + std::string(css_class) + "\">" + escaped(text) + "</span>";
     };
-    const std::string nine = tsurphu::digits(9, Script::tibetan);
+    const std::string nine = tsurphu::digits(9, script);
+    const std::string omitted =
+        (bo ? std::string(tsurphu::lunar_day_name(15, script)) : tsurphu::digits(15, script)) + " " +
+        std::string(tsurphu::omitted_day_word(script));
     const tsurphu::MonthNames first =
-        tsurphu::names(tsurphu::Month{2026, 1, tsurphu::MonthKind::normal, {}, {}, {}},
-                       Script::tibetan);
-    return "<footer class=\"legend\">"
-           "<span class=\"key\"><span class=\"civil\">18</span> western day</span>"
-           "<span class=\"key\">" + bo("lunar", tsurphu::digits(1, Script::tibetan)) +
-           " lunar day</span><span class=\"key\"><span class=\"twice\">1st</span>" +
-           bo("lunar doubled", nine) + " <span class=\"twice\">2nd</span>" +
-           bo("lunar doubled", nine) + " a lunar day on two days</span><span class=\"key\">" +
-           bo("omitted", std::string(tsurphu::lunar_day_name(15, Script::tibetan)) + " " +
-                             std::string(tsurphu::omitted_day_word(Script::tibetan))) +
-           " a lunar day omitted, within this day</span><span class=\"key\"><span "
-           "class=\"bar\">" + bo("", first.month) +
-           "</span> first day of a Tibetan month</span></footer>";
+        tsurphu::names(tsurphu::Month{2026, 1, tsurphu::MonthKind::normal, {}, {}, {}}, script);
+    std::string out =
+        "<footer class=\"legend\">"
+        "<span class=\"key\"><span class=\"civil\">18</span> western day</span>"
+        "<span class=\"key\">" + mark("lunar", tsurphu::digits(1, script)) +
+        " lunar day</span><span class=\"key\"><span class=\"twice\">1st</span>" +
+        mark("lunar doubled", nine) + " <span class=\"twice\">2nd</span>" +
+        mark("lunar doubled", nine) + " a lunar day on two days</span><span class=\"key\">" +
+        mark("omitted", omitted) +
+        " a lunar day omitted, within this day</span><span class=\"key\"><span "
+        "class=\"bar\">" + (bo ? mark("", first.month) : "Month 1 begins") +
+        "</span> first day of a Tibetan month</span>";
+    if (!bo)
+        out += "<span class=\"key\"><span class=\"phase\">\u25cf</span> new moon"
+               " <span class=\"phase\">\u25d0</span> first quarter"
+               " <span class=\"phase\">\u25cb</span> full moon"
+               " <span class=\"phase\">\u25d1</span> last quarter</span>";
+    return out + "</footer>";
 }
 
 // The days of the year looked up by date.
@@ -102,15 +95,14 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     append_number(out, static_cast<int>(ym.year()));
     out += "</span></h1><p class=\"tibetan\">";
     if (options.latin)
-        for (const std::string& year : tibetan_span(month_days)) {
+        for (const std::string& year : tibetan_span(month_days, tsurphu::Script::latin)) {
             append_escaped(out, year);
             out += "<br>";
         }
     if (options.tibetan)
-        for (const std::string& year : tibetan_span_bo(month_days)) {
-            out += "<span lang=\"bo\" class=\"bo\">";
-            append_escaped(out, year);
-            out += "</span><br>";
+        for (const std::string& year : tibetan_span(month_days, tsurphu::Script::tibetan)) {
+            append_tibetan(out, year);
+            out += "<br>";
         }
     out += "<span class=\"tradition\">Tibetan calendar, ";
     append_escaped(out, tradition_title(options.tradition));
@@ -147,10 +139,8 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
         }
     }
     out += "\n</div>\n";
-    if (options.latin || !options.tibetan)
-        out += legend;
-    else
-        out += legend_bo();
+    out += legend(options.latin || !options.tibetan ? tsurphu::Script::latin
+                                                    : tsurphu::Script::tibetan);
     out += "\n</section>\n";
 }
 
@@ -180,11 +170,7 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
     const auto both = [&options](std::string& o, std::string_view en, std::string_view bo) {
         if (options.latin) append_escaped(o, en);
         if (options.latin && options.tibetan) o += ' ';
-        if (options.tibetan) {
-            o += "<span lang=\"bo\" class=\"bo\">";
-            append_escaped(o, bo);
-            o += "</span>";
-        }
+        if (options.tibetan) append_tibetan(o, bo);
     };
     const auto when = [&options](sys_days from, sys_days to) {
         if (options.latin) return span_text(from, to);
@@ -194,14 +180,14 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
     out += "<section class=\"opening\">\n<h1>";
     append_number(out, year);
     out += " <span class=\"year\">";
-    both(out, "Tibetan calendar, " + std::string(tradition_title(options.tradition)),
-         tradition_bo(options.tradition));
+    both(out, tradition_line(options.tradition, tsurphu::Script::latin),
+         tradition_line(options.tradition, tsurphu::Script::tibetan));
     out += "</span></h1>\n";
     for (const tsurphu::Day& d : days) {
         if (!d.losar || !in_year(d)) continue;
         const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
         out += "<p class=\"new-year\"><b>";
-        both(out, new_year_line(d, y), new_year_line_bo(d, y));
+        both(out, new_year_line(d, y, tsurphu::Script::latin), new_year_line(d, y, tsurphu::Script::tibetan));
         out += "</b></p>\n";
     }
 
@@ -224,7 +210,7 @@ void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::D
         out += "<tr><td class=\"when\">";
         append_escaped(out, when(m.from, m.to));
         out += "</td><td>";
-        both(out, month_row_name(*m.first), month_row_name_bo(*m.first));
+        both(out, month_row_name(*m.first, tsurphu::Script::latin), month_row_name(*m.first, tsurphu::Script::tibetan));
         out += "</td></tr>\n";
     }
     out += "</table>\n</section>\n";

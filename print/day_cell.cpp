@@ -10,18 +10,6 @@ namespace print {
 
 namespace {
 
-// Text in Tibetan script, marked as such for the fonts and for readers.
-void append_bo(std::string& out, std::string_view css_class, std::string_view text) {
-    out += "<span lang=\"bo\" class=\"bo";
-    if (!css_class.empty()) {
-        out += ' ';
-        out += css_class;
-    }
-    out += "\">";
-    append_escaped(out, text);
-    out += "</span>";
-}
-
 // A label with its English text, its Tibetan, or both (English first).
 void append_label(std::string& out, std::string_view css_class, std::string_view en,
                   std::string_view bo, const CellContext& context) {
@@ -34,7 +22,7 @@ void append_label(std::string& out, std::string_view css_class, std::string_view
         append_escaped(out, en);
         if (both) out += "</span> ";
     }
-    if (context.tibetan && !bo.empty()) append_bo(out, "", bo);
+    if (context.tibetan && !bo.empty()) append_tibetan(out, bo);
     out += "</li>";
 }
 
@@ -123,9 +111,10 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         }
         if (context.tibetan)
             for (const int32_t n : day.omitted)
-                append_bo(out, "omitted",
-                          std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
-                              std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)));
+                append_tibetan(out,
+                               std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
+                                   std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)),
+                               "omitted");
         out += "</p>";
     }
 
@@ -139,7 +128,7 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     if (month_start) {
         labels += "<li class=\"begins\">";
         if (context.latin) {
-            append_escaped(labels, month_start_label(day));
+            append_escaped(labels, month_start_label(day, tsurphu::Script::latin));
             if (!day.month_name.empty()) {
                 labels += " <span class=\"month-name\">";
                 append_escaped(labels, day.month_name);
@@ -149,7 +138,7 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         if (context.tibetan) {
             // Beside the English the month's name is there once already.
             if (context.latin) labels += ' ';
-            append_bo(labels, "", month_start_label_bo(day, !context.latin));
+            append_tibetan(labels, month_start_label(day, tsurphu::Script::tibetan, !context.latin));
         }
         labels += "</li>";
     }

@@ -18,6 +18,17 @@ void append_escaped(std::string& out, std::string_view text) {
     }
 }
 
+void append_tibetan(std::string& out, std::string_view text, std::string_view css_class) {
+    out += "<span lang=\"bo\" class=\"bo";
+    if (!css_class.empty()) {
+        out += ' ';
+        out += css_class;
+    }
+    out += "\">";
+    append_escaped(out, text);
+    out += "</span>";
+}
+
 std::string escaped(std::string_view text) {
     std::string out;
     append_escaped(out, text);

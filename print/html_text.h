@@ -13,6 +13,10 @@ namespace print {
 // escaped (& < > " '), safe inside element content and quoted attributes.
 void append_escaped(std::string& out, std::string_view text);
 
+// Appends `text` in Tibetan script, escaped, in a span marked as such for
+// the fonts and for readers: <span lang="bo" class="bo css_class">.
+void append_tibetan(std::string& out, std::string_view text, std::string_view css_class = {});
+
 // Appends ` name="value"`, the value escaped.
 void append_attribute(std::string& out, std::string_view name, std::string_view value);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "formats/day_json.h"
+#include "print/calendar_pages.h"
 
 namespace print {
 
@@ -34,56 +35,43 @@ std::string tibetan_month(int32_t month, tsurphu::MonthKind kind) {
     return s;
 }
 
-std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days) {
+std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days,
+                                      tsurphu::Script script) {
+    const bool bo = script == tsurphu::Script::tibetan;
     std::vector<std::string> years;
     const tsurphu::Day* last = nullptr;
     for (const tsurphu::Day* d : days) {
         if (last && same_tibetan_month(*last, *d)) continue;
-        if (!last || last->tibetan_year != d->tibetan_year) {
-            years.emplace_back(d->year_name);
-            years.back() += " year " + std::to_string(d->tibetan_year) + ": ";
-        } else {
-            years.back() += ", ";
-        }
-        years.back() += tibetan_month(d->month, d->month_kind);
-        last = d;
-    }
-    return years;
-}
-
-std::string month_start_label(const tsurphu::Day& day) {
-    std::string s = tibetan_month(day.month, day.month_kind) + " begins";
-    s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
-}
-
-std::vector<std::string> tibetan_span_bo(const std::vector<const tsurphu::Day*>& days) {
-    using tsurphu::Script;
-    std::vector<std::string> years;
-    const tsurphu::Day* last = nullptr;
-    for (const tsurphu::Day* d : days) {
-        if (last && same_tibetan_month(*last, *d)) continue;
-        const tsurphu::Names n = tsurphu::names(*d, Script::tibetan);
+        const tsurphu::Names n = tsurphu::names(*d, script);
         if (!last || last->tibetan_year != d->tibetan_year) {
             years.emplace_back(n.year_name);
-            years.back() += ' ';
-            years.back() += tsurphu::digits(d->tibetan_year, Script::tibetan);
+            years.back() += bo ? " " : " year ";
+            years.back() += tsurphu::digits(d->tibetan_year, script);
             years.back() += ": ";
         } else {
-            years.back() += "\u0F0D ";  // the shad
+            years.back() += bo ? "\u0F0D " : ", ";  // the shad in Tibetan
         }
-        years.back() += n.month;
-        if (!n.month_kind.empty()) {
-            years.back() += ' ';
-            years.back() += n.month_kind;
+        if (bo) {
+            years.back() += n.month;
+            if (!n.month_kind.empty()) {
+                years.back() += ' ';
+                years.back() += n.month_kind;
+            }
+        } else {
+            years.back() += tibetan_month(d->month, d->month_kind);
         }
         last = d;
     }
     return years;
 }
 
-std::string month_start_label_bo(const tsurphu::Day& day, bool with_name) {
-    const tsurphu::Names n = tsurphu::names(day, tsurphu::Script::tibetan);
+std::string month_start_label(const tsurphu::Day& day, tsurphu::Script script, bool with_name) {
+    if (script == tsurphu::Script::latin) {
+        std::string s = tibetan_month(day.month, day.month_kind) + " begins";
+        s[0] = static_cast<char>(s[0] - 'a' + 'A');
+        return s;
+    }
+    const tsurphu::Names n = tsurphu::names(day, script);
     std::string s(n.month);
     for (const std::string_view part : {n.month_kind, with_name ? n.month_name : ""}) {
         if (part.empty()) continue;
@@ -93,7 +81,10 @@ std::string month_start_label_bo(const tsurphu::Day& day, bool with_name) {
     return s;
 }
 
-std::string month_row_name(const tsurphu::Day& a) {
+std::string month_row_name(const tsurphu::Day& a, tsurphu::Script script) {
+    if (script == tsurphu::Script::tibetan)
+        return std::string(tsurphu::names(a, script).year_name) + " " +
+               month_start_label(a, script, true);
     std::string name = tibetan_month(a.month, a.month_kind);
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     name += " of " + std::string(a.year_name) + " year " + std::to_string(a.tibetan_year);
@@ -102,30 +93,25 @@ std::string month_row_name(const tsurphu::Day& a) {
     return name;
 }
 
-std::string month_row_name_bo(const tsurphu::Day& a) {
-    return std::string(tsurphu::names(a, tsurphu::Script::tibetan).year_name) + " " +
-           month_start_label_bo(a, true);
-}
-
-std::string new_year_line(const tsurphu::Day& d, int32_t year) {
-    return "New Year (Losar) of " + std::string(tsurphu::year_name(year)) + " year " +
-           std::to_string(year) + ": " + std::string(formats::weekday_abbrev(d.weekday)) + " " +
-           std::to_string(static_cast<unsigned>(d.western.day())) + " " +
-           std::string(formats::month_abbrev(d.western.month()));
-}
-
-std::string new_year_line_bo(const tsurphu::Day& d, int32_t year) {
-    using tsurphu::Script;
+std::string new_year_line(const tsurphu::Day& d, int32_t year, tsurphu::Script script) {
+    if (script == tsurphu::Script::latin)
+        return "New Year (Losar) of " + std::string(tsurphu::year_name(year)) + " year " +
+               std::to_string(year) + ": " + std::string(formats::weekday_abbrev(d.weekday)) +
+               " " + std::to_string(static_cast<unsigned>(d.western.day())) + " " +
+               std::string(formats::month_abbrev(d.western.month()));
     // (`d` is a New Year day: its names carry ལོ་གསར.)
-    return std::string(tsurphu::names(d, Script::tibetan).new_year) + " " + std::string(tsurphu::year_name(year, Script::tibetan)) + " " +
-           tsurphu::digits(year, Script::tibetan) + std::string(bo::shad) + " " +
-           formats::iso_date(d.western) + " " + std::string(tsurphu::weekday_name(d.weekday, Script::tibetan));
+    return std::string(tsurphu::names(d, script).new_year) + " " +
+           std::string(tsurphu::year_name(year, script)) + " " + tsurphu::digits(year, script) +
+           std::string(bo::shad) + " " + formats::iso_date(d.western) + " " +
+           std::string(tsurphu::weekday_name(d.weekday, script));
 }
 
-std::string tradition_bo(tsurphu::Tradition t) {
+std::string tradition_line(tsurphu::Tradition t, tsurphu::Script script) {
+    const bool phugpa = t == tsurphu::Tradition::phugpa;
+    if (script == tsurphu::Script::latin)
+        return "Tibetan calendar, " + std::string(tradition_title(t));
     return std::string(bo::calendar) + std::string(bo::shad) + " " +
-           std::string(t == tsurphu::Tradition::phugpa ? bo::phugpa_tradition
-                                                       : bo::tsurphu_tradition);
+           std::string(phugpa ? bo::phugpa_tradition : bo::tsurphu_tradition);
 }
 
 }  // namespace print

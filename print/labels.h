@@ -10,6 +10,8 @@
 
 #include <tsurphu/calendar.h>
 
+#include "names/labels.h"
+
 namespace print {
 
 // The Tibetan name of the weekday: "Nyima" for Sunday, the day of the sun,
@@ -25,46 +27,48 @@ std::string tibetan_month(int32_t month, tsurphu::MonthKind kind);
 
 // The Tibetan years and months the civil days `days` (in order) belong to,
 // one text per year: "Wood-female-Snake year 2025: month 11, month 12",
-// "Fire-male-Horse year 2026: month 1".
-std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days);
+// "Fire-male-Horse year 2026: month 1"; in Tibetan script
+// "ཤིང་མོ་སྦྲུལ་ལོ ༢༠༢༥: ཟླ་བ་བཅུ་གཅིག་པ། ཟླ་བ་བཅུ་གཉིས་པ".
+std::vector<std::string> tibetan_span(const std::vector<const tsurphu::Day*>& days,
+                                      tsurphu::Script script);
 
 // The first civil day of a Tibetan month: "Month 1 begins",
-// "Intercalary month 6 begins".
-std::string month_start_label(const tsurphu::Day& day);
-
-// The same in Tibetan script: "ཤིང་མོ་སྦྲུལ་ལོ ༢༠༢༥: ཟླ་བ་བཅུ་གཅིག་པ། ཟླ་བ་བཅུ་གཉིས་པ";
-// "ཟླ་བ་དང་པོ ལྕགས་ཕོ་སྟག", the month (and ཟླ་ལྷག in an intercalary month), and its
-// name when `with_name`.
-std::vector<std::string> tibetan_span_bo(const std::vector<const tsurphu::Day*>& days);
-std::string month_start_label_bo(const tsurphu::Day& day, bool with_name);
+// "Intercalary month 6 begins"; in Tibetan script "ཟླ་བ་དང་པོ ལྕགས་ཕོ་སྟག", the month
+// (and ཟླ་ལྷག in an intercalary month), and its name when `with_name` (the
+// English label has no name).
+std::string month_start_label(const tsurphu::Day& day, tsurphu::Script script,
+                              bool with_name = false);
 
 // A Tibetan month on the opening page, from its first civil day:
 // "Month 1 of Fire-male-Horse year 2026 (Iron-male-Tiger)", ", doubled"
 // after a doubled one; in Tibetan "མེ་ཕོ་རྟ་ལོ ཟླ་བ་དང་པོ ལྕགས་ཕོ་སྟག".
-std::string month_row_name(const tsurphu::Day& first);
-std::string month_row_name_bo(const tsurphu::Day& first);
+std::string month_row_name(const tsurphu::Day& first, tsurphu::Script script);
 
 // The New Year of Tibetan year `year` on civil day `day`, for the opening
 // page: "New Year (Losar) of Fire-male-Horse year 2026: Wed 18 Feb";
 // "ལོ་གསར མེ་ཕོ་རྟ་ལོ ༢༠༢༦། 2026-02-18 གཟའ་ལྷག་པ".
-std::string new_year_line(const tsurphu::Day& day, int32_t year);
-std::string new_year_line_bo(const tsurphu::Day& day, int32_t year);
+std::string new_year_line(const tsurphu::Day& day, int32_t year, tsurphu::Script script);
 
-// Words of the pages in Tibetan script, for the pages wholly in Tibetan.
+// Words of the pages in Tibetan script, for the pages wholly in Tibetan:
+// the label table's (names/labels.h), read at compile time.
 namespace bo {
-inline constexpr std::string_view calendar = "བོད་ཀྱི་ལོ་ཐོ";
-inline constexpr std::string_view tsurphu_tradition = "མཚུར་ལུགས";
-inline constexpr std::string_view phugpa_tradition = "ཕུག་ལུགས";
-inline constexpr std::string_view month = "ཟླ་བ";
-inline constexpr std::string_view lunar_day = "ཚེས";
-inline constexpr std::string_view festival = "དུས་ཆེན";
-inline constexpr std::string_view first_of_two = "ཚེས་ལྷག་སྔ་མ";
-inline constexpr std::string_view second_of_two = "ཚེས་ལྷག་ཕྱི་མ";
-inline constexpr std::string_view today = "དེ་རིང";
-inline constexpr std::string_view shad = "\u0F0D";
+using tsurphu::core::names::Label;
+constexpr std::string_view word(Label l) {
+    return tsurphu::core::names::labels_bo[static_cast<size_t>(l)].view();
+}
+inline constexpr std::string_view calendar = word(Label::tibetan_calendar);
+inline constexpr std::string_view tsurphu_tradition = word(Label::tsurphu);
+inline constexpr std::string_view phugpa_tradition = word(Label::phugpa);
+inline constexpr std::string_view month = word(Label::month);
+inline constexpr std::string_view lunar_day = word(Label::lunar_day);
+inline constexpr std::string_view festival = word(Label::festival);
+inline constexpr std::string_view first_of_two = word(Label::first_of_two);
+inline constexpr std::string_view second_of_two = word(Label::second_of_two);
+inline constexpr std::string_view today = word(Label::today);
+inline constexpr std::string_view shad = tsurphu::core::names::shad;
 }  // namespace bo
 
-// "Tibetan calendar, Tsurphu tradition" in Tibetan: བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.
-std::string tradition_bo(tsurphu::Tradition t);
+// "Tibetan calendar, Tsurphu tradition"; in Tibetan བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.
+std::string tradition_line(tsurphu::Tradition t, tsurphu::Script script);
 
 }  // namespace print

@@ -95,9 +95,9 @@ void observance_labels(std::vector<Piece>& out, const tsurphu::Day& day, bool mo
     // The New Year day that begins month 1 says so already (its bar marks
     // the month's first day).
     if (month_start && !(day.losar && day.month == 1)) {
-        std::string latin = month_start_label(day);
+        std::string latin = month_start_label(day, tsurphu::Script::latin);
         if (!day.month_name.empty()) latin += " \u00b7 " + std::string(day.month_name);
-        add(out, s, en(latin, 7, true), tib(month_start_label_bo(day, true), 7), 1);
+        add(out, s, en(latin, 7, true), tib(month_start_label(day, tsurphu::Script::tibetan, true), 7), 1);
     }
     for (const formats::Observance& o : observances) {
         if (o.kind == formats::ObservanceKind::new_year) continue;
@@ -234,11 +234,11 @@ void month_page(Document& doc, year_month ym, const std::vector<tsurphu::Day>& d
     std::string shad(" ");
     shad += bo::shad;
     shad += ' ';
-    add_lines(right, s, en(joined(tibetan_span(month_days), "; "), 10.5),
-              tib(joined(tibetan_span_bo(month_days), shad), 10.5));
+    add_lines(right, s, en(joined(tibetan_span(month_days, tsurphu::Script::latin), "; "), 10.5),
+              tib(joined(tibetan_span(month_days, tsurphu::Script::tibetan), shad), 10.5));
     add_lines(right, s,
-        en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 8.5, false, true, soft),
-        tib(tradition_bo(options.tradition), 8, soft), 1);
+        en(tradition_line(options.tradition, tsurphu::Script::latin), 8.5, false, true, soft),
+        tib(tradition_line(options.tradition, tsurphu::Script::tibetan), 8, soft), 1);
     heading(doc, {title}, right);
 
     // The weekday names.
@@ -294,8 +294,8 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
     Piece title = en(std::to_string(year), 30, true);
     title.face = Face::serif;
     std::vector<Piece> right;
-    add_lines(right, s, en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 13, false, true, soft),
-        tib(tradition_bo(options.tradition), 12, soft));
+    add_lines(right, s, en(tradition_line(options.tradition, tsurphu::Script::latin), 13, false, true, soft),
+        tib(tradition_line(options.tradition, tsurphu::Script::tibetan), 12, soft));
     heading(doc, {title}, right);
 
     const Box in = doc.inner();
@@ -309,7 +309,7 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
         if (!d.losar || date < first || date > last) continue;
         const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
         add_lines(new_years, s,
-            en(new_year_line(d, y), 13, true), tib(new_year_line_bo(d, y), 12), 2);
+            en(new_year_line(d, y, tsurphu::Script::latin), 13, true), tib(new_year_line(d, y, tsurphu::Script::tibetan), 12), 2);
     }
     const double ny_h = 22 * mm;
     doc.t().stack(new_years, {in.x, top, in.w, ny_h});
@@ -330,8 +330,8 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
     add(months, s, en("Tibetan months", 13, true, false, red), tib(std::string(bo::month), 12, red));
     for (const MonthRow& m : year_months(year, days)) {
         const tsurphu::Day& a = *m.first;
-        add(months, s, en(span_text(m.from, m.to) + "  " + month_row_name(a), 9),
-            tib((s.latin ? "" : span_iso(m.from, m.to) + "  ") + month_row_name_bo(a), 8.5), 2.5);
+        add(months, s, en(span_text(m.from, m.to) + "  " + month_row_name(a, tsurphu::Script::latin), 9),
+            tib((s.latin ? "" : span_iso(m.from, m.to) + "  ") + month_row_name(a, tsurphu::Script::tibetan), 8.5), 2.5);
     }
     doc.t().stack(months, {in.x + col_w + 12 * mm, col_top, col_w, in.y + in.h - col_top});
     doc.end_page();

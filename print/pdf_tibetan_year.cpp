@@ -98,14 +98,13 @@ std::string tibetan_year_pdf(int32_t year, const std::vector<tsurphu::Day>& days
         size_t j = i;
         while (j + 1 < cells.size() && same_month(cells[j + 1], cells[i])) ++j;
         const LunarCell& c = cells[i];
-        std::string month = tibetan_month(c.month, c.kind);
-        month[0] = static_cast<char>(month[0] - 'a' + 'A');
+        const std::string month = month_title(year, c, Script::latin);
         const tsurphu::Names b = tsurphu::names(*c.day, Script::tibetan);
         std::vector<Piece> title;
         Piece t1 = en(month, 24, true);
         t1.face = Face::serif;
         add(title, s, t1,
-            tib(month_name_bo(year, c), s.latin ? 13 : 20));
+            tib(month_title(year, c, Script::tibetan), s.latin ? 13 : 20));
         add(title, s, en(std::string(tsurphu::year_name(year)) + " year " + std::to_string(year), 12, false, false, red),
             tib(std::string(tsurphu::year_name(year, Script::tibetan)) + " " + tsurphu::digits(year, Script::tibetan), 10, red));
         std::vector<Piece> right;
@@ -113,8 +112,8 @@ std::string tibetan_year_pdf(int32_t year, const std::vector<tsurphu::Day>& days
             add_lines(right, s, en(std::string(c.day->month_name), 10), tib(std::string(b.month_name), 9.5));
         add_lines(right, s, en(date_text(*cells[i].day) + " \u2013 " + date_text(*cells[j].day), 10),
             tib(s.latin ? "" : span_iso(sys_days(cells[i].day->western), sys_days(cells[j].day->western)), 9));
-        add_lines(right, s, en("Tibetan calendar, " + std::string(tradition_title(options.tradition)), 8.5, false, true, soft),
-            tib(tradition_bo(options.tradition), 8, soft), 1);
+        add_lines(right, s, en(tradition_line(options.tradition, tsurphu::Script::latin), 8.5, false, true, soft),
+            tib(tradition_line(options.tradition, tsurphu::Script::tibetan), 8, soft), 1);
         heading(doc, title, right);
 
         const Box in = doc.inner();

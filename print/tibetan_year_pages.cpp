@@ -17,19 +17,12 @@ namespace {
 
 using namespace std::chrono;
 
-// `text` in Tibetan script, marked as such for the fonts and for readers.
-void append_bo(std::string& out, std::string_view text) {
-    out += "<span lang=\"bo\" class=\"bo\">";
-    append_escaped(out, text);
-    out += "</span>";
-}
-
 // The English and the Tibetan of a text as the page's scripts ask.
 void append_both(std::string& out, std::string_view en, std::string_view bo,
                  const PageOptions& options) {
     if (options.latin) append_escaped(out, en);
     if (options.latin && options.tibetan && !bo.empty()) out += ' ';
-    if (options.tibetan) append_bo(out, bo);
+    if (options.tibetan) append_tibetan(out, bo);
 }
 
 void append_cell(std::string& out, const LunarCell& c, const PageOptions& options) {
@@ -86,7 +79,7 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
         append_escaped(out, formats::iso_date(d.western));
     if (options.tibetan) {
         out += ' ';
-        append_bo(out, tsurphu::weekday_name(d.weekday, Script::tibetan));
+        append_tibetan(out, tsurphu::weekday_name(d.weekday, Script::tibetan));
     }
     out += "</p>";
     // The observances of this lunar day.
@@ -132,9 +125,14 @@ p.western { font-size: 10pt; margin-top: 0.8mm; }
 
 }  // namespace
 
-std::string month_name_bo(int32_t year, const LunarCell& c) {
+std::string month_title(int32_t year, const LunarCell& c, tsurphu::Script script) {
+    if (script == tsurphu::Script::latin) {
+        std::string title = tibetan_month(c.month, c.kind);
+        title[0] = static_cast<char>(title[0] - 'a' + 'A');
+        return title;
+    }
     const tsurphu::MonthNames n =
-        tsurphu::names(tsurphu::Month{year, c.month, c.kind, {}, {}, {}}, tsurphu::Script::tibetan);
+        tsurphu::names(tsurphu::Month{year, c.month, c.kind, {}, {}, {}}, script);
     std::string s(n.month);
     if (!n.kind.empty()) {
         s += ' ';
@@ -193,8 +191,7 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
     std::vector<LunarCell> cells = lunar_cells(days);
     std::erase_if(cells, [year](const LunarCell& c) { return c.year != year; });
 
-    const std::string_view tradition =
-        options.tradition == tsurphu::Tradition::phugpa ? "Phugpa tradition" : "Tsurphu tradition";
+    const std::string_view tradition = tradition_title(options.tradition);
     std::string out;
     out.reserve(128 * 1024);
     out += options.latin ? "<!DOCTYPE html>\n<html lang=\"en\">\n" : "<!DOCTYPE html>\n<html lang=\"bo\">\n";
@@ -215,9 +212,8 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         out += "<section class=\"month tibetan-month\" data-month=\"";
         out += month_key(c);
         out += "\">\n<header><h1>";
-        std::string title = tibetan_month(c.month, c.kind);
-        title[0] = static_cast<char>(title[0] - 'a' + 'A');
-        append_both(out, title, month_name_bo(year, c), options);
+        append_both(out, month_title(year, c, tsurphu::Script::latin),
+                    month_title(year, c, tsurphu::Script::tibetan), options);
         out += " <span class=\"year\">";
         append_both(out, std::string(tsurphu::year_name(year)) + " year " + std::to_string(year),
                     std::string(tsurphu::year_name(year, tsurphu::Script::tibetan)) + " " +
@@ -234,7 +230,7 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         else
             append_escaped(out, span_text_iso(*cells[i].day, *cells[j].day));
         out += "<br><span class=\"tradition\">";
-        append_both(out, "Tibetan calendar, " + std::string(tradition), tradition_bo(options.tradition),
+        append_both(out, tradition_line(options.tradition, tsurphu::Script::latin), tradition_line(options.tradition, tsurphu::Script::tibetan),
                     options);
         out += "</span></p></header>\n<div class=\"lunar-grid\">\n";
         for (size_t k = i; k <= j; ++k) append_cell(out, cells[k], options);

@@ -39,9 +39,9 @@ struct LunarCell {
 
 bool same_month(const LunarCell& a, const LunarCell& b);
 
-// The month of lunar day `c` of Tibetan year `year` in Tibetan script:
-// "ཟླ་བ་དགུ་པ ཟླ་ལྷག".
-std::string month_name_bo(int32_t year, const LunarCell& c);
+// The month of lunar day `c` of Tibetan year `year`, as a page's title:
+// "Intercalary month 9"; in Tibetan script "ཟླ་བ་དགུ་པ ཟླ་ལྷག".
+std::string month_title(int32_t year, const LunarCell& c, tsurphu::Script script);
 
 // "2026-01", "2027-09i", "2027-09d".
 std::string month_key(const LunarCell& c);

@@ -336,7 +336,7 @@ TEST(Labels, TibetanSpanGroupsMonthsByYear) {
     for (const Case& c : cases) {
         std::vector<const tsurphu::Day*> ptrs;
         for (const tsurphu::Day& d : c.days) ptrs.push_back(&d);
-        EXPECT_EQ(print::tibetan_span(ptrs), c.expected);
+        EXPECT_EQ(print::tibetan_span(ptrs, tsurphu::Script::latin), c.expected);
     }
 }
 

@@ -17,16 +17,31 @@ namespace {
 
 using namespace std::chrono;
 
-// The marks explained once per page, each drawn as in the cells: on a page
-// in Tibetan script only, its words stay the program's own, its lunar days
-// and marks are Tibetan (and the moon's phases are left out).
-std::string legend(tsurphu::Script script) {
+// The marks explained once per page, each drawn as in the cells, in the
+// page's script(s): English, Tibetan after it on a page of both, Tibetan
+// alone on a page in Tibetan script (whose lunar days and marks are
+// Tibetan, and which leaves out the western day's key and the moon's
+// phases, having no words of its own for them).
+std::string legend(bool latin, bool tibetan) {
+    using formats::Label;
     using tsurphu::Script;
-    const bool bo = script == Script::tibetan;
+    const bool bo = tibetan && !latin;
+    const Script script = bo ? Script::tibetan : Script::latin;
     const auto mark = [bo](std::string_view css_class, std::string_view text) {
         return bo ? "<span lang=\"bo\" class=\"" + std::string(css_class) + " bo\">" + escaped(text) +
                         "</span>"
                   : "<span class=\"" + std::string(css_class) + "\">" + escaped(text) + "</span>";
+    };
+    // The words of a key: English, Tibetan or both.
+    const auto words = [&](std::string_view english, Label l) {
+        std::string w;
+        if (latin) w.append(1, ' ').append(english);
+        if (tibetan) {
+            w += " <span lang=\"bo\" class=\"bo\">";
+            w += escaped(formats::label(l, Script::tibetan));
+            w += "</span>";
+        }
+        return w;
     };
     const std::string nine = tsurphu::digits(9, script);
     const std::string omitted =
@@ -34,18 +49,19 @@ std::string legend(tsurphu::Script script) {
         std::string(tsurphu::omitted_day_word(script));
     const tsurphu::MonthNames first =
         tsurphu::names(tsurphu::Month{2026, 1, tsurphu::MonthKind::normal, {}, {}, {}}, script);
-    std::string out =
-        "<footer class=\"legend\">"
-        "<span class=\"key\"><span class=\"civil\">18</span> western day</span>"
-        "<span class=\"key\">" + mark("lunar", tsurphu::digits(1, script)) +
-        " lunar day</span><span class=\"key\"><span class=\"twice\">1st</span>" +
-        mark("lunar doubled", nine) + " <span class=\"twice\">2nd</span>" +
-        mark("lunar doubled", nine) + " a lunar day on two days</span><span class=\"key\">" +
-        mark("omitted", omitted) +
-        " a lunar day omitted, within this day</span><span class=\"key\"><span "
-        "class=\"bar\">" + (bo ? mark("", first.month) : "Month 1 begins") +
-        "</span> first day of a Tibetan month</span>";
-    if (!bo)
+    std::string out = "<footer class=\"legend\">";
+    if (latin) out += "<span class=\"key\"><span class=\"civil\">18</span> western day</span>";
+    out += "<span class=\"key\">" + mark("lunar", tsurphu::digits(1, script)) +
+           words("lunar day", Label::lunar_day) +
+           "</span><span class=\"key\"><span class=\"twice\">1st</span>" +
+           mark("lunar doubled", nine) + " <span class=\"twice\">2nd</span>" +
+           mark("lunar doubled", nine) + words("a lunar day on two days", Label::doubled) +
+           "</span><span class=\"key\">" + mark("omitted", omitted) +
+           words("a lunar day omitted, within this day", Label::omitted) +
+           "</span><span class=\"key\"><span class=\"bar\">" +
+           (bo ? mark("", first.month) : "Month 1 begins") + "</span>" +
+           words("first day of a Tibetan month", Label::month) + "</span>";
+    if (latin)
         out += "<span class=\"key\"><span class=\"phase\">\u25cf</span> new moon"
                " <span class=\"phase\">\u25d0</span> first quarter"
                " <span class=\"phase\">\u25cb</span> full moon"
@@ -139,8 +155,7 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
         }
     }
     out += "\n</div>\n";
-    out += legend(options.latin || !options.tibetan ? tsurphu::Script::latin
-                                                    : tsurphu::Script::tibetan);
+    out += legend(options.latin || !options.tibetan, options.tibetan);
     out += "\n</section>\n";
 }
 

@@ -566,6 +566,15 @@ def check_tibetan(tsurphu, out, f):
         f.check("<script" not in text and "http:" not in text and "https:" not in text,
                 lang + ": the file asks for a script or a fetch")
         f.check(("New Year" in text) == (lang == "both"), lang + ": English labels")
+        # The legend in the page's scripts: its Tibetan words on both pages,
+        # and on the Tibetan page no English word but the marks "1st", "2nd".
+        import re
+        legend = re.search(r'<footer class="legend">(.*?)</footer>', text, re.S).group(1)
+        words = re.sub(r"<[^>]*>", " ", legend)
+        f.check(tibetan("tshes lhag") in words and tibetan("tshes chad") in words,
+                lang + ": the legend lacks its Tibetan words: " + words)
+        latin = set(re.findall(r"[A-Za-z]+", words)) - {"st", "nd"}
+        f.check(bool(latin) == (lang == "both"), "%s: English in the legend: %s" % (lang, latin))
         if lang == "bo-embedded":
             import base64
             import re

@@ -62,6 +62,14 @@ std::string_view choice(std::string_view option, std::string_view what, std::str
                       did_you_mean(text, values));
 }
 
+std::string_view choice_any_case(std::string_view option, std::string_view what,
+                                 std::string_view text, const std::vector<std::string_view>& values) {
+    const std::string small = lower(text);
+    for (const std::string_view v : values)
+        if (lower(v) == small) return v;
+    return choice(option, what, text, values);
+}
+
 std::string did_you_mean(std::string_view word, const std::vector<std::string_view>& choices) {
     const std::string_view n = nearest(word, choices);
     return n.empty() ? std::string() : " (did you mean '" + std::string(n) + "'?)";

@@ -29,6 +29,11 @@ std::string did_you_mean(std::string_view word, const std::vector<std::string_vi
 std::string_view choice(std::string_view option, std::string_view what, std::string_view text,
                         const std::vector<std::string_view>& values);
 
+// As choice, the letters of `text` compared in any case ("A4", "Letter"):
+// the value of `values` it names.
+std::string_view choice_any_case(std::string_view option, std::string_view what,
+                                 std::string_view text, const std::vector<std::string_view>& values);
+
 // "a, b or c".
 std::string one_of(const std::vector<std::string_view>& values);
 

@@ -23,7 +23,7 @@ _tsurphu_options() {
         observances)
             echo "--only --from --to --year --tibetan-year --anniversaries --json --output --tradition --lang --help" ;;
         export) echo "--help" ;;
-        print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --lang --format --font --almanac --embed-font --help" ;;
+        print) echo "--tibetan-year --paper --monday --mark-today --output --tradition --lang --format --font --almanac --embed-font --anniversaries --help" ;;
         serve) echo "--listen --threads --per-client --public-url --quiet --help" ;;
         help) echo "--help" ;;
     esac

@@ -151,6 +151,7 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
             context.today = options.today == d;
             context.latin = options.latin;
             context.tibetan = options.tibetan;
+            context.kept = &options.kept;
             append_day_cell(out, day, context);
         }
     }

@@ -14,6 +14,7 @@
 #include <tsurphu/calendar.h>
 
 #include "formats/observances.h"
+#include "query/anniversaries.h"
 
 namespace print {
 
@@ -45,6 +46,10 @@ struct PageOptions {
     // The first day of the weeks.
     std::chrono::weekday week_start = std::chrono::Sunday;
     Paper paper = Paper::a4;
+    // The anniversaries kept on the days of the pages (query::kept_between),
+    // listed with each day's observances; their anniversaries outlive the
+    // options.
+    std::vector<query::Kept> kept;
 };
 
 // The CSS format of a font file from its first bytes ("truetype",

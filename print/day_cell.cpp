@@ -5,6 +5,7 @@
 #include "formats/day_json.h"
 #include "print/html_text.h"
 #include "print/labels.h"
+#include "query/day_observances.h"
 
 namespace print {
 
@@ -120,7 +121,8 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
 
     // The labels, the most important first.
     std::string labels;
-    const std::vector<formats::Observance> observances = formats::observances_on(day);
+    const std::vector<formats::Observance> observances =
+        context.kept ? query::observances_of(day, *context.kept) : formats::observances_on(day);
     for (const formats::Observance& o : observances)
         if (o.kind == formats::ObservanceKind::new_year)
             append_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo,
@@ -150,7 +152,12 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         if (o.omitted)
             bo += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, tsurphu::Script::tibetan)) +
                   " " + std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)) + ")";
-        append_label(labels, o.kind == formats::ObservanceKind::festival ? "festival" : "observance",
+        // An anniversary's text is as its file writes it: shown once.
+        const bool anniversary = o.kind == formats::ObservanceKind::anniversary;
+        if (anniversary && context.latin) bo.clear();
+        append_label(labels, o.kind == formats::ObservanceKind::festival ? "festival"
+                             : anniversary                               ? "observance anniversary"
+                                                                         : "observance",
                      text, bo, context);
     }
     if (!labels.empty()) {

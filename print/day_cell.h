@@ -16,8 +16,11 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <tsurphu/calendar.h>
+
+#include "query/anniversaries.h"
 
 namespace print {
 
@@ -31,6 +34,9 @@ struct CellContext {
     // after the English one when both are wanted.
     bool latin = true;
     bool tibetan = true;
+    // The anniversaries kept on the pages' days: those of this day are
+    // listed after its other observances.
+    const std::vector<query::Kept>* kept = nullptr;
 };
 
 // Whether `day` is the first civil day of its Tibetan month.  Without the

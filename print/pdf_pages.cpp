@@ -9,6 +9,7 @@
 #include "print/day_cell.h"
 #include "print/labels.h"
 #include "print/pdf_document.h"
+#include "query/day_observances.h"
 
 namespace print {
 
@@ -86,8 +87,8 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
 
 // The observances of a day cell as labels, the most important first.
 void observance_labels(std::vector<Piece>& out, const tsurphu::Day& day, bool month_start,
-                       const Scripts& s) {
-    const std::vector<formats::Observance> observances = formats::observances_on(day);
+                       const Scripts& s, const std::vector<query::Kept>& kept) {
+    const std::vector<formats::Observance> observances = query::observances_of(day, kept);
     for (const formats::Observance& o : observances)
         if (o.kind == formats::ObservanceKind::new_year)
             add(out, s, with(en("New Year \u00b7 " + std::string(o.label), 7.5, true, false, red), Align::left, Frame::gold),
@@ -107,6 +108,8 @@ void observance_labels(std::vector<Piece>& out, const tsurphu::Day& day, bool mo
             tibetan += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, Script::tibetan)) + " " +
                        std::string(tsurphu::omitted_day_word(Script::tibetan)) + ")";
         }
+        // An anniversary's text is as its file writes it: shown once.
+        if (o.kind == formats::ObservanceKind::anniversary && s.latin) tibetan.clear();
         const bool festival = o.kind == formats::ObservanceKind::festival;
         if (!festival) {
             latin = "\u2022 " + latin;
@@ -119,7 +122,7 @@ void observance_labels(std::vector<Piece>& out, const tsurphu::Day& day, bool mo
 
 // A day of a month page.
 void day_cell(Document& doc, Box cell, const tsurphu::Day& day, const tsurphu::Day* previous,
-              bool today, const PdfOptions& pdf) {
+              bool today, const PdfOptions& pdf, const std::vector<query::Kept>& kept) {
     Typesetter& t = doc.t();
     const Scripts& s = doc.scripts();
     const bool month_start = begins_month(day, previous);
@@ -178,7 +181,7 @@ void day_cell(Document& doc, Box cell, const tsurphu::Day& day, const tsurphu::D
                      6.5),
                  Align::right, Frame::dashed),
             0.5);
-    observance_labels(labels, day, month_start, s);
+    observance_labels(labels, day, month_start, s, kept);
     if (pdf.almanac) almanac(labels, day, s);
     const double below = top + 0.6 * mm;
     t.stack(labels, {in.x, in.y + below, in.w, in.h - below});
@@ -267,7 +270,8 @@ void month_page(Document& doc, year_month ym, const std::vector<tsurphu::Day>& d
         if (d < first || d > last)
             filler_cell(doc, cell, year_month_day(d), find(days, d));
         else
-            day_cell(doc, cell, *find(days, d), find(days, d - std::chrono::days(1)), options.today == d, pdf);
+            day_cell(doc, cell, *find(days, d), find(days, d - std::chrono::days(1)), options.today == d, pdf,
+                     options.kept);
     }
     // The grid's lines, over the cells' grounds.
     cairo_set_source_rgb(doc.cr(), 0.42, 0.42, 0.42);

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/anniversaries_file.h"
 #include "cli/command.h"
 #include "cli/program_folder.h"
+#include "cli/suggest.h"
 #include "cli/terminal.h"
 #include "formats/day_json.h"
 #include "print/calendar_pages.h"
@@ -24,6 +26,7 @@
 #include "print/pdf_request.h"
 #include "print/printable_years.h"
 #include "print/tibetan_year_pages.h"
+#include "query/anniversaries.h"
 
 namespace {
 
@@ -120,6 +123,15 @@ std::string help_footer() {
 
 print::PdfWriter writer = nullptr;
 
+// The anniversaries kept on the days of the pages of western year `year`.
+std::vector<query::Kept> kept_on_pages(const std::vector<query::Anniversary>& list, int32_t year,
+                                       const tsurphu::Options& o) {
+    if (list.empty()) return {};
+    const print::DaySpan span = print::days_shown(year);
+    return query::kept_between(list, std::max(span.from, tsurphu::first_day(o.tradition)),
+                               std::min(span.to, tsurphu::last_day(o.tradition)), o);
+}
+
 // The file of --font looked at before anything reads it.
 void check_font(const std::string& path) {
     try {
@@ -175,8 +187,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
             ->type_name("YEAR");
     auto paper = std::make_shared<std::string>("a4");
     cmd->add_option("--paper", *paper, "Paper size: a4 (the default) or letter, landscape")
-        ->type_name("a4|letter")
-        ->check(CLI::IsMember({"a4", "letter"}));
+        ->type_name("a4|letter");
     cli::add_monday_option(*cmd, ctx);
     auto mark_today = std::make_shared<bool>(false);
     cmd->add_flag("--mark-today", *mark_today,
@@ -191,8 +202,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     auto format = std::make_shared<std::string>();
     cmd->add_option("--format", *format,
                     "pdf or html; by default that of the --output file's extension, else pdf")
-        ->type_name("pdf|html")
-        ->check(CLI::IsMember({"pdf", "html"}));
+        ->type_name("pdf|html");
     auto pdf_font = std::make_shared<std::string>();
     const CLI::Option* pdf_font_given =
         cmd->add_option("--font", *pdf_font,
@@ -203,6 +213,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
     cmd->add_flag("--almanac", *almanac,
                   "Each day's almanac lines: mansion, element pair, animal, trigram, "
                   "nine-number, notes (PDF)");
+    cli::add_anniversaries_option(*cmd, ctx);
     cmd->footer(help_footer());
     cmd->callback([&ctx, year, tibetan_year, mark_today, paper, year_given, tibetan_given, font,
                    format, pdf_font, pdf_font_given, almanac] {
@@ -210,18 +221,26 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         if (western == tibetan)
             throw cli::usage_error(!western ? "YEAR is required (or --tibetan-year YEAR)"
                                             : "give a western YEAR or --tibetan-year, not both");
+        // The choices in any case: A4, Letter, PDF.
+        const std::string_view paper_size =
+            cli::choice_any_case("--paper", "paper size", *paper, {"a4", "letter"});
+        const std::string format_asked(
+            format->empty() ? "" : cli::choice_any_case("--format", "format", *format, {"pdf", "html"}));
         print::PageOptions options;
         options.tradition = ctx.tradition;
         if (*mark_today) options.today = page_today();
         options.week_start = ctx.week_start();
-        options.paper = *paper == "letter" ? print::Paper::letter : print::Paper::a4;
+        options.paper = paper_size == "letter" ? print::Paper::letter : print::Paper::a4;
         // Both scripts unless --lang names one (the environment's default
         // is for the other commands).
         if (ctx.lang) {
             options.latin = *ctx.lang == tsurphu::Script::latin;
             options.tibetan = *ctx.lang == tsurphu::Script::tibetan;
         }
-        const bool as_html = html_wanted(*format, ctx.output_path);
+        const bool as_html = html_wanted(format_asked, ctx.output_path);
+        // A line in error stops the run here, before the PDF writer starts
+        // (which reads the file again from the same command line).
+        const std::vector<query::Anniversary> kept_dates = cli::anniversaries(ctx);
         if (pdf_font_given->count() > 0 && pdf_font->empty())
             throw cli::usage_error("--font: give the path of a font file");
         // The pages are for a file, not for the eyes on a terminal (as
@@ -249,6 +268,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
             request.output_path = ctx.output_path;
             if (!request.font_file.empty()) check_font(request.font_file);
             if (!writer) become_pdf_writer();
+            if (western) request.pages.kept = kept_on_pages(kept_dates, request.year, ctx.options());
             writer(request);
             return;
         }
@@ -267,6 +287,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         const std::vector<tsurphu::Day> days = tsurphu::days_between(
             std::max(span.from, tsurphu::first_day(ctx.tradition)),
             std::min(span.to, tsurphu::last_day(ctx.tradition)), ctx.options());
+        options.kept = kept_on_pages(kept_dates, y, ctx.options());
         const std::string html = print::calendar_pages(y, days, options);
         cli::Output out(ctx.output_path);
         out << html;

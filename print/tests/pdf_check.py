@@ -48,7 +48,7 @@ TIBETAN_FONT = "/usr/share/fonts/truetype/tibetan-machine/TibetanMachineUni.ttf"
 sys.path.insert(0, os.path.join(SOURCE, "tests", "names"))
 from ewts_reader import tibetan  # noqa: E402
 sys.path.insert(0, HERE)
-from print_check import Failures, run  # noqa: E402
+from print_check import ANNIVERSARIES, Failures, anniversary_days, run  # noqa: E402
 
 # The words of a page wholly in Tibetan, in Wylie.
 BO_WORDS = ["bod kyi lo tho", "mtshur lugs", "tshes", "zla ba", "dus chen"]
@@ -197,8 +197,9 @@ def check_layout(tsurphu, out, f, years, tibetan_years):
                                  lang, paper))
     if years:
         y = years[0]
-        jobs.append(("%d-monday-today" % y, [str(y), "--monday", "--mark-today"], y, False, "both",
-                     "a4"))
+        # With anniversaries, that their labels fit their cells too.
+        jobs.append(("%d-monday-today" % y, [str(y), "--monday", "--mark-today", "--anniversaries",
+                                             ANNIVERSARIES], y, False, "both", "a4"))
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         for j in [pool.submit(check_pdf, tsurphu, out, f, *job) for job in jobs]:
             j.result()
@@ -230,6 +231,20 @@ def check_cli(tsurphu, out, f):
     t = run([tsurphu, "print", "--tibetan-year", "2027", "--output", pdf])
     info = run(["pdfinfo", pdf]).stdout.decode()
     f.check(t.returncode == 0 and "Title:           Tibetan year 2027" in info, "Tibetan year: " + info)
+
+    # Each anniversary once, in the cell of the day `observances` keeps it
+    # on (the English beside the Tibetan, the text written once).
+    expected = anniversary_days(tsurphu, 2027)
+    r = run([tsurphu, "print", "2027", "--anniversaries", ANNIVERSARIES, "--output", pdf])
+    f.check(r.returncode == 0, "--anniversaries: %r" % r.stderr)
+    found = {m: [] for m in expected}
+    for n, words in enumerate(words_of(pdf)[1:], 1):
+        grid = month_grid(2027, n, "a4", False)
+        for w in words:
+            for m in expected:
+                if m in w[4]:
+                    found[m] += [str(date) for box, date in grid if inside(w, box)]
+    f.check(found == expected, "--anniversaries: the cells %s, not %s" % (found, expected))
 
     # The HTML as before, by --format or the extension.
     h = run([tsurphu, "print", "2026", "--format", "html"])

@@ -41,6 +41,10 @@ import sys
 import tempfile
 
 SKIP = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Each anniversary's word of its own (the file's comments say where each falls).
+ANNIVERSARIES = os.path.join(HERE, "anniversaries")
+MARKERS = ["Rinchenling", "Drolmakyi", "Yeshegyaltsen"]
 MONTHS = list(calendar.month_name)[1:]
 
 
@@ -62,6 +66,8 @@ def epoch_of(year, month, day, hour=12):
 def run(args, env=None, **kw):
     full = dict(os.environ)
     full.pop("SOURCE_DATE_EPOCH", None)
+    # No anniversaries file of the user's: the tests name theirs.
+    full["XDG_CONFIG_HOME"] = os.path.join(tempfile.gettempdir(), "tsurphu-no-such-config")
     full.update(env or {})
     return subprocess.run(args, env=full, capture_output=True, timeout=300, **kw)
 
@@ -131,6 +137,9 @@ def check_cli(tsurphu, out, f):
     fifo = os.path.join(out, "font-fifo")
     if not os.path.exists(fifo):
         os.mkfifo(fifo)
+    bad_anniversaries = os.path.join(out, "anniversaries-bad")
+    with open(bad_anniversaries, "w") as fh:
+        fh.write("# a month 13\n13/1 Nothing\n")
     # Refused before anything is written: status 2, a reason, no data.
     for args, reason in [
         (["2026", "--embed-font", "/dev/zero"], "/dev/zero is not a regular file"),
@@ -146,12 +155,31 @@ def check_cli(tsurphu, out, f):
         (["2026", "--embed-font", __file__], "is not a font file"),
         (["2026", "--embed-font", "/no/such/font.ttf"], "cannot read /no/such/font.ttf"),
         ([], "YEAR"),
+        # A choice misspelt: the nearest value, in any case.
+        (["2026", "--paper", "a5"], "did you mean 'a4'"),
+        (["2026", "--paper", "LETTR"], "did you mean 'letter'"),
+        (["2026", "--paper", "b0"], "use a4 or letter"),
+        # An anniversaries file named that is not there, or a line of it
+        # that is no anniversary: its file and line.
+        (["2026", "--anniversaries", "/no/such/file"], "/no/such/file"),
+        (["2026", "--anniversaries", bad_anniversaries], bad_anniversaries + ":2:"),
     ]:
         r = run([tsurphu, "print", "--format", "html"] + args)
         label = "print " + " ".join(args)
         f.check(r.returncode == 2, "%s: status %d, not 2" % (label, r.returncode))
         f.check(r.stdout == b"", label + ": wrote data")
         f.check(reason in r.stderr.decode(), "%s: %r not in %r" % (label, reason, r.stderr))
+
+    # The choices in any case give the same pages as in small letters.
+    small = run([tsurphu, "print", "--format", "html", "2026", "--paper", "letter"])
+    for args in [["--format", "html", "--paper", "Letter"], ["--paper", "LETTER", "--format", "HTML"]]:
+        r = run([tsurphu, "print", "2026"] + args)
+        f.check(r.returncode == 0 and r.stdout == small.stdout, "print %s: not the letter pages %r" %
+                (" ".join(args), r.stderr))
+    r = run([tsurphu, "print", "2026", "--format", "htm"])
+    f.check(r.returncode == 2 and r.stdout == b"" and "did you mean 'html'" in r.stderr.decode(),
+            "--format htm: %d %r" % (r.returncode, r.stderr))
+    check_anniversary_cells(tsurphu, out, f)
 
     r = run([tsurphu, "print", "--format", "html", "--help"])
     helptext = r.stdout.decode()
@@ -201,6 +229,40 @@ def check_cli(tsurphu, out, f):
         r = run([tsurphu, "print", "--format", "html", "2026", "--mark-today", "--output", target], env=env)
         f.check(r.returncode == status, "%s %s: status %d" % (env, target, r.returncode))
         f.check(not os.path.exists(target), target + " was written")
+
+
+def anniversary_days(tsurphu, year):
+    """Each marker of ANNIVERSARIES and the civil days it is kept on in
+    western year `year`, as `observances` places them."""
+    r = run([tsurphu, "observances", str(year), "--anniversaries", ANNIVERSARIES, "--json"])
+    assert r.returncode == 0, r.stderr
+    found = {m: [] for m in MARKERS}
+    for o in json.loads(r.stdout):
+        for m in MARKERS:
+            if m in o["summary"]:
+                found[m].append(o["first_day"])
+    return found
+
+
+def check_anniversary_cells(tsurphu, out, f):
+    # Each anniversary in the cell of the day `observances` keeps it on, and
+    # in no other; from --anniversaries and from the usual place alike.
+    expected = anniversary_days(tsurphu, 2027)
+    f.check(all(len(d) == 1 for d in expected.values()), "observances 2027: %s" % expected)
+    config = os.path.join(out, "config")
+    os.makedirs(os.path.join(config, "tsurphu"), exist_ok=True)
+    shutil.copy(ANNIVERSARIES, os.path.join(config, "tsurphu", "anniversaries"))
+    for label, args, env in [("--anniversaries", ["--anniversaries", ANNIVERSARIES], None),
+                             ("XDG_CONFIG_HOME", [], {"XDG_CONFIG_HOME": config})]:
+        for lang in ["en", "bo"]:
+            page = print_year(tsurphu, 2027, env=env, args=args + ["--lang", lang])
+            cells = cells_of(page).cells
+            for m, days in expected.items():
+                where = sorted(c.get("data-date") for c in cells if m in c["text"])
+                f.check(where == days, "%s --lang %s: %s in the cells of %s, not %s" %
+                        (label, lang, m, where, days))
+    plain = print_year(tsurphu, 2027)
+    f.check(not any(m in plain for m in MARKERS), "anniversaries printed without a file")
 
 
 # --- data --------------------------------------------------------------------

@@ -37,4 +37,16 @@ TEST(Suggest, Choice) {
     }
 }
 
+TEST(Suggest, ChoiceAnyCase) {
+    // The value as the list writes it, whatever the case typed.
+    EXPECT_EQ(cli::choice_any_case("--paper", "paper size", "Letter", {"a4", "letter"}), "letter");
+    EXPECT_EQ(cli::choice_any_case("--paper", "paper size", "A4", {"a4", "letter"}), "a4");
+    try {
+        cli::choice_any_case("--paper", "paper size", "A5", {"a4", "letter"});
+        FAIL();
+    } catch (const cli::usage_error& e) {
+        EXPECT_STREQ(e.what(), "--paper: unknown paper size 'A5' (use a4 or letter) (did you mean 'a4'?)");
+    }
+}
+
 }  // namespace

@@ -52,7 +52,7 @@ check "anniversaries" tsurphu observances --only a
 check "losar,festivals" tsurphu export events --year 2026 --only losar,f
 check "losar,25 losar,29" tsurphu export events --only losar,2
 check "--from --help --lang --output --tibetan-year --to --tradition --year" tsurphu export days --format csv --
-check "--almanac --embed-font --font --format --help --lang --mark-today --monday --output --paper --tibetan-year --tradition" tsurphu print 2026 --
+check "--almanac --anniversaries --embed-font --font --format --help --lang --mark-today --monday --output --paper --tibetan-year --tradition" tsurphu print 2026 --
 check "letter" tsurphu print 2026 --paper l
 check "--help --listen --per-client --public-url --quiet --threads" tsurphu serve --
 check "--help --per-client --public-url --quiet --threads" tsurphu serve --listen 127.0.0.1:8080 --

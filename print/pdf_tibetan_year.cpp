@@ -11,6 +11,7 @@
 #include "print/labels.h"
 #include "print/pdf_document.h"
 #include "print/tibetan_year_pages.h"
+#include "query/day_observances.h"
 
 namespace print {
 
@@ -21,7 +22,8 @@ using namespace pdf;
 using tsurphu::Script;
 
 // A lunar day of a Tibetan month's page.
-void lunar_cell(Document& doc, Box cell, const LunarCell& c, const PdfOptions& pdf) {
+void lunar_cell(Document& doc, Box cell, const LunarCell& c, const PdfOptions& pdf,
+                const std::vector<query::Kept>& kept) {
     Typesetter& t = doc.t();
     const Scripts& s = doc.scripts();
     const tsurphu::Day& d = *c.day;
@@ -59,7 +61,7 @@ void lunar_cell(Document& doc, Box cell, const LunarCell& c, const PdfOptions& p
                 (s.latin ? std::string(tsurphu::weekday_name(d.weekday, Script::tibetan))
                          : iso(date) + " " + std::string(tsurphu::weekday_name(d.weekday, Script::tibetan))),
             8));
-    for (const formats::Observance& o : formats::observances_on(d)) {
+    for (const formats::Observance& o : query::observances_of(d, kept)) {
         if (o.lunar_day != c.lunar_day || o.omitted != c.omitted) continue;
         if (o.kind == formats::ObservanceKind::new_year) {
             if (!losar) continue;
@@ -72,8 +74,11 @@ void lunar_cell(Document& doc, Box cell, const LunarCell& c, const PdfOptions& p
         add(lines, s,
             en(festival ? formats::summary(o) : "\u2022 " + std::string(o.label), 7, false, festival,
                festival ? red : ink),
+            // An anniversary's text is as its file writes it: shown once.
             tib(festival ? formats::summary(o, Script::tibetan)
-                         : (s.latin ? "" : "\u2022 ") + std::string(o.label_bo),
+                : o.kind == formats::ObservanceKind::anniversary && s.latin
+                    ? std::string()
+                    : (s.latin ? "" : "\u2022 ") + std::string(o.label_bo),
                 7,
                 festival ? red : ink),
             1);
@@ -123,7 +128,7 @@ std::string tibetan_year_pdf(int32_t year, const std::vector<tsurphu::Day>& days
         const double col = in.w / 6, row = (in.y + in.h - top) / static_cast<double>(rows);
         for (size_t k = 0; k < n; ++k)
             lunar_cell(doc, {in.x + col * static_cast<double>(k % 6), top + row * static_cast<double>(k / 6), col, row},
-                       cells[i + k], pdf);
+                       cells[i + k], pdf, options.kept);
         cairo_set_source_rgb(doc.cr(), 0.42, 0.42, 0.42);
         cairo_set_line_width(doc.cr(), 0.85);
         for (int x = 0; x <= 6; ++x) {

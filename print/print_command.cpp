@@ -132,6 +132,14 @@ std::vector<query::Kept> kept_on_pages(const std::vector<query::Anniversary>& li
                                std::min(span.to, tsurphu::last_day(o.tradition)), o);
 }
 
+// The same for the pages of Tibetan year `year`.
+std::vector<query::Kept> kept_on_tibetan_pages(const std::vector<query::Anniversary>& list,
+                                               int32_t year, const tsurphu::Options& o) {
+    if (list.empty()) return {};
+    const print::DaySpan span = print::tibetan_days_shown(year, o);
+    return query::kept_between(list, span.from, span.to, o);
+}
+
 // The file of --font looked at before anything reads it.
 void check_font(const std::string& path) {
     try {
@@ -268,13 +276,16 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
             request.output_path = ctx.output_path;
             if (!request.font_file.empty()) check_font(request.font_file);
             if (!writer) become_pdf_writer();
-            if (western) request.pages.kept = kept_on_pages(kept_dates, request.year, ctx.options());
+            request.pages.kept = western
+                                     ? kept_on_pages(kept_dates, request.year, ctx.options())
+                                     : kept_on_tibetan_pages(kept_dates, request.year, ctx.options());
             writer(request);
             return;
         }
         if (tibetan) {
             const int32_t ty = cli::parse_tibetan_year(*tibetan_year);
             const print::DaySpan span = print::tibetan_days_shown(ty, ctx.options());
+            options.kept = kept_on_tibetan_pages(kept_dates, ty, ctx.options());
             const std::string html = print::tibetan_year_pages(
                 ty, tsurphu::days_between(span.from, span.to, ctx.options()), options);
             cli::Output out(ctx.output_path);

@@ -10,6 +10,7 @@
 #include "print/html_text.h"
 #include "print/labels.h"
 #include "print/page_style.h"
+#include "query/day_observances.h"
 
 namespace print {
 
@@ -84,7 +85,7 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
     out += "</p>";
     // The observances of this lunar day.
     std::string labels;
-    for (const formats::Observance& o : formats::observances_on(d)) {
+    for (const formats::Observance& o : query::observances_of(d, options.kept)) {
         if (o.lunar_day != c.lunar_day || o.omitted != c.omitted) continue;
         if (o.kind == formats::ObservanceKind::new_year) {
             if (!losar) continue;
@@ -95,9 +96,15 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
         }
         if (d.day_kind == tsurphu::DayKind::second) continue;  // told on the first
         const bool festival = o.kind == formats::ObservanceKind::festival;
-        labels += festival ? "<li class=\"festival\">" : "<li class=\"observance\">";
+        // An anniversary's text is as its file writes it: shown once.
+        const bool anniversary = o.kind == formats::ObservanceKind::anniversary;
+        labels += festival      ? "<li class=\"festival\">"
+                  : anniversary ? "<li class=\"observance anniversary\">"
+                                : "<li class=\"observance\">";
         append_both(labels, festival ? formats::summary(o) : std::string(o.label),
-                    festival ? formats::summary(o, Script::tibetan) : std::string(o.label_bo),
+                    festival                         ? formats::summary(o, Script::tibetan)
+                    : anniversary && options.latin ? std::string()
+                                                     : std::string(o.label_bo),
                     options);
         labels += "</li>";
     }

@@ -263,6 +263,21 @@ def check_anniversary_cells(tsurphu, out, f):
                         (label, lang, m, where, days))
     plain = print_year(tsurphu, 2027)
     f.check(not any(m in plain for m in MARKERS), "anniversaries printed without a file")
+    # The Tibetan year's pages: each in the cell of the day `observances
+    # --tibetan-year` keeps it on.
+    r = run([tsurphu, "observances", "--tibetan-year", "2027", "--anniversaries", ANNIVERSARIES,
+             "--json"])
+    kept = {m: sorted(o["first_day"] for o in json.loads(r.stdout) if m in o["summary"])
+            for m in MARKERS}
+    for lang in ["en", "bo"]:
+        r = run([tsurphu, "print", "--format", "html", "--tibetan-year", "2027", "--lang", lang,
+                 "--anniversaries", ANNIVERSARIES])
+        cells = cells_of(r.stdout.decode("utf-8")).cells
+        for m, days in kept.items():
+            where = sorted(c.get("data-date") for c in cells if m in c["text"])
+            f.check(where == days and len(days) == 1,
+                    "--tibetan-year 2027 --lang %s: %s in the cells of %s, not %s" %
+                    (lang, m, where, days))
 
 
 # --- data --------------------------------------------------------------------

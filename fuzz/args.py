@@ -153,11 +153,17 @@ def foreign_years(line, err):
             y.lstrip("-") not in royal]
 
 
+# fontconfig's own leaks while it reads its configuration (the PDF writer's),
+# as the print tests suppress them.
+LSAN = "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "print",
+                                      "tests", "lsan.supp")
+
+
 def one_run(seed):
     rng = random.Random(seed)
     line, expect = command_line(rng)
     with tempfile.TemporaryDirectory(prefix="tsurphu-args-") as scratch:
-        env = dict(os.environ, SOURCE_DATE_EPOCH="1700000000", TZ="UTC0")
+        env = dict(os.environ, SOURCE_DATE_EPOCH="1700000000", TZ="UTC0", LSAN_OPTIONS=LSAN)
         env.pop("NO_COLOR", None)
         try:
             p = subprocess.run([BIN] + line, cwd=scratch, env=env, stdin=subprocess.DEVNULL,

@@ -35,7 +35,7 @@ inline constexpr Word feed{"Subscribe to the New Year, festivals and practice da
 inline constexpr Word new_year{"New Year", "\u0f63\u0f7c\u0f0b\u0f42\u0f66\u0f62"};  // lo gsar
 inline constexpr Word festivals{"Festivals", "\u0f51\u0f74\u0f66\u0f0b\u0f46\u0f7a\u0f53"};  // dus chen
 inline constexpr Word practice_days{"Practice days", "\u0f51\u0f74\u0f66\u0f0b\u0f56\u0f5f\u0f44"};  // dus bzang
-inline constexpr Word names_in{"Names in", ""};
+inline constexpr Word names_in{"Names in", "\u0f58\u0f72\u0f44"};  // ming
 inline constexpr Word make_links{"Make the links", "\u2192"};
 inline constexpr Word in_app{"in a calendar app", ""};
 inline constexpr Word as_file{"as an iCalendar file", ""};

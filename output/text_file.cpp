@@ -135,7 +135,11 @@ int TextFile::named_descriptor(const char* path) {
 }
 
 bool TextFile::open_descriptor(int fd) {
-    fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    return write_in_place(::fcntl(fd, F_DUPFD_CLOEXEC, 3));
+}
+
+bool TextFile::write_in_place(int fd) {
+    fd_ = fd;
     if (fd_ < 0) return false;
     kind_ = Kind::in_place;
     failed_ = false;
@@ -204,12 +208,7 @@ bool TextFile::open_replacing(const struct stat* earlier) {
 }
 
 bool TextFile::open_in_place(const char* path) {
-    fd_ = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) return false;
-    kind_ = Kind::in_place;
-    failed_ = false;
-    used_ = 0;
-    return true;
+    return write_in_place(::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC));
 }
 
 bool TextFile::open_rewrite(const char* path) {

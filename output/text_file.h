@@ -117,6 +117,9 @@ class TextFile {
     static int named_descriptor(const char* path);
     // Writes through a copy of the open descriptor `fd`.
     bool open_descriptor(int fd);
+    // Writes to `fd` (a device, FIFO, socket or named descriptor) as it
+    // stands; false (errno kept) for -1.
+    bool write_in_place(int fd);
     // create_replacing where no file is found: a free name, or a dangling
     // link, whose target is created.
     bool create_where_nothing_is(const char* path);

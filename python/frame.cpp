@@ -30,7 +30,7 @@ using namespace std::chrono;
 
 enum class Type { date, number, code, flag, name, omitted };
 
-// The columns, in the order of specs.
+// The columns, in the order of column_defs.
 enum class Field {
     western,
     weekday,
@@ -63,14 +63,14 @@ enum class Field {
     royal_year
 };
 
-struct ColumnSpec {
+struct ColumnDef {
     const char* name;
     Type type;
 };
 
 // Every column frame() can give, in the order of the day's JSON; those of
 // `tsurphu export days` are the default.
-constexpr std::array<ColumnSpec, 29> specs = {{
+constexpr std::array<ColumnDef, 29> column_defs = {{
     {"western", Type::date},         {"weekday", Type::name},
     {"julian_day", Type::number},    {"tibetan_year", Type::number},
     {"year_name", Type::name},       {"rabjung", Type::number},
@@ -239,15 +239,15 @@ py::array to_array(const Column& c) {
 std::vector<Column> columns_of(const std::optional<std::vector<std::string>>& wanted) {
     std::vector<Column> columns;
     for (const std::string& name : wanted ? *wanted : default_columns) {
-        const ColumnSpec* spec = nullptr;
-        for (const ColumnSpec& s : specs)
-            if (name == s.name) spec = &s;
-        if (spec == nullptr) {
+        const ColumnDef* def = nullptr;
+        for (const ColumnDef& s : column_defs)
+            if (name == s.name) def = &s;
+        if (def == nullptr) {
             std::string known;
-            for (const ColumnSpec& s : specs) known += std::string(known.empty() ? "" : ", ") + s.name;
+            for (const ColumnDef& s : column_defs) known += std::string(known.empty() ? "" : ", ") + s.name;
             throw py::value_error("unknown column '" + name + "': " + known);
         }
-        columns.push_back(Column{name, spec->type, static_cast<Field>(spec - specs.data()), {}, {}, {}, {}, {}});
+        columns.push_back(Column{name, def->type, static_cast<Field>(def - column_defs.data()), {}, {}, {}, {}, {}});
     }
     return columns;
 }

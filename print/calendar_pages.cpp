@@ -128,7 +128,16 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     for (unsigned w = 0; w < 7; ++w) {
         const weekday wd = options.week_start + days(w);
         out += "<div class=\"weekday\">";
-        if (options.latin) append_escaped(out, formats::weekday_name(wd));
+        if (options.latin) {
+            // The whole name on paper; a narrow screen shows the short one.
+            out += "<span class=\"long\">";
+            append_escaped(out, formats::weekday_name(wd));
+            out += "</span><abbr class=\"short\" title=\"";
+            append_escaped(out, formats::weekday_name(wd));
+            out += "\">";
+            append_escaped(out, formats::weekday_abbrev(wd));
+            out += "</abbr>";
+        }
         if (options.latin && options.tibetan) out += ' ';
         if (options.tibetan) {
             out += "<span lang=\"bo\" class=\"tib bo\">";

@@ -31,6 +31,7 @@ p.tibetan .tradition { font-size: 9pt; font-style: italic; color: #444; }
 .weeks.w5 { grid-template-rows: auto repeat(5, 1fr); }
 .weeks.w6 { grid-template-rows: auto repeat(6, 1fr); }
 .weekday { padding: 1mm 1.6mm; border-bottom: 0.5mm solid #1b1b1b; font-size: 9.5pt; font-weight: bold; white-space: nowrap; overflow: hidden; }
+.weekday .short { display: none; }
 .weekday .tib { font-weight: normal; font-style: italic; color: #444; }
 .bo { font-family: "Noto Serif Tibetan", "Tibetan Machine Uni", "Jomolhari", "Microsoft Himalaya", "Kailasa", serif; font-style: normal; font-weight: normal; font-size: 1.45em; line-height: 1.35; }
 .weekday .tib.bo { display: block; font-style: normal; font-size: 13pt; line-height: 1.3; color: #1b1b1b; }

@@ -59,8 +59,10 @@ section.day-page dd { margin: 0; }
   p.tibetan { text-align: left; font-size: 10pt; }
   p.tibetan .bo { font-size: 13pt; }
   .weeks { grid-template-rows: none !important; }
-  .weekday { padding: 0.5mm 0.3mm; font-size: 7.5pt; text-overflow: clip; }
-  .weekday .tib.bo { font-size: 9pt; }
+  .weekday { padding: 0.5mm 0.3mm; font-size: 7.5pt; text-overflow: clip; white-space: normal; }
+  .weekday .long { display: none; }
+  .weekday .short { display: inline; text-decoration: none; }
+  .weekday .tib.bo { font-size: 9pt; line-height: 1.25; }
   .cell { min-height: 17mm; padding: 0.6mm; overflow: hidden; }
   .civil, .weeks.w6 .civil, .filler .civil { font-size: 13pt; }
   .figures { display: block; }

@@ -35,6 +35,7 @@ import datetime
 import html.parser
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -374,7 +375,8 @@ def check_data(tsurphu, out, f):
                     "%s: month %d begins in column %d" % (args, m, lead))
         text = print_year(tsurphu, 2026, args=args)
         first = text.index('<div class="weekday">') + len('<div class="weekday">')
-        f.check(text[first:].startswith("Monday" if args else "Sunday"), "%s: weekday row" % args)
+        words = re.sub(r"<[^>]+>", " ", text[first:]).split()
+        f.check(words[0] == ("Monday" if args else "Sunday"), "%s: weekday row" % args)
 
     f.check(seen == {"data-month-kind", "data-day-kind", "data-omitted"},
             "the years checked lack a doubled month or day or an omitted day: %s" % seen)

@@ -151,6 +151,10 @@ class BrowserTest(unittest.TestCase):
                             self.assertGreater(rect["width"], 0)
                             self.assertGreaterEqual(rect["height"], 12)  # a line, not squeezed
                             self.assertLessEqual(rect["x"] + rect["width"], inner + 0.5)
+                            # The name stays inside its column: no running into the next.
+                            spill = b.execute_script(
+                                "const e = arguments[0]; return e.scrollWidth - e.clientWidth;", d)
+                            self.assertLessEqual(spill, 1, d.text)
                         # The link to the Tibetan pages is named in Tibetan on every page.
                         nav = b.find_element(By.CSS_SELECTOR, "nav.site").text.replace(
                             "\u0f56\u0f7c\u0f51\u0f0b\u0f61\u0f72\u0f42", "")

@@ -4,6 +4,7 @@
 #include "names/name_tables.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 

@@ -16,6 +16,7 @@
 #include "output/run_files.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 

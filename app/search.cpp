@@ -12,6 +12,7 @@
 #include "engine/true_day.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 

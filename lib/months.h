@@ -17,8 +17,6 @@
 #include "arith/diagnostics.h"
 #include "engine/day_positions.h"
 
-using namespace tsurphu::core;
-
 namespace tsurphu::detail {
 
 // A month of the calendar: its Tibetan year and number, its kind, and its
@@ -64,7 +62,7 @@ struct MonthPlan {
     int64_t next_day_1 = no_day;
     MonthRef next;
     // Tsurphu: the entries as the calendar file writes them.
-    std::array<EntryValues, 31> entries{};
+    std::array<core::EntryValues, 31> entries{};
 };
 
 // What names one civil day, found by computing only the lunar days around
@@ -85,7 +83,7 @@ struct DayPlan {
     bool next_day_1 = false;
     MonthRef next;
     // Tsurphu: the entry of lunar_day, as the calendar file writes it.
-    EntryValues entry;
+    core::EntryValues entry;
 };
 
 // The supported range as Julian day numbers, and as lunations.
@@ -219,7 +217,7 @@ class CallContext {
 
   private:
     // Hands the engine's messages to the caller's receiver.
-    class ForwardingSink final : public DiagnosticSink {
+    class ForwardingSink final : public core::DiagnosticSink {
       public:
         explicit ForwardingSink(const std::function<void(std::string_view)>& to) : to_(to) {}
         void message(std::string_view text) override {
@@ -234,7 +232,7 @@ class CallContext {
     const TraditionCalendar& calendar_;  // first: chosen before anything changes
     bool outermost_;
     ForwardingSink sink_;
-    CalcContext caller_;  // what the outermost call replaced
+    core::CalcContext caller_;  // what the outermost call replaced
 };
 
 }  // namespace tsurphu::detail

@@ -34,6 +34,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 namespace {
 
 bool reuse_days = true;
@@ -348,13 +350,15 @@ void write_reusing(RunState& r, int32_t m, bool delayed) {
 
 }  // namespace
 
-void tsurphu::test_hooks::set_day_reuse(bool on) {
-    reuse_days = on;
-}
-
 void write_day_entries(RunState& r, int32_t m, bool delayed) {
     if (reuse_days)
         write_reusing(r, m, delayed);
     else
         write_literal(r, m, delayed);
+}
+
+}  // namespace tsurphu::output
+
+void tsurphu::test_hooks::set_day_reuse(bool on) {
+    output::reuse_days = on;
 }

@@ -10,6 +10,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 namespace {
 
 void build_year_line(LineBuilder& l, const RunState& s, int32_t y) {
@@ -49,3 +51,5 @@ WriteResult write_new_year_list(RunState& s, int32_t first, int32_t finish, cons
     }
     return out_file.commit() ? WriteResult::ok : WriteResult::write_failed;
 }
+
+}  // namespace tsurphu::output

@@ -5,6 +5,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 void load_epoch(RunState& s) {
     s.epoch = epoch_1852;
 }
@@ -67,3 +69,5 @@ void calc_new_year_day(RunState& s) {
     s.julian_day = day.julian_day;
     set_western(s, s.julian_day);
 }
+
+}  // namespace tsurphu::output

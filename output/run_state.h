@@ -20,10 +20,10 @@
 #include "planets/planets.h"
 #include "planets/rahu.h"
 
-using namespace tsurphu::core;
+namespace tsurphu::output {
 
 struct RunState {
-    Epoch epoch{};  // epoch_1852 once loaded
+    core::Epoch epoch{};  // epoch_1852 once loaded
 
     // --- date and month ---
     int32_t tib_year = 0;              // Tibetan year, western numbering
@@ -35,12 +35,12 @@ struct RunState {
     int32_t month_count = 0;           // zla_dag[0] taken right after the doubled-month rule
 
     // --- month values ---
-    List5 gza_dru{};                   // mean weekday at the start of the month
-    List5 nyi_dru{};                   // mean sun at the start of the month
+    core::List5 gza_dru{};             // mean weekday at the start of the month
+    core::List5 nyi_dru{};             // mean sun at the start of the month
     std::array<int32_t, 2> ril_cha{};  // anomaly: [0] steps 0..27, [1] 126ths 0..125
 
     // --- the lunar day's values ---
-    TrueDay lunar{};
+    core::TrueDay lunar{};
 
     // --- civil day ---
     int32_t spyi_zhag = 0;   // general day count of the civil day
@@ -51,8 +51,8 @@ struct RunState {
     int32_t weekday_index = 0;  // 0..6, 0 = Saturday
 
     // --- Rahu and the planets ---
-    RahuHeads rahu{};
-    Planets planets{};
+    core::RahuHeads rahu{};
+    core::Planets planets{};
 
     friend bool operator==(const RunState&, const RunState&) = default;
 };
@@ -65,7 +65,7 @@ void load_epoch(RunState& s);
 // the doubled-month rule, month_count = zla_dag[0], then the month's start.
 void prepare_month(RunState& s);
 // The prepared month's start, as the engine takes it.
-MonthStart month_start_of(const RunState& s);
+core::MonthStart month_start_of(const RunState& s);
 
 // The lunar day tib_day of the prepared month: its true values.
 void calc_true_day(RunState& s);
@@ -83,3 +83,5 @@ void calc_planets(RunState& s);
 // The New Year of years.dat for the year whose first month is prepared;
 // leaves lunar day 1 with that civil day.
 void calc_new_year_day(RunState& s);
+
+}  // namespace tsurphu::output

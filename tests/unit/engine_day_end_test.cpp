@@ -14,6 +14,7 @@
 #include "engine_testing.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace {
 

@@ -20,9 +20,13 @@
 #include "output/run_files.h"
 #include "test_support.h"
 
-using namespace tsurphu::core;
-
 namespace planets_test {
+
+using tsurphu::core::diagnostic_sink;
+using tsurphu::core::exchange_context;
+using tsurphu::core::List;
+using tsurphu::output::out_file;
+using tsurphu::output::report_file;
 
 using test_support::filled;
 using test_support::read_bytes;

@@ -28,7 +28,7 @@ TibDate current_date(const output::RunState& s);  // tib_day, tib_month, tib_yea
 void set_current_date(output::RunState& s, const TibDate& d);
 
 // The next month: the month number grows only while leap_pending is 0 (the
-// regular half of a doubled month keeps it); then, as a test of its own, a
+// delayed half of a doubled month keeps it); then, as a test of its own, a
 // month above 12 becomes month 1 of the next year.  The day is kept.
 TibDate next_month(const output::RunState& s, TibDate d);
 

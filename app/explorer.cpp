@@ -222,9 +222,9 @@ void step_day_forward(RunState& s) {
 }
 
 // Backwards through the months, the mirror of the forward walk: from the
-// regular half of a doubled month into its intercalary half (same month
+// delayed half of a doubled month into its intercalary half (same month
 // number), and from an intercalary half or an ordinary month into the month
-// number before, which, if it is doubled, is entered at its regular half.
+// number before, which, if it is doubled, is entered at its delayed half.
 void step_day_back(RunState& s) {
     TibDate d = current_date(s);
     --d.day;
@@ -234,9 +234,9 @@ void step_day_back(RunState& s) {
     }
     d.day = 29;
     // A month set up with intercalation index 0 or 1 and no half pending is
-    // the regular half of a doubled month.
-    const bool regular_half = s.leap_pending == 0 && doubles_month(s.zla_dag[1]);
-    if (!regular_half) {
+    // the delayed half of a doubled month.
+    const bool delayed_half = s.leap_pending == 0 && doubles_month(s.zla_dag[1]);
+    if (!delayed_half) {
         --d.month;
         if (d.month < 1) {  // month 1 (or a typed 0) steps back into the year before
             d.month += 12;
@@ -247,7 +247,7 @@ void step_day_back(RunState& s) {
     set_current_date(s, d);
     s.leap_pending = 0;
     prepare_month(s);  // the month count afresh; a doubled month gives its intercalary half
-    if (!regular_half && s.leap_pending == 1) prepare_month(s);  // ... then its regular half
+    if (!delayed_half && s.leap_pending == 1) prepare_month(s);  // ... then its delayed half
 }
 
 void step_month(RunState& s) {

@@ -10,11 +10,12 @@
 namespace tsurphu::core {
 
 // The intercalation rule, the one home of it.  Month b (months since
-// month 3 of the epoch year, any sign) has the regular month count
-// b + floor((2b + zla_dag_add) / 65) and the intercalation index
+// month 3 of the epoch year, any sign) has the month count
+// b + floor((2b + zla_dag_add) / 65), that of its delayed half when it is
+// doubled, and the intercalation index
 // (2b + zla_dag_add) mod 65.  Formed in 64 bits.
 struct Intercalation {
-    int64_t count;  // month count of the regular month
+    int64_t count;  // month count of the month (its delayed half when doubled)
     int32_t index;  // 0..64
 };
 // Given b with |b| below 2^61 (so that 2b + zla_dag_add fits in 64 bits),
@@ -25,7 +26,7 @@ struct Intercalation {
 Intercalation intercalation(const Epoch& epoch, int64_t b);
 
 // An index of 0 or 1 doubles the month number: the intercalary month comes
-// first (count - 1), then the regular, delayed one (count).
+// first (count - 1), then the delayed one (count).
 constexpr bool doubles_month(int32_t index) {
     return index == 0 || index == 1;
 }
@@ -51,7 +52,7 @@ struct MonthTurn {
 // month_count_of gives them) and whether its intercalary half was taken
 // last (leap_pending 0 or 1), returns the next turn: a doubled month gives
 // its intercalary half first (count - 1, leap_pending 1, cor_month -month),
-// then its regular half (count + 1 again, leap_pending 0); month 0 of a
+// then its delayed half (count + 1 again, leap_pending 0); month 0 of a
 // month that is not doubled is shown as 12.  No check: any count, index
 // and month give a turn, the sums taken modulo 2^32 (INT32_MIN - 1 wraps
 // to INT32_MAX), and a leap_pending other than 0 is taken as 1 (and kept as it is

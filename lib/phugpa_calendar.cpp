@@ -17,9 +17,9 @@ MonthRef phugpa_ref(const phugpa::Month& m) {
     MonthRef r;
     r.year = m.year;
     r.month = m.month;
-    r.kind = !m.doubled                            ? MonthKind::normal
-             : m.half == phugpa::Half::intercalary ? MonthKind::intercalary
-                                                   : MonthKind::delayed;
+    r.kind = m.kind == phugpa::MonthKind::intercalary ? MonthKind::intercalary
+             : m.kind == phugpa::MonthKind::delayed   ? MonthKind::delayed
+                                                      : MonthKind::normal;
     r.lunation = m.lunation;
     return r;
 }
@@ -40,7 +40,8 @@ struct Phugpa {
     static NamedMonths months_named(int32_t y, int32_t m) {
         NamedMonths named{};
         for (const phugpa::Month& month : phugpa::months_of_year(y))
-            if (month.month == m) named.month[static_cast<size_t>(named.count++)] = phugpa_ref(month);
+            if (month.month == m)
+                named.month[static_cast<size_t>(named.count++)] = phugpa_ref(month);
         return named;
     }
 

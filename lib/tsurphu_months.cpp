@@ -4,7 +4,7 @@
 //
 // The month count n of a month follows from b, the months since month 3
 // of the epoch year, by the intercalation rule (engine/month.h): a doubled
-// month's intercalary half has count n - 1, its regular (delayed) half n.
+// month's intercalary half has count n - 1, its delayed half n.
 // Counts are consecutive, so every count is exactly one month, and a
 // month's start follows from its count alone.
 #include "lib/tsurphu_months.h"

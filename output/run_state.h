@@ -61,7 +61,7 @@ struct RunState {
 void load_epoch(RunState& s);
 
 // The month of tib_year / tib_month (and leap_pending): its month count
-// and index afresh unless the regular half of a doubled month is pending,
+// and index afresh unless the delayed half of a doubled month is pending,
 // the doubled-month rule, month_count = zla_dag[0], then the month's start.
 void prepare_month(RunState& s);
 // The prepared month's start, as the engine takes it.

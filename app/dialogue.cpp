@@ -11,7 +11,7 @@ namespace tsurphu::app {
 namespace {
 
 constexpr int32_t first_year = 1852;  // the epoch year ...
-constexpr int32_t first_month = 3;    // ... and its month with month count 0
+constexpr int32_t first_month = 3;    // ... and its month with lunation 0
 constexpr int32_t last_year = 9999;
 
 }  // namespace

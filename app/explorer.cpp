@@ -142,7 +142,7 @@ void show_lunar_day(RunState& s) {
 
     calc_true_day(s);
     calc_rahu(s);
-    if (reporting) report_rahu(s.epoch, s.month_count, s.rahu);
+    if (reporting) report_rahu(s.epoch, s.lunation, s.rahu);
     calc_spyi_zhag(s);
 
     con_printf("ril cha = %d;%d\n", s.ril_cha[0], s.ril_cha[1]);
@@ -246,7 +246,7 @@ void step_day_back(RunState& s) {
     if (!date_in_range(d)) return;
     set_current_date(s, d);
     s.leap_pending = 0;
-    prepare_month(s);  // the month count afresh; a doubled month gives its intercalary half
+    prepare_month(s);  // the lunation afresh; a doubled month gives its intercalary half
     if (!delayed_half && s.leap_pending == 1) prepare_month(s);  // ... then its delayed half
 }
 

@@ -18,11 +18,11 @@ struct DayNumber {
     int32_t spyi_zhag;
     int32_t julian_day;
 };
-// Given a month count, a lunar day d and the weekday on which it truly ends
+// Given a lunation, a lunar day d and the weekday on which it truly ends
 // (gza_dag[0]), returns the civil day on which it ends: the mean day count,
 // truncated, moved onto the true weekday.  A forward move of more than two
 // days raises the GENERAL DAY message.
-DayNumber day_number(const Epoch& epoch, int32_t month_count, int32_t d, int32_t true_weekday);
+DayNumber day_number(const Epoch& epoch, int32_t lunation, int32_t d, int32_t true_weekday);
 
 // The weekday of Julian day number jd, 0 = Saturday; the one home of it.
 // JD 0 was a Monday: the non-negative residue of jd + 2, so every value
@@ -60,7 +60,7 @@ LunarDayEnd lunar_day_end(const Epoch& epoch, const MonthStart& month, const Mon
                           int32_t d);
 
 // Given a month's start, returns where the lunar day before its day 1 ends:
-// day 30 of the month whose month count is one less (the month before in
+// day 30 of the month whose lunation is one less (the month before in
 // the calendar; before a delayed month, its intercalary half), computed as
 // that month computes it, from its own mean weekday, mean sun and anomaly.
 LunarDayEnd day_before_month(const Epoch& epoch, const MonthStart& month);

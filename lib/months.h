@@ -20,7 +20,8 @@
 namespace tsurphu::detail {
 
 // A month of the calendar: its Tibetan year and number, its kind, and its
-// lunation (the month count of the Tsurphu engine, the Phugpa lunation).
+// lunation, the months counted from the tradition's own epoch (zla_dag[0]
+// of the Tsurphu engine, the lunation number of engine/phugpa.h).
 struct MonthRef {
     int32_t year = 0;
     int32_t month = 0;

@@ -12,16 +12,16 @@
 
 namespace tsurphu::detail {
 
-// The month of month count n.
+// The month of lunation n.
 MonthRef tsurphu_month_of_lunation(int64_t n);
 // The months of Tibetan year y in calendar order.
 std::vector<MonthRef> tsurphu_year_months(int32_t y);
 // Month m of year y: one month, or a doubled month's two halves.
 NamedMonths tsurphu_months_named(int32_t y, int32_t m);
-// The civil days on which lunar days 30 and 1 of month count n end.
+// The civil days on which lunar days 30 and 1 of lunation n end.
 int64_t tsurphu_day_30_end(int64_t n);
 int64_t tsurphu_day_1_end(int64_t n);
-// The plan of month count n without the next month, and the next month's
+// The plan of lunation n without the next month, and the next month's
 // lunar day 1 added to it.
 MonthPlan tsurphu_plan_month_alone(int64_t n);
 void tsurphu_plan_next(MonthPlan& plan);

@@ -52,7 +52,7 @@ struct DayState {
 DayState whole_day(const Epoch& epoch, const MonthStart& month, int32_t d) {
     DayState s{};
     s.day = true_day(epoch, month, d);
-    s.number = day_number(epoch, month.count, d, s.day.gza_dag[0]);
+    s.number = day_number(epoch, month.lunation, d, s.day.gza_dag[0]);
     return s;
 }
 

@@ -21,7 +21,7 @@ void write_rahu_line(const core::RahuHeads& rahu, int32_t day);
 // report.dat: each planet's particular day count and "dal" position, each
 // one's final position, and the line of a factor the epoch never sets.
 void report_planets(const core::Planets& planets);
-// report.dat: the place of month count `month` in Rahu's cycle and the
+// report.dat: the place of lunation `month` in Rahu's cycle and the
 // head at its 15th and 30th.
 void report_rahu(const core::Epoch& epoch, int32_t month, const core::RahuHeads& rahu);
 

@@ -30,9 +30,9 @@ struct RunState {
     int32_t tib_month = 0;             // month number, 1..12
     int32_t tib_day = 0;               // lunar day, 1..30 (0 when the explorer steps back)
     int32_t leap_pending = 0;          // 1 while the intercalary half of a doubled month is current
-    std::array<int32_t, 2> zla_dag{};  // [0] month count, [1] intercalation index 0..64
+    std::array<int32_t, 2> zla_dag{};  // [0] lunation, [1] intercalation index 0..64
     int32_t cor_month = 0;             // month number, negative for an intercalary month
-    int32_t month_count = 0;           // zla_dag[0] taken right after the doubled-month rule
+    int32_t lunation = 0;              // zla_dag[0] taken right after the doubled-month rule
 
     // --- month values ---
     core::List5 gza_dru{};             // mean weekday at the start of the month
@@ -60,9 +60,9 @@ struct RunState {
 // Loads the Tsurphu epoch of 1852.
 void load_epoch(RunState& s);
 
-// The month of tib_year / tib_month (and leap_pending): its month count
+// The month of tib_year / tib_month (and leap_pending): its lunation
 // and index afresh unless the delayed half of a doubled month is pending,
-// the doubled-month rule, month_count = zla_dag[0], then the month's start.
+// the doubled-month rule, lunation = zla_dag[0], then the month's start.
 void prepare_month(RunState& s);
 // The prepared month's start, as the engine takes it.
 core::MonthStart month_start_of(const RunState& s);

@@ -123,7 +123,7 @@ inline std::vector<std::string> crlf_lines(const std::string& bytes) {
     return lines;
 }
 
-// The explorer's report for 1/1/2013 (month count 1989, general day 58737,
+// The explorer's report for 1/1/2013 (lunation 1989, general day 58737,
 // mean sun 22;7,53,0,0), one string per line without its CR LF.
 inline std::vector<std::string> reference_report() {
     return crlf_lines(read_bytes(fixture_path("explorer-2013/report.dat")));

@@ -5,6 +5,7 @@
 #include "app/explorer.h"
 
 #include <array>
+#include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 
@@ -90,7 +91,7 @@ void compute_moon(const RunState& s) {
 // Julian date of the moment w (places 1..4: the part of the civil day,
 // place 4 in gza_frac-ths) on civil day `day`, whose start lies
 // 91/360 + 7/24 of a day before the Julian day number; sums in this order.
-double julian_moment(int32_t day, const List5& w) {
+double julian_moment(JulianDay day, const List5& w) {
     const double base = (static_cast<double>(day) - 91.0 / 360.0) - 7.0 / 24.0;
     return base + w[1] / 60.0 + w[2] / 3600.0 + w[3] / 21600.0 + w[4] / (21600.0 * epoch_gza_frac);
 }
@@ -100,11 +101,11 @@ double julian_moment(int32_t day, const List5& w) {
 // on a neighbour; any other difference is reported, and the mean is then
 // dated on the true end's civil day.
 void show_julian_dates(const RunState& s) {
-    const int32_t jd = s.julian_day;
+    const JulianDay jd = s.julian_day;
     const double true_end = julian_moment(jd, s.lunar.gza_dag);
     const int32_t b = s.lunar.gza_bar[0];  // weekday of the mean end, 0..6
     const int32_t t = s.lunar.gza_dag[0];  // weekday of the true end, 0..6
-    int32_t mean_day = jd;
+    JulianDay mean_day = jd;
     if (t == b) {
         mean_day = jd;
     } else if (t == b + 1 || b == t + 6) {
@@ -172,9 +173,9 @@ void show_lunar_day(RunState& s) {
 
     const char* weekday = weekday_name(s.weekday_index);
     con_printf("SPYI ZHAG = %d. ", s.spyi_zhag);
-    con_printf("Julian day = %d. ", s.julian_day);
+    con_printf("Julian day = %" PRId64 ". ", s.julian_day);
     con_printf("Western date = %s, %d/%d/%d\n", weekday, s.west_day, s.west_month, s.west_year);
-    report("SPYI ZHAG = %d. Julian day = %d. Western date = %s, %d/%d/%d", s.spyi_zhag,
+    report("SPYI ZHAG = %d. Julian day = %" PRId64 ". Western date = %s, %d/%d/%d", s.spyi_zhag,
            s.julian_day, weekday, s.west_day, s.west_month, s.west_year);
 
     show_julian_dates(s);

@@ -57,8 +57,9 @@ DayNumber day_number(const Epoch& epoch, int32_t lunation, int32_t d, int32_t tr
 // JD -1401 on.  Further back the four-year cycle is counted with the
 // rounded-down quotient, and the weekday is the non-negative residue of
 // jd + 2 (equal to ((jd + 1) mod 7) + 1, with 7 read as 0, from JD -1 on),
-// so every int gives a real date and a weekday in 0..6.
-WesternDate western_date(int32_t jd) {
+// so every Julian day in the int32_t range gives a real date and a
+// weekday in 0..6.
+WesternDate western_date(JulianDay jd) {
     const int64_t day = jd;
     WesternDate w{};
     w.weekday_index = weekday_of_jd(day);
@@ -111,7 +112,7 @@ LunarDayEnd day_before_month(const Epoch& epoch, const MonthStart& month) {
     return lunar_day_end(epoch, before, month_means(epoch, before), 30);
 }
 
-WesternDate day_after(const WesternDate& w, int32_t jd) {
+WesternDate day_after(const WesternDate& w, JulianDay jd) {
     // Within the Gregorian calendar, away from the ends of the int range:
     // the next day of the month, else the first of the next month.  The
     // switch from the Julian calendar and the rest are converted.
@@ -136,9 +137,9 @@ WesternDate day_after(const WesternDate& w, int32_t jd) {
 
 NewYearDay new_year_of_years_dat(const Epoch& epoch, const MonthStart& first_month) {
     const TrueDay day_1 = true_day(epoch, first_month, 1);
-    const int32_t day_1_end =
+    const JulianDay day_1_end =
         day_number(epoch, first_month.lunation, 1, day_1.gza_dag[0]).julian_day;
-    const int32_t before = day_before_month(epoch, first_month).julian_day;
+    const JulianDay before = day_before_month(epoch, first_month).julian_day;
     // Lunar day 1 once more, as the list has always computed it: its
     // messages come out again.
     NewYearDay out{};

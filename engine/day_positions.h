@@ -69,7 +69,7 @@ EntryPositions entry_positions(int32_t d, const LunarDayEnd& day, const LunarDay
 // One civil day of an entry as values: its Julian day number and weekday
 // (0 = Saturday), and the mansion, yoga and karana indices of that day.
 struct EntryDay {
-    int32_t julian_day = 0;
+    JulianDay julian_day = 0;
     int32_t weekday_index = 0;
     int32_t mansion = 0;  // 0..26, into mansion_names
     int32_t yoga = 0;     // 0..26, into yoga_names
@@ -104,7 +104,8 @@ EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& b
 // lunar days 1..30 at [1..30], as the calendar file writes them;
 // [0].own.julian_day is the civil day on which the lunar day before day 1
 // ends, and the rest of [0] is zero.  The Julian days are those of
-// engine/civil_day.h (int32_t, exact for the calendar's lunations).
+// engine/civil_day.h (formed in 32 bits, exact for the calendar's
+// lunations).
 std::array<EntryValues, 31> month_entry_values(const Epoch& epoch, const MonthStart& month);
 
 }  // namespace tsurphu::core

@@ -152,7 +152,7 @@ constexpr int64_t true_date_units(int64_t n, int64_t d) {
            sun * (day_units / (sun_steps * sixtieths));
 }
 
-constexpr int64_t end_of(int64_t n, int64_t d) {
+constexpr JulianDay end_of(int64_t n, int64_t d) {
     return floor_div(true_date_units(n, d), day_units);
 }
 
@@ -161,7 +161,7 @@ constexpr int64_t end_of(int64_t n, int64_t d) {
 // lunations, and lunations are over 29 days long: the first lunation whose
 // mean end is not before jd is the one sought or a neighbour, and each loop
 // below takes a step at most.
-constexpr int64_t lunation_holding(int64_t jd) {
+constexpr int64_t lunation_holding(JulianDay jd) {
     const int64_t before = jd * day_units - mean_origin;  // > 0 in the supported range
     int64_t n = -floor_div(-before, mean_lunation) - 1;
     while (end_of(n, 30) < jd) ++n;
@@ -228,26 +228,26 @@ int64_t lunation_of(int32_t y, int32_t m, MonthKind kind) {
     return lunation_at(y, m, kind);
 }
 
-int64_t day_end_jd(int64_t n, int32_t d) {
+JulianDay day_end_jd(int64_t n, int32_t d) {
     check(n >= first_lunation - 1 && n <= last_lunation, "day_end_jd", "lunation", n);
     check(d >= 1 && d <= 30, "day_end_jd", "lunar day", d);
     return end_of(n, d);
 }
 
-std::array<int64_t, 31> month_ends(int64_t n) {
+std::array<JulianDay, 31> month_ends(int64_t n) {
     check_lunation("month_ends", n);
-    std::array<int64_t, 31> ends{};
+    std::array<JulianDay, 31> ends{};
     ends[0] = end_of(n - 1, 30);
     for (int32_t d = 1; d <= 30; ++d) ends[d] = end_of(n, d);
     return ends;
 }
 
-int64_t new_year_jd(int32_t y) {
+JulianDay new_year_jd(int32_t y) {
     check_year("new_year_jd", y);
     return end_of(lunation_at(y, 1, MonthKind::intercalary) - 1, 30) + 1;
 }
 
-int64_t lunation_of_jd(int64_t jd) {
+int64_t lunation_of_jd(JulianDay jd) {
     check(jd >= first_jd && jd <= last_jd, "lunation_of_jd", "Julian day", jd);
     return lunation_holding(jd);
 }

@@ -30,6 +30,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arith/julian_day.h"
+
 namespace tsurphu::core {
 
 namespace phugpa {
@@ -38,8 +40,8 @@ inline constexpr int32_t first_year = 1800;
 inline constexpr int32_t last_year = 10000;
 inline constexpr int64_t first_lunation = 12294;  // month 1 of 1800
 inline constexpr int64_t last_lunation = 113733;  // month 12 of 10000
-inline constexpr int64_t first_jd = 2378551;      // New Year 1800: 24 Feb 1800
-inline constexpr int64_t last_jd = 5374134;       // the last civil day of 10000
+inline constexpr JulianDay first_jd = 2378551;    // New Year 1800: 24 Feb 1800
+inline constexpr JulianDay last_jd = 5374134;     // the last civil day of 10000
 
 // A month that is not doubled, or which of a doubled month's two months it
 // is: the intercalary one comes first, then the delayed one.  The same
@@ -87,25 +89,25 @@ int64_t lunation_of(int32_t y, int32_t m, MonthKind kind);
 // Given a lunation n in first_lunation - 1..last_lunation and a lunar day d in
 // 1..30, returns the Julian day number of the civil day on which lunar day d
 // of lunation n ends.
-int64_t day_end_jd(int64_t n, int32_t d);
+JulianDay day_end_jd(int64_t n, int32_t d);
 
 // Given a lunation n in first_lunation..last_lunation, returns where its
 // lunar days end, as Julian day numbers: [0] day 30 of lunation n - 1 (the
 // last civil day before the month), [d] day d of lunation n for d in 1..30.
 // Never decreasing; consecutive entries differ by 0 (day omitted), 1 or 2
 // (day doubled).
-std::array<int64_t, 31> month_ends(int64_t n);
+std::array<JulianDay, 31> month_ends(int64_t n);
 
 // Given a Tibetan year y in first_year..last_year, returns the Julian day
 // number of its New Year: the day after the end of the last lunar day of the
 // year before.
-int64_t new_year_jd(int32_t y);
+JulianDay new_year_jd(int32_t y);
 
 // Given a Julian day number jd in first_jd..last_jd, returns the lunation
 // whose month contains that civil day: the n with
 // day_end_jd(n - 1, 30) < jd <= day_end_jd(n, 30).  Estimated from the mean
 // month length and corrected by at most a step, in constant time.
-int64_t lunation_of_jd(int64_t jd);
+int64_t lunation_of_jd(JulianDay jd);
 
 }  // namespace phugpa
 

@@ -84,11 +84,11 @@ LunarDayEnd end_in(const MonthRef& ref, int32_t d) {
 
 }  // namespace
 
-int64_t tsurphu_day_1_end(int64_t n) {
+JulianDay tsurphu_day_1_end(int64_t n) {
     return end_in(tsurphu_month_of_lunation(n), 1).julian_day;
 }
 
-int64_t tsurphu_day_30_end(int64_t n) {
+JulianDay tsurphu_day_30_end(int64_t n) {
     return end_in(tsurphu_month_of_lunation(n), 30).julian_day;
 }
 
@@ -97,7 +97,7 @@ namespace {
 // The lunation whose month names civil day jd, give or take one: lunar
 // day k (30 to a month) ends near general day k x 2806587 / 2851200, and
 // general day 0 is Julian day jd_offset.
-int64_t estimated_lunation(int64_t jd) {
+int64_t estimated_lunation(JulianDay jd) {
     return floor_div(floor_div((jd - epoch.jd_offset) * 2851200, 2806587), 30);
 }
 
@@ -169,7 +169,7 @@ void add_omitted_after(DayPlan& plan, int64_t k, LunarDays& days) {
 
 }  // namespace
 
-DayPlan tsurphu_plan_day(int64_t jd) {
+DayPlan tsurphu_plan_day(JulianDay jd) {
     // The lunar day k that names jd: the day before it ends before jd, k
     // itself on jd or after.  The estimate, from the mean lunar day taken
     // half a lunar day early, is k itself for some 62% of days and the day
@@ -220,7 +220,7 @@ DayPlan tsurphu_plan_lunar_day(const MonthRef& ref, int32_t d) {
     return plan;
 }
 
-MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through) {
+MonthPlan tsurphu_plan_month_of_jd(JulianDay jd, JulianDay through) {
     // The month's plan holds where the month before ends (ends[0]) and where
     // it ends itself (ends[30]): the estimate's plan tells which way to go.
     // The next month matters only to the month's last civil day.

@@ -32,7 +32,7 @@ void calc_true_day(RunState& s) {
     s.lunar = true_day(s.epoch, month_start_of(s), s.tib_day);
 }
 
-void set_western(RunState& s, int32_t jd) {
+void set_western(RunState& s, JulianDay jd) {
     const WesternDate w = western_date(jd);
     s.weekday_index = w.weekday_index;
     s.west_day = w.day;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "arith/julian_day.h"
 #include "arith/lists.h"
 #include "engine/civil_day.h"
 #include "engine/epoch.h"
@@ -43,10 +44,10 @@ struct RunState {
     core::TrueDay lunar{};
 
     // --- civil day ---
-    int32_t spyi_zhag = 0;   // general day count of the civil day
-    int32_t julian_day = 0;  // its Julian day number
-    int32_t west_day = 0;    // its western date
-    int32_t west_month = 0;  // 1..12
+    int32_t spyi_zhag = 0;           // general day count of the civil day
+    core::JulianDay julian_day = 0;  // its Julian day number
+    int32_t west_day = 0;            // its western date
+    int32_t west_month = 0;          // 1..12
     int32_t west_year = 0;
     int32_t weekday_index = 0;  // 0..6, 0 = Saturday
 
@@ -73,7 +74,7 @@ void calc_true_day(RunState& s);
 // the western date.
 void calc_spyi_zhag(RunState& s);
 // The western date and weekday of Julian day jd.
-void set_western(RunState& s, int32_t jd);
+void set_western(RunState& s, core::JulianDay jd);
 // Lunar day d as a whole: tib_day = d, calc_true_day, calc_spyi_zhag.
 void calc_lunar_day(RunState& s, int32_t d);
 // Rahu's heads of the prepared month.

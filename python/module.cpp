@@ -24,7 +24,8 @@
 
 namespace py = pybind11;
 using namespace std::chrono;
-using namespace tsurphu_python;
+
+namespace tsurphu_python {
 
 namespace {
 
@@ -216,7 +217,10 @@ void add_version(py::module_& m) {
 
 }  // namespace
 
+}  // namespace tsurphu_python
+
 PYBIND11_MODULE(_tsurphu, m) {
+    using namespace tsurphu_python;
     PyDateTime_IMPORT;
     // The functions' docstrings open with their signatures, written out.
     py::options options;

@@ -23,6 +23,7 @@
 #include "output/unfinished_files.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 

@@ -4,13 +4,14 @@
 #include "names/name_tables.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 
 namespace {
 
 constexpr int32_t first_year = 1852;  // the epoch year ...
-constexpr int32_t first_month = 3;    // ... and its month with month count 0
+constexpr int32_t first_month = 3;    // ... and its month with lunation 0
 constexpr int32_t last_year = 9999;
 
 }  // namespace

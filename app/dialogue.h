@@ -24,17 +24,17 @@ inline constexpr const char* date_range_message =
 // 1852 (the epoch month).  Every figure of such a date is exact.
 bool date_in_range(const TibDate& d);
 
-TibDate current_date(const RunState& s);  // tib_day, tib_month, tib_year
-void set_current_date(RunState& s, const TibDate& d);
+TibDate current_date(const output::RunState& s);  // tib_day, tib_month, tib_year
+void set_current_date(output::RunState& s, const TibDate& d);
 
 // The next month: the month number grows only while leap_pending is 0 (the
-// regular half of a doubled month keeps it); then, as a test of its own, a
+// delayed half of a doubled month keeps it); then, as a test of its own, a
 // month above 12 becomes month 1 of the next year.  The day is kept.
-TibDate next_month(const RunState& s, TibDate d);
+TibDate next_month(const output::RunState& s, TibDate d);
 
 // epoch_names[the epoch's index] and weekday_names[i]; "" outside the
 // tables.
-const char* epoch_heading(const RunState& s);
+const char* epoch_heading(const output::RunState& s);
 const char* weekday_name(int32_t i);
 
 }  // namespace tsurphu::app

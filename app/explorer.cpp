@@ -5,6 +5,7 @@
 #include "app/explorer.h"
 
 #include <array>
+#include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 
@@ -16,6 +17,7 @@
 #include "output/run_files.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 
@@ -89,7 +91,7 @@ void compute_moon(const RunState& s) {
 // Julian date of the moment w (places 1..4: the part of the civil day,
 // place 4 in gza_frac-ths) on civil day `day`, whose start lies
 // 91/360 + 7/24 of a day before the Julian day number; sums in this order.
-double julian_moment(int32_t day, const List5& w) {
+double julian_moment(JulianDay day, const List5& w) {
     const double base = (static_cast<double>(day) - 91.0 / 360.0) - 7.0 / 24.0;
     return base + w[1] / 60.0 + w[2] / 3600.0 + w[3] / 21600.0 + w[4] / (21600.0 * epoch_gza_frac);
 }
@@ -99,11 +101,11 @@ double julian_moment(int32_t day, const List5& w) {
 // on a neighbour; any other difference is reported, and the mean is then
 // dated on the true end's civil day.
 void show_julian_dates(const RunState& s) {
-    const int32_t jd = s.julian_day;
+    const JulianDay jd = s.julian_day;
     const double true_end = julian_moment(jd, s.lunar.gza_dag);
     const int32_t b = s.lunar.gza_bar[0];  // weekday of the mean end, 0..6
     const int32_t t = s.lunar.gza_dag[0];  // weekday of the true end, 0..6
-    int32_t mean_day = jd;
+    JulianDay mean_day = jd;
     if (t == b) {
         mean_day = jd;
     } else if (t == b + 1 || b == t + 6) {
@@ -141,7 +143,7 @@ void show_lunar_day(RunState& s) {
 
     calc_true_day(s);
     calc_rahu(s);
-    if (reporting) report_rahu(s.epoch, s.month_count, s.rahu);
+    if (reporting) report_rahu(s.epoch, s.lunation, s.rahu);
     calc_spyi_zhag(s);
 
     con_printf("ril cha = %d;%d\n", s.ril_cha[0], s.ril_cha[1]);
@@ -171,9 +173,9 @@ void show_lunar_day(RunState& s) {
 
     const char* weekday = weekday_name(s.weekday_index);
     con_printf("SPYI ZHAG = %d. ", s.spyi_zhag);
-    con_printf("Julian day = %d. ", s.julian_day);
+    con_printf("Julian day = %" PRId64 ". ", s.julian_day);
     con_printf("Western date = %s, %d/%d/%d\n", weekday, s.west_day, s.west_month, s.west_year);
-    report("SPYI ZHAG = %d. Julian day = %d. Western date = %s, %d/%d/%d", s.spyi_zhag,
+    report("SPYI ZHAG = %d. Julian day = %" PRId64 ". Western date = %s, %d/%d/%d", s.spyi_zhag,
            s.julian_day, weekday, s.west_day, s.west_month, s.west_year);
 
     show_julian_dates(s);
@@ -221,9 +223,9 @@ void step_day_forward(RunState& s) {
 }
 
 // Backwards through the months, the mirror of the forward walk: from the
-// regular half of a doubled month into its intercalary half (same month
+// delayed half of a doubled month into its intercalary half (same month
 // number), and from an intercalary half or an ordinary month into the month
-// number before, which, if it is doubled, is entered at its regular half.
+// number before, which, if it is doubled, is entered at its delayed half.
 void step_day_back(RunState& s) {
     TibDate d = current_date(s);
     --d.day;
@@ -233,9 +235,9 @@ void step_day_back(RunState& s) {
     }
     d.day = 29;
     // A month set up with intercalation index 0 or 1 and no half pending is
-    // the regular half of a doubled month.
-    const bool regular_half = s.leap_pending == 0 && doubles_month(s.zla_dag[1]);
-    if (!regular_half) {
+    // the delayed half of a doubled month.
+    const bool delayed_half = s.leap_pending == 0 && doubles_month(s.zla_dag[1]);
+    if (!delayed_half) {
         --d.month;
         if (d.month < 1) {  // month 1 (or a typed 0) steps back into the year before
             d.month += 12;
@@ -245,8 +247,8 @@ void step_day_back(RunState& s) {
     if (!date_in_range(d)) return;
     set_current_date(s, d);
     s.leap_pending = 0;
-    prepare_month(s);  // the month count afresh; a doubled month gives its intercalary half
-    if (!regular_half && s.leap_pending == 1) prepare_month(s);  // ... then its regular half
+    prepare_month(s);  // the lunation afresh; a doubled month gives its intercalary half
+    if (!delayed_half && s.leap_pending == 1) prepare_month(s);  // ... then its delayed half
 }
 
 void step_month(RunState& s) {

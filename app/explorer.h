@@ -6,7 +6,7 @@
 
 namespace tsurphu::app {
 
-void calendar_cycle(RunState& s);
+void calendar_cycle(output::RunState& s);
 // Creates (or empties) report.dat and keeps it in report_file.
 void open_report();
 

@@ -16,6 +16,7 @@
 #include "output/worker_count.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 

@@ -8,8 +8,8 @@
 namespace tsurphu::app {
 
 // Menu item 2: one calendar file ts_NNNN.txt per Tibetan year of a range.
-void print_calendar(RunState& s);
+void print_calendar(output::RunState& s);
 // Menu item 5: years.dat, the New Year list.
-void calc_new_years(RunState& s);
+void calc_new_years(output::RunState& s);
 
 }  // namespace tsurphu::app

@@ -9,6 +9,7 @@
 #include "output/run_state.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 

@@ -4,6 +4,8 @@
 // meet one configuration.
 #include "app/search.h"
 
+#include <cinttypes>
+
 #include "app/console.h"
 #include "app/dialogue.h"
 #include "app/list_display.h"
@@ -12,6 +14,7 @@
 #include "engine/true_day.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace tsurphu::app {
 
@@ -60,7 +63,7 @@ void search_pass_lines(RunState& s) {
     calc_spyi_zhag(s);
     calc_planets(s);
     con_printf("SPYI ZHAG = %d. ", s.spyi_zhag);
-    con_printf("Julian day = %d. ", s.julian_day);
+    con_printf("Julian day = %" PRId64 ". ", s.julian_day);
     con_printf("Western date = %s, %d/%d/%d\n", weekday_name(s.weekday_index), s.west_day,
                s.west_month, s.west_year);
 }

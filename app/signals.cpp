@@ -7,6 +7,8 @@
 #include "app/terminal.h"
 #include "output/ending_signals.h"
 
+using namespace tsurphu::output;
+
 namespace tsurphu::app {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "app/console.h"
 #include "app/run_limits.h"
 
+using namespace tsurphu::output;
+
 namespace tsurphu::app {
 
 bool read_year_range(RunState& s, int32_t& finish) {

@@ -17,7 +17,7 @@ inline constexpr int32_t last_supported_year = 9999;
 // more written, at end of input; returns false after the range message
 // when the starting year lies outside 1853..9999 or the finish year above
 // 9999.
-bool read_year_range(RunState& s, int32_t& finish);
+bool read_year_range(output::RunState& s, int32_t& finish);
 
 // "Error opening target file!" and a wait for one key.
 void report_open_failure();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const Epoch& epoch = epoch_1852;
 
-// The month walk, one month count at a time from 2013's first month.
+// The month walk, one lunation at a time from 2013's first month.
 struct Walk {
     int32_t count = 1989;
     MonthStart next() {
@@ -45,7 +45,7 @@ void BM_lunar_day(benchmark::State& st) {
         d = d == 30 ? 1 : d + 1;
         const TrueDay day = true_day(epoch, month, d);
         benchmark::DoNotOptimize(
-            western_date(day_number(epoch, month.count, d, day.gza_dag[0]).julian_day));
+            western_date(day_number(epoch, month.lunation, d, day.gza_dag[0]).julian_day));
     }
 }
 BENCHMARK(BM_lunar_day);
@@ -58,7 +58,7 @@ void BM_month_of_days(benchmark::State& st) {
         for (int32_t d = 1; d <= 30; ++d) {
             const TrueDay day = true_day(epoch, month, d);
             benchmark::DoNotOptimize(
-                western_date(day_number(epoch, month.count, d, day.gza_dag[0]).julian_day));
+                western_date(day_number(epoch, month.lunation, d, day.gza_dag[0]).julian_day));
         }
     }
 }

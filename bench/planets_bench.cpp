@@ -12,6 +12,7 @@
 #include "planets/rahu.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include "output/ending_signals.h"
 #include "output/escaped.h"
 
+using namespace tsurphu::output;
+
 namespace cli {
 
 namespace {

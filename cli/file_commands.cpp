@@ -19,6 +19,7 @@
 #include "output/worker_count.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace cli {
 

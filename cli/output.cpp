@@ -10,6 +10,8 @@
 #include "output/stale_temporaries.h"
 #include "output/text_file.h"
 
+using namespace tsurphu::output;
+
 namespace cli {
 
 namespace {

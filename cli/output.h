@@ -22,7 +22,9 @@
 #include <string>
 #include <string_view>
 
+namespace tsurphu::output {
 class TextFile;
+}
 
 namespace cli {
 
@@ -56,7 +58,7 @@ class Output {
     [[noreturn]] void fail_file(int err);
 
     std::string path_;
-    std::unique_ptr<TextFile> file_;
+    std::unique_ptr<tsurphu::output::TextFile> file_;
     std::string buffer_;  // standard output's bytes not yet written
 };
 

@@ -31,8 +31,8 @@ constexpr int32_t first_gregorian_jd = 2299161;  // 1582-10-15
 // Before the epoch month the day count is negative; its weekday is then
 // the non-negative residue, so the move onto the true weekday stays a few
 // days.
-DayNumber day_number(const Epoch& epoch, int32_t month_count, int32_t d, int32_t true_weekday) {
-    const int64_t n = int64_t{month_count} * 30 + d;  // lunar days since the epoch
+DayNumber day_number(const Epoch& epoch, int32_t lunation, int32_t d, int32_t true_weekday) {
+    const int64_t n = int64_t{lunation} * 30 + d;  // lunar days since the epoch
     const auto mean_day = static_cast<int32_t>(n * lunar_day_num / lunar_day_den);
     int64_t r = residue(int64_t{mean_day} + epoch.gza_offset, week);  // weekday of the mean day
     int64_t g = true_weekday;
@@ -57,8 +57,9 @@ DayNumber day_number(const Epoch& epoch, int32_t month_count, int32_t d, int32_t
 // JD -1401 on.  Further back the four-year cycle is counted with the
 // rounded-down quotient, and the weekday is the non-negative residue of
 // jd + 2 (equal to ((jd + 1) mod 7) + 1, with 7 read as 0, from JD -1 on),
-// so every int gives a real date and a weekday in 0..6.
-WesternDate western_date(int32_t jd) {
+// so every Julian day in the int32_t range gives a real date and a
+// weekday in 0..6.
+WesternDate western_date(JulianDay jd) {
     const int64_t day = jd;
     WesternDate w{};
     w.weekday_index = weekday_of_jd(day);
@@ -102,16 +103,16 @@ LunarDayEnd lunar_day_end(const Epoch& epoch, const MonthStart& month, const Mon
         out.nyi_dag = day.nyi_dag;
         out.gza_dag = day.gza_dag;
     }
-    out.julian_day = day_number(epoch, month.count, d, out.gza_dag[0]).julian_day;
+    out.julian_day = day_number(epoch, month.lunation, d, out.gza_dag[0]).julian_day;
     return out;
 }
 
 LunarDayEnd day_before_month(const Epoch& epoch, const MonthStart& month) {
-    const MonthStart before = month_start(epoch, static_cast<int32_t>(int64_t{month.count} - 1));
+    const MonthStart before = month_start(epoch, static_cast<int32_t>(int64_t{month.lunation} - 1));
     return lunar_day_end(epoch, before, month_means(epoch, before), 30);
 }
 
-WesternDate day_after(const WesternDate& w, int32_t jd) {
+WesternDate day_after(const WesternDate& w, JulianDay jd) {
     // Within the Gregorian calendar, away from the ends of the int range:
     // the next day of the month, else the first of the next month.  The
     // switch from the Julian calendar and the rest are converted.
@@ -136,13 +137,14 @@ WesternDate day_after(const WesternDate& w, int32_t jd) {
 
 NewYearDay new_year_of_years_dat(const Epoch& epoch, const MonthStart& first_month) {
     const TrueDay day_1 = true_day(epoch, first_month, 1);
-    const int32_t day_1_end = day_number(epoch, first_month.count, 1, day_1.gza_dag[0]).julian_day;
-    const int32_t before = day_before_month(epoch, first_month).julian_day;
+    const JulianDay day_1_end =
+        day_number(epoch, first_month.lunation, 1, day_1.gza_dag[0]).julian_day;
+    const JulianDay before = day_before_month(epoch, first_month).julian_day;
     // Lunar day 1 once more, as the list has always computed it: its
     // messages come out again.
     NewYearDay out{};
     out.day_1 = true_day(epoch, first_month, 1);
-    const DayNumber again = day_number(epoch, first_month.count, 1, out.day_1.gza_dag[0]);
+    const DayNumber again = day_number(epoch, first_month.lunation, 1, out.day_1.gza_dag[0]);
     out.spyi_zhag = again.spyi_zhag;
     out.julian_day = day_1_end == before ? again.julian_day + 1 : again.julian_day;
     return out;

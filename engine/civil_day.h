@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "arith/julian_day.h"
 #include "arith/lists.h"
 #include "arith/residue.h"
 #include "engine/epoch.h"
@@ -16,18 +17,18 @@ namespace tsurphu::core {
 // The general day count of a civil day and its Julian day number.
 struct DayNumber {
     int32_t spyi_zhag;
-    int32_t julian_day;
+    JulianDay julian_day;  // formed in 32 bits
 };
-// Given a month count, a lunar day d and the weekday on which it truly ends
+// Given a lunation, a lunar day d and the weekday on which it truly ends
 // (gza_dag[0]), returns the civil day on which it ends: the mean day count,
 // truncated, moved onto the true weekday.  A forward move of more than two
 // days raises the GENERAL DAY message.
-DayNumber day_number(const Epoch& epoch, int32_t month_count, int32_t d, int32_t true_weekday);
+DayNumber day_number(const Epoch& epoch, int32_t lunation, int32_t d, int32_t true_weekday);
 
 // The weekday of Julian day number jd, 0 = Saturday; the one home of it.
 // JD 0 was a Monday: the non-negative residue of jd + 2, so every value
 // gives a weekday in 0..6.
-constexpr int32_t weekday_of_jd(int64_t jd) {
+constexpr int32_t weekday_of_jd(JulianDay jd) {
     return residue(jd + 2, 7);
 }
 
@@ -39,17 +40,17 @@ struct WesternDate {
 
     friend bool operator==(const WesternDate&, const WesternDate&) = default;
 };
-WesternDate western_date(int32_t jd);
+WesternDate western_date(JulianDay jd);
 // Given the western date of Julian day jd, returns that of jd + 1: the
 // same as western_date(jd + 1), stepped instead of converted (for writers
 // that walk the days in order).
-WesternDate day_after(const WesternDate& w, int32_t jd);
+WesternDate day_after(const WesternDate& w, JulianDay jd);
 
 // Where one lunar day ends: the true sun and the true weekday at its end,
 // and the civil day (Julian day number).
 struct LunarDayEnd {
     List5 nyi_dag{}, gza_dag{};
-    int32_t julian_day = 0;
+    JulianDay julian_day = 0;
 
     friend bool operator==(const LunarDayEnd&, const LunarDayEnd&) = default;
 };
@@ -60,7 +61,7 @@ LunarDayEnd lunar_day_end(const Epoch& epoch, const MonthStart& month, const Mon
                           int32_t d);
 
 // Given a month's start, returns where the lunar day before its day 1 ends:
-// day 30 of the month whose month count is one less (the month before in
+// day 30 of the month whose lunation is one less (the month before in
 // the calendar; before a delayed month, its intercalary half), computed as
 // that month computes it, from its own mean weekday, mean sun and anomaly.
 LunarDayEnd day_before_month(const Epoch& epoch, const MonthStart& month);
@@ -73,9 +74,9 @@ LunarDayEnd day_before_month(const Epoch& epoch, const MonthStart& month);
 // which the year begins, which for an omitted lunar day 1 is the civil day
 // on which the month before ends: the two differ by one day exactly there.
 struct NewYearDay {
-    TrueDay day_1;       // lunar day 1 of the first month
-    int32_t spyi_zhag;   // the general day on which it ends
-    int32_t julian_day;  // the New Year: that civil day, or the next one
+    TrueDay day_1;         // lunar day 1 of the first month
+    int32_t spyi_zhag;     // the general day on which it ends
+    JulianDay julian_day;  // the New Year: that civil day, or the next one
 };
 NewYearDay new_year_of_years_dat(const Epoch& epoch, const MonthStart& first_month);
 

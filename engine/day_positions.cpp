@@ -86,7 +86,7 @@ uint64_t moon_gain(int32_t d, int32_t nf) {
               units::within(units::of(before.nyi_dag, nf), circle), nf);
 }
 
-[[gnu::always_inline]] inline EntryDay entry_day(const DayPosition& k, int32_t julian_day) {
+[[gnu::always_inline]] inline EntryDay entry_day(const DayPosition& k, JulianDay julian_day) {
     EntryDay e;
     e.julian_day = julian_day;
     e.weekday_index = weekday_of_jd(julian_day);
@@ -99,17 +99,17 @@ uint64_t moon_gain(int32_t d, int32_t nf) {
 }  // namespace
 
 EntryPositions entry_positions(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before) {
-    const bool doubled = int64_t{day.julian_day} == int64_t{before.julian_day} + 2;
+    const bool doubled = day.julian_day == before.julian_day + 2;
     EntryPositions p{};
     place_days(p.own, doubled ? &p.first : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
     return p;
 }
 
 EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& before) {
-    const int32_t j = day.julian_day;
+    const JulianDay j = day.julian_day;
     EntryValues e;
     e.omitted = j == before.julian_day;
-    e.doubled = int64_t{j} == int64_t{before.julian_day} + 2;
+    e.doubled = j == before.julian_day + 2;
     DayPosition own, first;
     place_days(own, e.doubled ? &first : nullptr, d, day, before, epoch_nyi_frac, epoch_gza_frac);
     e.own = entry_day(own, j);

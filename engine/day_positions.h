@@ -4,7 +4,7 @@
 //
 // Each entry compares the civil day on which lunar day d ends with that of
 // the lunar day before: d - 1, or for day 1 the last lunar day of the month
-// before (day_before_month: day 30 of the month count one less, computed
+// before (day_before_month: day 30 of the lunation one less, computed
 // with that month's own mean values; the month's own lunar day 0 ends a few
 // minutes later and could make both day 30 and day 1 look omitted, losing
 // the civil day between them).
@@ -69,7 +69,7 @@ EntryPositions entry_positions(int32_t d, const LunarDayEnd& day, const LunarDay
 // One civil day of an entry as values: its Julian day number and weekday
 // (0 = Saturday), and the mansion, yoga and karana indices of that day.
 struct EntryDay {
-    int32_t julian_day = 0;
+    JulianDay julian_day = 0;
     int32_t weekday_index = 0;
     int32_t mansion = 0;  // 0..26, into mansion_names
     int32_t yoga = 0;     // 0..26, into yoga_names
@@ -104,7 +104,8 @@ EntryValues entry_values(int32_t d, const LunarDayEnd& day, const LunarDayEnd& b
 // lunar days 1..30 at [1..30], as the calendar file writes them;
 // [0].own.julian_day is the civil day on which the lunar day before day 1
 // ends, and the rest of [0] is zero.  The Julian days are those of
-// engine/civil_day.h (int32_t, exact for the calendar's month counts).
+// engine/civil_day.h (formed in 32 bits, exact for the calendar's
+// lunations).
 std::array<EntryValues, 31> month_entry_values(const Epoch& epoch, const MonthStart& month);
 
 }  // namespace tsurphu::core

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The epoch: the constants every step of the Tsurphu calculation starts
-// from.  The calendar has one, the Tsurphu epoch of 1852 (month count 0 is
+// from.  The calendar has one, the Tsurphu epoch of 1852 (lunation 0 is
 // month 3 of 1852); a step takes the epoch as an argument, so a run that
 // has not loaded one (all zero) computes with zeros, as the explorer's
 // first display before any epoch is chosen would.  A step reads its epoch
@@ -21,14 +21,14 @@ inline constexpr int32_t epoch_nyi_frac = 38;
 
 struct Epoch {
     int32_t index = 0;             // which epoch this is; 1 = Tsurphu 1852
-    int32_t year = 0;              // year whose third month has month count 0
-    int32_t zla_dag_add = 0;       // intercalation index of month count 0
+    int32_t year = 0;              // year whose third month has lunation 0
+    int32_t zla_dag_add = 0;       // intercalation index of lunation 0
     int32_t ril_cha_add = 0;       // whole-step offset of the moon's anomaly
     int32_t ril_cha_frac_add = 0;  // anomaly offset in 126ths of a step
     List5 gza_dru_add{};           // mean weekday gained in one lunar month
-    List5 gza_dru_epoch{};         // mean weekday at the start of month count 0
+    List5 gza_dru_epoch{};         // mean weekday at the start of lunation 0
     List5 nyi_dru_add{};           // mean sun gained in one lunar month
-    List5 nyi_dru_epoch{};         // mean sun at the start of month count 0
+    List5 nyi_dru_epoch{};         // mean sun at the start of lunation 0
     List5 tshes_gza_add{};         // mean weekday gained in one lunar day
     List5 tshes_nyi_add{};         // mean sun gained in one lunar day
     int32_t jd_offset = 0;         // Julian day number of general day 0

@@ -17,7 +17,7 @@ constexpr int32_t mansions = 27;                  // place 0 of sun lists
 constexpr int32_t units_per_whole = 60 * 60 * 6;  // before the last place: 21600
 
 // mul_gen takes every factor but INT32_MIN, whose negation is no int (only
-// a wild typed date or month count can give it).  Adding one whole cycle of
+// a wild typed date or lunation can give it).  Adding one whole cycle of
 // smallest units (m x 21600 x r4) to the factor leaves the product, taken
 // modulo the cycle, unchanged.
 int32_t list_factor(int32_t n, int32_t m, int32_t r4) {
@@ -56,9 +56,9 @@ List5 sun_gain(const Epoch& epoch, int32_t d) {
     return s;
 }
 
-MonthStart month_start(const Epoch& epoch, int32_t count) {
-    return {count, mean_weekday_at(epoch, count), mean_sun_at(epoch, count),
-            anomaly_at(epoch, count)};
+MonthStart month_start(const Epoch& epoch, int32_t lunation) {
+    return {lunation, mean_weekday_at(epoch, lunation), mean_sun_at(epoch, lunation),
+            anomaly_at(epoch, lunation)};
 }
 
 }  // namespace tsurphu::core

@@ -43,8 +43,9 @@ constexpr int64_t month_serial(int64_t y, int64_t m) {
     return 12 * (y - month_base_year) + (m - 3);
 }
 
-// The regular lunation of month serial s.
-constexpr int64_t regular_lunation(int64_t s) {
+// The lunation of month serial s in its own place: the month, or its
+// delayed half when the month number is doubled.
+constexpr int64_t lunation_in_place(int64_t s) {
     return floor_div(lunations_per_cycle * s + lunation_offset, months_per_cycle);
 }
 
@@ -54,20 +55,21 @@ constexpr bool is_doubled(int64_t s) {
     return ix == 48 || ix == 49;
 }
 
-constexpr int64_t lunation_at(int64_t y, int64_t m, Half half) {
+constexpr int64_t lunation_at(int64_t y, int64_t m, MonthKind kind) {
     const int64_t s = month_serial(y, m);
-    const int64_t n = regular_lunation(s);
-    return is_doubled(s) && half == Half::intercalary ? n - 1 : n;
+    const int64_t n = lunation_in_place(s);
+    return is_doubled(s) && kind == MonthKind::intercalary ? n - 1 : n;
 }
 
 constexpr Month month_at(int64_t n) {
-    // The first month serial whose regular lunation is n or more: lunation n
-    // is that month, or the intercalary month before its regular lunation n + 1.
+    // The first month serial whose lunation in place is n or more: lunation n
+    // is that month, or the intercalary month before its delayed half n + 1.
     const int64_t s = -floor_div(-(months_per_cycle * n - lunation_offset), lunations_per_cycle);
-    const bool doubled = is_doubled(s);
-    const Half half = regular_lunation(s) == n ? Half::regular : Half::intercalary;
+    const MonthKind kind = !is_doubled(s)              ? MonthKind::normal
+                           : lunation_in_place(s) == n ? MonthKind::delayed
+                                                       : MonthKind::intercalary;
     return Month{static_cast<int32_t>(month_base_year + floor_div(s + 2, 12)),
-                 residue(s + 2, 12) + 1, doubled, half, n};
+                 residue(s + 2, 12) + 1, kind, n};
 }
 
 // --- where lunar days end ---------------------------------------------------
@@ -150,7 +152,7 @@ constexpr int64_t true_date_units(int64_t n, int64_t d) {
            sun * (day_units / (sun_steps * sixtieths));
 }
 
-constexpr int64_t end_of(int64_t n, int64_t d) {
+constexpr JulianDay end_of(int64_t n, int64_t d) {
     return floor_div(true_date_units(n, d), day_units);
 }
 
@@ -159,7 +161,7 @@ constexpr int64_t end_of(int64_t n, int64_t d) {
 // lunations, and lunations are over 29 days long: the first lunation whose
 // mean end is not before jd is the one sought or a neighbour, and each loop
 // below takes a step at most.
-constexpr int64_t lunation_holding(int64_t jd) {
+constexpr int64_t lunation_holding(JulianDay jd) {
     const int64_t before = jd * day_units - mean_origin;  // > 0 in the supported range
     int64_t n = -floor_div(-before, mean_lunation) - 1;
     while (end_of(n, 30) < jd) ++n;
@@ -173,8 +175,8 @@ static_assert(true_date_units(last_lunation + 1, 30) < int64_t{1} << 50);
 static_assert(last_jd * day_units < int64_t{1} << 50);
 
 // The range's bounds as the calendar gives them.
-static_assert(lunation_at(first_year, 1, Half::intercalary) == first_lunation);
-static_assert(lunation_at(last_year, 12, Half::regular) == last_lunation);
+static_assert(lunation_at(first_year, 1, MonthKind::intercalary) == first_lunation);
+static_assert(lunation_at(last_year, 12, MonthKind::delayed) == last_lunation);
 static_assert(end_of(first_lunation - 1, 30) + 1 == first_jd);
 static_assert(end_of(last_lunation, 30) == last_jd);
 static_assert(lunation_holding(first_jd) == first_lunation);
@@ -204,12 +206,12 @@ YearMonths months_of_year(int32_t y) {
     YearMonths out{};
     for (int32_t m = 1; m <= 12; ++m) {
         const int64_t s = month_serial(y, m);
-        const int64_t n = regular_lunation(s);
+        const int64_t n = lunation_in_place(s);
         if (is_doubled(s)) {
-            out.month[out.count++] = Month{y, m, true, Half::intercalary, n - 1};
-            out.month[out.count++] = Month{y, m, true, Half::regular, n};
+            out.month[out.count++] = Month{y, m, MonthKind::intercalary, n - 1};
+            out.month[out.count++] = Month{y, m, MonthKind::delayed, n};
         } else {
-            out.month[out.count++] = Month{y, m, false, Half::regular, n};
+            out.month[out.count++] = Month{y, m, MonthKind::normal, n};
         }
     }
     return out;
@@ -220,32 +222,32 @@ Month month_of_lunation(int64_t n) {
     return month_at(n);
 }
 
-int64_t lunation_of(int32_t y, int32_t m, Half half) {
+int64_t lunation_of(int32_t y, int32_t m, MonthKind kind) {
     check_year("lunation_of", y);
     check(m >= 1 && m <= 12, "lunation_of", "month", m);
-    return lunation_at(y, m, half);
+    return lunation_at(y, m, kind);
 }
 
-int64_t day_end_jd(int64_t n, int32_t d) {
+JulianDay day_end_jd(int64_t n, int32_t d) {
     check(n >= first_lunation - 1 && n <= last_lunation, "day_end_jd", "lunation", n);
     check(d >= 1 && d <= 30, "day_end_jd", "lunar day", d);
     return end_of(n, d);
 }
 
-std::array<int64_t, 31> month_ends(int64_t n) {
+std::array<JulianDay, 31> month_ends(int64_t n) {
     check_lunation("month_ends", n);
-    std::array<int64_t, 31> ends{};
+    std::array<JulianDay, 31> ends{};
     ends[0] = end_of(n - 1, 30);
     for (int32_t d = 1; d <= 30; ++d) ends[d] = end_of(n, d);
     return ends;
 }
 
-int64_t new_year_jd(int32_t y) {
+JulianDay new_year_jd(int32_t y) {
     check_year("new_year_jd", y);
-    return end_of(lunation_at(y, 1, Half::intercalary) - 1, 30) + 1;
+    return end_of(lunation_at(y, 1, MonthKind::intercalary) - 1, 30) + 1;
 }
 
-int64_t lunation_of_jd(int64_t jd) {
+int64_t lunation_of_jd(JulianDay jd) {
     check(jd >= first_jd && jd <= last_jd, "lunation_of_jd", "Julian day", jd);
     return lunation_holding(jd);
 }

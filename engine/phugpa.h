@@ -11,7 +11,7 @@
 // lunation, counted by a lunation number n; lunations are consecutive (the
 // month before lunation n is lunation n - 1).  When a month number is
 // doubled, the first of its two months is the intercalary month and the
-// second the regular ("delayed") one.
+// second the delayed one.
 //
 // A lunar day d of lunation n ends on one civil day, named by its Julian day
 // number.  The civil days of lunation n are those after the end of day 30 of
@@ -30,6 +30,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "arith/julian_day.h"
+
 namespace tsurphu::core {
 
 namespace phugpa {
@@ -38,18 +40,18 @@ inline constexpr int32_t first_year = 1800;
 inline constexpr int32_t last_year = 10000;
 inline constexpr int64_t first_lunation = 12294;  // month 1 of 1800
 inline constexpr int64_t last_lunation = 113733;  // month 12 of 10000
-inline constexpr int64_t first_jd = 2378551;      // New Year 1800: 24 Feb 1800
-inline constexpr int64_t last_jd = 5374134;       // the last civil day of 10000
+inline constexpr JulianDay first_jd = 2378551;    // New Year 1800: 24 Feb 1800
+inline constexpr JulianDay last_jd = 5374134;     // the last civil day of 10000
 
-// Which of a doubled month's two months: the intercalary one comes first.
-// A month that is not doubled is regular.
-enum class Half : uint8_t { regular, intercalary };
+// A month that is not doubled, or which of a doubled month's two months it
+// is: the intercalary one comes first, then the delayed one.  The same
+// names as the library's MonthKind.
+enum class MonthKind : uint8_t { normal, intercalary, delayed };
 
 struct Month {
     int32_t year;      // Tibetan year (the western year it begins in)
     int32_t month;     // 1..12
-    bool doubled;      // the month number is taken by two lunations
-    Half half;         // regular unless doubled and the first of the two
+    MonthKind kind;    // normal unless the month number is taken by two lunations
     int64_t lunation;  // the lunation number n of this month
 
     friend bool operator==(const Month&, const Month&) = default;
@@ -70,7 +72,7 @@ struct YearMonths {
 };
 
 // Given a Tibetan year y in first_year..last_year, returns its months in
-// calendar order, a doubled month's intercalary month before its regular one;
+// calendar order, a doubled month's intercalary month before its delayed one;
 // their lunations are consecutive.
 YearMonths months_of_year(int32_t y);
 
@@ -79,32 +81,33 @@ YearMonths months_of_year(int32_t y);
 Month month_of_lunation(int64_t n);
 
 // Given a Tibetan year y in first_year..last_year, a month m in 1..12 and, for
-// a doubled month, which of its two months, returns that month's lunation.
-// For a month that is not doubled `half` is ignored.
-int64_t lunation_of(int32_t y, int32_t m, Half half);
+// a doubled month, which of its two months (intercalary, else the delayed
+// one), returns that month's lunation.  For a month that is not doubled
+// `kind` is ignored.
+int64_t lunation_of(int32_t y, int32_t m, MonthKind kind);
 
 // Given a lunation n in first_lunation - 1..last_lunation and a lunar day d in
 // 1..30, returns the Julian day number of the civil day on which lunar day d
 // of lunation n ends.
-int64_t day_end_jd(int64_t n, int32_t d);
+JulianDay day_end_jd(int64_t n, int32_t d);
 
 // Given a lunation n in first_lunation..last_lunation, returns where its
 // lunar days end, as Julian day numbers: [0] day 30 of lunation n - 1 (the
 // last civil day before the month), [d] day d of lunation n for d in 1..30.
 // Never decreasing; consecutive entries differ by 0 (day omitted), 1 or 2
 // (day doubled).
-std::array<int64_t, 31> month_ends(int64_t n);
+std::array<JulianDay, 31> month_ends(int64_t n);
 
 // Given a Tibetan year y in first_year..last_year, returns the Julian day
 // number of its New Year: the day after the end of the last lunar day of the
 // year before.
-int64_t new_year_jd(int32_t y);
+JulianDay new_year_jd(int32_t y);
 
 // Given a Julian day number jd in first_jd..last_jd, returns the lunation
 // whose month contains that civil day: the n with
 // day_end_jd(n - 1, 30) < jd <= day_end_jd(n, 30).  Estimated from the mean
 // month length and corrected by at most a step, in constant time.
-int64_t lunation_of_jd(int64_t jd);
+int64_t lunation_of_jd(JulianDay jd);
 
 }  // namespace phugpa
 

@@ -68,7 +68,7 @@ void check_year(int32_t year, Tradition t) {
 
 // The Julian day of a civil day of the range; range_error for any other,
 // before any arithmetic that could overflow.
-int64_t checked_jd(sys_days d, Tradition t) {
+JulianDay checked_jd(sys_days d, Tradition t) {
     if (d < first_day(t) || d > last_day(t)) out_of_range(date_text(d), t);
     return jd_of(d);
 }
@@ -137,7 +137,7 @@ sys_days last_day(Tradition t) {
 Day day_of(sys_days date, const Options& options) {
     const CallContext context(options);
     const TraditionCalendar& c = context.calendar();
-    const int64_t jd = checked_jd(date, c.tradition);
+    const JulianDay jd = checked_jd(date, c.tradition);
     return detail::day_of_plan(c, c.plan_day(jd), jd);
 }
 
@@ -168,7 +168,7 @@ std::vector<LunarDay> civil_days_of(const LunarDate& date, const Options& option
             // Its civil days: from the day after the lunar day before ends
             // to the day on which it ends.
             l.days.reserve(static_cast<size_t>(plan.end - plan.before));
-            for (int64_t jd = plan.before + 1; jd <= plan.end; ++jd)
+            for (JulianDay jd = plan.before + 1; jd <= plan.end; ++jd)
                 l.days.push_back(detail::day_of_plan(c, plan, jd));
         } else {
             // Omitted: it falls within the civil day on which it ends, named
@@ -213,7 +213,7 @@ Day new_year(int32_t year, const Options& options) {
     const detail::MonthRef first = c.year_months(year).front();
     // When Tsurphu's lunar day 1 is omitted, the observed New Year is the
     // last civil day of the month before: the day's own plan finds it there.
-    const int64_t jd = c.observed_new_year_jd(first.lunation);
+    const JulianDay jd = c.observed_new_year_jd(first.lunation);
     return detail::day_of_plan(c, c.plan_day(jd), jd);
 }
 
@@ -222,7 +222,7 @@ void for_each_day(sys_days from, sys_days to, const std::function<void(const Day
     const CallContext context(options);
     const TraditionCalendar& c = context.calendar();
     if (from > to) return;
-    const int64_t first = checked_jd(from, c.tradition), last = checked_jd(to, c.tradition);
+    const JulianDay first = checked_jd(from, c.tradition), last = checked_jd(to, c.tradition);
     std::vector<Day> days;
     days.reserve(32);
     const auto visit_month = [&](const MonthPlan& plan) {

@@ -62,7 +62,7 @@ void name_lunar_day(Day& day, const TraditionCalendar& c, const MonthRef& ref, i
 }
 
 // The parts of a day that depend on the civil day.
-void name_civil_day(Day& day, int64_t jd) {
+void name_civil_day(Day& day, JulianDay jd) {
     const sys_days s = day_of_jd(jd);
     day.western = year_month_day{s};
     day.weekday = weekday{s};
@@ -96,9 +96,9 @@ void set_losar(Day& day, bool losar) {
 }  // namespace
 
 void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<Day>& out,
-                 int64_t from, int64_t to) {
+                 JulianDay from, JulianDay to) {
     const size_t start = out.size();
-    const int64_t losar = is_first_month(plan.ref) ? c.observed_new_year_of_plan(plan) : 0;
+    const JulianDay losar = is_first_month(plan.ref) ? c.observed_new_year_of_plan(plan) : 0;
     const Day first = month_day(c, plan.ref);
     for (int32_t d = 1; d <= 30; ++d) {
         const auto i = static_cast<size_t>(d);
@@ -132,7 +132,7 @@ void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<
     }
 }
 
-Day day_of_plan(const TraditionCalendar& c, const DayPlan& plan, int64_t jd) {
+Day day_of_plan(const TraditionCalendar& c, const DayPlan& plan, JulianDay jd) {
     Day day = month_day(c, plan.ref);
     name_lunar_day(day, c, plan.ref, plan.lunar_day);
     name_civil_day(day, jd);

@@ -19,7 +19,8 @@ const TraditionCalendar& calendar_of(Tradition t) {
                                 std::to_string(static_cast<int>(t)) + ")");
 }
 
-Range range_of(std::vector<MonthRef> (*year_months)(int32_t), int64_t (*day_30_end)(int64_t)) {
+Range range_of(std::vector<MonthRef> (*year_months)(int32_t),
+               core::JulianDay (*day_30_end)(int64_t)) {
     Range r{};
     r.first_lunation = year_months(first_year).front().lunation;
     r.last_lunation = year_months(last_year).back().lunation;

@@ -15,14 +15,14 @@
 
 #include "arith/context.h"
 #include "arith/diagnostics.h"
+#include "arith/julian_day.h"
 #include "engine/day_positions.h"
-
-using namespace tsurphu::core;
 
 namespace tsurphu::detail {
 
 // A month of the calendar: its Tibetan year and number, its kind, and its
-// lunation (the month count of the Tsurphu engine, the Phugpa lunation).
+// lunation, the months counted from the tradition's own epoch (zla_dag[0]
+// of the Tsurphu engine, the lunation number of engine/phugpa.h).
 struct MonthRef {
     int32_t year = 0;
     int32_t month = 0;
@@ -42,14 +42,14 @@ inline bool is_first_month(const MonthRef& ref) {
     return ref.month == 1 && ref.kind != MonthKind::delayed;
 }
 
-inline constexpr int64_t no_day = INT64_MIN;
+inline constexpr core::JulianDay no_day = INT64_MIN;
 
 // Julian day numbers and the days of <chrono>: JD 2440588 is 1 Jan 1970.
-inline constexpr int64_t unix_epoch_jd = 2440588;
-inline int64_t jd_of(std::chrono::sys_days d) {
-    return int64_t{d.time_since_epoch().count()} + unix_epoch_jd;
+inline constexpr core::JulianDay unix_epoch_jd = 2440588;
+inline core::JulianDay jd_of(std::chrono::sys_days d) {
+    return core::JulianDay{d.time_since_epoch().count()} + unix_epoch_jd;
 }
-inline std::chrono::sys_days day_of_jd(int64_t jd) {
+inline std::chrono::sys_days day_of_jd(core::JulianDay jd) {
     return std::chrono::sys_days{std::chrono::days{jd - unix_epoch_jd}};
 }
 
@@ -58,13 +58,13 @@ struct MonthPlan {
     MonthRef ref;
     // [0]: the civil day (Julian day number) on which the lunar day before
     // day 1 ends; [1..30]: those of lunar days 1..30.
-    std::array<int64_t, 31> ends{};
+    std::array<core::JulianDay, 31> ends{};
     // The civil day on which lunar day 1 of the next month ends (left
     // unknown, no_day, by a plan made for a civil day other than the last).
-    int64_t next_day_1 = no_day;
+    core::JulianDay next_day_1 = no_day;
     MonthRef next;
     // Tsurphu: the entries as the calendar file writes them.
-    std::array<EntryValues, 31> entries{};
+    std::array<core::EntryValues, 31> entries{};
 };
 
 // What names one civil day, found by computing only the lunar days around
@@ -72,12 +72,12 @@ struct MonthPlan {
 // and the one before end, and the lunar days omitted within the day.
 struct DayPlan {
     MonthRef ref;
-    int32_t lunar_day = 0;  // 1..30
-    int64_t end = 0;        // the civil day on which lunar_day ends
-    int64_t before = 0;     // ... and the lunar day before it (day 30 of the month before)
+    int32_t lunar_day = 0;       // 1..30
+    core::JulianDay end = 0;     // the civil day on which lunar_day ends
+    core::JulianDay before = 0;  // ... and the lunar day before it (day 30 of the month before)
     // Phugpa: where day 30 of the month before ends (the New Year is the
     // civil day after it).
-    int64_t month_before = no_day;
+    core::JulianDay month_before = no_day;
     // Lunar days of ref omitted within the civil day (when it is `end`).
     std::array<int32_t, 2> omitted{};
     int32_t omitted_count = 0;
@@ -85,12 +85,12 @@ struct DayPlan {
     bool next_day_1 = false;
     MonthRef next;
     // Tsurphu: the entry of lunar_day, as the calendar file writes it.
-    EntryValues entry;
+    core::EntryValues entry;
 };
 
 // The supported range as Julian day numbers, and as lunations.
 struct Range {
-    int64_t first_jd, last_jd;
+    core::JulianDay first_jd, last_jd;
     int64_t first_lunation, last_lunation;
 };
 
@@ -115,10 +115,10 @@ struct TraditionCalendar {
     // exclusive, to the end of its day 30.  `through` is the last civil day
     // the caller reads of it: the next month is looked at only when that
     // reaches the month's last civil day.
-    MonthPlan (*plan_month_of_jd)(int64_t jd, int64_t through);
+    MonthPlan (*plan_month_of_jd)(core::JulianDay jd, core::JulianDay through);
     // The plan of civil day jd (in the range): what plan_month_of_jd(jd, jd)
     // and append_days give for that day, from a few lunar days.
-    DayPlan (*plan_day)(int64_t jd);
+    DayPlan (*plan_day)(core::JulianDay jd);
     // The plan of lunar day d (1..30) of month `ref`, from where it and the
     // lunar day before end and the lunar days after it that end on the same
     // civil day: what plan_day gives for each civil day the lunar day names
@@ -131,14 +131,14 @@ struct TraditionCalendar {
     // Phugpa: the day after the old year's last lunar day ends).  It is
     // not always the New Year of years.dat (new_year_of_years_dat,
     // engine/civil_day.h).
-    int64_t (*observed_new_year_jd)(int64_t first_lunation);
+    core::JulianDay (*observed_new_year_jd)(int64_t first_lunation);
     // The same read from the first month's plan.
-    int64_t (*observed_new_year_of_plan)(const MonthPlan& first_month);
+    core::JulianDay (*observed_new_year_of_plan)(const MonthPlan& first_month);
     // The observed New Year of the year after the one whose last month is
     // `last_month`, where that plan shows it (plan_next made), else no_day.
-    int64_t (*observed_new_year_after)(const MonthPlan& last_month);
+    core::JulianDay (*observed_new_year_after)(const MonthPlan& last_month);
     // Whether civil day jd, named by `plan`, is an observed New Year.
-    bool (*is_observed_new_year)(const DayPlan& plan, int64_t jd);
+    bool (*is_observed_new_year)(const DayPlan& plan, core::JulianDay jd);
 
     // The range, made once in the calling thread's context, and its first
     // and last civil days as constants (days since 1970; a test holds them
@@ -186,7 +186,8 @@ const TraditionCalendar& calendar_of(Tradition t);
 // The range of a tradition whose months of a year are year_months(y) and
 // whose lunar day 30 of lunation n ends on civil day day_30_end(n): from
 // the day after the year before first_year ends to the end of last_year.
-Range range_of(std::vector<MonthRef> (*year_months)(int32_t), int64_t (*day_30_end)(int64_t));
+Range range_of(std::vector<MonthRef> (*year_months)(int32_t),
+               core::JulianDay (*day_30_end)(int64_t));
 
 // The plan of lunation n, the next month's lunar day 1 included.
 MonthPlan plan_month(const TraditionCalendar& c, int64_t n);
@@ -194,12 +195,12 @@ MonthPlan plan_month(const TraditionCalendar& c, int64_t n);
 void take_next(MonthPlan& plan, const MonthPlan& next);
 
 // The civil day jd that `plan` names, as append_days names it.
-Day day_of_plan(const TraditionCalendar& c, const DayPlan& plan, int64_t jd);
+Day day_of_plan(const TraditionCalendar& c, const DayPlan& plan, core::JulianDay jd);
 
 // Appends the civil days month `plan` names, in order; only those from
 // Julian day `from` to `to`.
 void append_days(const TraditionCalendar& c, const MonthPlan& plan, std::vector<Day>& out,
-                 int64_t from = INT64_MIN, int64_t to = INT64_MAX);
+                 core::JulianDay from = INT64_MIN, core::JulianDay to = INT64_MAX);
 
 // Sets up the calling thread's calculation context for a library call and
 // puts back what it held when the call ends; routes the engine's messages
@@ -219,7 +220,7 @@ class CallContext {
 
   private:
     // Hands the engine's messages to the caller's receiver.
-    class ForwardingSink final : public DiagnosticSink {
+    class ForwardingSink final : public core::DiagnosticSink {
       public:
         explicit ForwardingSink(const std::function<void(std::string_view)>& to) : to_(to) {}
         void message(std::string_view text) override {
@@ -234,7 +235,7 @@ class CallContext {
     const TraditionCalendar& calendar_;  // first: chosen before anything changes
     bool outermost_;
     ForwardingSink sink_;
-    CalcContext caller_;  // what the outermost call replaced
+    core::CalcContext caller_;  // what the outermost call replaced
 };
 
 }  // namespace tsurphu::detail

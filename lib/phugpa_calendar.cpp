@@ -17,9 +17,9 @@ MonthRef phugpa_ref(const phugpa::Month& m) {
     MonthRef r;
     r.year = m.year;
     r.month = m.month;
-    r.kind = !m.doubled                            ? MonthKind::normal
-             : m.half == phugpa::Half::intercalary ? MonthKind::intercalary
-                                                   : MonthKind::delayed;
+    r.kind = m.kind == phugpa::MonthKind::intercalary ? MonthKind::intercalary
+             : m.kind == phugpa::MonthKind::delayed   ? MonthKind::delayed
+                                                      : MonthKind::normal;
     r.lunation = m.lunation;
     return r;
 }
@@ -40,7 +40,8 @@ struct Phugpa {
     static NamedMonths months_named(int32_t y, int32_t m) {
         NamedMonths named{};
         for (const phugpa::Month& month : phugpa::months_of_year(y))
-            if (month.month == m) named.month[static_cast<size_t>(named.count++)] = phugpa_ref(month);
+            if (month.month == m)
+                named.month[static_cast<size_t>(named.count++)] = phugpa_ref(month);
         return named;
     }
 
@@ -56,7 +57,7 @@ struct Phugpa {
         plan.next_day_1 = phugpa::day_end_jd(plan.ref.lunation + 1, 1);
     }
 
-    static MonthPlan plan_month_of_jd(int64_t jd, int64_t /*through*/) {
+    static MonthPlan plan_month_of_jd(JulianDay jd, JulianDay /*through*/) {
         MonthPlan plan = plan_month_alone(phugpa::lunation_of_jd(jd));
         plan_next(plan);
         return plan;
@@ -64,18 +65,18 @@ struct Phugpa {
 
     // Civil day jd's month is known at once, its lunar day from the mean
     // lunar day (30 to a mean month of 29.530589 days).
-    static DayPlan plan_day(int64_t jd) {
+    static DayPlan plan_day(JulianDay jd) {
         const int64_t n = phugpa::lunation_of_jd(jd);
         const auto end_of = [n](int32_t d) {
             return d == 0 ? phugpa::day_end_jd(n - 1, 30) : phugpa::day_end_jd(n, d);
         };
         // end_of(0) < jd <= end_of(30): the search stays within the month.
-        const int64_t start = end_of(0);
+        const JulianDay start = end_of(0);
         auto d =
             static_cast<int32_t>(std::clamp<int64_t>((jd - start) * 30000000 / 29530589, 1, 30));
-        int64_t end = end_of(d);
+        JulianDay end = end_of(d);
         while (end < jd) end = end_of(++d);
-        int64_t before = end_of(d - 1);
+        JulianDay before = end_of(d - 1);
         while (before >= jd) {
             --d;
             end = before;
@@ -131,12 +132,12 @@ struct Phugpa {
     // The observed New Year is the day after the one on which the old
     // year's last lunar day ends: the first civil day of the first month,
     // whichever lunar day names it.
-    static int64_t observed_new_year_jd(int64_t first_lunation) {
+    static JulianDay observed_new_year_jd(int64_t first_lunation) {
         return phugpa::day_end_jd(first_lunation - 1, 30) + 1;
     }
-    static int64_t observed_new_year_of_plan(const MonthPlan& first) { return first.ends[0] + 1; }
-    static int64_t observed_new_year_after(const MonthPlan& last) { return last.ends[30] + 1; }
-    static bool is_observed_new_year(const DayPlan& plan, int64_t jd) {
+    static JulianDay observed_new_year_of_plan(const MonthPlan& first) { return first.ends[0] + 1; }
+    static JulianDay observed_new_year_after(const MonthPlan& last) { return last.ends[30] + 1; }
+    static bool is_observed_new_year(const DayPlan& plan, JulianDay jd) {
         return is_first_month(plan.ref) && jd == plan.month_before + 1;
     }
 

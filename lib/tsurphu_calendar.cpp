@@ -4,6 +4,8 @@
 #include "lib/months.h"
 #include "lib/tsurphu_months.h"
 
+using tsurphu::core::JulianDay;
+
 namespace tsurphu::detail {
 
 namespace {
@@ -24,12 +26,12 @@ struct Tsurphu {
     // omitted, the civil day within which it falls: the last civil day of
     // the old year's last month.  (years.dat's New Year is the day after
     // it then.)
-    static int64_t observed_new_year_jd(int64_t first_lunation) {
+    static JulianDay observed_new_year_jd(int64_t first_lunation) {
         return tsurphu_day_1_end(first_lunation);
     }
-    static int64_t observed_new_year_of_plan(const MonthPlan& first) { return first.ends[1]; }
-    static int64_t observed_new_year_after(const MonthPlan& last) { return last.next_day_1; }
-    static bool is_observed_new_year(const DayPlan& plan, int64_t jd) {
+    static JulianDay observed_new_year_of_plan(const MonthPlan& first) { return first.ends[1]; }
+    static JulianDay observed_new_year_after(const MonthPlan& last) { return last.next_day_1; }
+    static bool is_observed_new_year(const DayPlan& plan, JulianDay jd) {
         if (jd != plan.end) return false;
         return (is_first_month(plan.ref) && plan.lunar_day == 1) ||
                (plan.next_day_1 && is_first_month(plan.next));

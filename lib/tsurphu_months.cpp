@@ -2,9 +2,9 @@
 // Months of the Tsurphu calendar, computed by the engine exactly as the
 // calendar writer computes them.
 //
-// The month count n of a month follows from b, the months since month 3
+// The lunation n of a month follows from b, the months since month 3
 // of the epoch year, by the intercalation rule (engine/month.h): a doubled
-// month's intercalary half has count n - 1, its regular (delayed) half n.
+// month's intercalary half has count n - 1, its delayed half n.
 // Counts are consecutive, so every count is exactly one month, and a
 // month's start follows from its count alone.
 #include "lib/tsurphu_months.h"
@@ -37,7 +37,7 @@ MonthRef ref_of(int64_t b, MonthKind kind, int64_t n) {
     return r;
 }
 
-// The start of month `ref`, from its month count.
+// The start of month `ref`, from its lunation.
 MonthStart start_of(const MonthRef& ref) {
     return month_start(epoch, static_cast<int32_t>(ref.lunation));
 }
@@ -49,7 +49,7 @@ MonthRef tsurphu_month_of_lunation(int64_t n) {
     const int64_t estimate = floor_div(65 * n - epoch.zla_dag_add, 67);
     for (int64_t b = estimate - 2; b <= estimate + 2; ++b) {
         const Intercalation i = intercalation(epoch, b);
-        const int64_t c = i.count;
+        const int64_t c = i.lunation;
         const bool doubled = doubles_month(i.index);
         if (c == n) return ref_of(b, doubled ? MonthKind::delayed : MonthKind::normal, n);
         if (doubled && c - 1 == n) return ref_of(b, MonthKind::intercalary, n);
@@ -60,8 +60,9 @@ MonthRef tsurphu_month_of_lunation(int64_t n) {
 NamedMonths tsurphu_months_named(int32_t y, int32_t m) {
     const int64_t b = (int64_t{y} - epoch.year) * 12 + m - 3;  // month m of year y
     const Intercalation i = intercalation(epoch, b);
-    if (!doubles_month(i.index)) return {{ref_of(b, MonthKind::normal, i.count)}, 1};
-    return {{ref_of(b, MonthKind::intercalary, i.count - 1), ref_of(b, MonthKind::delayed, i.count)},
+    if (!doubles_month(i.index)) return {{ref_of(b, MonthKind::normal, i.lunation)}, 1};
+    return {{ref_of(b, MonthKind::intercalary, i.lunation - 1),
+             ref_of(b, MonthKind::delayed, i.lunation)},
             2};
 }
 
@@ -83,20 +84,20 @@ LunarDayEnd end_in(const MonthRef& ref, int32_t d) {
 
 }  // namespace
 
-int64_t tsurphu_day_1_end(int64_t n) {
+JulianDay tsurphu_day_1_end(int64_t n) {
     return end_in(tsurphu_month_of_lunation(n), 1).julian_day;
 }
 
-int64_t tsurphu_day_30_end(int64_t n) {
+JulianDay tsurphu_day_30_end(int64_t n) {
     return end_in(tsurphu_month_of_lunation(n), 30).julian_day;
 }
 
 namespace {
 
-// The month count whose month names civil day jd, give or take one: lunar
+// The lunation whose month names civil day jd, give or take one: lunar
 // day k (30 to a month) ends near general day k x 2806587 / 2851200, and
 // general day 0 is Julian day jd_offset.
-int64_t estimated_lunation(int64_t jd) {
+int64_t estimated_lunation(JulianDay jd) {
     return floor_div(floor_div((jd - epoch.jd_offset) * 2851200, 2806587), 30);
 }
 
@@ -118,7 +119,7 @@ void tsurphu_plan_next(MonthPlan& plan) {
 namespace {
 
 // Where lunar days end, by their count since the epoch month's start,
-// k = 30 n + d (month count n, lunar day d 1..30); each month is prepared
+// k = 30 n + d (lunation n, lunar day d 1..30); each month is prepared
 // when a day of it is first asked for.
 class LunarDays {
   public:
@@ -168,7 +169,7 @@ void add_omitted_after(DayPlan& plan, int64_t k, LunarDays& days) {
 
 }  // namespace
 
-DayPlan tsurphu_plan_day(int64_t jd) {
+DayPlan tsurphu_plan_day(JulianDay jd) {
     // The lunar day k that names jd: the day before it ends before jd, k
     // itself on jd or after.  The estimate, from the mean lunar day taken
     // half a lunar day early, is k itself for some 62% of days and the day
@@ -219,7 +220,7 @@ DayPlan tsurphu_plan_lunar_day(const MonthRef& ref, int32_t d) {
     return plan;
 }
 
-MonthPlan tsurphu_plan_month_of_jd(int64_t jd, int64_t through) {
+MonthPlan tsurphu_plan_month_of_jd(JulianDay jd, JulianDay through) {
     // The month's plan holds where the month before ends (ends[0]) and where
     // it ends itself (ends[30]): the estimate's plan tells which way to go.
     // The next month matters only to the month's last civil day.

@@ -103,7 +103,7 @@ inline constexpr auto omitted_day_names = make_day_names<false>();
 
 // Solar line "  Solar: Fire-Monkey. Jiao" of civil day j, built from its
 // element, animal and Chinese mansion.
-inline constexpr ShortText<32> solar_line_of(int32_t j) {
+inline constexpr ShortText<32> solar_line_of(JulianDay j) {
     return joined<32>({"  Solar: ", five_elements[civil_element(j)], "-",
                        animal_names[civil_animal(j)], ". ",
                        chinese_mansions[civil_chinese_mansion(j)]});

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "arith/julian_day.h"
 #include "arith/residue.h"
 #include "names/wylie.h"
 
@@ -167,14 +168,14 @@ constexpr int32_t day_nine_number(int32_t b) {
 }
 
 // Civil day with Julian day number j.
-constexpr int32_t civil_element(int32_t j) {
-    return residue((static_cast<int64_t>(j) - 3) / 2, 5);
+constexpr int32_t civil_element(JulianDay j) {
+    return residue((j - 3) / 2, 5);
 }
-constexpr int32_t civil_animal(int32_t j) {
-    return residue(static_cast<int64_t>(j) - 2, 12);
+constexpr int32_t civil_animal(JulianDay j) {
+    return residue(j - 2, 12);
 }
-constexpr int32_t civil_chinese_mansion(int32_t j) {
-    return residue(static_cast<int64_t>(j) - 17, 28);
+constexpr int32_t civil_chinese_mansion(JulianDay j) {
+    return residue(j - 17, 28);
 }
 
 // --- shape of the tables --------------------------------------------------------

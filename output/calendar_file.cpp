@@ -16,6 +16,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 namespace {
 
 // The New Year line of year y, with the year's element, gender and animal.
@@ -133,3 +135,5 @@ WriteResult write_calendar_year(RunState& s, int32_t y, const std::string& dir,
     if (r != WriteResult::ok) return r;
     return calendar_out().commit() ? WriteResult::ok : WriteResult::write_failed;
 }
+
+}  // namespace tsurphu::output

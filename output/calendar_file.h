@@ -10,6 +10,8 @@
 
 #include "output/run_state.h"
 
+namespace tsurphu::output {
+
 enum class WriteResult { ok, open_failed, write_failed };
 
 // Called with each month heading as it is written (the menu shows them).
@@ -37,3 +39,5 @@ void begin_calendar_year(RunState& s, int32_t y);
 std::string calendar_file_path(const std::string& dir, int32_t y);
 // `name` in folder `dir` ("" for the working folder).
 std::string path_in_folder(const std::string& dir, std::string_view name);
+
+}  // namespace tsurphu::output

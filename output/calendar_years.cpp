@@ -21,6 +21,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 namespace {
 
 // What a year showed, in order: a month heading, a message, a key wait.
@@ -262,3 +264,5 @@ CalendarYearsResult write_calendar_years(RunState& s, int32_t from, int32_t to,
     if (!run.started()) return single_thread(s, from, to, dir, hooks);
     return run.run(s, hooks);
 }
+
+}  // namespace tsurphu::output

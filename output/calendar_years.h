@@ -23,6 +23,8 @@
 
 #include "output/calendar_file.h"
 
+namespace tsurphu::output {
+
 struct CalendarYearHooks {
     // Called before year y is shown or put in place (may be empty).
     std::function<void(int32_t y)> before_year;
@@ -43,3 +45,5 @@ struct CalendarYearsResult {
 CalendarYearsResult write_calendar_years(RunState& s, int32_t from, int32_t to,
                                          const std::string& dir, const CalendarYearHooks& hooks,
                                          int workers);
+
+}  // namespace tsurphu::output

@@ -34,6 +34,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 namespace {
 
 bool reuse_days = true;
@@ -50,7 +52,7 @@ struct DayState {
 DayState whole_day(const Epoch& epoch, const MonthStart& month, int32_t d) {
     DayState s{};
     s.day = true_day(epoch, month, d);
-    s.number = day_number(epoch, month.count, d, s.day.gza_dag[0]);
+    s.number = day_number(epoch, month.lunation, d, s.day.gza_dag[0]);
     return s;
 }
 
@@ -72,7 +74,7 @@ void restore_day(RunState& r, int32_t d, const DayState& s) {
 // else converted.
 class WesternDays {
   public:
-    WesternDate of(int32_t jd) {
+    WesternDate of(JulianDay jd) {
         if (!known_ || jd < jd_ || jd - jd_ > 2) {
             date_ = western_date(jd);
             jd_ = jd;
@@ -84,7 +86,7 @@ class WesternDays {
 
   private:
     bool known_ = false;
-    int32_t jd_ = 0;
+    JulianDay jd_ = 0;
     WesternDate date_{};
 };
 
@@ -92,7 +94,7 @@ class WesternDays {
 // the end of the lunar day that the positions line starts with; the moon,
 // yoga and karana of the day; its solar_index.
 struct Block {
-    int32_t julian_day;
+    JulianDay julian_day;
     WesternDate date;
     std::array<int32_t, 3> head;
     DayPosition at;
@@ -154,9 +156,9 @@ constexpr size_t entry_room = 2 * block_room::all + (4 + note_room + 2) +
 
 // Index into solar_lines of civil day j; -1 before day 3, where the line is
 // built from its names.
-int32_t solar_index(int32_t j) {
+int32_t solar_index(JulianDay j) {
     if (j < entry_texts::solar_cycle_from_day) return -1;
-    return residue(int64_t{j} - entry_texts::solar_cycle_start, entry_texts::solar_cycle);
+    return residue(j - entry_texts::solar_cycle_start, entry_texts::solar_cycle);
 }
 
 // "w;a,b": the whole units and the first two places of a position.
@@ -222,7 +224,7 @@ void write_entry(RunState& r, int32_t m, bool delayed, int32_t d, const LunarDay
                  const LunarDayEnd& before, WesternDays& dates) {
     const auto names = static_cast<size_t>(
         residue(lunar_day_count(m, d), static_cast<int32_t>(entry_texts::day_cycle)));
-    const int32_t j = day.julian_day;
+    const JulianDay j = day.julian_day;
     const List5& gza_dag = day.gza_dag;
     const List5& nyi_dag = day.nyi_dag;
 
@@ -348,13 +350,15 @@ void write_reusing(RunState& r, int32_t m, bool delayed) {
 
 }  // namespace
 
-void tsurphu::test_hooks::set_day_reuse(bool on) {
-    reuse_days = on;
-}
-
 void write_day_entries(RunState& r, int32_t m, bool delayed) {
     if (reuse_days)
         write_reusing(r, m, delayed);
     else
         write_literal(r, m, delayed);
+}
+
+}  // namespace tsurphu::output
+
+void tsurphu::test_hooks::set_day_reuse(bool on) {
+    output::reuse_days = on;
 }

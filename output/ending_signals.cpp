@@ -6,6 +6,8 @@
 
 #include "output/unfinished_files.h"
 
+namespace tsurphu::output {
+
 namespace ending_signals {
 
 namespace {
@@ -57,3 +59,5 @@ void watch(void (*clean_up)()) {
 }
 
 }  // namespace ending_signals
+
+}  // namespace tsurphu::output

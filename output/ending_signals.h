@@ -10,6 +10,8 @@
 // program's loop) is left so.
 #pragma once
 
+namespace tsurphu::output {
+
 namespace ending_signals {
 
 // Installs the handlers where a signal has its default action (so at most
@@ -23,3 +25,5 @@ void set_handler(int sig, void (*fn)(int));
 void unblock(int sig);
 
 }  // namespace ending_signals
+
+}  // namespace tsurphu::output

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace tsurphu::output {
+
 namespace {
 
 constexpr char hex[] = "0123456789abcdef";
@@ -73,3 +75,5 @@ std::string escaped(std::string_view text, Escape how) {
     }
     return out;
 }
+
+}  // namespace tsurphu::output

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tsurphu::output {
+
 enum class Escape {
     // A message for a terminal: line breaks become spaces; C0 controls,
     // DEL, the C1 controls U+0080..U+009F and any byte that is not part of
@@ -19,3 +21,5 @@ enum class Escape {
 };
 
 std::string escaped(std::string_view text, Escape how);
+
+}  // namespace tsurphu::output

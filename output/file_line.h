@@ -7,6 +7,8 @@
 #include "output/line_builder.h"
 #include "output/run_files.h"
 
+namespace tsurphu::output {
+
 // Calls build(LineBuilder&) to write the line (without its line end), then
 // ends it with CR LF.  A line is cut after text_line_size - 1 bytes.  Once
 // a write has failed nothing more is built.
@@ -32,3 +34,5 @@ void file_lines(Build&& build) {
     build(lines);
     calendar_out().end_block(lines.view().size());
 }
+
+}  // namespace tsurphu::output

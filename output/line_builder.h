@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace tsurphu::output {
+
 class LineBuilder {
   public:
     // The most bytes a number takes: "-2147483648".
@@ -131,3 +133,5 @@ class LineBuilder {
     char* at_;    // just after the text so far
     char* last_;  // the buffer's last byte, which the text never takes
 };
+
+}  // namespace tsurphu::output

@@ -10,6 +10,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 namespace {
 
 void build_year_line(LineBuilder& l, const RunState& s, int32_t y) {
@@ -36,7 +38,7 @@ WriteResult write_new_year_list(RunState& s, int32_t first, int32_t finish, cons
             char text[text_line_size];
             LineBuilder line(text);
             build_year_line(line, s, s.tib_year);
-            // A doubled month 1: its regular half is taken as month 12, so
+            // A doubled month 1: its delayed half is taken as month 12, so
             // the next step goes on to the following year.
             if (s.cor_month == -1) s.tib_month = 12;
             out_file.write_line(line.view());
@@ -49,3 +51,5 @@ WriteResult write_new_year_list(RunState& s, int32_t first, int32_t finish, cons
     }
     return out_file.commit() ? WriteResult::ok : WriteResult::write_failed;
 }
+
+}  // namespace tsurphu::output

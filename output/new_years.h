@@ -9,6 +9,8 @@
 
 #include "output/calendar_file.h"
 
+namespace tsurphu::output {
+
 // Called for every month the list visits, with its month and year (the
 // menu shows them as progress lines).
 using MonthProgress = std::function<void(int32_t month, int32_t year)>;
@@ -19,3 +21,5 @@ using MonthProgress = std::function<void(int32_t month, int32_t year)>;
 // left it.
 WriteResult write_new_year_list(RunState& s, int32_t first, int32_t finish, const std::string& path,
                                 const MonthProgress& on_month);
+
+}  // namespace tsurphu::output

@@ -12,6 +12,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 namespace {
 
 struct PlanetNames {
@@ -82,3 +84,5 @@ void report_rahu(const Epoch& epoch, int32_t month, const RahuHeads& rahu) {
         put_position(line.text(" - 30th: "), rahu.day_30);
     });
 }
+
+}  // namespace tsurphu::output

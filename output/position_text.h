@@ -6,8 +6,10 @@
 #include "arith/lists.h"
 #include "output/line_builder.h"
 
-using namespace tsurphu::core;
+namespace tsurphu::output {
 
-inline LineBuilder& put_position(LineBuilder& line, const List& p) {
+inline LineBuilder& put_position(LineBuilder& line, const core::List& p) {
     return line.numbers<5>({p[0], p[1], p[2], p[3], p[4]}, {';', ',', ',', ','});
 }
+
+}  // namespace tsurphu::output

@@ -6,6 +6,8 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 // The calendar file writes a festival in a line of its own.
 static_assert(festival_room < text_line_size);
 
@@ -19,7 +21,9 @@ void write_report_line(std::string_view text) {
     report_file.write("\n");
 }
 
+}  // namespace tsurphu::output
+
 void tsurphu::test_hooks::discard_run_files() {
-    report_file.discard();
-    out_file.discard();
+    output::report_file.discard();
+    output::out_file.discard();
 }

@@ -8,6 +8,8 @@
 
 #include "output/text_file.h"
 
+namespace tsurphu::output {
+
 // The longest line built for either file.
 inline constexpr int text_line_size = 120;
 
@@ -24,3 +26,5 @@ inline TextFile& calendar_out() {
 
 // Appends text and "\n" to report.dat, if it is open.
 void write_report_line(std::string_view text);
+
+}  // namespace tsurphu::output

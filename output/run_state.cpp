@@ -5,32 +5,34 @@
 
 using namespace tsurphu::core;
 
+namespace tsurphu::output {
+
 void load_epoch(RunState& s) {
     s.epoch = epoch_1852;
 }
 
 void prepare_month(RunState& s) {
-    if (s.leap_pending == 0) s.zla_dag = month_count_of(s.epoch, s.tib_year, s.tib_month);
+    if (s.leap_pending == 0) s.zla_dag = lunation_of(s.epoch, s.tib_year, s.tib_month);
     const MonthTurn turn = adjust_month(s.zla_dag[0], s.zla_dag[1], s.leap_pending, s.tib_month);
-    s.zla_dag[0] = turn.count;
+    s.zla_dag[0] = turn.lunation;
     s.leap_pending = turn.leap_pending;
     s.cor_month = turn.cor_month;
-    s.month_count = s.zla_dag[0];
-    const MonthStart start = month_start(s.epoch, s.month_count);
+    s.lunation = s.zla_dag[0];
+    const MonthStart start = month_start(s.epoch, s.lunation);
     s.gza_dru = start.gza_dru;
     s.nyi_dru = start.nyi_dru;
     s.ril_cha = start.ril_cha;
 }
 
 MonthStart month_start_of(const RunState& s) {
-    return {s.month_count, s.gza_dru, s.nyi_dru, s.ril_cha};
+    return {s.lunation, s.gza_dru, s.nyi_dru, s.ril_cha};
 }
 
 void calc_true_day(RunState& s) {
     s.lunar = true_day(s.epoch, month_start_of(s), s.tib_day);
 }
 
-void set_western(RunState& s, int32_t jd) {
+void set_western(RunState& s, JulianDay jd) {
     const WesternDate w = western_date(jd);
     s.weekday_index = w.weekday_index;
     s.west_day = w.day;
@@ -39,7 +41,7 @@ void set_western(RunState& s, int32_t jd) {
 }
 
 void calc_spyi_zhag(RunState& s) {
-    const DayNumber n = day_number(s.epoch, s.month_count, s.tib_day, s.lunar.gza_dag[0]);
+    const DayNumber n = day_number(s.epoch, s.lunation, s.tib_day, s.lunar.gza_dag[0]);
     s.spyi_zhag = n.spyi_zhag;
     s.julian_day = n.julian_day;
     set_western(s, s.julian_day);
@@ -52,7 +54,7 @@ void calc_lunar_day(RunState& s, int32_t d) {
 }
 
 void calc_rahu(RunState& s) {
-    s.rahu = rahu_heads(s.epoch, s.month_count);
+    s.rahu = rahu_heads(s.epoch, s.lunation);
 }
 
 void calc_planets(RunState& s) {
@@ -67,3 +69,5 @@ void calc_new_year_day(RunState& s) {
     s.julian_day = day.julian_day;
     set_western(s, s.julian_day);
 }
+
+}  // namespace tsurphu::output

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <charconv>
 
+namespace tsurphu::output {
+
 namespace {
 
 // The process number of a temporary name, and its BASE; false for a name
@@ -77,3 +79,5 @@ bool is_calendar_file_name(std::string_view base) {
     return base.size() == 11 && base.starts_with("ts_") && base.ends_with(".txt") &&
            base.substr(3, 4).find_first_not_of("0123456789") == std::string_view::npos;
 }
+
+}  // namespace tsurphu::output

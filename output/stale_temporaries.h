@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+namespace tsurphu::output {
+
 // Removes from `folder` the regular files named "BASE.tmp-PID-N" (BASE cut
 // short as text_file.h cuts it) for which `ours(BASE)` holds and no process
 // PID runs.
@@ -24,3 +26,5 @@ void remove_stale_temporaries_of(const std::string& path);
 
 // The `ours` of the menu program's files: ts_NNNN.txt and years.dat.
 bool is_calendar_file_name(std::string_view base);
+
+}  // namespace tsurphu::output

@@ -18,6 +18,8 @@
 #include "output/unfinished_files.h"
 #include "testing/hooks.h"
 
+namespace tsurphu::output {
+
 namespace {
 // Test hooks (testing/hooks.h): bytes left before writes fail, -1 = off.  Atomic: the workers
 // of a parallel run of years write at the same time.
@@ -49,14 +51,6 @@ FdPath fd_path(int fd) {
 }
 
 }  // namespace
-
-void tsurphu::test_hooks::fail_writes_after(long long bytes) {
-    fail_budget = bytes < 0 ? -1 : bytes;
-}
-
-void tsurphu::test_hooks::use_unnamed_files(bool on) {
-    unnamed_files = on;
-}
 
 TextFile::~TextFile() {
     discard();
@@ -582,4 +576,14 @@ void TextFile::discard() {
     }
     kind_ = Kind::direct;
     used_ = 0;
+}
+
+}  // namespace tsurphu::output
+
+void tsurphu::test_hooks::fail_writes_after(long long bytes) {
+    output::fail_budget = bytes < 0 ? -1 : bytes;
+}
+
+void tsurphu::test_hooks::use_unnamed_files(bool on) {
+    output::unnamed_files = on;
 }

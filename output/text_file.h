@@ -52,6 +52,8 @@
 #include <string>
 #include <string_view>
 
+namespace tsurphu::output {
+
 class TextFile {
   public:
     TextFile() = default;
@@ -186,3 +188,5 @@ class TextFile {
     // one write.
     char buf_[1 << 17];
 };
+
+}  // namespace tsurphu::output

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstring>
 
+namespace tsurphu::output {
+
 namespace unfinished_files {
 namespace {
 
@@ -85,3 +87,5 @@ void remove_all() {
 }
 
 }  // namespace unfinished_files
+
+}  // namespace tsurphu::output

@@ -10,6 +10,8 @@
 // once the name is gone again (renamed into place or removed).
 #pragma once
 
+namespace tsurphu::output {
+
 namespace unfinished_files {
 
 // Notes `path` as the name of a temporary file about to be made; returns
@@ -45,3 +47,5 @@ class Making {
 void remove_all();
 
 }  // namespace unfinished_files
+
+}  // namespace tsurphu::output

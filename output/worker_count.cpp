@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+namespace tsurphu::output {
+
 namespace {
 
 // The processors in the affinity mask of this process (0 if unknown).
@@ -88,3 +90,5 @@ int calendar_workers() {
     if (const int quota = cgroup_processors(); quota > 0 && (n == 0 || quota < n)) n = quota;
     return std::clamp(n, 1, max_workers);
 }
+
+}  // namespace tsurphu::output

@@ -2,6 +2,8 @@
 // How many threads a parallel run of calendar years uses.
 #pragma once
 
+namespace tsurphu::output {
+
 // The most threads a run uses, whatever the machine.
 inline constexpr int max_workers = 8;
 
@@ -15,3 +17,5 @@ int calendar_workers();
 // The processors a quota "QUOTA PERIOD" (the text of a cpu.max file)
 // allows, rounded up; 0 for "max" (no quota) or a text that is not one.
 int quota_processors(const char* cpu_max);
+
+}  // namespace tsurphu::output

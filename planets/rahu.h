@@ -9,7 +9,7 @@
 
 namespace tsurphu::core {
 
-// The place of month count `month` in Rahu's cycle of 230 months, 0..229.
+// The place of lunation `month` in Rahu's cycle of 230 months, 0..229.
 int32_t rahu_cycle_month(const Epoch& epoch, int32_t month);
 
 // Rahu's head (gdong) at the end of the 15th and of the 30th lunar day of a
@@ -20,7 +20,7 @@ struct RahuHeads {
 
     friend bool operator==(const RahuHeads&, const RahuHeads&) = default;
 };
-// Given a month count (any int), returns Rahu's heads of that month.
+// Given a lunation (any int), returns Rahu's heads of that month.
 RahuHeads rahu_heads(const Epoch& epoch, int32_t month);
 
 }  // namespace tsurphu::core

@@ -24,7 +24,8 @@
 
 namespace py = pybind11;
 using namespace std::chrono;
-using namespace tsurphu_python;
+
+namespace tsurphu_python {
 
 namespace {
 
@@ -73,13 +74,8 @@ class DayIterator {
     bool busy_ = false;
 };
 
-}  // namespace
-
-PYBIND11_MODULE(_tsurphu, m) {
-    PyDateTime_IMPORT;
-    // The functions' docstrings open with their signatures, written out.
-    py::options options;
-    options.disable_function_signatures();
+// The module's docstring.
+void add_doc(py::module_& m) {
     m.doc() =
         "The Tibetan lunisolar calendar, Tsurphu tradition (epoch 1852) and Phugpa.\n\n"
         "    >>> import datetime, tsurphu\n"
@@ -89,20 +85,26 @@ PYBIND11_MODULE(_tsurphu, m) {
         "Range: Tibetan years 1853 to 9999 (9 Feb 1853 to 22 Sep 10000; Python's\n"
         "dates end with 9999-12-31). Every function takes tradition='tsurphu' or\n"
         "'phugpa' and may be called from several threads.";
+}
 
+// The library's exceptions as ValueErrors of their own.
+void add_exceptions(py::module_& m) {
     py::register_exception<tsurphu::range_error>(m, "RangeError", PyExc_ValueError)
         .doc() = "A day or Tibetan year outside the calendar's range (a ValueError).";
     py::register_exception<tsurphu::date_error>(m, "DateError", PyExc_ValueError)
         .doc() = "A date that does not exist: 30 Feb, month 13, lunar day 31, a half of a "
                  "month that is not doubled (a ValueError).";
+}
 
-    add_values(m);
-    add_frame(m);
-
+// The iterator days_between returns.
+void add_day_iterator(py::module_& m) {
     py::class_<DayIterator>(m, "DayIterator", "The days of a span, in order (see days_between).")
         .def("__iter__", [](DayIterator& it) -> DayIterator& { return it; }, "Itself.")
         .def("__next__", &DayIterator::next, "The next Day.");
+}
 
+// day_of: the civil day of a date.
+void add_day_of(py::module_& m) {
     m.def("day_of", [](const py::handle& date, const std::string& tradition) {
         const year_month_day w = date_in(date);
         // Computed with the GIL held: one day takes less than handing the
@@ -113,7 +115,11 @@ PYBIND11_MODULE(_tsurphu, m) {
           "day_of(date: datetime.date, tradition: str = 'tsurphu') -> tsurphu.Day\n\n"
           "The civil day of a datetime.date. Raises RangeError outside the range, ValueError "
           "for a missing date (NaT).");
+}
 
+// The lunar side: the civil days of a lunar day, the months of a year, its New
+// Year.
+void add_lunar_lookups(py::module_& m) {
     m.def("civil_days_of", [](int32_t year, int32_t month, int32_t day,
                               std::optional<std::string> kind, const std::string& tradition) {
         const tsurphu::MonthKind k = kind ? month_kind_of(*kind) : tsurphu::MonthKind::normal;
@@ -163,7 +169,10 @@ PYBIND11_MODULE(_tsurphu, m) {
           "The observed New Year of Tibetan year `year`: the civil day within which it begins "
           "(its losar_year is `year`; its tibetan_year is year - 1 when it is named 30 of the "
           "year before). Raises RangeError outside 1853..9999.");
+}
 
+// days_between: the days of a span.
+void add_days_between(py::module_& m) {
     m.def("days_between", [](const py::handle& start, const py::handle& end,
                              const std::string& tradition) {
         return DayIterator(sys_days{date_in(start)}, sys_days{date_in(end)}, options_of(tradition));
@@ -173,11 +182,17 @@ PYBIND11_MODULE(_tsurphu, m) {
           "An iterator over the days from start to end inclusive, computed a year at a time "
           "without the GIL; empty when start > end. Raises RangeError at once when the span "
           "leaves the range.");
+}
 
+// year_name: the name of a Tibetan year.
+void add_year_name(py::module_& m) {
     m.def("year_name", [](int32_t year) { return std::string(tsurphu::year_name(year)); },
           py::arg("year"),
           "year_name(year: int) -> str\n\nThe name of a Tibetan year, 'Fire-male-Horse' (any year).");
+}
 
+// The first and last days of the range.
+void add_range(py::module_& m) {
     m.def("first_day", [](const std::string& tradition) {
         return date_out(year_month_day{tsurphu::first_day(options_of(tradition).tradition)});
     }, py::arg("tradition") = "tsurphu",
@@ -191,11 +206,36 @@ PYBIND11_MODULE(_tsurphu, m) {
           "last_day(tradition: str = 'tsurphu') -> datetime.date\n\n"
           "The last civil day of the range that datetime.date holds: 9999-12-31 (the "
           "library's range goes on to 22 Sep 10000).");
+}
 
+// The library's version, as a function and as __version__.
+void add_version(py::module_& m) {
     m.def("version", [] { return std::string(tsurphu::version()); },
           "version() -> str\n\nThe library's version.");
     m.attr("__version__") = std::string(tsurphu::version());
+}
 
+}  // namespace
+
+}  // namespace tsurphu_python
+
+PYBIND11_MODULE(_tsurphu, m) {
+    using namespace tsurphu_python;
+    PyDateTime_IMPORT;
+    // The functions' docstrings open with their signatures, written out.
+    py::options options;
+    options.disable_function_signatures();
+    add_doc(m);
+    add_exceptions(m);
+    add_values(m);
+    add_frame(m);
+    add_day_iterator(m);
+    add_day_of(m);
+    add_lunar_lookups(m);
+    add_days_between(m);
+    add_year_name(m);
+    add_range(m);
+    add_version(m);
     make_functions_picklable(m);
     present_as(m, "tsurphu");
 }

@@ -24,6 +24,7 @@ namespace serve {
 namespace http = boost::beast::http;
 using boost::system::error_code;
 using namespace std::chrono;
+using namespace tsurphu::output;
 
 void say(std::string_view line) {
     std::string text(line);

@@ -12,6 +12,8 @@
 #include "serve/server.h"
 #include "serve/settings.h"
 
+using namespace tsurphu::output;
+
 int main(int argc, char** argv) {
     serve::Settings settings;
     try {

@@ -20,6 +20,8 @@
 #include "output/escaped.h"
 #include "serve/connection.h"
 
+using namespace tsurphu::output;
+
 namespace serve {
 
 namespace {

@@ -16,6 +16,8 @@
 #include "output/text_file.h"
 #include "testing/hooks.h"
 
+using namespace tsurphu::output;
+
 namespace {
 
 namespace fs = std::filesystem;

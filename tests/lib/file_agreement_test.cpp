@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
+using namespace tsurphu::output;
 using libtest::CalendarFile;
 using libtest::FileDay;
 

@@ -24,6 +24,7 @@
 #include "testing/hooks.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace {
 

@@ -33,7 +33,7 @@ std::string date() {
 
 TEST_F(CivilDay, GeneralDay) {
     struct Case {
-        int32_t month_count, tib_day, weekday;  // weekday = gza_dag[0]
+        int32_t lunation, tib_day, weekday;  // weekday = gza_dag[0]
         int32_t spyi_zhag;
         const char* message;
     };
@@ -54,8 +54,8 @@ TEST_F(CivilDay, GeneralDay) {
     for (const auto& c : cases) {
         DayNumber n{};
         const std::string out =
-            console_of([&] { n = day_number(epoch, c.month_count, c.tib_day, c.weekday); });
-        EXPECT_EQ(out, c.message) << c.month_count << "/" << c.tib_day << " weekday " << c.weekday;
+            console_of([&] { n = day_number(epoch, c.lunation, c.tib_day, c.weekday); });
+        EXPECT_EQ(out, c.message) << c.lunation << "/" << c.tib_day << " weekday " << c.weekday;
         EXPECT_EQ(n.spyi_zhag, c.spyi_zhag);
         EXPECT_EQ(n.julian_day, c.spyi_zhag + 2397598);
         EXPECT_EQ(western_date(n.julian_day).weekday_index, c.weekday) << "the civil day's weekday";

@@ -14,6 +14,7 @@
 #include "engine_testing.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(DayEnd, SameEndAsTheWholeLunarDay) {
             const MonthMeans means = month_means(epoch, month);
             for (int32_t d = 0; d <= 30; ++d) {
                 const TrueDay whole = true_day(epoch, month, d);
-                const DayNumber number = day_number(epoch, month.count, d, whole.gza_dag[0]);
+                const DayNumber number = day_number(epoch, month.lunation, d, whole.gza_dag[0]);
                 const int figure = highest_figure;
 
                 const std::optional<TrueDayEnd> end = true_day_end(means, d);
@@ -76,7 +77,7 @@ TEST_F(DayEnd, WholeDayWhileWidthsCouldMove) {
     highest_figure = 20;
     const TrueDay whole = true_day(epoch, month, 5);
     EXPECT_EQ(show(whole.nyi_dag), show(end.nyi_dag));
-    EXPECT_EQ(day_number(epoch, month.count, 5, whole.gza_dag[0]).julian_day, end.julian_day);
+    EXPECT_EQ(day_number(epoch, month.lunation, 5, whole.gza_dag[0]).julian_day, end.julian_day);
     EXPECT_EQ(highest_figure, figure);
 }
 

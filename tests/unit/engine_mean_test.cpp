@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Mean weekday and mean sun: the worked values, and every month count and
+// Mean weekday and mean sun: the worked values, and every lunation and
 // lunar day factor (negative ones and the ends of the int range included)
 // against the same product taken in whole smallest units.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "output/run_state.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST_F(Mean, WorkedMonths) {
         {-1, "0;37,56,0,24", "25;5,53,0,36"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(show(mean_weekday_at(run.epoch, c.n)), c.gza_dru) << "month count " << c.n;
-        EXPECT_EQ(show(mean_sun_at(run.epoch, c.n)), c.nyi_dru) << "month count " << c.n;
+        EXPECT_EQ(show(mean_weekday_at(run.epoch, c.n)), c.gza_dru) << "lunation " << c.n;
+        EXPECT_EQ(show(mean_sun_at(run.epoch, c.n)), c.nyi_dru) << "lunation " << c.n;
     }
 }
 
@@ -124,7 +125,7 @@ TEST_F(Mean, PrepareMonthTwice) {
     const RunState first = run;
     prepare_month(run);
     EXPECT_EQ(run.zla_dag, first.zla_dag);
-    EXPECT_EQ(run.month_count, first.month_count);
+    EXPECT_EQ(run.lunation, first.lunation);
     EXPECT_EQ(run.cor_month, first.cor_month);
     EXPECT_EQ(run.leap_pending, 0);
     EXPECT_EQ(run.gza_dru, first.gza_dru);

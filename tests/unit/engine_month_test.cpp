@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Month count, doubled months and the moon's anomaly: the worked months
+// Lunation, doubled months and the moon's anomaly: the worked months
 // around the epoch, the doubled month 5 of 1854 walked forwards, the
 // anomaly's wrap, months outside 1..12 and dates before the epoch.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "output/run_state.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace {
 
@@ -39,8 +40,7 @@ TEST_F(MonthCount, WorkedMonths) {
                                                                       // next year
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pair(month_count_of(epoch, c.year, c.month)), c.zla_dag)
-            << c.year << "/" << c.month;
+        EXPECT_EQ(pair(lunation_of(epoch, c.year, c.month)), c.zla_dag) << c.year << "/" << c.month;
 }
 
 TEST_F(MonthCount, Anomaly) {
@@ -61,11 +61,11 @@ TEST_F(MonthCount, Anomaly) {
         {-73, "21;125"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pair(anomaly_at(epoch, c.n)), c.ril_cha) << "month count " << c.n;
+        EXPECT_EQ(pair(anomaly_at(epoch, c.n)), c.ril_cha) << "lunation " << c.n;
 }
 
-// Two steps and one 126th per month count, within 0..27 and 0..125, for
-// every month count of the calendar and its neighbours before the epoch.
+// Two steps and one 126th per lunation, within 0..27 and 0..125, for
+// every lunation of the calendar and its neighbours before the epoch.
 TEST_F(MonthCount, AnomalyAdvancesByTwoStepsAndOne126th) {
     const auto first = anomaly_at(epoch, -2000);
     int32_t total = first[0] * 126 + first[1];
@@ -96,7 +96,7 @@ TEST_F(MonthCount, AdjustMonth) {
     };
     for (const auto& c : cases) {
         const MonthTurn turn = adjust_month(c.zla0, c.zla1, c.leap, c.month);
-        EXPECT_EQ(turn.count, c.want_zla0) << c.zla0 << ";" << c.zla1 << " leap " << c.leap;
+        EXPECT_EQ(turn.lunation, c.want_zla0) << c.zla0 << ";" << c.zla1 << " leap " << c.leap;
         EXPECT_EQ(turn.leap_pending, c.want_leap);
         EXPECT_EQ(turn.cor_month, c.want_cor);
     }
@@ -104,7 +104,7 @@ TEST_F(MonthCount, AdjustMonth) {
 
 // Month walks across the doubled months 5 of 1854 and 1 of 1857: the
 // intercalary half first, then at the next step (same month number, no new
-// month count) the regular one.
+// lunation) the regular one.
 TEST_F(MonthCount, DoubledMonthsWalkedForwards) {
     struct Step {
         int32_t year, month;  // tib_year, tib_month at the set-up
@@ -138,8 +138,8 @@ TEST_F(MonthCount, DoubledMonthsWalkedForwards) {
             EXPECT_EQ(pair(r.zla_dag), s.zla_dag) << s.year << "/" << s.month;
             EXPECT_EQ(r.cor_month, s.cor_month);
             EXPECT_EQ(r.leap_pending, s.leap_pending);
-            EXPECT_EQ(r.month_count, r.zla_dag[0]);
-            EXPECT_EQ(month_start_of(r), month_start(epoch, r.month_count));
+            EXPECT_EQ(r.lunation, r.zla_dag[0]);
+            EXPECT_EQ(month_start_of(r), month_start(epoch, r.lunation));
             if (s.ril_cha) {
                 EXPECT_EQ(pair(r.ril_cha), s.ril_cha);
             }
@@ -160,8 +160,8 @@ TEST_F(MonthCount, IntercalationIsTheMonthCount) {
         const Intercalation i = intercalation(epoch, b);
         const auto year = static_cast<int32_t>(1852 + (b + 2) / 12);
         const auto month = static_cast<int32_t>((b + 2) % 12 + 1);
-        ASSERT_EQ(month_count_of(epoch, year, month),
-                  (std::array<int32_t, 2>{static_cast<int32_t>(i.count), i.index}))
+        ASSERT_EQ(lunation_of(epoch, year, month),
+                  (std::array<int32_t, 2>{static_cast<int32_t>(i.lunation), i.index}))
             << b;
     }
 }
@@ -173,7 +173,7 @@ TEST_F(MonthCount, BeforeTheEpochMonth) {
     run.tib_month = 1;
     prepare_month(run);
     EXPECT_EQ(pair(run.zla_dag), "-1;0");
-    EXPECT_EQ(run.month_count, -1);
+    EXPECT_EQ(run.lunation, -1);
     EXPECT_EQ(run.cor_month, -1);
     EXPECT_EQ(run.leap_pending, 1);
     EXPECT_EQ(pair(run.ril_cha), "26;71");
@@ -182,15 +182,15 @@ TEST_F(MonthCount, BeforeTheEpochMonth) {
 // Months 0 and 13 are not rejected: month 0 is month 12 of the year before
 // and month 13 month 1 of the next.
 TEST_F(MonthCount, MonthsZeroAndThirteen) {
-    const auto month0 = month_count_of(epoch, 2014, 0);
-    EXPECT_EQ(month0, month_count_of(epoch, 2013, 12));
-    EXPECT_EQ(pair(month_count_of(epoch, 2012, 13)), "1989;39");
+    const auto month0 = lunation_of(epoch, 2014, 0);
+    EXPECT_EQ(month0, lunation_of(epoch, 2013, 12));
+    EXPECT_EQ(pair(lunation_of(epoch, 2012, 13)), "1989;39");
 
     ASSERT_FALSE(doubles_month(month0[1])) << "month 12 of 2013 is not doubled";
     EXPECT_EQ(adjust_month(month0[0], month0[1], 0, 0).cor_month, 12);
 }
 
-// Years and months far from the epoch give some month count without an
+// Years and months far from the epoch give some lunation without an
 // overflow (the sanitizer build checks); the anomaly stays in range.
 TEST_F(MonthCount, WildDates) {
     const int32_t values[] = {INT32_MIN, INT32_MIN + 1, -1000000,      -1,       0, 1, 12, 13, 1852,
@@ -211,7 +211,7 @@ TEST_F(MonthCount, WildDates) {
             }
         }
     }
-    // Month counts at the ends of the int range.
+    // Lunations at the ends of the int range.
     for (int32_t n : {INT32_MIN, INT32_MIN + 1, INT32_MAX}) {
         adjust_month(n, 0, 0, 1);
         adjust_month(n, 1, 1, 1);

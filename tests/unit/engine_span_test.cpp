@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every month from the epoch month to the year 3000, walked as the
 // dialogues walk them, and every lunar day 0 to 30 of each: the properties
-// that tie the month count, the true weekday and the civil day together.
+// that tie the lunation, the true weekday and the civil day together.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "output/run_state.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(Span, EpochMonthToYear3000) {
         for (int32_t expected_count = 0; run.tib_year <= 3000; ++expected_count, next_month(run)) {
             prepare_month(run);
             ++months;
-            ASSERT_EQ(run.month_count, expected_count) << run.tib_year << "/" << run.tib_month;
+            ASSERT_EQ(run.lunation, expected_count) << run.tib_year << "/" << run.tib_month;
             if (run.cor_month < 0) ++doubled;
             ASSERT_EQ(run.cor_month < 0, run.leap_pending == 1);
             ASSERT_TRUE(run.ril_cha[0] >= 0 && run.ril_cha[0] < 28 && run.ril_cha[1] >= 0 &&

@@ -15,9 +15,9 @@
 #include "output/run_state.h"
 #include "test_support.h"
 
-using namespace tsurphu::core;
-
 namespace engine_testing {
+
+using tsurphu::core::List;
 
 using test_support::console_of;
 using test_support::filled;
@@ -35,10 +35,10 @@ inline bool within_radices(const List& l, int32_t m, int32_t r4) {
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        exchange_context({20, diagnostic_sink()});
-        load_epoch(run);
+        tsurphu::core::exchange_context({20, tsurphu::core::diagnostic_sink()});
+        tsurphu::output::load_epoch(run);
     }
-    RunState run;
+    tsurphu::output::RunState run;
 };
 
 }  // namespace engine_testing

@@ -29,7 +29,7 @@ constexpr int32_t moon_start[15] = {0, 5, 10, 15, 19, 22, 24, 25, 24, 22, 19, 15
 
 constexpr const Epoch& epoch = epoch_1852;
 
-// Year 2013, month 1 (month count 1989, ril_cha 18;45).
+// Year 2013, month 1 (lunation 1989, ril_cha 18;45).
 const MonthStart month_2013 = month_start(epoch, 1989);
 
 // The mean weekday and sun at the end of lunar day d of 2013 month 1.
@@ -200,7 +200,7 @@ TEST_F(TrueDayTest, LunarDaysOutsideTheMonth) {
         WesternDate w{};
         console_of([&] {
             day = true_day(epoch, month_2013, d);
-            w = western_date(day_number(epoch, month_2013.count, d, day.gza_dag[0]).julian_day);
+            w = western_date(day_number(epoch, month_2013.lunation, d, day.gza_dag[0]).julian_day);
         });
         EXPECT_TRUE(within_radices(day.nyi_dag, 27, 38)) << d << ": " << show(day.nyi_dag);
         EXPECT_GE(day.gza_dag[0], 0) << d;

@@ -32,6 +32,7 @@
 
 using namespace tsurphu::core;
 using namespace tsurphu::app;
+using namespace tsurphu::output;
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(OutputCalendar, EachDayOnceMatchesTheLiteralSequence) {
 }
 
 TEST_F(OutputCalendar, AMonthWithEngineMessagesComesOutAsTheLiteralSequence) {
-    // A mean weekday three days off the month count: the general day
+    // A mean weekday three days off the lunation: the general day
     // routine reports the disagreement on the days it meets it.
     run.tib_year = 2013;
     run.tib_month = 1;

@@ -13,6 +13,9 @@
 #include "output/line_builder.h"
 #include "output/position_text.h"
 
+using namespace tsurphu::output;
+using namespace tsurphu::core;
+
 namespace {
 
 std::string printed(int32_t v) {

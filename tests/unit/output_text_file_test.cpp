@@ -24,6 +24,7 @@
 #include "testing/hooks.h"
 
 using namespace tsurphu::app;
+using namespace tsurphu::output;
 
 namespace {
 

@@ -17,8 +17,8 @@ using namespace tsurphu::core;
 
 namespace {
 
-using phugpa::Half;
 using phugpa::Month;
+using phugpa::MonthKind;
 
 // --- civil dates ------------------------------------------------------------
 
@@ -64,7 +64,7 @@ TEST(PhugpaPublished, NewYears) {
 // Month 12 of the year that began in 2020 has no lunar day 1: it ends on the
 // civil day on which day 30 of month 11 ends.  Day 2 ends on Thu 14 Jan 2021.
 TEST(PhugpaPublished, FirstDayOfMonth12Of2020Omitted) {
-    const int64_t n = phugpa::lunation_of(2020, 12, Half::regular);
+    const int64_t n = phugpa::lunation_of(2020, 12, MonthKind::normal);
     const auto ends = phugpa::month_ends(n);
     EXPECT_EQ(ends[1], ends[0]);
     EXPECT_EQ(ends[2], ends[1] + 1);
@@ -78,10 +78,9 @@ TEST(PhugpaPublished, FourthDayOfLeapMonth6Of2024Doubled) {
     ASSERT_EQ(year.size(), 13u);
     const Month leap = year[5];
     EXPECT_EQ(leap.month, 6);
-    EXPECT_TRUE(leap.doubled);
-    EXPECT_EQ(leap.half, Half::intercalary);
+    EXPECT_EQ(leap.kind, MonthKind::intercalary);
     EXPECT_EQ(year[6].month, 6);
-    EXPECT_EQ(year[6].half, Half::regular);
+    EXPECT_EQ(year[6].kind, MonthKind::delayed);
 
     const auto ends = phugpa::month_ends(leap.lunation);
     EXPECT_EQ(ends[3], jd_of(2024, 7, 8));
@@ -109,20 +108,23 @@ TEST(PhugpaMonths, WholeRange) {
             ASSERT_EQ(m.month, number) << y;
             ASSERT_EQ(m.lunation, next_lunation++) << y << "/" << m.month;
             ASSERT_EQ(phugpa::month_of_lunation(m.lunation), m) << m.lunation;
-            ASSERT_EQ(phugpa::lunation_of(y, m.month, m.half), m.lunation);
-            if (m.doubled && m.half == Half::intercalary) {
+            ASSERT_EQ(phugpa::lunation_of(y, m.month, m.kind), m.lunation);
+            if (m.kind == MonthKind::intercalary) {
                 ++doubled;
                 doubled_at.push_back(int64_t{y} * 12 + m.month);
                 ASSERT_LT(i + 1, months.size());
                 ASSERT_EQ(months[i + 1].month, m.month);
-                ASSERT_TRUE(months[i + 1].doubled);
-                ASSERT_EQ(months[i + 1].half, Half::regular);
+                ASSERT_EQ(months[i + 1].kind, MonthKind::delayed);
             } else {
-                ASSERT_EQ(m.half, Half::regular);
+                if (m.kind == MonthKind::delayed) {
+                    ASSERT_GT(i, 0u);
+                    ASSERT_EQ(months[i - 1].kind, MonthKind::intercalary);
+                }
                 ++number;
             }
-            if (!m.doubled) {
-                ASSERT_EQ(phugpa::lunation_of(y, m.month, Half::intercalary), m.lunation);
+            if (m.kind == MonthKind::normal) {
+                for (const MonthKind k : {MonthKind::intercalary, MonthKind::delayed})
+                    ASSERT_EQ(phugpa::lunation_of(y, m.month, k), m.lunation);
             }
         }
         ASSERT_EQ(number, 13) << y;
@@ -280,10 +282,10 @@ TEST(PhugpaRange, RefusedOutside) {
     EXPECT_THROW(phugpa::months_of_year(last_year + 1), std::out_of_range);
     EXPECT_THROW(phugpa::new_year_jd(first_year - 1), std::out_of_range);
     EXPECT_THROW(phugpa::new_year_jd(last_year + 1), std::out_of_range);
-    EXPECT_THROW(phugpa::lunation_of(first_year - 1, 1, Half::regular), std::out_of_range);
-    EXPECT_THROW(phugpa::lunation_of(last_year + 1, 1, Half::regular), std::out_of_range);
-    EXPECT_THROW(phugpa::lunation_of(2000, 0, Half::regular), std::out_of_range);
-    EXPECT_THROW(phugpa::lunation_of(2000, 13, Half::regular), std::out_of_range);
+    EXPECT_THROW(phugpa::lunation_of(first_year - 1, 1, MonthKind::normal), std::out_of_range);
+    EXPECT_THROW(phugpa::lunation_of(last_year + 1, 1, MonthKind::normal), std::out_of_range);
+    EXPECT_THROW(phugpa::lunation_of(2000, 0, MonthKind::normal), std::out_of_range);
+    EXPECT_THROW(phugpa::lunation_of(2000, 13, MonthKind::normal), std::out_of_range);
     EXPECT_THROW(phugpa::month_of_lunation(first_lunation - 1), std::out_of_range);
     EXPECT_THROW(phugpa::month_of_lunation(last_lunation + 1), std::out_of_range);
     EXPECT_THROW(phugpa::month_ends(first_lunation - 1), std::out_of_range);

@@ -11,6 +11,7 @@
 #include "planets_test_support.h"
 
 using namespace tsurphu::core;
+using namespace tsurphu::output;
 
 namespace planets_test {
 namespace {

@@ -17,9 +17,24 @@
 #include "planets/noted_widths.h"
 #include "planets/planet_tables.h"
 
-using namespace tsurphu::core;
-
 namespace planet_lists {
+
+using tsurphu::core::converted_13ths;
+using tsurphu::core::could_note;
+using tsurphu::core::fast_corrected;
+using tsurphu::core::List6;
+using tsurphu::core::mansions;
+using tsurphu::core::mean_units;
+using tsurphu::core::nyi13_frac;
+using tsurphu::core::Planet;
+using tsurphu::core::planet_table;
+using tsurphu::core::planets_widest;
+using tsurphu::core::PlanetTable;
+using tsurphu::core::residue;
+using tsurphu::core::sixtieths_per_circle;
+using tsurphu::core::slow_corrected;
+using tsurphu::core::slow_radix;
+namespace units = tsurphu::core::units;
 
 // f(std::integral_constant<Planet, p>{}) for the planet known at run time.
 template <class F>
@@ -83,7 +98,8 @@ void fast_list(const List6& base, const List6& source, List6& dest) {
 // radix (fifth radix R, sixth radix 1): count x 27 / P mansions, place 0
 // not reduced.  A count whose 27-fold leaves the int range is first taken
 // modulo the period, which changes the result by whole circles only.
-inline void calc_mean_list(List6& dest, int32_t count, Planet planet) {
+inline void calc_mean_list(tsurphu::core::List6& dest, int32_t count,
+                           tsurphu::core::Planet planet) {
     planet_lists::for_planet(planet, [&](auto p) { planet_lists::mean_list<p()>(dest, count); });
 }
 
@@ -91,7 +107,8 @@ inline void calc_mean_list(List6& dest, int32_t count, Planet planet) {
 // slow radix (its own for the outer planets, 13 for Mercury and Venus):
 // five places of dest, its sixth 0.  The mean position is taken within the
 // circle.
-inline void calc_dal_dag(List6& dest, const List6& mean, Planet planet) {
+inline void calc_dal_dag(tsurphu::core::List6& dest, const tsurphu::core::List6& mean,
+                         tsurphu::core::Planet planet) {
     planet_lists::for_planet(planet, [&](auto p) { planet_lists::slow_list<p()>(dest, mean); });
 }
 
@@ -100,7 +117,8 @@ inline void calc_dal_dag(List6& dest, const List6& mean, Planet planet) {
 // operand in 13ths is converted first (p x R div 13 and mod 13 of its
 // fifth place; its sixth place is not read); both are taken within the
 // circle.
-inline void calc_myur_dag(Planet planet, const List6& base, const List6& source, List6& dest) {
+inline void calc_myur_dag(tsurphu::core::Planet planet, const tsurphu::core::List6& base,
+                          const tsurphu::core::List6& source, tsurphu::core::List6& dest) {
     planet_lists::for_planet(planet,
                              [&](auto p) { planet_lists::fast_list<p()>(base, source, dest); });
 }

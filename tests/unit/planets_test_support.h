@@ -20,9 +20,13 @@
 #include "output/run_files.h"
 #include "test_support.h"
 
-using namespace tsurphu::core;
-
 namespace planets_test {
+
+using tsurphu::core::diagnostic_sink;
+using tsurphu::core::exchange_context;
+using tsurphu::core::List;
+using tsurphu::output::out_file;
+using tsurphu::output::report_file;
 
 using test_support::filled;
 using test_support::read_bytes;
@@ -119,7 +123,7 @@ inline std::vector<std::string> crlf_lines(const std::string& bytes) {
     return lines;
 }
 
-// The explorer's report for 1/1/2013 (month count 1989, general day 58737,
+// The explorer's report for 1/1/2013 (lunation 1989, general day 58737,
 // mean sun 22;7,53,0,0), one string per line without its CR LF.
 inline std::vector<std::string> reference_report() {
     return crlf_lines(read_bytes(fixture_path("explorer-2013/report.dat")));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Rahu's head: the worked month counts, the 230-month cycle and month
+// Rahu's head: the worked lunations, the 230-month cycle and month
 // counts at the ends of the int range.
 #include "planets/rahu.h"
 
@@ -29,8 +29,8 @@ TEST_F(Rahu, WorkedMonthCounts) {
     for (const auto& c : cases) {
         for (const int32_t month : {c.month, c.month + 230, c.month + 230 * 40}) {
             const RahuHeads heads = rahu_heads(epoch_1852, month);
-            EXPECT_EQ(show(heads.day_15), c.g15) << "month count " << month;
-            EXPECT_EQ(show(heads.day_30), c.g30) << "month count " << month;
+            EXPECT_EQ(show(heads.day_15), c.g15) << "lunation " << month;
+            EXPECT_EQ(show(heads.day_30), c.g30) << "lunation " << month;
             EXPECT_EQ(heads.day_15[5], 0) << "five-place lists";
             EXPECT_EQ(rahu_cycle_month(epoch_1852, month), c.rahu_month);
         }
@@ -38,11 +38,11 @@ TEST_F(Rahu, WorkedMonthCounts) {
 }
 
 // The month's place in the cycle is a non-negative residue of a sum that
-// cannot overflow, for every month count an int can hold.
+// cannot overflow, for every lunation an int can hold.
 TEST_F(Rahu, ExtremeMonthCounts) {
     struct Case {
         int32_t month;
-        int32_t same_as;  // a small month count with the same place
+        int32_t same_as;  // a small lunation with the same place
         int32_t rahu_month;
     };
     const Case cases[] = {
@@ -54,7 +54,7 @@ TEST_F(Rahu, ExtremeMonthCounts) {
         {-181, 49, 229},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(rahu_cycle_month(epoch_1852, c.month), c.rahu_month) << "month count " << c.month;
+        EXPECT_EQ(rahu_cycle_month(epoch_1852, c.month), c.rahu_month) << "lunation " << c.month;
         EXPECT_EQ(rahu_cycle_month(epoch_1852, c.same_as), c.rahu_month);
         EXPECT_EQ(rahu_heads(epoch_1852, c.month), rahu_heads(epoch_1852, c.same_as));
     }

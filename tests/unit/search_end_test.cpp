@@ -15,6 +15,7 @@
 
 using namespace tsurphu::core;
 using namespace tsurphu::app;
+using namespace tsurphu::output;
 
 namespace {
 

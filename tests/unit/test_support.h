@@ -15,9 +15,9 @@
 #include "app/console.h"
 #include "arith/lists.h"
 
-using namespace tsurphu::core;
-
 namespace test_support {
+
+using tsurphu::core::List;
 
 // A value no routine writes: a list filled with it shows a place that was
 // not written.

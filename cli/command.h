@@ -51,10 +51,10 @@
 
 #include <tsurphu/calendar.h>
 
-#include "cli/dates.h"
-#include "cli/errors.h"
 #include "cli/output.h"
 #include "cli/terminal.h"
+#include "query/dates.h"
+#include "query/errors.h"
 
 namespace cli {
 

@@ -8,12 +8,12 @@
 
 #include "cli/answers.h"
 #include "cli/builtin.h"
-#include "cli/json.h"
-#include "cli/royal_year.h"
-#include "formats/labels.h"
-#include "cli/next_new_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/labels.h"
+#include "query/json.h"
+#include "query/next_new_year.h"
+#include "query/royal_year.h"
 
 namespace cli {
 
@@ -120,11 +120,11 @@ nlohmann::ordered_json compare_json(const NewYear& t, const NewYear& p) {
 YearSpan losar_years(std::optional<std::string_view> from_text,
                      std::optional<std::string_view> to_text, const tsurphu::Options& o,
                      bool royal) {
-    const int32_t from = from_text ? parse_year_count(*from_text, royal)
-                                   : next_new_year(std::chrono::sys_days{today()}, o);
-    const int32_t to = to_text ? parse_year_count(*to_text, royal) : from;
+    const int32_t from = from_text ? query::parse_year_count(*from_text, royal)
+                                   : query::next_new_year(std::chrono::sys_days{query::today()}, o);
+    const int32_t to = to_text ? query::parse_year_count(*to_text, royal) : from;
     if (to < from)
-        throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
+        throw query::usage_error("the last year " + std::to_string(to) + " comes before the first, " +
                           std::to_string(from));
     return {from, to};
 }
@@ -180,19 +180,19 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
                 auto list = nlohmann::ordered_json::array();
                 for (int32_t y = years.from; y <= years.to; ++y)
                     list.push_back(compare_json(new_year_of(y, o), new_year_of(y, p)));
-                out << json_text(list);
+                out << query::json_text(list);
             } else {
                 for (int32_t y = years.from; y <= years.to; ++y)
                     out << compare_line(new_year_of(y, o), new_year_of(y, p), script);
             }
         } else if (ctx.json) {
-            out << json_text(losar_json(years, o));
+            out << query::json_text(losar_json(years, o));
         } else if (from_given->count() == 0) {
             // The next New Year, and how far away it is.
             const NewYear next = new_year_of(years.from, o);
             out << losar_line(next, script) + std::string(formats::separator(script)) +
                        formats::days_away((std::chrono::sys_days{next.day.western} -
-                                           std::chrono::sys_days{today()})
+                                           std::chrono::sys_days{query::today()})
                                               .count(),
                                           script) +
                        "\n";
@@ -203,7 +203,7 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
         out.commit();
         // One year asked, not a range.
         if (!args->royal && from_given->count() > 0 && to_given->count() == 0)
-            note_royal_year(years.from);
+            query::note_royal_year(years.from);
     });
 }
 

@@ -9,14 +9,14 @@
 #include "cli/anniversaries_file.h"
 #include "cli/answers.h"
 #include "cli/builtin.h"
-#include "cli/day_words.h"
 #include "cli/display_width.h"
-#include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 #include "formats/labels.h"
 #include "formats/observances.h"
 #include "query/day_observances.h"
+#include "query/day_words.h"
+#include "query/json.h"
 
 namespace cli {
 
@@ -352,10 +352,10 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
     add_anniversaries_option(*cmd, ctx);
     cmd->callback([&ctx, month, year_arg, compare, three, given, year_given] {
         const tsurphu::Script script = ctx.script();
-        const year_month_day now = today();
+        const year_month_day now = query::today();
         const year_month asked =
             given->count() == 0 ? now.year() / now.month()
-                           : parse_month(*month,
+                           : query::parse_month(*month,
                                          year_given->count() == 0 ? std::nullopt
                                                            : std::optional<std::string_view>(*year_arg),
                                          now);
@@ -382,7 +382,7 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
         if (ctx.json) {
             std::vector<GridDay> all;
             for (const auto& g : grids) all.insert(all.end(), g.begin(), g.end());
-            out << json_text(grid_json(all, kept_dates));
+            out << query::json_text(grid_json(all, kept_dates));
             out.commit();
             return;
         }

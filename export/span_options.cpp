@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "cli/dates.h"
-#include "cli/day_words.h"
-#include "cli/errors.h"
-#include "cli/suggest.h"
+#include "query/dates.h"
+#include "query/day_words.h"
+#include "query/errors.h"
+#include "query/suggest.h"
 
 namespace exports {
 
@@ -28,33 +28,33 @@ Span span_of(const SpanArgs& args, const tsurphu::Options& options) {
     const bool dates = !args.from.empty() || !args.to.empty();
     const int given = int{dates} + int{!args.year.empty()} + int{!args.tibetan_year.empty()};
     if (given == 0)
-        throw cli::usage_error(
+        throw query::usage_error(
             "no span given: use --from DATE --to DATE, --year YEAR or --tibetan-year YEAR");
     if (given > 1)
-        throw cli::usage_error("give one span only: --from and --to, --year or --tibetan-year");
+        throw query::usage_error("give one span only: --from and --to, --year or --tibetan-year");
 
     const sys_days first = tsurphu::first_day(options.tradition);
     const sys_days last = tsurphu::last_day(options.tradition);
     if (dates) {
         if (args.from.empty() || args.to.empty())
-            throw cli::usage_error("--from and --to go together");
-        const std::chrono::year_month_day now = cli::today();
-        const Span s{sys_days{cli::parse_day(args.from, now)},
-                     sys_days{cli::parse_day(args.to, now)}};
+            throw query::usage_error("--from and --to go together");
+        const std::chrono::year_month_day now = query::today();
+        const Span s{sys_days{query::parse_day(args.from, now)},
+                     sys_days{query::parse_day(args.to, now)}};
         if (s.to < s.from)
-            throw cli::usage_error("--to " + args.to + " comes before --from " + args.from);
+            throw query::usage_error("--to " + args.to + " comes before --from " + args.from);
         return s;
     }
     if (!args.year.empty()) {
         // The part of the western year that the calendar covers.
-        const int32_t y = cli::parse_number(args.year, "western year",
+        const int32_t y = query::parse_number(args.year, "western year",
                                             static_cast<int>(year_month_day{first}.year()),
                                             static_cast<int>(year_month_day{last}.year()));
         return {std::max(sys_days{year{y} / January / 1}, first),
                 std::min(sys_days{year{y} / December / 31}, last)};
     }
     // From the New Year day to the day before the next.
-    const int32_t y = cli::parse_tibetan_year(args.tibetan_year);
+    const int32_t y = query::parse_tibetan_year(args.tibetan_year);
     const sys_days begins = sys_days{tsurphu::new_year(y, options).western};
     const sys_days ends = y < tsurphu::last_year
                               ? sys_days{tsurphu::new_year(y + 1, options).western} - days{1}
@@ -87,16 +87,16 @@ EventKinds kinds_of(std::string_view text) {
         } else if (!item.empty() &&
                    item.find_first_not_of("0123456789") == std::string_view::npos &&
                    std::find(std::begin(practice_days), std::end(practice_days),
-                             cli::parse_number(item, "practice day", 1, 30)) !=
+                             query::parse_number(item, "practice day", 1, 30)) !=
                        std::end(practice_days)) {
-            kinds.practice[static_cast<size_t>(cli::parse_number(item, "practice day", 1, 30))] =
+            kinds.practice[static_cast<size_t>(query::parse_number(item, "practice day", 1, 30))] =
                 true;
         } else {
-            throw cli::usage_error(
+            throw query::usage_error(
                 "--only: unknown kind '" + std::string(item) +
                 "' (use losar, festivals, practice, anniversaries, or the practice days 8, 10, 15, "
                 "25, 29, 30, separated by commas)" +
-                cli::did_you_mean(item, {"losar", "festivals", "practice", "anniversaries"}));
+                query::did_you_mean(item, {"losar", "festivals", "practice", "anniversaries"}));
         }
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/errors.h"
 #include "output/escaped.h"
+#include "query/errors.h"
 #include "serve/server.h"
 #include "serve/settings.h"
 
@@ -28,11 +28,11 @@ int main(int argc, char** argv) {
                 else if (arg == "--per-client") settings.per_client = serve::parse_per_client(value);
                 else serve::parse_public_url(value, settings);
             } else {
-                throw cli::usage_error("unknown argument '" + std::string(arg) +
+                throw query::usage_error("unknown argument '" + std::string(arg) +
                                        "' (run 'tsurphu serve')");
             }
         }
-    } catch (const cli::usage_error& e) {
+    } catch (const query::usage_error& e) {
         std::fprintf(stderr, "tsurphu: %s\nTry 'tsurphu serve --help' for more information.\n",
                      escaped(e.what(), Escape::message).c_str());
         return 2;

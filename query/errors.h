@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace cli {
+namespace query {
 
 // A command line that asks for something the program cannot do: a bad date
 // or number, a wrong combination of options.  what() is the one-line
@@ -42,4 +42,4 @@ struct pipe_closed {};
 // write or create.
 failure system_failure(const std::string& what, int err);
 
-}  // namespace cli
+}  // namespace query

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace query {
 
 // Royal year = Tibetan year + royal_year_offset.
 inline constexpr int32_t royal_year_offset = 127;
@@ -36,4 +36,4 @@ std::string royal_note(int32_t year, int32_t current);
 // as the program's message, when there is one.
 void note_royal_year(int32_t year);
 
-}  // namespace cli
+}  // namespace query

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "cli/anniversaries_file.h"
-#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/display_width.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 #include "formats/labels.h"
 #include "formats/observances.h"
+#include "query/answers.h"
 #include "query/day_observances.h"
 #include "query/day_words.h"
 #include "query/json.h"
@@ -46,37 +46,7 @@ std::string compare_legend(tsurphu::Script script) {
     return "~ " + std::string(formats::label(formats::Label::different, script)) + "\n";
 }
 
-// One day of the grid with what the marks need to know.
-struct GridDay {
-    tsurphu::Day day;
-    bool month_start = false;  // first civil day of its Tibetan month
-    // With --compare: the same civil day in the other tradition, when that
-    // names it otherwise.
-    std::optional<tsurphu::Day> other;
-};
-
-bool same_month(const tsurphu::Day& a, const tsurphu::Day& b) {
-    return a.tibetan_year == b.tibetan_year && a.month == b.month && a.month_kind == b.month_kind;
-}
-
-// The days of western month ym that the calendar covers.  Throws the
-// library's range_error when it covers none.
-std::vector<GridDay> month_days(year_month ym, const tsurphu::Options& o) {
-    const sys_days month_first{ym / 1}, month_last{ym / std::chrono::last};
-    const sys_days from = std::max(month_first, tsurphu::first_day(o.tradition));
-    const sys_days to = std::min(month_last, tsurphu::last_day(o.tradition));
-    if (from > to) tsurphu::days_between(month_first, month_last, o);  // throws, naming the range
-    // The day before tells whether the first day begins a Tibetan month.
-    const bool before = from > tsurphu::first_day(o.tradition);
-    const std::vector<tsurphu::Day> civil =
-        tsurphu::days_between(before ? from - std::chrono::days{1} : from, to, o);
-    std::vector<GridDay> grid;
-    for (size_t i = before ? 1 : 0; i < civil.size(); ++i)
-        grid.push_back({civil[i], i == 0 || !same_month(civil[i - 1], civil[i]), std::nullopt});
-    return grid;
-}
-
-std::string marks(const GridDay& g) {
+std::string marks(const query::GridDay& g) {
     std::string m;
     if (g.day.losar) m += '*';
     if (g.month_start && !(g.day.losar && g.day.month == 1 && g.day.lunar_day <= 2)) m += '^';
@@ -118,9 +88,9 @@ std::string column_name(weekday w, tsurphu::Script script) {
 // The Tibetan months the days carry, in order, each year after its last
 // month: "month 12 of 2025 – month 1 of 2026", "intercalary month 9 –
 // delayed month 9 of 2027"; in Tibetan script "ཟླ་བ་བཅུ་གཉིས་པ ༢༠༢༥ – ཟླ་བ་དང་པོ ༢༠༢༦".
-std::string tibetan_months(const std::vector<GridDay>& days, tsurphu::Script script) {
+std::string tibetan_months(const std::vector<query::GridDay>& days, tsurphu::Script script) {
     std::vector<tsurphu::Month> months;
-    for (const GridDay& g : days) {
+    for (const query::GridDay& g : days) {
         const tsurphu::Day& d = g.day;
         if (months.empty() || months.back().year != d.tibetan_year ||
             months.back().month != d.month || months.back().kind != d.month_kind)
@@ -144,7 +114,7 @@ std::string tibetan_months(const std::vector<GridDay>& days, tsurphu::Script scr
     return s;
 }
 
-std::string grid_text(const std::vector<GridDay>& days, year_month ym,
+std::string grid_text(const std::vector<query::GridDay>& days, year_month ym,
                       std::optional<sys_days> today, int cell_width, tsurphu::Script script,
                       weekday first) {
     std::string s;
@@ -164,7 +134,7 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
     s += names + "\n";
     // Cells before the first day covered.
     std::string line(column(weekday{sys_days{days.front().day.western}}, first) * cell_width, ' ');
-    for (const GridDay& g : days) {
+    for (const query::GridDay& g : days) {
         const sys_days date{g.day.western};
         const bool lit = today && *today == date;
         std::string cell =
@@ -227,7 +197,7 @@ std::string side_by_side(const std::vector<std::string>& grids, size_t width, si
 // In Tibetan script each line is led by the grid's mark where it has one:
 // "* ལོ་གསར ...", "^ ཟླ་བ་གཉིས་པ མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཆུ་མོ་ཡོས)", "- ཚེས་༨ ཚེས་ཆད",
 // "= ཚེས་༡༨ ཚེས་ལྷག་སྔ་མ", then observances and notes.
-std::string notes_text(const std::vector<GridDay>& days, const std::vector<query::Kept>& kept,
+std::string notes_text(const std::vector<query::GridDay>& days, const std::vector<query::Kept>& kept,
                        tsurphu::Script script) {
     using formats::Label;
     const bool english = script == tsurphu::Script::latin;
@@ -236,7 +206,7 @@ std::string notes_text(const std::vector<GridDay>& days, const std::vector<query
         s += short_date(d) + "  " + text + "\n";
     };
     const auto word = [script](Label l) { return std::string(formats::label(l, script)); };
-    for (const GridDay& g : days) {
+    for (const query::GridDay& g : days) {
         const tsurphu::Day& d = g.day;
         const tsurphu::Names n = tsurphu::names(d, script);
         const std::vector<formats::Observance> observed = query::observances_of(d, kept);
@@ -281,9 +251,9 @@ std::string notes_text(const std::vector<GridDay>& days, const std::vector<query
 }
 
 // With --compare: the days the other tradition names otherwise.
-std::string compare_notes_text(const std::vector<GridDay>& days, tsurphu::Script script) {
+std::string compare_notes_text(const std::vector<query::GridDay>& days, tsurphu::Script script) {
     std::string s;
-    for (const GridDay& g : days)
+    for (const query::GridDay& g : days)
         if (g.other)
             s += short_date(g.day) + "  " +
                  formats::heading(g.other->tradition == tsurphu::Tradition::tsurphu
@@ -294,35 +264,7 @@ std::string compare_notes_text(const std::vector<GridDay>& days, tsurphu::Script
     return s;
 }
 
-// Marks the days that tradition `other` names otherwise.
-void compare_with(std::vector<GridDay>& days, tsurphu::Tradition other_tradition,
-                  const tsurphu::Options& options) {
-    tsurphu::Options o = options;
-    o.tradition = other_tradition;
-    const sys_days from{days.front().day.western}, to{days.back().day.western};
-    const sys_days first = std::max(from, tsurphu::first_day(other_tradition));
-    const sys_days last = std::min(to, tsurphu::last_day(other_tradition));
-    if (first > last) return;
-    size_t i = static_cast<size_t>((first - from).count());
-    for (const tsurphu::Day& d : tsurphu::days_between(first, last, o)) {
-        if (!formats::same_tibetan_date(days[i].day, d)) days[i].other = d;
-        ++i;
-    }
-}
-
-nlohmann::ordered_json grid_json(const std::vector<GridDay>& days,
-                                 const std::vector<query::Anniversary>& anniversaries) {
-    auto list = nlohmann::ordered_json::array();
-    for (const GridDay& g : days) list.push_back(day_json(g.day, anniversaries));
-    return list;
-}
-
 }  // namespace
-
-nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o,
-                                  const std::vector<query::Anniversary>& anniversaries) {
-    return grid_json(month_days(ym, o), anniversaries);
-}
 
 void add_month_command(CLI::App& app, CommandContext& ctx) {
     auto month = std::make_shared<std::string>();
@@ -367,11 +309,11 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
                    sys_days{ym / 1} <= tsurphu::last_day(ctx.tradition);
         };
         std::erase_if(months, [&](year_month ym) { return ym != asked && !covered(ym); });
-        std::vector<std::vector<GridDay>> grids;
+        std::vector<std::vector<query::GridDay>> grids;
         for (const year_month ym : months) {
-            grids.push_back(month_days(ym, ctx.options()));
+            grids.push_back(query::month_days(ym, ctx.options()));
             if (*compare)
-                compare_with(grids.back(),
+                query::compare_with(grids.back(),
                              ctx.tradition == tsurphu::Tradition::tsurphu
                                  ? tsurphu::Tradition::phugpa
                                  : tsurphu::Tradition::tsurphu,
@@ -380,15 +322,15 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
         const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
         Output out(ctx.output_path);
         if (ctx.json) {
-            std::vector<GridDay> all;
+            std::vector<query::GridDay> all;
             for (const auto& g : grids) all.insert(all.end(), g.begin(), g.end());
-            out << query::json_text(grid_json(all, kept_dates));
+            out << query::json_text(query::grid_json(all, kept_dates));
             out.commit();
             return;
         }
         std::optional<sys_days> lit;
         if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
-        const auto notes_of = [&](const std::vector<GridDay>& days) {
+        const auto notes_of = [&](const std::vector<query::GridDay>& days) {
             const std::vector<query::Kept> kept =
                 query::kept_between(kept_dates, sys_days{days.front().day.western},
                                     sys_days{days.back().day.western}, ctx.options());
@@ -428,7 +370,7 @@ void add_month_command(CLI::App& app, CommandContext& ctx) {
             return;
         }
         for (size_t i = 0; i < months.size(); ++i) {
-            const std::vector<GridDay>& days = grids[i];
+            const std::vector<query::GridDay>& days = grids[i];
             if (i > 0) out << "\n";
             out << grid_text(days, months[i], lit, *compare ? compare_cell_width : cell_width,
                              script, ctx.week_start())

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/display_width.h"
 #include "formats/day_json.h"
 #include "formats/labels.h"
 #include "formats/observances.h"
+#include "query/answers.h"
 #include "query/json.h"
 
 namespace cli {
@@ -253,7 +253,7 @@ void add_year_command(CLI::App& app, CommandContext& ctx) {
         Output out(ctx.output_path);
         if (ctx.json) {
             auto list = nlohmann::ordered_json::array();
-            for (const YearDay& d : days) list.push_back(day_json(d.day, {}));
+            for (const YearDay& d : days) list.push_back(query::day_json(d.day, {}));
             out << query::json_text(list);
             out.commit();
             return;

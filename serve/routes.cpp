@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "cli/answers.h"
 #include "export/ics.h"
 #include "export/span_options.h"
 #include "export/writers.h"
 #include "formats/day_json.h"
 #include "print/printable_years.h"
+#include "query/answers.h"
 #include "query/dates.h"
 #include "query/errors.h"
 #include "query/json.h"
@@ -94,7 +94,7 @@ Reply day_api(const Target& t, const RequestContext& c) {
     lang_of(t);
     const std::string& text = t.segments[3];
     const bool today = text == "today";
-    return json_reply(cli::date_json(today ? c.today : query::parse_date(text), o),
+    return json_reply(query::date_json(today ? c.today : query::parse_date(text), o),
                       today ? Lifetime::today : Lifetime::fixed);
 }
 
@@ -107,14 +107,14 @@ Reply western_api(const Target& t) {
         else throw usage_error("kind: unknown kind '" + std::string(*k) + "' (use intercalary or delayed)");
     }
     const tsurphu::Options o = options_of(t);
-    return json_reply(cli::western_json(
-        cli::parse_lunar_date(t.segments[3], t.segments[4], t.segments[5], kind), o));
+    return json_reply(query::western_json(
+        query::parse_lunar_date(t.segments[3], t.segments[4], t.segments[5], kind), o));
 }
 
 Reply month_api(const Target& t) {
     allow_only(t, "/api/v1/month", {"tradition"});
     const tsurphu::Options o = options_of(t);
-    return json_reply(cli::month_json(query::parse_year_month(t.segments[3]), o));
+    return json_reply(query::month_json(query::parse_year_month(t.segments[3]), o));
 }
 
 Reply losar_api(const Target& t, const RequestContext& c) {
@@ -125,11 +125,11 @@ Reply losar_api(const Target& t, const RequestContext& c) {
     // `losar` gives it: the answer changes the day after a New Year.
     const std::string now =
         std::to_string(query::next_new_year(std::chrono::sys_days{c.today}, o));
-    const cli::YearSpan years = cli::losar_years(from ? *from : std::string_view(now), to, o);
+    const query::YearSpan years = query::losar_years(from ? *from : std::string_view(now), to, o);
     if (years.to - years.from + 1 > max_losar_years)
         throw usage_error("a losar reply gives at most " + std::to_string(max_losar_years) +
                           " New Years; ask for several");
-    return json_reply(cli::losar_json(years, o), from ? Lifetime::fixed : Lifetime::today);
+    return json_reply(query::losar_json(years, o), from ? Lifetime::fixed : Lifetime::today);
 }
 
 // --- the feed --------------------------------------------------------------------

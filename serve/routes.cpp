@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "export/event_kinds.h"
 #include "export/ics.h"
-#include "export/span_options.h"
 #include "export/writers.h"
 #include "formats/day_json.h"
 #include "print/printable_years.h"

@@ -9,6 +9,8 @@
 
 namespace query {
 
+using tsurphu::royal_year_offset;
+
 int32_t parse_year_count(std::string_view text, bool royal) {
     if (!royal) return parse_tibetan_year(text);
     return parse_number(text, "royal year", tsurphu::first_year + royal_year_offset,

@@ -12,8 +12,7 @@
 
 namespace query {
 
-// Royal year = Tibetan year + royal_year_offset.
-inline constexpr int32_t royal_year_offset = 127;
+// Royal year = Tibetan year + tsurphu::royal_year_offset (<tsurphu/calendar.h>).
 
 // A year argument: a Tibetan year (parse_tibetan_year), or with `royal` a
 // royal year of the calendar's range (1980 to 10126), given back as the

@@ -266,128 +266,179 @@ std::string compare_notes_text(const std::vector<query::GridDay>& days, tsurphu:
 
 }  // namespace
 
+namespace {
+
+// The command line of `month`.
+struct MonthArgs {
+    std::string month, year;
+    bool compare = false, three = false;
+    // Given at all, even empty, MONTH is read as a month.
+    const CLI::Option* month_given = nullptr;
+    const CLI::Option* year_given = nullptr;
+};
+
+void add_month_options(CLI::App& cmd, CommandContext& ctx, MonthArgs& args) {
+    args.month_given =
+        cmd.add_option("MONTH", args.month,
+                       "Western month: YYYY-MM, or a month number or English name (Feb, "
+                       "February) of YEAR (default: this month)")
+            ->type_name("YYYY-MM|MONTH");
+    args.year_given =
+        cmd.add_option("YEAR", args.year, "Western year of a month given by number or name")
+            ->type_name("");
+    add_json_option(cmd, ctx);
+    add_tradition_option(cmd, ctx);
+    add_output_option(cmd, ctx);
+    add_lang_option(cmd, ctx);
+    cmd.add_flag("--compare", args.compare,
+                 "Mark the days the other tradition names otherwise, and list its names for them");
+    cmd.add_flag("-3", args.three, "Show the month before, the month and the month after");
+    add_monday_option(cmd, ctx);
+    add_anniversaries_option(cmd, ctx);
+}
+
+// The month asked for (this month by default), with -3 its neighbours
+// that the calendar covers.
+std::vector<year_month> asked_months(const MonthArgs& args, year_month_day now,
+                                     tsurphu::Tradition tradition) {
+    const year_month asked =
+        args.month_given->count() == 0
+            ? now.year() / now.month()
+            : query::parse_month(args.month,
+                                 args.year_given->count() == 0
+                                     ? std::nullopt
+                                     : std::optional<std::string_view>(args.year),
+                                 now);
+    if (!args.three) return {asked};
+    std::vector<year_month> months{asked - std::chrono::months{1}, asked,
+                                   asked + std::chrono::months{1}};
+    const auto covered = [tradition](year_month ym) {
+        return sys_days{ym / std::chrono::last} >= tsurphu::first_day(tradition) &&
+               sys_days{ym / 1} <= tsurphu::last_day(tradition);
+    };
+    std::erase_if(months, [&](year_month ym) { return ym != asked && !covered(ym); });
+    return months;
+}
+
+// The days of each month, with --compare those the other tradition names
+// otherwise marked.
+std::vector<std::vector<query::GridDay>> month_grids(const std::vector<year_month>& months,
+                                                     bool compare, const tsurphu::Options& o) {
+    std::vector<std::vector<query::GridDay>> grids;
+    for (const year_month ym : months) {
+        grids.push_back(query::month_days(ym, o));
+        if (compare)
+            query::compare_with(grids.back(),
+                                o.tradition == tsurphu::Tradition::tsurphu
+                                    ? tsurphu::Tradition::phugpa
+                                    : tsurphu::Tradition::tsurphu,
+                                o);
+    }
+    return grids;
+}
+
+// What a grid, or the grids of -3, lays out: the grids with their
+// months, the script, the first day of the week and the day lit.
+struct Layout {
+    const std::vector<year_month>& months;
+    const std::vector<std::vector<query::GridDay>>& grids;
+    const std::vector<query::Anniversary>& anniversaries;
+    tsurphu::Script script;
+    weekday first;
+    std::optional<sys_days> lit;
+    bool compare;
+    tsurphu::Options options;
+    int cell_width() const { return compare ? compare_cell_width : ::cli::cell_width; }
+};
+
+// The days of note of one grid, the anniversaries kept among them.
+std::string grid_notes(const Layout& l, const std::vector<query::GridDay>& days) {
+    const std::vector<query::Kept> kept =
+        query::kept_between(l.anniversaries, sys_days{days.front().day.western},
+                            sys_days{days.back().day.western}, l.options);
+    return notes_text(days, kept, l.script);
+}
+
+// With --compare, after the legends: the days the other tradition names
+// otherwise, or that it names them all alike (`what`: "the month",
+// "these months").
+std::string compare_notes(const std::string& others, tsurphu::Script script, std::string_view what) {
+    if (!others.empty()) return others;
+    if (script == tsurphu::Script::latin)
+        return "Both traditions name every day of " + std::string(what) + " alike.\n";
+    return std::string(formats::label(formats::Label::same, script)) +
+           std::string(formats::clause_end(script)) + "\n";
+}
+
+// -3: the grids side by side where the terminal is wide enough, else one
+// under the other; then one legend and one list of the days of note.
+std::string three_months_text(const Layout& l) {
+    // A slot of seven cells, the last cell's marks included.
+    const size_t width = 7 * static_cast<size_t>(l.cell_width()), gap = 1;
+    std::vector<std::string> texts;
+    std::string notes, others;
+    for (size_t i = 0; i < l.months.size(); ++i) {
+        texts.push_back(grid_text(l.grids[i], l.months[i], l.lit, l.cell_width(), l.script, l.first));
+        notes += grid_notes(l, l.grids[i]);
+        if (l.compare) others += compare_notes_text(l.grids[i], l.script);
+    }
+    std::string s;
+    const size_t columns = static_cast<size_t>(terminal_columns());
+    if (columns >= texts.size() * width + (texts.size() - 1) * gap) {
+        s += side_by_side(texts, width, gap);
+    } else {
+        for (size_t i = 0; i < texts.size(); ++i) s += (i > 0 ? "\n" : "") + texts[i];
+    }
+    s += "\n" + legend(l.script);
+    if (l.compare) s += compare_legend(l.script);
+    if (!notes.empty()) s += "\n" + notes;
+    if (l.compare) s += "\n" + compare_notes(others, l.script, "these months");
+    return s;
+}
+
+// Each month's grid, legend and days of note, one after the other.
+std::string months_text(const Layout& l) {
+    std::string s;
+    for (size_t i = 0; i < l.months.size(); ++i) {
+        const std::vector<query::GridDay>& days = l.grids[i];
+        if (i > 0) s += "\n";
+        s += grid_text(days, l.months[i], l.lit, l.cell_width(), l.script, l.first) + "\n" +
+             legend(l.script);
+        if (l.compare) s += compare_legend(l.script);
+        const std::string notes = grid_notes(l, days);
+        if (!notes.empty()) s += "\n" + notes;
+        if (l.compare)
+            s += "\n" + compare_notes(compare_notes_text(days, l.script), l.script, "the month");
+    }
+    return s;
+}
+
+}  // namespace
+
 void add_month_command(CLI::App& app, CommandContext& ctx) {
-    auto month = std::make_shared<std::string>();
     CLI::App* cmd = app.add_subcommand(
         "month",
         "Show a western month as a grid of its civil and lunar days (default: this month)");
-    auto year_arg = std::make_shared<std::string>();
-    // Given at all, even empty, it is read as a month.
-    const CLI::Option* given =
-        cmd->add_option("MONTH", *month,
-                        "Western month: YYYY-MM, or a month number or English name (Feb, "
-                        "February) of YEAR (default: this month)")
-            ->type_name("YYYY-MM|MONTH");
-    const CLI::Option* year_given =
-        cmd->add_option("YEAR", *year_arg, "Western year of a month given by number or name")
-            ->type_name("");
-    add_json_option(*cmd, ctx);
-    add_tradition_option(*cmd, ctx);
-    add_output_option(*cmd, ctx);
-    add_lang_option(*cmd, ctx);
-    auto compare = std::make_shared<bool>(false);
-    cmd->add_flag("--compare", *compare,
-                  "Mark the days the other tradition names otherwise, and list its names for them");
-    auto three = std::make_shared<bool>(false);
-    cmd->add_flag("-3", *three, "Show the month before, the month and the month after");
-    add_monday_option(*cmd, ctx);
-    add_anniversaries_option(*cmd, ctx);
-    cmd->callback([&ctx, month, year_arg, compare, three, given, year_given] {
+    auto args = std::make_shared<MonthArgs>();
+    add_month_options(*cmd, ctx, *args);
+    cmd->callback([&ctx, args] {
         const tsurphu::Script script = ctx.script();
         const year_month_day now = query::today();
-        const year_month asked =
-            given->count() == 0 ? now.year() / now.month()
-                           : query::parse_month(*month,
-                                         year_given->count() == 0 ? std::nullopt
-                                                           : std::optional<std::string_view>(*year_arg),
-                                         now);
-        std::vector<year_month> months{asked};
-        if (*three) months = {asked - std::chrono::months{1}, asked, asked + std::chrono::months{1}};
-        // With -3, a neighbour that the calendar does not cover is left out.
-        const auto covered = [&ctx](year_month ym) {
-            return sys_days{ym / std::chrono::last} >= tsurphu::first_day(ctx.tradition) &&
-                   sys_days{ym / 1} <= tsurphu::last_day(ctx.tradition);
-        };
-        std::erase_if(months, [&](year_month ym) { return ym != asked && !covered(ym); });
-        std::vector<std::vector<query::GridDay>> grids;
-        for (const year_month ym : months) {
-            grids.push_back(query::month_days(ym, ctx.options()));
-            if (*compare)
-                query::compare_with(grids.back(),
-                             ctx.tradition == tsurphu::Tradition::tsurphu
-                                 ? tsurphu::Tradition::phugpa
-                                 : tsurphu::Tradition::tsurphu,
-                             ctx.options());
-        }
+        const std::vector<year_month> months = asked_months(*args, now, ctx.tradition);
+        const std::vector<std::vector<query::GridDay>> grids =
+            month_grids(months, args->compare, ctx.options());
         const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
         Output out(ctx.output_path);
         if (ctx.json) {
             std::vector<query::GridDay> all;
             for (const auto& g : grids) all.insert(all.end(), g.begin(), g.end());
             out << query::json_text(query::grid_json(all, kept_dates));
-            out.commit();
-            return;
-        }
-        std::optional<sys_days> lit;
-        if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
-        const auto notes_of = [&](const std::vector<query::GridDay>& days) {
-            const std::vector<query::Kept> kept =
-                query::kept_between(kept_dates, sys_days{days.front().day.western},
-                                    sys_days{days.back().day.western}, ctx.options());
-            return notes_text(days, kept, script);
-        };
-        if (*three) {
-            // The grids side by side where the terminal is wide enough,
-            // else one under the other; then one legend and one list of
-            // the days of note.
-            const int cw = *compare ? compare_cell_width : cell_width;
-            // A slot of seven cells, the last cell's marks included.
-            const size_t width = 7 * static_cast<size_t>(cw), gap = 1;
-            std::vector<std::string> texts;
-            std::string notes, others;
-            for (size_t i = 0; i < months.size(); ++i) {
-                texts.push_back(grid_text(grids[i], months[i], lit, cw, script, ctx.week_start()));
-                notes += notes_of(grids[i]);
-                if (*compare) others += compare_notes_text(grids[i], script);
-            }
-            const size_t columns = static_cast<size_t>(terminal_columns());
-            if (columns >= texts.size() * width + (texts.size() - 1) * gap) {
-                out << side_by_side(texts, width, gap);
-            } else {
-                for (size_t i = 0; i < texts.size(); ++i) out << (i > 0 ? "\n" : "") << texts[i];
-            }
-            out << "\n" << legend(script);
-            if (*compare) out << compare_legend(script);
-            if (!notes.empty()) out << "\n" << notes;
-            if (*compare)
-                out << "\n"
-                    << (!others.empty() ? others
-                        : script == tsurphu::Script::latin
-                            ? "Both traditions name every day of these months alike.\n"
-                            : std::string(formats::label(formats::Label::same, script)) +
-                                  std::string(formats::clause_end(script)) + "\n");
-            out.commit();
-            return;
-        }
-        for (size_t i = 0; i < months.size(); ++i) {
-            const std::vector<query::GridDay>& days = grids[i];
-            if (i > 0) out << "\n";
-            out << grid_text(days, months[i], lit, *compare ? compare_cell_width : cell_width,
-                             script, ctx.week_start())
-                << "\n"
-                << legend(script);
-            if (*compare) out << compare_legend(script);
-            const std::string notes = notes_of(days);
-            if (!notes.empty()) out << "\n" << notes;
-            if (*compare) {
-                const std::string others = compare_notes_text(days, script);
-                out << "\n"
-                    << (!others.empty() ? others
-                        : script == tsurphu::Script::latin
-                            ? "Both traditions name every day of the month alike.\n"
-                            : std::string(formats::label(formats::Label::same, script)) +
-                                  std::string(formats::clause_end(script)) + "\n");
-            }
+        } else {
+            std::optional<sys_days> lit;
+            if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
+            const Layout layout{months, grids, kept_dates,    script,
+                                ctx.week_start(), lit, args->compare, ctx.options()};
+            out << (args->three ? three_months_text(layout) : months_text(layout));
         }
         out.commit();
     });

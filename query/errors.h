@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The failures a command can end in, and what the program makes of each
-// (the dispatcher in commands.cpp turns them into messages and statuses):
+// (the dispatcher in cli/commands.cpp turns them into messages and statuses):
 //
 //   usage_error, tsurphu::range_error, tsurphu::date_error and the argument
 //       parser's own errors: "tsurphu: <reason>" and "Try 'tsurphu <command>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // tsurphu-serve: the server program that `tsurphu serve` becomes
-// (serve_command.cpp), with the options that command has checked:
+// (cli/serve_command.cpp), with the options that command has checked:
 // tsurphu-serve [--listen HOST:PORT] [--threads N] [--per-client N]
 // [--public-url URL] [--quiet].
 #include <cstdio>

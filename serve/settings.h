@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The server's settings and how its command line gives them: one reading
 // for `tsurphu serve`, which checks them before it starts the server, and
-// for the server program, which it starts with them (serve_command.cpp).
+// for the server program, which it starts with them (cli/serve_command.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "export/span_options.h"
+#include "cli/span_options.h"
 
 #include <algorithm>
 

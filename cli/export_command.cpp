@@ -11,7 +11,7 @@
 #include "cli/anniversaries_file.h"
 #include "cli/command.h"
 #include "export/ics.h"
-#include "export/span_options.h"
+#include "cli/span_options.h"
 #include "export/writers.h"
 #include "query/day_words.h"
 #include "query/suggest.h"

@@ -11,7 +11,7 @@
 #include "cli/anniversaries_file.h"
 #include "cli/command.h"
 #include "export/event_rows.h"
-#include "export/span_options.h"
+#include "cli/span_options.h"
 #include "formats/day_json.h"
 #include "query/json.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "print/pdf_writer.h"
+#include "cli/pdf_writer.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sys/stat.h>
 
-#include "cli/errors.h"
+#include "query/errors.h"
 
 namespace cli {
 
@@ -35,15 +35,15 @@ std::vector<query::Anniversary> anniversaries(const CommandContext& ctx) {
     // The usual place is looked at only where it can be seen.
     if (!named && ::stat(path.c_str(), &st) != 0) return {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw usage_error("anniversaries file " + path + ": " + std::strerror(EISDIR));
+        throw query::usage_error("anniversaries file " + path + ": " + std::strerror(EISDIR));
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw usage_error("anniversaries file " + path + ": " + std::strerror(errno));
+    if (!in) throw query::usage_error("anniversaries file " + path + ": " + std::strerror(errno));
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw usage_error("anniversaries file " + path + ": cannot be read");
+    if (in.bad()) throw query::usage_error("anniversaries file " + path + ": cannot be read");
     try {
         return query::read_anniversaries(text, path);
     } catch (const query::anniversary_error& e) {
-        throw usage_error(e.what());
+        throw query::usage_error(e.what());
     }
 }
 

@@ -6,19 +6,20 @@
 // command.  Each command is a CLI11 subcommand whose callback does the
 // work; it runs after the whole line has been parsed.
 //
-// Adding commands from another folder (export/, print/, serve/):
+// The commands of the front ends that can be left out of the build
+// (export/, print/, serve/) live here too (export_command.cpp,
+// observances_command.cpp, print_command.cpp, serve_command.cpp), over
+// the libraries of their folders:
 //
-//   1. The folder's CMakeLists.txt adds its sources to the commands' target,
-//      which exists by then (cli/ is added before export/ and print/):
+//   1. cli/CMakeLists.txt adds a front end's command sources to the
+//      commands' target when the front end is built, and defines
+//      TSURPHU_WITH_EXPORT, TSURPHU_WITH_PRINT or TSURPHU_WITH_SERVE for
+//      the dispatcher; the folder's CMakeLists.txt links what they need:
 //
-//          target_sources(tsurphu_commands PRIVATE export_commands.cpp ...)
-//          target_link_libraries(tsurphu_commands PRIVATE <what they need>)
+//          target_link_libraries(tsurphu_commands PRIVATE tsurphu_exports)
 //
-//      Its tests link tsurphu_commands.
-//   2. One of those sources defines the folder's registration function
-//      declared below.  cli/ calls it when the folder has a CMakeLists.txt
-//      (cli/CMakeLists.txt then defines TSURPHU_WITH_EXPORT,
-//      TSURPHU_WITH_PRINT or TSURPHU_WITH_SERVE for the dispatcher).
+//   2. One of those sources defines the front end's registration function
+//      declared below, which the dispatcher calls.
 //
 // A registration function adds its subcommands to `app` and gives each one
 // the shared options through the helpers below, for example:
@@ -30,7 +31,7 @@
 //         cli::add_tradition_option(*cmd, ctx);
 //         cli::add_output_option(*cmd, ctx);
 //         cmd->callback([&ctx, year] {
-//             const int32_t y = cli::parse_tibetan_year(*year);  // check first,
+//             const int32_t y = query::parse_tibetan_year(*year);  // check first,
 //             cli::Output out(ctx.output_path);                 // then write
 //             out << "...";
 //             out.commit();
@@ -51,10 +52,10 @@
 
 #include <tsurphu/calendar.h>
 
-#include "cli/dates.h"
-#include "cli/errors.h"
 #include "cli/output.h"
 #include "cli/terminal.h"
+#include "query/dates.h"
+#include "query/errors.h"
 
 namespace cli {
 
@@ -105,7 +106,7 @@ int run_commands(int argc, const char* const* argv);
 
 }  // namespace cli
 
-// Registration functions of the other front-end folders (see above).
+// Registration functions of the front ends that can be left out (see above).
 void add_export_commands(CLI::App& app, cli::CommandContext& ctx);
 void add_print_command(CLI::App& app, cli::CommandContext& ctx);
 void add_serve_command(CLI::App& app, cli::CommandContext& ctx);

@@ -15,10 +15,10 @@
 
 #include "cli/builtin.h"
 #include "cli/command.h"
-#include "cli/suggest.h"
 #include "cli/terms.h"
 #include "output/ending_signals.h"
 #include "output/escaped.h"
+#include "query/suggest.h"
 
 using namespace tsurphu::output;
 
@@ -74,7 +74,7 @@ std::string unknown_command(const CLI::App& app, int argc, const char* const* ar
     size_t best_distance = 3;
     for (const CLI::App* s : subs) {
         const std::string& name = s->get_name();
-        const size_t d = name.starts_with(word) && word.size() >= 3 ? 1 : edit_distance(word, name);
+        const size_t d = name.starts_with(word) && word.size() >= 3 ? 1 : query::edit_distance(word, name);
         if (d < best_distance) best = name, best_distance = d;
     }
     if (!best.empty()) reason += " (did you mean '" + path + best + "'?)";
@@ -100,9 +100,9 @@ int print(std::string_view text) {
         out << text;
         out.commit();
         return 0;
-    } catch (const pipe_closed&) {
+    } catch (const query::pipe_closed&) {
         return 0;
-    } catch (const failure& e) {
+    } catch (const query::failure& e) {
         message(e.what());
         return 1;
     }
@@ -128,7 +128,7 @@ void add_help_command(CLI::App& app) {
             const CLI::App* sub = nullptr;
             for (const CLI::App* s : at->get_subcommands([](const CLI::App*) { return true; }))
                 if (s->get_name() == n) sub = s;
-            if (sub == nullptr) throw usage_error("help: no command '" + n + "'");
+            if (sub == nullptr) throw query::usage_error("help: no command '" + n + "'");
             if (at != &app) prev += " " + at->get_name();
             at = sub;
         }
@@ -226,7 +226,7 @@ void add_tradition_option(CLI::App& cmd, CommandContext& ctx) {
             [](const std::string& text) -> std::string {
                 if (tsurphu::parse_tradition(text)) return {};
                 return "unknown tradition '" + text + "' (use tsurphu or phugpa)" +
-                       did_you_mean(text, {"tsurphu", "phugpa"});
+                       query::did_you_mean(text, {"tsurphu", "phugpa"});
             },
             "");
 }
@@ -258,7 +258,7 @@ int run_commands(int argc, const char* const* argv) {
         if (const char* t = std::getenv("TSURPHU_TRADITION"); t != nullptr && *t != '\0') {
             const std::optional<tsurphu::Tradition> named = tsurphu::parse_tradition(t);
             if (!named)
-                throw usage_error("TSURPHU_TRADITION: unknown tradition '" + std::string(t) +
+                throw query::usage_error("TSURPHU_TRADITION: unknown tradition '" + std::string(t) +
                                   "' (use tsurphu or phugpa)");
             ctx.tradition = *named;
         }
@@ -279,15 +279,15 @@ int run_commands(int argc, const char* const* argv) {
             return usage(app, std::string(argv[1][0] == '-' ? "unknown option '" : "unknown command '") +
                                   argv[1] + "'");
         return usage(app, e.what());
-    } catch (const usage_error& e) {
+    } catch (const query::usage_error& e) {
         return usage(app, e.what());
     } catch (const tsurphu::range_error& e) {
         return usage(app, e.what());
     } catch (const tsurphu::date_error& e) {
         return usage(app, e.what());
-    } catch (const pipe_closed&) {
+    } catch (const query::pipe_closed&) {
         return 0;
-    } catch (const failure& e) {
+    } catch (const query::failure& e) {
         message(e.what());
         return 1;
     } catch (const std::exception& e) {

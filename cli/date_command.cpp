@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "cli/anniversaries_file.h"
-#include "cli/answers.h"
 #include "cli/builtin.h"
-#include "cli/day_words.h"
 #include "cli/display_width.h"
-#include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 #include "formats/labels.h"
+#include "query/answers.h"
 #include "query/day_observances.h"
+#include "query/day_words.h"
+#include "query/json.h"
 
 namespace cli {
 
@@ -31,7 +31,7 @@ std::string joined(const std::vector<std::string>& words) {
     if (words.size() > 1 && std::none_of(words.begin(), words.end(), has_letter)) {
         std::string rest;
         for (size_t i = 1; i < words.size(); ++i) rest += (i > 1 ? " " : "") + words[i];
-        throw usage_error(std::string(words.size() > 2 ? "The following arguments were not expected: "
+        throw query::usage_error(std::string(words.size() > 2 ? "The following arguments were not expected: "
                                                         : "The following argument was not expected: ") +
                           rest);
     }
@@ -81,33 +81,7 @@ std::string compare_text(const tsurphu::Day& tsurphu_day, const tsurphu::Day& ph
     return s;
 }
 
-nlohmann::ordered_json compare_json(const tsurphu::Day& tsurphu_day,
-                                    const tsurphu::Day& phugpa_day) {
-    nlohmann::ordered_json j;
-    j["western"] = formats::iso_date(tsurphu_day.western);
-    j["same"] = formats::same_tibetan_date(tsurphu_day, phugpa_day);
-    j["tsurphu"] = day_json(tsurphu_day, {});
-    j["phugpa"] = day_json(phugpa_day, {});
-    return j;
-}
-
 }  // namespace
-
-nlohmann::ordered_json day_json(const tsurphu::Day& day,
-                                const std::vector<query::Anniversary>& anniversaries) {
-    nlohmann::ordered_json j = formats::day_json(day);
-    const std::chrono::sys_days d{day.western};
-    tsurphu::Options o;
-    o.tradition = day.tradition;
-    j["observances"] = query::observances_json(
-        query::observances_of(day, query::kept_between(anniversaries, d, d, o)));
-    return j;
-}
-
-nlohmann::ordered_json date_json(std::chrono::year_month_day date, const tsurphu::Options& o,
-                                 const std::vector<query::Anniversary>& anniversaries) {
-    return day_json(tsurphu::day_of(date, o), anniversaries);
-}
 
 void add_date_command(CLI::App& app, CommandContext& ctx) {
     // One word, or the words of a date such as "feb 7 2027".
@@ -136,7 +110,7 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
     cmd->callback([&ctx, date, compare, short_form, given] {
         const tsurphu::Script script = ctx.script();
         const std::chrono::year_month_day when =
-            given->count() == 0 ? today() : parse_day(joined(*date), today());
+            given->count() == 0 ? query::today() : query::parse_day(joined(*date), query::today());
         if (*compare) {
             tsurphu::Options o = ctx.options();
             o.tradition = tsurphu::Tradition::tsurphu;
@@ -144,13 +118,13 @@ void add_date_command(CLI::App& app, CommandContext& ctx) {
             o.tradition = tsurphu::Tradition::phugpa;
             const tsurphu::Day p = tsurphu::day_of(when, o);
             Output out(ctx.output_path);
-            out << (ctx.json ? json_text(compare_json(t, p)) : compare_text(t, p, script));
+            out << (ctx.json ? query::json_text(query::compare_json(t, p)) : compare_text(t, p, script));
             out.commit();
             return;
         }
         const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
         if (ctx.json) {
-            const std::string text = json_text(date_json(when, ctx.options(), kept_dates));
+            const std::string text = query::json_text(query::date_json(when, ctx.options(), kept_dates));
             Output out(ctx.output_path);
             out << text;
             out.commit();

@@ -37,10 +37,10 @@ struct YearSpan {
 
 YearSpan year_span(const FileRun& run) {
     YearSpan s;
-    s.from = parse_tibetan_year(run.from);
-    s.to = run.to_option->count() == 0 ? s.from : parse_tibetan_year(run.to);
+    s.from = query::parse_tibetan_year(run.from);
+    s.to = run.to_option->count() == 0 ? s.from : query::parse_tibetan_year(run.to);
     if (s.to < s.from)
-        throw usage_error("the last year " + std::to_string(s.to) + " comes before the first, " +
+        throw query::usage_error("the last year " + std::to_string(s.to) + " comes before the first, " +
                           std::to_string(s.from));
     return s;
 }
@@ -50,8 +50,8 @@ void check_folder(const std::string& dir) {
     if (dir.empty()) return;
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0)
-        throw usage_error("--dir " + dir + ": " + std::strerror(errno));
-    if (!S_ISDIR(st.st_mode)) throw usage_error("--dir " + dir + ": not a folder");
+        throw query::usage_error("--dir " + dir + ": " + std::strerror(errno));
+    if (!S_ISDIR(st.st_mode)) throw query::usage_error("--dir " + dir + ": not a folder");
 }
 
 // The calendar files are Tsurphu only: --tradition is not offered, and
@@ -62,7 +62,7 @@ void add_tsurphu_only_option(CLI::App& cmd) {
            "--tradition",
            [](const std::string& text) {
                if (text != "tsurphu")
-                   throw usage_error(
+                   throw query::usage_error(
                        "the calendar files are written in the Tsurphu tradition only");
            },
            "")
@@ -75,7 +75,7 @@ void check(WriteResult result, int err, const std::string& path) {
     if (result == WriteResult::ok) return;
     struct stat st;
     if (err == 0 && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) err = EISDIR;
-    throw system_failure(path, err);
+    throw query::system_failure(path, err);
 }
 
 // The run as the menu sets it up: a state with the epoch loaded.  The

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/command.h"
-#include "cli/suggest.h"
+#include "query/suggest.h"
 
 namespace cli {
 
@@ -33,7 +33,7 @@ tsurphu::Script CommandContext::script() const {
     const LangEnvironment env = lang_environment();
     const std::optional<tsurphu::Script> s = environment_script(env);
     if (!s)
-        throw usage_error("TSURPHU_LANG is '" + std::string(env.tsurphu_lang) +
+        throw query::usage_error("TSURPHU_LANG is '" + std::string(env.tsurphu_lang) +
                           "': use en or bo");
     return *s;
 }
@@ -47,9 +47,9 @@ void add_lang_option(CLI::App& cmd, CommandContext& ctx, bool both) {
                ctx.both_scripts = both && text == "en+bo";
                ctx.lang = ctx.both_scripts ? tsurphu::Script::latin : tsurphu::parse_script(text);
                if (!ctx.lang)
-                   throw usage_error("--lang: unknown language '" + text +
+                   throw query::usage_error("--lang: unknown language '" + text +
                                      (both ? "' (use en, bo or en+bo)" : "' (use en or bo)") +
-                                     did_you_mean(text, both ? std::vector<std::string_view>{"en", "bo", "en+bo"}
+                                     query::did_you_mean(text, both ? std::vector<std::string_view>{"en", "bo", "en+bo"}
                                                              : std::vector<std::string_view>{"en", "bo"}));
            },
            both ? "Names in English and Wylie (en), in Tibetan script (bo) or in both side by "

@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "cli/answers.h"
 #include "cli/builtin.h"
-#include "cli/json.h"
-#include "cli/royal_year.h"
-#include "formats/labels.h"
-#include "cli/next_new_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
+#include "formats/labels.h"
+#include "query/answers.h"
+#include "query/json.h"
+#include "query/next_new_year.h"
+#include "query/royal_year.h"
 
 namespace cli {
 
@@ -24,25 +24,12 @@ struct LosarArgs {
     bool royal = false;
 };
 
-struct NewYear {
-    int32_t year;
-    std::string_view year_name;  // of `year`, which `day` need not carry
-    tsurphu::Day day;
-};
-
-// The observed New Year of year y.  When its lunar day 1 is omitted, the
-// day is named 30 of the year before; the next civil day, the New Year of
-// years.dat, is in year y.
-NewYear new_year_of(int32_t y, const tsurphu::Options& o) {
-    return {y, tsurphu::year_name(y), tsurphu::new_year(y, o)};
-}
-
 // "Fire-male-Horse year 2026 (year 40 of rab byung 17, royal year 2153): Wed
 // 18 Feb 2026", and for a New Year kept on the day within which lunar day 1
 // falls " (lunar day 1 omitted; kept on <that day's Tibetan date>)".  In
 // Tibetan script the year's name and number, the cycle, the shad, the
 // western date, and ཚེས་༡ ཚེས་ཆད with the day's Tibetan date.
-std::string losar_line(const NewYear& n, tsurphu::Script script) {
+std::string losar_line(const query::NewYear& n, tsurphu::Script script) {
     using formats::Label;
     const bool english = script == tsurphu::Script::latin;
     std::string s = std::string(tsurphu::year_name(n.year, script)) + (english ? " year " : " ") +
@@ -60,20 +47,12 @@ std::string losar_line(const NewYear& n, tsurphu::Script script) {
     return s;
 }
 
-nlohmann::ordered_json new_year_json(const NewYear& n) {
-    nlohmann::ordered_json j;
-    j["year"] = n.year;
-    j["year_name"] = std::string(n.year_name);
-    j["day"] = formats::day_json(n.day);
-    return j;
-}
-
 // "Iron-male-Dog year 2030: tsurphu Sun 3 Feb 2030, phugpa Tue 5 Mar 2030
 // (30 days later)", or "both Sun 3 Feb 2030" when they agree.  In Tibetan
 // script the year's name and number and the shad, each tradition's name
 // and western date and how many days after (རྗེས) or before (སྔོན), and
 // lugs gnyis mthun when they agree.
-std::string compare_line(const NewYear& t, const NewYear& p, tsurphu::Script script) {
+std::string compare_line(const query::NewYear& t, const query::NewYear& p, tsurphu::Script script) {
     using formats::Label;
     const bool english = script == tsurphu::Script::latin;
     std::string s = std::string(tsurphu::year_name(t.year, script)) + (english ? " year " : " ") +
@@ -105,35 +84,7 @@ std::string compare_line(const NewYear& t, const NewYear& p, tsurphu::Script scr
     return s + "\n";
 }
 
-nlohmann::ordered_json compare_json(const NewYear& t, const NewYear& p) {
-    nlohmann::ordered_json j;
-    j["year"] = t.year;
-    j["year_name"] = std::string(t.year_name);
-    j["same"] = t.day.western == p.day.western;
-    j["tsurphu"] = formats::day_json(t.day);
-    j["phugpa"] = formats::day_json(p.day);
-    return j;
-}
-
 }  // namespace
-
-YearSpan losar_years(std::optional<std::string_view> from_text,
-                     std::optional<std::string_view> to_text, const tsurphu::Options& o,
-                     bool royal) {
-    const int32_t from = from_text ? parse_year_count(*from_text, royal)
-                                   : next_new_year(std::chrono::sys_days{today()}, o);
-    const int32_t to = to_text ? parse_year_count(*to_text, royal) : from;
-    if (to < from)
-        throw usage_error("the last year " + std::to_string(to) + " comes before the first, " +
-                          std::to_string(from));
-    return {from, to};
-}
-
-nlohmann::ordered_json losar_json(YearSpan years, const tsurphu::Options& o) {
-    auto list = nlohmann::ordered_json::array();
-    for (int32_t y = years.from; y <= years.to; ++y) list.push_back(new_year_json(new_year_of(y, o)));
-    return list;
-}
 
 void add_losar_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<LosarArgs>();
@@ -170,7 +121,7 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
         const auto text_of = [](const CLI::Option* given, const std::string& text) {
             return given->count() == 0 ? std::nullopt : std::optional<std::string_view>(text);
         };
-        const YearSpan years = losar_years(text_of(from_given, args->from),
+        const query::YearSpan years = query::losar_years(text_of(from_given, args->from),
                                            text_of(to_given, args->to), o, args->royal);
         Output out(ctx.output_path);
         if (*compare) {
@@ -179,31 +130,31 @@ void add_losar_command(CLI::App& app, CommandContext& ctx) {
             if (ctx.json) {
                 auto list = nlohmann::ordered_json::array();
                 for (int32_t y = years.from; y <= years.to; ++y)
-                    list.push_back(compare_json(new_year_of(y, o), new_year_of(y, p)));
-                out << json_text(list);
+                    list.push_back(query::compare_json(query::new_year_of(y, o), query::new_year_of(y, p)));
+                out << query::json_text(list);
             } else {
                 for (int32_t y = years.from; y <= years.to; ++y)
-                    out << compare_line(new_year_of(y, o), new_year_of(y, p), script);
+                    out << compare_line(query::new_year_of(y, o), query::new_year_of(y, p), script);
             }
         } else if (ctx.json) {
-            out << json_text(losar_json(years, o));
+            out << query::json_text(query::losar_json(years, o));
         } else if (from_given->count() == 0) {
             // The next New Year, and how far away it is.
-            const NewYear next = new_year_of(years.from, o);
+            const query::NewYear next = query::new_year_of(years.from, o);
             out << losar_line(next, script) + std::string(formats::separator(script)) +
                        formats::days_away((std::chrono::sys_days{next.day.western} -
-                                           std::chrono::sys_days{today()})
+                                           std::chrono::sys_days{query::today()})
                                               .count(),
                                           script) +
                        "\n";
         } else {
             for (int32_t y = years.from; y <= years.to; ++y)
-                out << losar_line(new_year_of(y, o), script) << "\n";
+                out << losar_line(query::new_year_of(y, o), script) << "\n";
         }
         out.commit();
         // One year asked, not a range.
         if (!args->royal && from_given->count() > 0 && to_given->count() == 0)
-            note_royal_year(years.from);
+            query::note_royal_year(years.from);
     });
 }
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "cli/anniversaries_file.h"
-#include "cli/answers.h"
 #include "cli/builtin.h"
-#include "cli/day_words.h"
 #include "cli/display_width.h"
-#include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 #include "formats/labels.h"
 #include "formats/observances.h"
+#include "query/answers.h"
 #include "query/day_observances.h"
+#include "query/day_words.h"
+#include "query/json.h"
 
 namespace cli {
 
@@ -46,37 +46,7 @@ std::string compare_legend(tsurphu::Script script) {
     return "~ " + std::string(formats::label(formats::Label::different, script)) + "\n";
 }
 
-// One day of the grid with what the marks need to know.
-struct GridDay {
-    tsurphu::Day day;
-    bool month_start = false;  // first civil day of its Tibetan month
-    // With --compare: the same civil day in the other tradition, when that
-    // names it otherwise.
-    std::optional<tsurphu::Day> other;
-};
-
-bool same_month(const tsurphu::Day& a, const tsurphu::Day& b) {
-    return a.tibetan_year == b.tibetan_year && a.month == b.month && a.month_kind == b.month_kind;
-}
-
-// The days of western month ym that the calendar covers.  Throws the
-// library's range_error when it covers none.
-std::vector<GridDay> month_days(year_month ym, const tsurphu::Options& o) {
-    const sys_days month_first{ym / 1}, month_last{ym / std::chrono::last};
-    const sys_days from = std::max(month_first, tsurphu::first_day(o.tradition));
-    const sys_days to = std::min(month_last, tsurphu::last_day(o.tradition));
-    if (from > to) tsurphu::days_between(month_first, month_last, o);  // throws, naming the range
-    // The day before tells whether the first day begins a Tibetan month.
-    const bool before = from > tsurphu::first_day(o.tradition);
-    const std::vector<tsurphu::Day> civil =
-        tsurphu::days_between(before ? from - std::chrono::days{1} : from, to, o);
-    std::vector<GridDay> grid;
-    for (size_t i = before ? 1 : 0; i < civil.size(); ++i)
-        grid.push_back({civil[i], i == 0 || !same_month(civil[i - 1], civil[i]), std::nullopt});
-    return grid;
-}
-
-std::string marks(const GridDay& g) {
+std::string marks(const query::GridDay& g) {
     std::string m;
     if (g.day.losar) m += '*';
     if (g.month_start && !(g.day.losar && g.day.month == 1 && g.day.lunar_day <= 2)) m += '^';
@@ -118,9 +88,9 @@ std::string column_name(weekday w, tsurphu::Script script) {
 // The Tibetan months the days carry, in order, each year after its last
 // month: "month 12 of 2025 – month 1 of 2026", "intercalary month 9 –
 // delayed month 9 of 2027"; in Tibetan script "ཟླ་བ་བཅུ་གཉིས་པ ༢༠༢༥ – ཟླ་བ་དང་པོ ༢༠༢༦".
-std::string tibetan_months(const std::vector<GridDay>& days, tsurphu::Script script) {
+std::string tibetan_months(const std::vector<query::GridDay>& days, tsurphu::Script script) {
     std::vector<tsurphu::Month> months;
-    for (const GridDay& g : days) {
+    for (const query::GridDay& g : days) {
         const tsurphu::Day& d = g.day;
         if (months.empty() || months.back().year != d.tibetan_year ||
             months.back().month != d.month || months.back().kind != d.month_kind)
@@ -144,7 +114,7 @@ std::string tibetan_months(const std::vector<GridDay>& days, tsurphu::Script scr
     return s;
 }
 
-std::string grid_text(const std::vector<GridDay>& days, year_month ym,
+std::string grid_text(const std::vector<query::GridDay>& days, year_month ym,
                       std::optional<sys_days> today, int cell_width, tsurphu::Script script,
                       weekday first) {
     std::string s;
@@ -164,7 +134,7 @@ std::string grid_text(const std::vector<GridDay>& days, year_month ym,
     s += names + "\n";
     // Cells before the first day covered.
     std::string line(column(weekday{sys_days{days.front().day.western}}, first) * cell_width, ' ');
-    for (const GridDay& g : days) {
+    for (const query::GridDay& g : days) {
         const sys_days date{g.day.western};
         const bool lit = today && *today == date;
         std::string cell =
@@ -227,7 +197,7 @@ std::string side_by_side(const std::vector<std::string>& grids, size_t width, si
 // In Tibetan script each line is led by the grid's mark where it has one:
 // "* ལོ་གསར ...", "^ ཟླ་བ་གཉིས་པ མེ་ཕོ་རྟ་ལོ ༢༠༢༦ (ཆུ་མོ་ཡོས)", "- ཚེས་༨ ཚེས་ཆད",
 // "= ཚེས་༡༨ ཚེས་ལྷག་སྔ་མ", then observances and notes.
-std::string notes_text(const std::vector<GridDay>& days, const std::vector<query::Kept>& kept,
+std::string notes_text(const std::vector<query::GridDay>& days, const std::vector<query::Kept>& kept,
                        tsurphu::Script script) {
     using formats::Label;
     const bool english = script == tsurphu::Script::latin;
@@ -236,7 +206,7 @@ std::string notes_text(const std::vector<GridDay>& days, const std::vector<query
         s += short_date(d) + "  " + text + "\n";
     };
     const auto word = [script](Label l) { return std::string(formats::label(l, script)); };
-    for (const GridDay& g : days) {
+    for (const query::GridDay& g : days) {
         const tsurphu::Day& d = g.day;
         const tsurphu::Names n = tsurphu::names(d, script);
         const std::vector<formats::Observance> observed = query::observances_of(d, kept);
@@ -281,9 +251,9 @@ std::string notes_text(const std::vector<GridDay>& days, const std::vector<query
 }
 
 // With --compare: the days the other tradition names otherwise.
-std::string compare_notes_text(const std::vector<GridDay>& days, tsurphu::Script script) {
+std::string compare_notes_text(const std::vector<query::GridDay>& days, tsurphu::Script script) {
     std::string s;
-    for (const GridDay& g : days)
+    for (const query::GridDay& g : days)
         if (g.other)
             s += short_date(g.day) + "  " +
                  formats::heading(g.other->tradition == tsurphu::Tradition::tsurphu
@@ -294,158 +264,181 @@ std::string compare_notes_text(const std::vector<GridDay>& days, tsurphu::Script
     return s;
 }
 
-// Marks the days that tradition `other` names otherwise.
-void compare_with(std::vector<GridDay>& days, tsurphu::Tradition other_tradition,
-                  const tsurphu::Options& options) {
-    tsurphu::Options o = options;
-    o.tradition = other_tradition;
-    const sys_days from{days.front().day.western}, to{days.back().day.western};
-    const sys_days first = std::max(from, tsurphu::first_day(other_tradition));
-    const sys_days last = std::min(to, tsurphu::last_day(other_tradition));
-    if (first > last) return;
-    size_t i = static_cast<size_t>((first - from).count());
-    for (const tsurphu::Day& d : tsurphu::days_between(first, last, o)) {
-        if (!formats::same_tibetan_date(days[i].day, d)) days[i].other = d;
-        ++i;
-    }
+}  // namespace
+
+namespace {
+
+// The command line of `month`.
+struct MonthArgs {
+    std::string month, year;
+    bool compare = false, three = false;
+    // Given at all, even empty, MONTH is read as a month.
+    const CLI::Option* month_given = nullptr;
+    const CLI::Option* year_given = nullptr;
+};
+
+void add_month_options(CLI::App& cmd, CommandContext& ctx, MonthArgs& args) {
+    args.month_given =
+        cmd.add_option("MONTH", args.month,
+                       "Western month: YYYY-MM, or a month number or English name (Feb, "
+                       "February) of YEAR (default: this month)")
+            ->type_name("YYYY-MM|MONTH");
+    args.year_given =
+        cmd.add_option("YEAR", args.year, "Western year of a month given by number or name")
+            ->type_name("");
+    add_json_option(cmd, ctx);
+    add_tradition_option(cmd, ctx);
+    add_output_option(cmd, ctx);
+    add_lang_option(cmd, ctx);
+    cmd.add_flag("--compare", args.compare,
+                 "Mark the days the other tradition names otherwise, and list its names for them");
+    cmd.add_flag("-3", args.three, "Show the month before, the month and the month after");
+    add_monday_option(cmd, ctx);
+    add_anniversaries_option(cmd, ctx);
 }
 
-nlohmann::ordered_json grid_json(const std::vector<GridDay>& days,
-                                 const std::vector<query::Anniversary>& anniversaries) {
-    auto list = nlohmann::ordered_json::array();
-    for (const GridDay& g : days) list.push_back(day_json(g.day, anniversaries));
-    return list;
+// The month asked for (this month by default), with -3 its neighbours
+// that the calendar covers.
+std::vector<year_month> asked_months(const MonthArgs& args, year_month_day now,
+                                     tsurphu::Tradition tradition) {
+    const year_month asked =
+        args.month_given->count() == 0
+            ? now.year() / now.month()
+            : query::parse_month(args.month,
+                                 args.year_given->count() == 0
+                                     ? std::nullopt
+                                     : std::optional<std::string_view>(args.year),
+                                 now);
+    if (!args.three) return {asked};
+    std::vector<year_month> months{asked - std::chrono::months{1}, asked,
+                                   asked + std::chrono::months{1}};
+    const auto covered = [tradition](year_month ym) {
+        return sys_days{ym / std::chrono::last} >= tsurphu::first_day(tradition) &&
+               sys_days{ym / 1} <= tsurphu::last_day(tradition);
+    };
+    std::erase_if(months, [&](year_month ym) { return ym != asked && !covered(ym); });
+    return months;
+}
+
+// The days of each month, with --compare those the other tradition names
+// otherwise marked.
+std::vector<std::vector<query::GridDay>> month_grids(const std::vector<year_month>& months,
+                                                     bool compare, const tsurphu::Options& o) {
+    std::vector<std::vector<query::GridDay>> grids;
+    for (const year_month ym : months) {
+        grids.push_back(query::month_days(ym, o));
+        if (compare)
+            query::compare_with(grids.back(),
+                                o.tradition == tsurphu::Tradition::tsurphu
+                                    ? tsurphu::Tradition::phugpa
+                                    : tsurphu::Tradition::tsurphu,
+                                o);
+    }
+    return grids;
+}
+
+// What a grid, or the grids of -3, lays out: the grids with their
+// months, the script, the first day of the week and the day lit.
+struct Layout {
+    const std::vector<year_month>& months;
+    const std::vector<std::vector<query::GridDay>>& grids;
+    const std::vector<query::Anniversary>& anniversaries;
+    tsurphu::Script script;
+    weekday first;
+    std::optional<sys_days> lit;
+    bool compare;
+    tsurphu::Options options;
+    int cell_width() const { return compare ? compare_cell_width : ::cli::cell_width; }
+};
+
+// The days of note of one grid, the anniversaries kept among them.
+std::string grid_notes(const Layout& l, const std::vector<query::GridDay>& days) {
+    const std::vector<query::Kept> kept =
+        query::kept_between(l.anniversaries, sys_days{days.front().day.western},
+                            sys_days{days.back().day.western}, l.options);
+    return notes_text(days, kept, l.script);
+}
+
+// With --compare, after the legends: the days the other tradition names
+// otherwise, or that it names them all alike (`what`: "the month",
+// "these months").
+std::string compare_notes(const std::string& others, tsurphu::Script script, std::string_view what) {
+    if (!others.empty()) return others;
+    if (script == tsurphu::Script::latin)
+        return "Both traditions name every day of " + std::string(what) + " alike.\n";
+    return std::string(formats::label(formats::Label::same, script)) +
+           std::string(formats::clause_end(script)) + "\n";
+}
+
+// -3: the grids side by side where the terminal is wide enough, else one
+// under the other; then one legend and one list of the days of note.
+std::string three_months_text(const Layout& l) {
+    // A slot of seven cells, the last cell's marks included.
+    const size_t width = 7 * static_cast<size_t>(l.cell_width()), gap = 1;
+    std::vector<std::string> texts;
+    std::string notes, others;
+    for (size_t i = 0; i < l.months.size(); ++i) {
+        texts.push_back(grid_text(l.grids[i], l.months[i], l.lit, l.cell_width(), l.script, l.first));
+        notes += grid_notes(l, l.grids[i]);
+        if (l.compare) others += compare_notes_text(l.grids[i], l.script);
+    }
+    std::string s;
+    const size_t columns = static_cast<size_t>(terminal_columns());
+    if (columns >= texts.size() * width + (texts.size() - 1) * gap) {
+        s += side_by_side(texts, width, gap);
+    } else {
+        for (size_t i = 0; i < texts.size(); ++i) s += (i > 0 ? "\n" : "") + texts[i];
+    }
+    s += "\n" + legend(l.script);
+    if (l.compare) s += compare_legend(l.script);
+    if (!notes.empty()) s += "\n" + notes;
+    if (l.compare) s += "\n" + compare_notes(others, l.script, "these months");
+    return s;
+}
+
+// Each month's grid, legend and days of note, one after the other.
+std::string months_text(const Layout& l) {
+    std::string s;
+    for (size_t i = 0; i < l.months.size(); ++i) {
+        const std::vector<query::GridDay>& days = l.grids[i];
+        if (i > 0) s += "\n";
+        s += grid_text(days, l.months[i], l.lit, l.cell_width(), l.script, l.first) + "\n" +
+             legend(l.script);
+        if (l.compare) s += compare_legend(l.script);
+        const std::string notes = grid_notes(l, days);
+        if (!notes.empty()) s += "\n" + notes;
+        if (l.compare)
+            s += "\n" + compare_notes(compare_notes_text(days, l.script), l.script, "the month");
+    }
+    return s;
 }
 
 }  // namespace
 
-nlohmann::ordered_json month_json(year_month ym, const tsurphu::Options& o,
-                                  const std::vector<query::Anniversary>& anniversaries) {
-    return grid_json(month_days(ym, o), anniversaries);
-}
-
 void add_month_command(CLI::App& app, CommandContext& ctx) {
-    auto month = std::make_shared<std::string>();
     CLI::App* cmd = app.add_subcommand(
         "month",
         "Show a western month as a grid of its civil and lunar days (default: this month)");
-    auto year_arg = std::make_shared<std::string>();
-    // Given at all, even empty, it is read as a month.
-    const CLI::Option* given =
-        cmd->add_option("MONTH", *month,
-                        "Western month: YYYY-MM, or a month number or English name (Feb, "
-                        "February) of YEAR (default: this month)")
-            ->type_name("YYYY-MM|MONTH");
-    const CLI::Option* year_given =
-        cmd->add_option("YEAR", *year_arg, "Western year of a month given by number or name")
-            ->type_name("");
-    add_json_option(*cmd, ctx);
-    add_tradition_option(*cmd, ctx);
-    add_output_option(*cmd, ctx);
-    add_lang_option(*cmd, ctx);
-    auto compare = std::make_shared<bool>(false);
-    cmd->add_flag("--compare", *compare,
-                  "Mark the days the other tradition names otherwise, and list its names for them");
-    auto three = std::make_shared<bool>(false);
-    cmd->add_flag("-3", *three, "Show the month before, the month and the month after");
-    add_monday_option(*cmd, ctx);
-    add_anniversaries_option(*cmd, ctx);
-    cmd->callback([&ctx, month, year_arg, compare, three, given, year_given] {
+    auto args = std::make_shared<MonthArgs>();
+    add_month_options(*cmd, ctx, *args);
+    cmd->callback([&ctx, args] {
         const tsurphu::Script script = ctx.script();
-        const year_month_day now = today();
-        const year_month asked =
-            given->count() == 0 ? now.year() / now.month()
-                           : parse_month(*month,
-                                         year_given->count() == 0 ? std::nullopt
-                                                           : std::optional<std::string_view>(*year_arg),
-                                         now);
-        std::vector<year_month> months{asked};
-        if (*three) months = {asked - std::chrono::months{1}, asked, asked + std::chrono::months{1}};
-        // With -3, a neighbour that the calendar does not cover is left out.
-        const auto covered = [&ctx](year_month ym) {
-            return sys_days{ym / std::chrono::last} >= tsurphu::first_day(ctx.tradition) &&
-                   sys_days{ym / 1} <= tsurphu::last_day(ctx.tradition);
-        };
-        std::erase_if(months, [&](year_month ym) { return ym != asked && !covered(ym); });
-        std::vector<std::vector<GridDay>> grids;
-        for (const year_month ym : months) {
-            grids.push_back(month_days(ym, ctx.options()));
-            if (*compare)
-                compare_with(grids.back(),
-                             ctx.tradition == tsurphu::Tradition::tsurphu
-                                 ? tsurphu::Tradition::phugpa
-                                 : tsurphu::Tradition::tsurphu,
-                             ctx.options());
-        }
+        const year_month_day now = query::today();
+        const std::vector<year_month> months = asked_months(*args, now, ctx.tradition);
+        const std::vector<std::vector<query::GridDay>> grids =
+            month_grids(months, args->compare, ctx.options());
         const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
         Output out(ctx.output_path);
         if (ctx.json) {
-            std::vector<GridDay> all;
+            std::vector<query::GridDay> all;
             for (const auto& g : grids) all.insert(all.end(), g.begin(), g.end());
-            out << json_text(grid_json(all, kept_dates));
-            out.commit();
-            return;
-        }
-        std::optional<sys_days> lit;
-        if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
-        const auto notes_of = [&](const std::vector<GridDay>& days) {
-            const std::vector<query::Kept> kept =
-                query::kept_between(kept_dates, sys_days{days.front().day.western},
-                                    sys_days{days.back().day.western}, ctx.options());
-            return notes_text(days, kept, script);
-        };
-        if (*three) {
-            // The grids side by side where the terminal is wide enough,
-            // else one under the other; then one legend and one list of
-            // the days of note.
-            const int cw = *compare ? compare_cell_width : cell_width;
-            // A slot of seven cells, the last cell's marks included.
-            const size_t width = 7 * static_cast<size_t>(cw), gap = 1;
-            std::vector<std::string> texts;
-            std::string notes, others;
-            for (size_t i = 0; i < months.size(); ++i) {
-                texts.push_back(grid_text(grids[i], months[i], lit, cw, script, ctx.week_start()));
-                notes += notes_of(grids[i]);
-                if (*compare) others += compare_notes_text(grids[i], script);
-            }
-            const size_t columns = static_cast<size_t>(terminal_columns());
-            if (columns >= texts.size() * width + (texts.size() - 1) * gap) {
-                out << side_by_side(texts, width, gap);
-            } else {
-                for (size_t i = 0; i < texts.size(); ++i) out << (i > 0 ? "\n" : "") << texts[i];
-            }
-            out << "\n" << legend(script);
-            if (*compare) out << compare_legend(script);
-            if (!notes.empty()) out << "\n" << notes;
-            if (*compare)
-                out << "\n"
-                    << (!others.empty() ? others
-                        : script == tsurphu::Script::latin
-                            ? "Both traditions name every day of these months alike.\n"
-                            : std::string(formats::label(formats::Label::same, script)) +
-                                  std::string(formats::clause_end(script)) + "\n");
-            out.commit();
-            return;
-        }
-        for (size_t i = 0; i < months.size(); ++i) {
-            const std::vector<GridDay>& days = grids[i];
-            if (i > 0) out << "\n";
-            out << grid_text(days, months[i], lit, *compare ? compare_cell_width : cell_width,
-                             script, ctx.week_start())
-                << "\n"
-                << legend(script);
-            if (*compare) out << compare_legend(script);
-            const std::string notes = notes_of(days);
-            if (!notes.empty()) out << "\n" << notes;
-            if (*compare) {
-                const std::string others = compare_notes_text(days, script);
-                out << "\n"
-                    << (!others.empty() ? others
-                        : script == tsurphu::Script::latin
-                            ? "Both traditions name every day of the month alike.\n"
-                            : std::string(formats::label(formats::Label::same, script)) +
-                                  std::string(formats::clause_end(script)) + "\n");
-            }
+            out << query::json_text(query::grid_json(all, kept_dates));
+        } else {
+            std::optional<sys_days> lit;
+            if (out.to_terminal() && colour_wanted(1)) lit = sys_days{now};
+            const Layout layout{months, grids, kept_dates,    script,
+                                ctx.week_start(), lit, args->compare, ctx.options()};
+            out << (args->three ? three_months_text(layout) : months_text(layout));
         }
         out.commit();
     });

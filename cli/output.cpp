@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/errors.h"
 #include "output/stale_temporaries.h"
 #include "output/text_file.h"
+#include "query/errors.h"
 
 using namespace tsurphu::output;
 
@@ -18,10 +18,6 @@ namespace {
 constexpr size_t stdout_block = 1 << 16;  // bytes gathered before a write to standard output
 }  // namespace
 
-failure system_failure(const std::string& what, int err) {
-    return failure(what + ": " + std::strerror(err != 0 ? err : EIO));
-}
-
 Output::Output(std::string path) : path_(std::move(path)) {
     if (path_ == "-") path_.clear();
     if (path_.empty()) return;
@@ -29,7 +25,7 @@ Output::Output(std::string path) : path_(std::move(path)) {
     remove_stale_temporaries_of(path_);
     file_ = std::make_unique<TextFile>();
     errno = 0;
-    if (!file_->create_replacing(path_.c_str())) throw system_failure(path_, errno);
+    if (!file_->create_replacing(path_.c_str())) throw query::system_failure(path_, errno);
 }
 
 Output::~Output() = default;  // an uncommitted file is discarded by its TextFile
@@ -47,7 +43,7 @@ void Output::write(std::string_view bytes) {
 
 void Output::fail_file(int err) {
     file_->discard();
-    throw system_failure(path_, err);
+    throw query::system_failure(path_, err);
 }
 
 void Output::flush_stdout() {
@@ -59,8 +55,8 @@ void Output::flush_stdout() {
         if (n <= 0) {
             const int err = n < 0 ? errno : EIO;
             buffer_.clear();
-            if (err == EPIPE) throw pipe_closed{};
-            throw system_failure("standard output", err);
+            if (err == EPIPE) throw query::pipe_closed{};
+            throw query::system_failure("standard output", err);
         }
         p += n;
         left -= static_cast<size_t>(n);
@@ -76,7 +72,7 @@ void Output::commit() {
     errno = 0;
     if (!file_->flush()) fail_file(errno);
     errno = 0;
-    if (!file_->commit()) throw system_failure(path_, errno);
+    if (!file_->commit()) throw query::system_failure(path_, errno);
 }
 
 bool Output::to_terminal() const {

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "cli/anniversaries_file.h"
-#include "cli/answers.h"
 #include "cli/builtin.h"
-#include "cli/json.h"
-#include "cli/royal_year.h"
 #include "formats/day_json.h"
 #include "formats/day_text.h"
 #include "formats/labels.h"
+#include "query/answers.h"
 #include "query/day_observances.h"
+#include "query/json.h"
+#include "query/royal_year.h"
 
 namespace cli {
 
@@ -87,30 +87,7 @@ std::string western_text(const std::vector<tsurphu::LunarDay>& lunar_days, tsurp
     return s;
 }
 
-nlohmann::ordered_json days_json(const std::vector<tsurphu::LunarDay>& lunar_days,
-                                 const std::vector<query::Anniversary>& anniversaries) {
-    auto days = nlohmann::ordered_json::array();
-    for (const tsurphu::LunarDay& l : lunar_days)
-        for (const tsurphu::Day& d : l.days) days.push_back(day_json(d, anniversaries));
-    return days;
-}
-
 }  // namespace
-
-tsurphu::LunarDate parse_lunar_date(std::string_view year, std::string_view month,
-                                    std::string_view day, tsurphu::MonthKind kind) {
-    tsurphu::LunarDate date;
-    date.year = parse_tibetan_year(year);
-    date.month = parse_number(month, "month", 1, 12);
-    date.day = parse_number(day, "lunar day", 1, 30);
-    date.kind = kind;
-    return date;
-}
-
-nlohmann::ordered_json western_json(const tsurphu::LunarDate& date, const tsurphu::Options& o,
-                                    const std::vector<query::Anniversary>& anniversaries) {
-    return days_json(tsurphu::civil_days_of(date, o), anniversaries);
-}
 
 void add_western_command(CLI::App& app, CommandContext& ctx) {
     auto args = std::make_shared<WesternArgs>();
@@ -135,9 +112,9 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
         const tsurphu::Script script = ctx.script();
         // A royal year is read as such, then as the Tibetan year it names.
         const std::string year =
-            args->royal ? std::to_string(parse_year_count(args->year, true)) : args->year;
+            args->royal ? std::to_string(query::parse_year_count(args->year, true)) : args->year;
         const tsurphu::LunarDate date =
-            parse_lunar_date(year, args->month, args->day,
+            query::parse_lunar_date(year, args->month, args->day,
                              args->intercalary ? tsurphu::MonthKind::intercalary
                              : args->delayed   ? tsurphu::MonthKind::delayed
                                                : tsurphu::MonthKind::normal);
@@ -145,16 +122,16 @@ void add_western_command(CLI::App& app, CommandContext& ctx) {
         std::string text;
         try {
             const std::vector<query::Anniversary> kept_dates = anniversaries(ctx);
-            text = ctx.json ? json_text(western_json(date, o, kept_dates))
+            text = ctx.json ? query::json_text(query::western_json(date, o, kept_dates))
                             : western_text(tsurphu::civil_days_of(date, o), script, args->royal,
                                            kept_dates);
         } catch (const tsurphu::date_error& e) {
-            throw usage_error(e.what() + (args->royal ? std::string() : royal_hint(date.year)));
+            throw query::usage_error(e.what() + (args->royal ? std::string() : query::royal_hint(date.year)));
         }
         Output out(ctx.output_path);
         out << text;
         out.commit();
-        if (!args->royal) note_royal_year(date.year);
+        if (!args->royal) query::note_royal_year(date.year);
     });
 }
 

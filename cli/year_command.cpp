@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/answers.h"
 #include "cli/builtin.h"
 #include "cli/display_width.h"
-#include "cli/json.h"
 #include "formats/day_json.h"
 #include "formats/labels.h"
 #include "formats/observances.h"
+#include "query/answers.h"
+#include "query/json.h"
 
 namespace cli {
 
@@ -223,13 +223,13 @@ void add_year_command(CLI::App& app, CommandContext& ctx) {
     cmd->add_flag("--lunar", *lunar,
                   "Under each week its lunar days, New Years, month starts and festivals marked");
     cmd->callback([&ctx, year_arg, given, lunar] {
-        const year_month_day now = today();
+        const year_month_day now = query::today();
         const auto western_year = [](sys_days d) {
             return static_cast<int32_t>(static_cast<int>(year_month_day{d}.year()));
         };
         const int32_t y = given->count() == 0
                               ? static_cast<int32_t>(static_cast<int>(now.year()))
-                              : parse_number(*year_arg, "western year",
+                              : query::parse_number(*year_arg, "western year",
                                              western_year(tsurphu::first_day(ctx.tradition)),
                                              western_year(tsurphu::last_day(ctx.tradition)));
         const tsurphu::Options o = ctx.options();
@@ -253,8 +253,8 @@ void add_year_command(CLI::App& app, CommandContext& ctx) {
         Output out(ctx.output_path);
         if (ctx.json) {
             auto list = nlohmann::ordered_json::array();
-            for (const YearDay& d : days) list.push_back(day_json(d.day, {}));
-            out << json_text(list);
+            for (const YearDay& d : days) list.push_back(query::day_json(d.day, {}));
+            out << query::json_text(list);
             out.commit();
             return;
         }

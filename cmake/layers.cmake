@@ -7,7 +7,9 @@
 # include folder of any target.  tests/layers checks a few cases.
 #
 #   tsurphu_layer(NAME FOLDER... [PUBLIC_HEADERS])
-#       The include folder of layer NAME: links to the FOLDERs; with
+#       The include folder of layer NAME: links to the FOLDERs; a FOLDER
+#       given as FOLDER/HEADER.h links that header alone, so that a layer
+#       can see a few headers of a folder and not the rest; with
 #       PUBLIC_HEADERS its targets also see include/ (<tsurphu/calendar.h>).
 #   tsurphu_in_layer(TARGET NAME)
 #       Compiles TARGET's files in layer NAME.
@@ -27,14 +29,31 @@ function(tsurphu_layer name)
   endif()
   set(dir ${PROJECT_BINARY_DIR}/layers/${name})
   # Links of an earlier configuration go first (file(REMOVE) removes a
-  # link, never what it names).
+  # link, never what it names), then the folders made for links to single
+  # headers, empty by then.
   file(GLOB stale LIST_DIRECTORIES true ${dir}/*)
-  if(stale)
-    file(REMOVE ${stale})
-  endif()
+  foreach(path IN LISTS stale)
+    if(IS_SYMLINK ${path})
+      file(REMOVE ${path})
+    elseif(IS_DIRECTORY ${path})
+      file(GLOB links LIST_DIRECTORIES true ${path}/*)
+      foreach(link IN LISTS links)
+        if(IS_SYMLINK ${link})
+          file(REMOVE ${link})
+        endif()
+      endforeach()
+      file(REMOVE_RECURSE ${path})
+    endif()
+  endforeach()
   file(MAKE_DIRECTORY ${dir})
   foreach(folder IN LISTS folders)
-    if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+    if(folder MATCHES "^[^/]+/[^/]+[.]h$")
+      if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder} OR IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+        message(FATAL_ERROR "tsurphu_layer(${name}): no header ${folder}")
+      endif()
+      cmake_path(GET folder PARENT_PATH parent)
+      file(MAKE_DIRECTORY ${dir}/${parent})
+    elseif(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
       message(FATAL_ERROR "tsurphu_layer(${name}): no folder ${folder}")
     endif()
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${dir}/${folder} SYMBOLIC)

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "formats/day_text.h"
-#include "names/name_tables.h"
+#include "names/western_names.h"
 
 using namespace tsurphu::core;
 

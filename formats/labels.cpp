@@ -40,11 +40,9 @@ std::string days_away(int64_t n, tsurphu::Script script) {
 }
 
 std::string cycle_text(int32_t year, tsurphu::Script script) {
-    // The first rab byung cycle began in 1027; every year of the range
-    // comes after it, so the division truncates a positive count.
-    const int32_t since = year - 1027;
-    const std::string cycle = tsurphu::digits(since / 60 + 1, script);
-    const std::string of_cycle = tsurphu::digits(since % 60 + 1, script);
+    const tsurphu::RabjungPlace place = tsurphu::rabjung_of(year);
+    const std::string cycle = tsurphu::digits(place.cycle, script);
+    const std::string of_cycle = tsurphu::digits(place.year, script);
     const std::string royal = tsurphu::digits(tsurphu::royal_year(year), script);
     if (script == tsurphu::Script::latin)
         return "year " + of_cycle + " of rab byung " + cycle + ", royal year " + royal;

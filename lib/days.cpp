@@ -41,8 +41,9 @@ Day month_day(const TraditionCalendar& c, const MonthRef& ref) {
     day.tibetan_year = ref.year;
     const int32_t e = year_element(ref.year), g = year_gender(ref.year);
     day.year_name = tsurphu::year_name(ref.year);
-    day.rabjung = static_cast<int32_t>(floor_div(int64_t{ref.year} - 1027, 60) + 1);
-    day.rabjung_year = static_cast<int32_t>(residue(int64_t{ref.year} - 1027, 60) + 1);
+    const RabjungPlace cycle = rabjung_of(ref.year);
+    day.rabjung = cycle.cycle;
+    day.rabjung_year = cycle.year;
     day.month = ref.month;
     day.month_kind = ref.kind;
     day.month_name = sexagenary(month_element(ref.month, e, g), month_gender(ref.month),

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "names/ewts.h"
-#include "names/tibetan.h"
+#include "names/text.h"
 
 namespace tsurphu::core::names {
 
@@ -85,9 +85,13 @@ inline constexpr std::array<LabelText, static_cast<size_t>(Label::count)> label_
     {"anniversary", "dus dran"},
 }};
 
+// Bytes of the longest label in Tibetan script (three per letter).
+inline constexpr size_t label_room = 112;
+using TibetanLabel = Text<label_room>;
+
 inline constexpr auto labels_bo = [] {
-    std::array<TibetanName, label_texts.size()> t{};
-    for (size_t i = 0; i < t.size(); ++i) t[i] = ewts::tibetan<name_room>(label_texts[i].wylie);
+    std::array<TibetanLabel, label_texts.size()> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = ewts::tibetan<label_room>(label_texts[i].wylie);
     return t;
 }();
 

@@ -14,13 +14,14 @@
 
 #include "arith/julian_day.h"
 #include "arith/residue.h"
+#include "names/western_names.h"
 #include "names/wylie.h"
 
 namespace tsurphu::core {
 
 using NameTable = const std::string_view*;
 
-// --- the menu's epochs and the weekdays ----------------------------------
+// --- the menu's epochs ----------------------------------------------------
 
 // The epochs the menu program names, by epoch_index.
 inline constexpr std::array<const char*, 5> epoch_names = {
@@ -29,17 +30,8 @@ inline constexpr std::array<const char*, 5> epoch_names = {
     "5. New Genden Calculations, 1747 CE.",
 };
 
-// By weekday_index, 0 = Saturday.
-inline constexpr std::array<const char*, 7> weekday_names = {"Sat", "Sun", "Mon", "Tue",
-                                                             "Wed", "Thu", "Fri"};
-inline constexpr std::array<std::string_view, 7> weekday_full_names = {
-    "Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
-
-// The weekday_index of a weekday counted from 0 = Sunday (as
-// std::chrono::weekday::c_encoding counts, 0..6).
-constexpr size_t weekday_index_from_sunday(unsigned sunday_first) {
-    return (sunday_first + 1) % 7;
-}
+// The weekdays (weekday_names, 0 = Saturday) and the western months:
+// names/western_names.h.
 
 // --- the sexagenary cycle ---------------------------------------------------
 
@@ -87,13 +79,6 @@ inline constexpr std::array<std::string_view, 28> chinese_mansions = {
     "Jiao", "Kang", "Di",  "Fang", "Xin",  "Wei",   "Ji",  "Dou", "Niu", "Nu",
     "Xu",   "Wei",  "Shi", "Bi",   "Kui",  "Lou",   "Wei", "Mao", "Bi",  "Zui",
     "Can",  "Jing", "Gui", "Liu",  "Xing", "Zhang", "Yi",  "Zhen"};
-
-// The western months, 0 = January.
-inline constexpr std::array<std::string_view, 12> western_months = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-inline constexpr std::array<std::string_view, 12> western_month_names = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
 
 // Offset k of the month elements, by year element (rows) and gender
 // (columns): month m of the year takes five_elements[((m - 1) / 2 + k) % 5].

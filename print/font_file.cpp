@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/errors.h"
 #include "print/calendar_pages.h"
+#include "query/errors.h"
 
 namespace print {
 
@@ -68,7 +68,7 @@ void check_font_file(const std::string& path) {
 
 std::string read_font_file(const std::string& path, std::string_view option) {
     const auto refused = [&](const std::string& why) {
-        return cli::usage_error(std::string(option) + ": " + why);
+        return query::usage_error(std::string(option) + ": " + why);
     };
     std::string bytes;
     try {

@@ -3,7 +3,7 @@
 // checked.  The program `tsurphu` does not link cairo and pango (it starts
 // without loading them for every other command): it hands the command line
 // to the program tsurphu-print, which does, and whose own writer of the
-// request (print/pdf_writer.cpp) is set before it runs the same command.
+// request (cli/pdf_writer.cpp) is set before it runs the same command.
 #pragma once
 
 #include <cstdint>

@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
-#include "cli/dates.h"
 #include "output/escaped.h"
+#include "query/dates.h"
 #include "serve/server.h"
 #include "serve/target.h"
 
@@ -352,7 +352,7 @@ void Loop::tick() {
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", tm.tm_year + 1900,
                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     log_time_ = text;
-    today_ = cli::today();
+    today_ = query::today();
 }
 
 void Loop::sweep() {

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // tsurphu-serve: the server program that `tsurphu serve` becomes
-// (serve_command.cpp), with the options that command has checked:
+// (cli/serve_command.cpp), with the options that command has checked:
 // tsurphu-serve [--listen HOST:PORT] [--threads N] [--per-client N]
 // [--public-url URL] [--quiet].
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "cli/errors.h"
 #include "output/escaped.h"
+#include "query/errors.h"
 #include "serve/server.h"
 #include "serve/settings.h"
 
@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
                 else if (arg == "--per-client") settings.per_client = serve::parse_per_client(value);
                 else serve::parse_public_url(value, settings);
             } else {
-                throw cli::usage_error("unknown argument '" + std::string(arg) +
+                throw query::usage_error("unknown argument '" + std::string(arg) +
                                        "' (run 'tsurphu serve')");
             }
         }
-    } catch (const cli::usage_error& e) {
+    } catch (const query::usage_error& e) {
         std::fprintf(stderr, "tsurphu: %s\nTry 'tsurphu serve --help' for more information.\n",
                      escaped(e.what(), Escape::message).c_str());
         return 2;

@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "cli/answers.h"
-#include "cli/next_new_year.h"
-#include "cli/dates.h"
-#include "cli/errors.h"
-#include "cli/json.h"
+#include "export/event_kinds.h"
 #include "export/ics.h"
-#include "export/span_options.h"
 #include "export/writers.h"
 #include "formats/day_json.h"
 #include "print/printable_years.h"
+#include "query/answers.h"
+#include "query/dates.h"
+#include "query/errors.h"
+#include "query/json.h"
+#include "query/next_new_year.h"
 #include "serve/openapi.h"
 #include "serve/pages.h"
 
@@ -35,7 +35,7 @@ constexpr std::string_view robots_txt =
     "User-agent: *\nDisallow: /api/\nDisallow: /feeds/\nDisallow: /day/\n";
 
 // A parameter or path the route cannot take: a 400 with this reason.
-using cli::usage_error;
+using query::usage_error;
 
 // The parameters route `path` takes; any other is refused.
 void allow_only(const Target& t, std::string_view path, std::initializer_list<std::string_view> names) {
@@ -74,7 +74,7 @@ std::string_view lang_of(const Target& t) {
 }
 
 Reply json_reply(const nlohmann::ordered_json& value, Lifetime lifetime = Lifetime::fixed) {
-    return {200, std::string(json_type), cli::json_text(value), lifetime, {}};
+    return {200, std::string(json_type), query::json_text(value), lifetime, {}};
 }
 
 Reply html_reply(std::string html, Lifetime lifetime = Lifetime::fixed) {
@@ -94,7 +94,7 @@ Reply day_api(const Target& t, const RequestContext& c) {
     lang_of(t);
     const std::string& text = t.segments[3];
     const bool today = text == "today";
-    return json_reply(cli::date_json(today ? c.today : cli::parse_date(text), o),
+    return json_reply(query::date_json(today ? c.today : query::parse_date(text), o),
                       today ? Lifetime::today : Lifetime::fixed);
 }
 
@@ -107,14 +107,14 @@ Reply western_api(const Target& t) {
         else throw usage_error("kind: unknown kind '" + std::string(*k) + "' (use intercalary or delayed)");
     }
     const tsurphu::Options o = options_of(t);
-    return json_reply(cli::western_json(
-        cli::parse_lunar_date(t.segments[3], t.segments[4], t.segments[5], kind), o));
+    return json_reply(query::western_json(
+        query::parse_lunar_date(t.segments[3], t.segments[4], t.segments[5], kind), o));
 }
 
 Reply month_api(const Target& t) {
     allow_only(t, "/api/v1/month", {"tradition"});
     const tsurphu::Options o = options_of(t);
-    return json_reply(cli::month_json(cli::parse_year_month(t.segments[3]), o));
+    return json_reply(query::month_json(query::parse_year_month(t.segments[3]), o));
 }
 
 Reply losar_api(const Target& t, const RequestContext& c) {
@@ -124,12 +124,12 @@ Reply losar_api(const Target& t, const RequestContext& c) {
     // Without `from`, the next New Year on or after the server's today, as
     // `losar` gives it: the answer changes the day after a New Year.
     const std::string now =
-        std::to_string(cli::next_new_year(std::chrono::sys_days{c.today}, o));
-    const cli::YearSpan years = cli::losar_years(from ? *from : std::string_view(now), to, o);
+        std::to_string(query::next_new_year(std::chrono::sys_days{c.today}, o));
+    const query::YearSpan years = query::losar_years(from ? *from : std::string_view(now), to, o);
     if (years.to - years.from + 1 > max_losar_years)
         throw usage_error("a losar reply gives at most " + std::to_string(max_losar_years) +
                           " New Years; ask for several");
-    return json_reply(cli::losar_json(years, o), from ? Lifetime::fixed : Lifetime::today);
+    return json_reply(query::losar_json(years, o), from ? Lifetime::fixed : Lifetime::today);
 }
 
 // --- the feed --------------------------------------------------------------------
@@ -160,8 +160,8 @@ Reply feed(const Target& t, const RequestContext& c) {
     sys_days from, to;
     if (from_text || to_text) {
         if (!from_text || !to_text) throw usage_error("from and to go together");
-        from = sys_days{cli::parse_date(*from_text)};
-        to = sys_days{cli::parse_date(*to_text)};
+        from = sys_days{query::parse_date(*from_text)};
+        to = sys_days{query::parse_date(*to_text)};
         if (to < from)
             throw usage_error("to " + std::string(*to_text) + " comes before from " +
                               std::string(*from_text));
@@ -217,11 +217,11 @@ Reply page(const Target& t, const RequestContext& c) {
         return html_reply(month_page(c.today.year() / c.today.month(), p), Lifetime::today);
     }
     const std::string& text = t.segments[1];
-    if (kind == "month") return html_reply(month_page(cli::parse_year_month(text), p));
+    if (kind == "month") return html_reply(month_page(query::parse_year_month(text), p));
     if (kind == "day" && text == "today") return html_reply(day_page(c.today, p), Lifetime::today);
-    if (kind == "day") return html_reply(day_page(cli::parse_date(text), p));
+    if (kind == "day") return html_reply(day_page(query::parse_date(text), p));
     const print::YearRange r = print::printable_years(p.tradition);
-    return html_reply(year_page(cli::parse_number(text, "year", r.first, r.last), p));
+    return html_reply(year_page(query::parse_number(text, "year", r.first, r.last), p));
 }
 
 // The pages' jump: the month's page, by its year and month.
@@ -229,8 +229,8 @@ Reply jump(const Target& t) {
     allow_only(t, "/month", {"year", "month", "tradition", "lang"});
     const auto y = t.param("year"), m = t.param("month");
     if (!y || !m) throw usage_error("give year and month");
-    const int32_t year = cli::parse_number(*y, "year", 1, 99999);
-    const int32_t month = cli::parse_number(*m, "month", 1, 12);
+    const int32_t year = query::parse_number(*y, "year", 1, 99999);
+    const int32_t month = query::parse_number(*m, "month", 1, 12);
     const tsurphu::Options o = options_of(t);
     const std::string_view lang = lang_of(t);
     char path[32];

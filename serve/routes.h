@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the server answers for a GET (or HEAD) of a target: the routes, each
-// a thin front end over the commands' answers (cli/answers.h), the
-// export's events (export/writers.h) and the printable year's pieces
-// (print/), so that each route gives what its command gives.
+// a thin front end over the answers the commands give too
+// (query/answers.h), the export's events (export/writers.h) and the
+// printable year's pieces (print/), so that each route gives what its
+// command gives.
 //
 //   /api/v1/day/YYYY-MM-DD|today   ?tradition=&lang=    date --json
 //   /api/v1/western/YEAR/MONTH/DAY ?kind=&tradition=    western --json

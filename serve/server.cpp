@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "cli/dates.h"
-#include "cli/errors.h"
 #include "output/escaped.h"
+#include "query/dates.h"
+#include "query/errors.h"
 #include "serve/connection.h"
 
 using namespace tsurphu::output;
@@ -117,9 +117,9 @@ int run(const Settings& settings) {
     std::signal(SIGPIPE, SIG_IGN);
     auto shared = std::make_unique<Shared>();
     try {
-        const int64_t epoch = cli::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
+        const int64_t epoch = query::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
         if (epoch >= 0) shared->service.fixed_stamp = epoch;
-    } catch (const cli::usage_error& e) {
+    } catch (const query::usage_error& e) {
         say(std::string("tsurphu: ") + escaped(e.what(), Escape::message));
         say("Try 'tsurphu serve --help' for more information.");
         return 2;

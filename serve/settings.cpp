@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "serve/settings.h"
 
-#include "cli/dates.h"
-#include "cli/errors.h"
+#include "query/dates.h"
+#include "query/errors.h"
 
 namespace serve {
 
 void parse_listen(std::string_view text, Settings& settings) {
     const auto bad = [&](const std::string& why) {
-        return cli::usage_error("--listen '" + std::string(text) + "': " + why);
+        return query::usage_error("--listen '" + std::string(text) + "': " + why);
     };
     const size_t colon = text.rfind(':');
     if (colon == std::string_view::npos) throw bad("give HOST:PORT");
@@ -25,21 +25,21 @@ void parse_listen(std::string_view text, Settings& settings) {
               c == '.' || c == '-' || c == ':'))
             throw bad("the host is not an address or a name");
     const std::string_view port = text.substr(colon + 1);
-    settings.port = cli::parse_number(port, "port", 0, 65535);
+    settings.port = query::parse_number(port, "port", 0, 65535);
     if (!host.empty()) settings.host = std::string(host);
 }
 
 int32_t parse_threads(std::string_view text) {
-    return cli::parse_number(text, "--threads", 1, max_threads);
+    return query::parse_number(text, "--threads", 1, max_threads);
 }
 
 int32_t parse_per_client(std::string_view text) {
-    return cli::parse_number(text, "--per-client", 1, max_per_client);
+    return query::parse_number(text, "--per-client", 1, max_per_client);
 }
 
 void parse_public_url(std::string_view text, Settings& settings) {
     const auto bad = [&](const std::string& why) {
-        return cli::usage_error("--public-url '" + std::string(text) + "': " + why);
+        return query::usage_error("--public-url '" + std::string(text) + "': " + why);
     };
     const size_t colon = text.find("://");
     const std::string_view scheme = text.substr(0, colon);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The server's settings and how its command line gives them: one reading
 // for `tsurphu serve`, which checks them before it starts the server, and
-// for the server program, which it starts with them (serve_command.cpp).
+// for the server program, which it starts with them (cli/serve_command.cpp).
 #pragma once
 
 #include <cstdint>
@@ -27,17 +27,17 @@ inline constexpr int32_t default_per_client = 64;
 inline constexpr int32_t max_per_client = 100000;
 
 // "HOST:PORT", "[IPV6]:PORT" or ":PORT" (the default host); the port 0 to
-// 65535.  Throws cli::usage_error naming what is wrong.
+// 65535.  Throws query::usage_error naming what is wrong.
 void parse_listen(std::string_view text, Settings& settings);
 
-// 1 to max_threads.  Throws cli::usage_error.
+// 1 to max_threads.  Throws query::usage_error.
 int32_t parse_threads(std::string_view text);
 
-// 1 to max_per_client.  Throws cli::usage_error.
+// 1 to max_per_client.  Throws query::usage_error.
 int32_t parse_per_client(std::string_view text);
 
 // "http://HOST[:PORT]" or "https://HOST[:PORT]", nothing after.  Throws
-// cli::usage_error.
+// query::usage_error.
 void parse_public_url(std::string_view text, Settings& settings);
 
 // The arguments that give `settings` to the server program, after its name:

@@ -513,10 +513,25 @@ TSURPHU_API std::string_view rabjung_word(Script script) noexcept;      // "rab 
 // The number n >= 0 in the digits of `script`: "2153" / "༢༡༥༣".
 TSURPHU_API std::string digits(int64_t n, Script script);
 
-// The royal year count (bod rgyal lo) of Tibetan year `year`: year + 127
-// (2026 is 2153).  The rab byung cycle is Day::rabjung / rabjung_year.
+// The royal year count (bod rgyal lo) of Tibetan year `year`: year +
+// royal_year_offset (2026 is 2153).
+inline constexpr int32_t royal_year_offset = 127;
 constexpr int32_t royal_year(int32_t year) noexcept {
-    return year + 127;
+    return year + royal_year_offset;
+}
+
+// The place of Tibetan year `year` in the sixty-year rab byung cycles, the
+// first of which began in 1027: cycle 17, year 40 of it, for 2026.  For
+// any year (one before 1027 is in cycle 0 or below, its year still
+// 1..60).  Day::rabjung and Day::rabjung_year of every day of the year.
+struct RabjungPlace {
+    int32_t cycle;  // 1.. from 1027
+    int32_t year;   // 1..60
+};
+constexpr RabjungPlace rabjung_of(int32_t year) noexcept {
+    const int64_t since = int64_t{year} - 1027;
+    const int64_t cycles = (since >= 0 ? since : since - 59) / 60;  // rounded down
+    return {static_cast<int32_t>(cycles + 1), static_cast<int32_t>(since - cycles * 60 + 1)};
 }
 
 // --- observances -----------------------------------------------------------------

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "cli/errors.h"
 #include "output/text_file.h"
+#include "query/errors.h"
 #include "testing/hooks.h"
 
 using namespace tsurphu::output;
@@ -85,7 +85,7 @@ TEST_F(CliOutput, AFailedWriteIsAFailureNamingTheFileAndLeavesNothing) {
         for (int i = 0; i < 8; ++i) out << block;
         out.commit();
         FAIL() << "no failure";
-    } catch (const cli::failure& e) {
+    } catch (const query::failure& e) {
         EXPECT_EQ(std::string(e.what()), p + ": No space left on device");
     }
     EXPECT_EQ(read(p), "earlier");
@@ -106,7 +106,7 @@ TEST_F(CliOutput, FilesThatCannotBeCreated) {
         try {
             cli::Output out(c.path);
             FAIL() << c.path;
-        } catch (const cli::failure& e) {
+        } catch (const query::failure& e) {
             EXPECT_EQ(std::string(e.what()), c.reason);
         }
     }

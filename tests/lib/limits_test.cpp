@@ -126,4 +126,36 @@ TEST(LibraryLimits, YearNamesKeepTheirCycleForEveryYear) {
     }
 }
 
+// Every rab byung cycle opens with a Fire-female-Rabbit year (1027, 1987)
+// and has sixty years; the cycle count holds for any year, far below 1027
+// and at the ends of the range of int32_t.
+TEST(LibraryLimits, RabjungCyclesOpenWithAFireFemaleRabbitYear) {
+    constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t year, cycle, of_cycle;
+    };
+    for (const Case c : {Case{1027, 1, 1}, {1086, 1, 60}, {1087, 2, 1}, {1987, 17, 1},
+                         {2026, 17, 40}, {1026, 0, 60}, {967, 0, 1}, {966, -1, 60}}) {
+        const tsurphu::RabjungPlace p = tsurphu::rabjung_of(c.year);
+        EXPECT_EQ(p.cycle, c.cycle) << c.year;
+        EXPECT_EQ(p.year, c.of_cycle) << c.year;
+    }
+    for (int32_t y = -3000; y < 10000; ++y) {
+        const tsurphu::RabjungPlace p = tsurphu::rabjung_of(y), next = tsurphu::rabjung_of(y + 1);
+        ASSERT_TRUE(p.year >= 1 && p.year <= 60) << y;
+        ASSERT_EQ(p.year == 1, tsurphu::year_name(y) == "Fire-female-Rabbit") << y;
+        ASSERT_EQ(next.cycle, p.year == 60 ? p.cycle + 1 : p.cycle) << y;
+    }
+    for (const int32_t y : {lowest, lowest + 59, highest - 59, highest}) {
+        const tsurphu::RabjungPlace p = tsurphu::rabjung_of(y);
+        EXPECT_TRUE(p.year >= 1 && p.year <= 60) << y;
+        EXPECT_EQ(p.year == 1, tsurphu::year_name(y) == "Fire-female-Rabbit") << y;
+    }
+    // The days of a year carry its place.
+    const tsurphu::Day d = tsurphu::day_of(std::chrono::year{2026} / 6 / 1);
+    EXPECT_EQ(d.rabjung, tsurphu::rabjung_of(d.tibetan_year).cycle);
+    EXPECT_EQ(d.rabjung_year, tsurphu::rabjung_of(d.tibetan_year).year);
+}
+
 }  // namespace

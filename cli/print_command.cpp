@@ -18,7 +18,6 @@
 #include "cli/anniversaries_file.h"
 #include "cli/command.h"
 #include "cli/program_folder.h"
-#include "cli/suggest.h"
 #include "cli/terminal.h"
 #include "formats/day_json.h"
 #include "print/calendar_pages.h"
@@ -27,6 +26,7 @@
 #include "print/printable_years.h"
 #include "print/tibetan_year_pages.h"
 #include "query/anniversaries.h"
+#include "query/suggest.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ std::string span_text(tsurphu::Tradition t) {
 int32_t parse_year(const std::string& text, tsurphu::Tradition t) {
     const print::YearRange r = print::printable_years(t);
     try {
-        return cli::parse_number(text, "year", r.first, r.last);
-    } catch (const cli::usage_error&) {
+        return query::parse_number(text, "year", r.first, r.last);
+    } catch (const query::usage_error&) {
         if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) throw;
-        throw cli::usage_error("year " + text + " is outside the years printed, " + years_text(t) +
+        throw query::usage_error("year " + text + " is outside the years printed, " + years_text(t) +
                                ": the western years whose every day the calendar covers (" +
                                span_text(t) + ")");
     }
@@ -70,8 +70,8 @@ int32_t parse_year(const std::string& text, tsurphu::Tradition t) {
 // time stamp is refused.
 sys_days page_today() {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    if (epoch == nullptr || *epoch == '\0') return sys_days(cli::today());
-    return floor<days>(sys_seconds(seconds(cli::epoch_seconds(epoch, 0))));
+    if (epoch == nullptr || *epoch == '\0') return sys_days(query::today());
+    return floor<days>(sys_seconds(seconds(query::epoch_seconds(epoch, 0))));
 }
 
 // The format asked for: --format, else that of the output file's
@@ -145,7 +145,7 @@ void check_font(const std::string& path) {
     try {
         print::check_font_file(path);
     } catch (const std::invalid_argument& e) {
-        throw cli::usage_error(std::string("--font: ") + e.what());
+        throw query::usage_error(std::string("--font: ") + e.what());
     }
 }
 
@@ -163,9 +163,9 @@ void check_font(const std::string& path) {
          {folder + "tsurphu-print", folder + "../libexec/tsurphu/tsurphu-print"}) {
         if (folder.empty() || argv.size() < 2) break;
         ::execv(candidate.c_str(), argv.data());
-        if (errno != ENOENT) throw cli::system_failure(candidate, errno);
+        if (errno != ENOENT) throw query::system_failure(candidate, errno);
     }
-    throw cli::failure("the PDF writer tsurphu-print is not installed beside " +
+    throw query::failure("the PDF writer tsurphu-print is not installed beside " +
                        (folder.empty() ? std::string("this program") : folder) +
                        " (--format html writes the pages as HTML)");
 }
@@ -227,13 +227,13 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
                    format, pdf_font, pdf_font_given, almanac] {
         const bool western = year_given->count() > 0, tibetan = tibetan_given->count() > 0;
         if (western == tibetan)
-            throw cli::usage_error(!western ? "YEAR is required (or --tibetan-year YEAR)"
+            throw query::usage_error(!western ? "YEAR is required (or --tibetan-year YEAR)"
                                             : "give a western YEAR or --tibetan-year, not both");
         // The choices in any case: A4, Letter, PDF.
         const std::string_view paper_size =
-            cli::choice_any_case("--paper", "paper size", *paper, {"a4", "letter"});
+            query::choice_any_case("--paper", "paper size", *paper, {"a4", "letter"});
         const std::string format_asked(
-            format->empty() ? "" : cli::choice_any_case("--format", "format", *format, {"pdf", "html"}));
+            format->empty() ? "" : query::choice_any_case("--format", "format", *format, {"pdf", "html"}));
         print::PageOptions options;
         options.tradition = ctx.tradition;
         if (*mark_today) options.today = page_today();
@@ -250,11 +250,11 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         // (which reads the file again from the same command line).
         const std::vector<query::Anniversary> kept_dates = cli::anniversaries(ctx);
         if (pdf_font_given->count() > 0 && pdf_font->empty())
-            throw cli::usage_error("--font: give the path of a font file");
+            throw query::usage_error("--font: give the path of a font file");
         // The pages are for a file, not for the eyes on a terminal (as
         // gzip refuses to write to one); --output - writes them anyway.
         if (ctx.output_path.empty() && cli::is_terminal(1))
-            throw cli::usage_error(
+            throw query::usage_error(
                 "the printable year is not written to a terminal: give --output FILE.pdf (or "
                 "--output - )");
         // --font serves the HTML as --embed-font does.
@@ -267,7 +267,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         if (!as_html) {
             print::PdfRequest request;
             request.year = western ? parse_year(*year, ctx.tradition)
-                                   : cli::parse_tibetan_year(*tibetan_year);
+                                   : query::parse_tibetan_year(*tibetan_year);
             request.tibetan_year = !western;
             request.calendar = ctx.options();
             request.pages = options;
@@ -283,7 +283,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
             return;
         }
         if (tibetan) {
-            const int32_t ty = cli::parse_tibetan_year(*tibetan_year);
+            const int32_t ty = query::parse_tibetan_year(*tibetan_year);
             const print::DaySpan span = print::tibetan_days_shown(ty, ctx.options());
             options.kept = kept_on_tibetan_pages(kept_dates, ty, ctx.options());
             const std::string html = print::tibetan_year_pages(

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/dates.h"
+#include "query/dates.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -8,10 +8,10 @@
 
 #include <tsurphu/calendar.h>
 
-#include "cli/errors.h"
 #include "formats/day_json.h"
+#include "query/errors.h"
 
-namespace cli {
+namespace query {
 
 namespace {
 
@@ -156,4 +156,4 @@ year_month_day today() {
            day{static_cast<unsigned>(local.tm_mday)};
 }
 
-}  // namespace cli
+}  // namespace query

@@ -10,10 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace query {
 
-// Royal year = Tibetan year + royal_year_offset.
-inline constexpr int32_t royal_year_offset = 127;
+// Royal year = Tibetan year + tsurphu::royal_year_offset (<tsurphu/calendar.h>).
 
 // A year argument: a Tibetan year (parse_tibetan_year), or with `royal` a
 // royal year of the calendar's range (1980 to 10126), given back as the
@@ -36,4 +35,4 @@ std::string royal_note(int32_t year, int32_t current);
 // as the program's message, when there is one.
 void note_royal_year(int32_t year);
 
-}  // namespace cli
+}  // namespace query

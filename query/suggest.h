@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace query {
 
 // The edit distance of two short words (insertions, deletions and
 // substitutions of one byte each).
@@ -40,4 +40,4 @@ std::string one_of(const std::vector<std::string_view>& values);
 // `text` with the letters A to Z made small.
 std::string lower(std::string_view text);
 
-}  // namespace cli
+}  // namespace query

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The nearest of the known words, and the reason of a value not among them.
-#include "cli/suggest.h"
+#include "query/suggest.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/errors.h"
+#include "query/errors.h"
 
 namespace {
 
@@ -24,27 +24,27 @@ TEST(Suggest, Nearest) {
         {"calendars", {"calendar", "new-years"}, "calendar"},
         {"xml", {"ics", "csv", "json"}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(cli::nearest(c.word, c.choices), c.nearest) << c.word;
+    for (const auto& c : cases) EXPECT_EQ(query::nearest(c.word, c.choices), c.nearest) << c.word;
 }
 
 TEST(Suggest, Choice) {
-    EXPECT_EQ(cli::choice("--format", "format", "csv", {"ics", "csv", "json"}), "csv");
+    EXPECT_EQ(query::choice("--format", "format", "csv", {"ics", "csv", "json"}), "csv");
     try {
-        cli::choice("--format", "format", "ICS", {"ics", "csv", "json"});
+        query::choice("--format", "format", "ICS", {"ics", "csv", "json"});
         FAIL();
-    } catch (const cli::usage_error& e) {
+    } catch (const query::usage_error& e) {
         EXPECT_STREQ(e.what(), "--format: unknown format 'ICS' (use ics, csv or json) (did you mean 'ics'?)");
     }
 }
 
 TEST(Suggest, ChoiceAnyCase) {
     // The value as the list writes it, whatever the case typed.
-    EXPECT_EQ(cli::choice_any_case("--paper", "paper size", "Letter", {"a4", "letter"}), "letter");
-    EXPECT_EQ(cli::choice_any_case("--paper", "paper size", "A4", {"a4", "letter"}), "a4");
+    EXPECT_EQ(query::choice_any_case("--paper", "paper size", "Letter", {"a4", "letter"}), "letter");
+    EXPECT_EQ(query::choice_any_case("--paper", "paper size", "A4", {"a4", "letter"}), "a4");
     try {
-        cli::choice_any_case("--paper", "paper size", "A5", {"a4", "letter"});
+        query::choice_any_case("--paper", "paper size", "A5", {"a4", "letter"});
         FAIL();
-    } catch (const cli::usage_error& e) {
+    } catch (const query::usage_error& e) {
         EXPECT_STREQ(e.what(), "--paper: unknown paper size 'A5' (use a4 or letter) (did you mean 'a4'?)");
     }
 }

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace cli {
+namespace query {
 
 // A date argument: YYYY-MM-DD (parse_date), or today, tomorrow,
 // yesterday, +N or -N (N whole days, 0 to 9999999) from `today`, a day
@@ -27,4 +27,4 @@ std::chrono::year_month_day parse_day(std::string_view text, std::chrono::year_m
 std::chrono::year_month parse_month(std::string_view text, std::optional<std::string_view> year,
                                     std::chrono::year_month_day today);
 
-}  // namespace cli
+}  // namespace query

@@ -2,7 +2,7 @@
 // tsurphu-print: the program `tsurphu print` becomes for a PDF, with the
 // same command line; it runs that command with a PDF writer of its own.
 #include "cli/command.h"
-#include "print/pdf_writer.h"
+#include "cli/pdf_writer.h"
 
 int main(int argc, char** argv) {
     print::set_pdf_writer(print::write_pdf);

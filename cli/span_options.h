@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/event_kinds.h"
 #include "export/events.h"
 
 namespace exports {
@@ -29,10 +30,6 @@ void add_span_options(CLI::App& cmd, SpanArgs& args);
 // The span the arguments give; a usage_error when they give none or more
 // than one, or a bad date or year.
 Span span_of(const SpanArgs& args, const tsurphu::Options& options);
-
-// --only KINDS: a comma list of losar, festivals, practice, anniversaries
-// and the lunar days of practice days.
-EventKinds kinds_of(std::string_view text);
 
 }  // namespace exports
 

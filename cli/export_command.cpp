@@ -10,11 +10,11 @@
 
 #include "cli/anniversaries_file.h"
 #include "cli/command.h"
-#include "cli/day_words.h"
-#include "cli/suggest.h"
 #include "export/ics.h"
-#include "export/span_options.h"
+#include "cli/span_options.h"
 #include "export/writers.h"
+#include "query/day_words.h"
+#include "query/suggest.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void add_days_command(CLI::App& parent, cli::CommandContext& ctx) {
     cli::add_output_option(*cmd, ctx);
     cli::add_lang_option(*cmd, ctx);
     cmd->callback([&ctx, args, format] {
-        cli::choice("--format", "format", *format, {"csv", "jsonl"});
+        query::choice("--format", "format", *format, {"csv", "jsonl"});
         const tsurphu::Script script = ctx.script();
         const tsurphu::Options options = ctx.options();
         const Span span = exports::span_of(*args, options);
@@ -74,7 +74,7 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
         "The iCalendar time stamps are those of SOURCE_DATE_EPOCH when it is set, else the "
         "time of the run.");
     cmd->callback([&ctx, args, format, only, only_option] {
-        cli::choice("--format", "format", *format, {"ics", "csv", "json"});
+        query::choice("--format", "format", *format, {"ics", "csv", "json"});
         const tsurphu::Script script = ctx.script();
         const tsurphu::Options options = ctx.options();
         const Span span = exports::span_of(*args, options);
@@ -84,11 +84,11 @@ void add_events_command(CLI::App& parent, cli::CommandContext& ctx) {
                                        : *format == "json" ? exports::EventFormat::json
                                                            : exports::EventFormat::ics;
         if (f == exports::EventFormat::ics && span.to > sys_days{exports::last_ics_date})
-            throw cli::usage_error(
+            throw query::usage_error(
                 "iCalendar dates end with the year 9999: end the span by 9999-12-31, or use "
                 "--format csv or json");
         // The time stamp of iCalendar events; the other forms have none.
-        const int64_t stamp = f == exports::EventFormat::ics ? cli::source_date_epoch() : 0;
+        const int64_t stamp = f == exports::EventFormat::ics ? query::source_date_epoch() : 0;
         const std::vector<query::Anniversary> kept_dates = cli::anniversaries(ctx);
         const std::vector<exports::Event> kept =
             exports::anniversary_events(kept_dates, span.from, span.to, options, script);

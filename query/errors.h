@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The failures a command can end in, and what the program makes of each
-// (the dispatcher in commands.cpp turns them into messages and statuses):
+// (the dispatcher in cli/commands.cpp turns them into messages and statuses):
 //
 //   usage_error, tsurphu::range_error, tsurphu::date_error and the argument
 //       parser's own errors: "tsurphu: <reason>" and "Try 'tsurphu <command>
@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace cli {
+namespace query {
 
 // A command line that asks for something the program cannot do: a bad date
 // or number, a wrong combination of options.  what() is the one-line
@@ -42,4 +42,4 @@ struct pipe_closed {};
 // write or create.
 failure system_failure(const std::string& what, int err);
 
-}  // namespace cli
+}  // namespace query

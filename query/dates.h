@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace cli {
+namespace query {
 
 // "YYYY-MM-DD": a year of four digits, or five not starting with 0 (the
 // calendar's range ends in the western year 10000), then two-digit month
@@ -41,4 +41,4 @@ int64_t source_date_epoch();
 // TSURPHU_TEST_TODAY=YYYY-MM-DD, for answers counted from today.
 std::chrono::year_month_day today();
 
-}  // namespace cli
+}  // namespace query

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "cli/royal_year.h"
+#include "query/royal_year.h"
 
 #include <tsurphu/calendar.h>
 
 #include <cstdio>
 
-#include "cli/dates.h"
+#include "query/dates.h"
 
-namespace cli {
+namespace query {
+
+using tsurphu::royal_year_offset;
 
 int32_t parse_year_count(std::string_view text, bool royal) {
     if (!royal) return parse_tibetan_year(text);
@@ -34,4 +36,4 @@ void note_royal_year(int32_t year) {
     if (!note.empty()) std::fputs(("tsurphu: " + note + "\n").c_str(), stderr);
 }
 
-}  // namespace cli
+}  // namespace query

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Dates and months as people type them: the words and day counts from a
 // given today, the D/M/Y and M/D/Y hints, months by number and name.
-#include "cli/day_words.h"
+#include "query/day_words.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "cli/errors.h"
+#include "query/errors.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr year_month_day today = 2026y / December / 31d;
 std::string reason_of(const std::function<void()>& parse) {
     try {
         parse();
-    } catch (const cli::usage_error& e) {
+    } catch (const query::usage_error& e) {
         return e.what();
     }
     return "";
@@ -40,7 +40,7 @@ TEST(DayWords, DaysFromToday) {
         {"+60", 2027y / March / 1d},
         {"2026-02-18", 2026y / February / 18d},
     };
-    for (const auto& c : cases) EXPECT_EQ(cli::parse_day(c.text, today), c.date) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(query::parse_day(c.text, today), c.date) << c.text;
 }
 
 TEST(DayWords, RefusedWithTheFormsMeant) {
@@ -74,7 +74,7 @@ TEST(DayWords, RefusedWithTheFormsMeant) {
          "Sep 10000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reason_of([&] { cli::parse_day(c.text, today); }), c.reason) << c.text;
+        EXPECT_EQ(reason_of([&] { query::parse_day(c.text, today); }), c.reason) << c.text;
 }
 
 TEST(DayWords, AsPeopleTypeThem) {
@@ -90,7 +90,7 @@ TEST(DayWords, AsPeopleTypeThem) {
         {"February 7, 2027", 2027y / February / 7d}, {"febr 7 2027", 2027y / February / 7d},
         {"7 sept 2027", 2027y / September / 7d}, {"10000-9-22", year{10000} / September / 22d},
     };
-    for (const auto& c : cases) EXPECT_EQ(cli::parse_day(c.text, today), c.date) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(query::parse_day(c.text, today), c.date) << c.text;
     const struct {
         const char* text;
         const char* reason;
@@ -106,11 +106,11 @@ TEST(DayWords, AsPeopleTypeThem) {
         {"xyzzy", "'xyzzy' is not a date of the form YYYY-MM-DD"},
     };
     for (const auto& c : refused)
-        EXPECT_EQ(reason_of([&] { cli::parse_day(c.text, today); }), c.reason) << c.text;
+        EXPECT_EQ(reason_of([&] { query::parse_day(c.text, today); }), c.reason) << c.text;
     // A month misspelt, and a year where a month was asked.
-    EXPECT_EQ(reason_of([&] { cli::parse_month("febuary", std::nullopt, today); }),
+    EXPECT_EQ(reason_of([&] { query::parse_month("febuary", std::nullopt, today); }),
               "'febuary' is not a month (did you mean 'february'?)");
-    EXPECT_EQ(reason_of([&] { cli::parse_month("2027", std::nullopt, today); }),
+    EXPECT_EQ(reason_of([&] { query::parse_month("2027", std::nullopt, today); }),
               "'2027' is not a month (for the year, use 'tsurphu year 2027')");
 }
 
@@ -128,15 +128,15 @@ TEST(DayWords, Months) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(
-            cli::parse_month(
+            query::parse_month(
                 c.text, c.year ? std::optional<std::string_view>(c.year) : std::nullopt, today),
             c.month)
             << c.text;
     for (const char* bad : {"13", "0", "febx", "ja", "2026-13", ""})
-        EXPECT_NE(reason_of([&] { cli::parse_month(bad, std::nullopt, today); }), "") << bad;
-    EXPECT_EQ(reason_of([&] { cli::parse_month("feb", "20000", today); }),
+        EXPECT_NE(reason_of([&] { query::parse_month(bad, std::nullopt, today); }), "") << bad;
+    EXPECT_EQ(reason_of([&] { query::parse_month("feb", "20000", today); }),
               "western year 20000 is outside 1853 to 10000");
-    EXPECT_NE(reason_of([&] { cli::parse_month("2027-02", "2027", today); }), "");
+    EXPECT_NE(reason_of([&] { query::parse_month("2027-02", "2027", today); }), "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-namespace cli {
+namespace query {
 
 // The first New Year day on or after civil day `t` (t itself when it is a
 // New Year day, even one named lunar day 30 of the year before because its
@@ -16,4 +16,4 @@ namespace cli {
 // tsurphu::day_of for a day outside the range.
 int32_t next_new_year(std::chrono::sys_days t, const tsurphu::Options& options);
 
-}  // namespace cli
+}  // namespace query

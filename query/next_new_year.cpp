@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "cli/next_new_year.h"
+#include "query/next_new_year.h"
 
-#include "cli/errors.h"
+#include "query/errors.h"
 
-namespace cli {
+namespace query {
 
 int32_t next_new_year(std::chrono::sys_days t, const tsurphu::Options& options) {
     const int32_t y = tsurphu::day_of(t, options).tibetan_year;
@@ -14,4 +14,4 @@ int32_t next_new_year(std::chrono::sys_days t, const tsurphu::Options& options) 
     return y + 1;
 }
 
-}  // namespace cli
+}  // namespace query

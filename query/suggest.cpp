@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/suggest.h"
+#include "query/suggest.h"
 
 #include <algorithm>
 
-#include "cli/errors.h"
+#include "query/errors.h"
 
-namespace cli {
+namespace query {
 
 size_t edit_distance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
@@ -75,4 +75,4 @@ std::string did_you_mean(std::string_view word, const std::vector<std::string_vi
     return n.empty() ? std::string() : " (did you mean '" + std::string(n) + "'?)";
 }
 
-}  // namespace cli
+}  // namespace query

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "cli/dates.h"
-#include "cli/errors.h"
+#include "query/dates.h"
+#include "query/errors.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ template <class Parse>
 std::string reason_of(Parse parse) {
     try {
         parse();
-    } catch (const cli::usage_error& e) {
+    } catch (const query::usage_error& e) {
         return e.what();
     }
     return "";
@@ -44,7 +44,7 @@ TEST(CliDates, DatesTaken) {
         {"10000-03-08", year{10000} / March / 8d},
         {"0000-01-01", year{0} / January / 1d},  // a date; the range is the library's question
     };
-    for (const Case& c : cases) EXPECT_EQ(cli::parse_date(c.text), c.date) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(query::parse_date(c.text), c.date) << c.text;
 }
 
 TEST(CliDates, DatesRefusedWithTheirReason) {
@@ -79,48 +79,48 @@ TEST(CliDates, DatesRefusedWithTheirReason) {
         {"today", "'today' is not a date of the form YYYY-MM-DD"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(reason_of([&] { cli::parse_date(c.text); }), c.reason) << c.text;
+        EXPECT_EQ(reason_of([&] { query::parse_date(c.text); }), c.reason) << c.text;
 }
 
 TEST(CliDates, Months) {
-    EXPECT_EQ(cli::parse_year_month("2026-02"), 2026y / February);
-    EXPECT_EQ(cli::parse_year_month("10000-03"), year{10000} / March);
-    EXPECT_EQ(reason_of([] { cli::parse_year_month("65538-02"); }),
+    EXPECT_EQ(query::parse_year_month("2026-02"), 2026y / February);
+    EXPECT_EQ(query::parse_year_month("10000-03"), year{10000} / March);
+    EXPECT_EQ(reason_of([] { query::parse_year_month("65538-02"); }),
               "year 65538 of '65538-02' is outside the calendar's range, western years 1853 to 10000");
-    EXPECT_EQ(reason_of([] { cli::parse_year_month("2026-13"); }),
+    EXPECT_EQ(reason_of([] { query::parse_year_month("2026-13"); }),
               "'2026-13' is not a date: there is no month 13");
     for (const char* bad : {"2026-2", "2026-02-01", "2026", "202-02", "2026-0x"})
-        EXPECT_EQ(reason_of([&] { cli::parse_year_month(bad); }),
+        EXPECT_EQ(reason_of([&] { query::parse_year_month(bad); }),
                   with("'", bad, "' is not a month of the form YYYY-MM"))
             << bad;
 }
 
 TEST(CliDates, Numbers) {
-    EXPECT_EQ(cli::parse_number("7", "month", 1, 12), 7);
-    EXPECT_EQ(cli::parse_number("012", "month", 1, 12), 12);
-    EXPECT_EQ(reason_of([] { cli::parse_number("13", "month", 1, 12); }),
+    EXPECT_EQ(query::parse_number("7", "month", 1, 12), 7);
+    EXPECT_EQ(query::parse_number("012", "month", 1, 12), 12);
+    EXPECT_EQ(reason_of([] { query::parse_number("13", "month", 1, 12); }),
               "month 13 is outside 1 to 12");
-    EXPECT_EQ(reason_of([] { cli::parse_number("0", "lunar day", 1, 30); }),
+    EXPECT_EQ(reason_of([] { query::parse_number("0", "lunar day", 1, 30); }),
               "lunar day 0 is outside 1 to 30");
     // Far beyond 32 bits: refused, not wrapped into the range.
-    EXPECT_EQ(reason_of([] { cli::parse_number("4294967301", "month", 1, 12); }),
+    EXPECT_EQ(reason_of([] { query::parse_number("4294967301", "month", 1, 12); }),
               "month 4294967301 is outside 1 to 12");
     for (const char* bad : {"", "-1", "+1", "1.5", "x", "1 "})
-        EXPECT_EQ(reason_of([&] { cli::parse_number(bad, "month", 1, 12); }),
+        EXPECT_EQ(reason_of([&] { query::parse_number(bad, "month", 1, 12); }),
                   with("month '", bad, "' is not a number"))
             << bad;
 }
 
 TEST(CliDates, SourceDateEpoch) {
-    EXPECT_EQ(cli::epoch_seconds(nullptr, 1234), 1234);
-    EXPECT_EQ(cli::epoch_seconds("", 1234), 1234) << "an empty value counts as unset";
+    EXPECT_EQ(query::epoch_seconds(nullptr, 1234), 1234);
+    EXPECT_EQ(query::epoch_seconds("", 1234), 1234) << "an empty value counts as unset";
     for (const auto& [text, seconds] : {std::pair<const char*, int64_t>{"0", 0},
                                         {"1700000000", 1700000000},
                                         {"253402300799", 253402300799}})
-        EXPECT_EQ(cli::epoch_seconds(text, 1234), seconds) << text;
+        EXPECT_EQ(query::epoch_seconds(text, 1234), seconds) << text;
     for (const char* bad : {" 1", "1 ", "+1", "-1", "1.5", "12a", "abc", "0x10", "253402300800",
                             "99999999999999999999999"})
-        EXPECT_EQ(reason_of([&] { cli::epoch_seconds(bad, 1234); }),
+        EXPECT_EQ(reason_of([&] { query::epoch_seconds(bad, 1234); }),
                   with("SOURCE_DATE_EPOCH must be a whole number of seconds since 1970-01-01 "
                        "00:00:00 UTC, from 0 to 253402300799, not '",
                        bad, "'"))
@@ -128,13 +128,13 @@ TEST(CliDates, SourceDateEpoch) {
 }
 
 TEST(CliDates, TibetanYears) {
-    EXPECT_EQ(cli::parse_tibetan_year("1853"), 1853);
-    EXPECT_EQ(cli::parse_tibetan_year("9999"), 9999);
+    EXPECT_EQ(query::parse_tibetan_year("1853"), 1853);
+    EXPECT_EQ(query::parse_tibetan_year("9999"), 9999);
     for (const char* out : {"1852", "10000", "0", "99999999999"})
-        EXPECT_EQ(reason_of([&] { cli::parse_tibetan_year(out); }),
+        EXPECT_EQ(reason_of([&] { query::parse_tibetan_year(out); }),
                   with("year ", out, " is outside the calendar's range, Tibetan years 1853 to 9999"))
             << out;
-    EXPECT_EQ(reason_of([] { cli::parse_tibetan_year("20x6"); }), "year '20x6' is not a number");
+    EXPECT_EQ(reason_of([] { query::parse_tibetan_year("20x6"); }), "year '20x6' is not a number");
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 
 #include "cli/anniversaries_file.h"
 #include "cli/command.h"
-#include "cli/json.h"
 #include "export/event_rows.h"
-#include "export/span_options.h"
+#include "cli/span_options.h"
 #include "formats/day_json.h"
+#include "query/json.h"
 
 namespace exports {
 
@@ -87,10 +87,10 @@ void add_observances_command(CLI::App& app, cli::CommandContext& ctx) {
     cmd->callback([&ctx, args, year, only, year_given, only_option] {
         const tsurphu::Script script = ctx.script();
         const tsurphu::Options options = ctx.options();
-        const year_month_day now = cli::today();
+        const year_month_day now = query::today();
         SpanArgs span_args = *args;
         if (year_given->count() > 0) {
-            if (!span_args.year.empty()) throw cli::usage_error("give YEAR or --year, not both");
+            if (!span_args.year.empty()) throw query::usage_error("give YEAR or --year, not both");
             span_args.year = *year;
         }
         const bool no_span = span_args.from.empty() && span_args.to.empty() &&
@@ -119,7 +119,7 @@ void add_observances_command(CLI::App& app, cli::CommandContext& ctx) {
             },
             script);
         cli::Output out(ctx.output_path);
-        out << (ctx.json ? cli::json_text(list) : text);
+        out << (ctx.json ? query::json_text(list) : text);
         out.commit();
     });
 }

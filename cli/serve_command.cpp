@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "cli/command.h"
-#include "cli/dates.h"
 #include "cli/program_folder.h"
+#include "query/dates.h"
 #include "serve/settings.h"
 
 namespace {
@@ -39,9 +39,9 @@ struct ServeArgs {
          {folder + "tsurphu-serve", folder + "../libexec/tsurphu/tsurphu-serve"}) {
         if (folder.empty()) break;
         ::execv(candidate.c_str(), argv.data());
-        if (errno != ENOENT) throw cli::system_failure(candidate, errno);
+        if (errno != ENOENT) throw query::system_failure(candidate, errno);
     }
-    throw cli::failure("the server program tsurphu-serve is not installed beside " +
+    throw query::failure("the server program tsurphu-serve is not installed beside " +
                        (folder.empty() ? std::string("this program") : folder));
 }
 
@@ -80,7 +80,7 @@ void add_serve_command(CLI::App& app, cli::CommandContext&) {
         settings.quiet = args->quiet;
         // The server reads SOURCE_DATE_EPOCH for its feeds' time stamps; a
         // bad one is a usage error of the command, before the server starts.
-        cli::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
+        query::epoch_seconds(std::getenv("SOURCE_DATE_EPOCH"), -1);
         become_server(settings);
     });
 }

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace cli {
+namespace query {
 
 inline std::string json_text(const nlohmann::ordered_json& value) {
     return value.dump(2) + "\n";
 }
 
-}  // namespace cli
+}  // namespace query

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // `losar` without a year: the first New Year on or after a given day.
-#include "cli/next_new_year.h"
+#include "query/next_new_year.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(NextNewYear, FromAnyDayOfTheYear) {
         {losar_2025 + days{1}, 2026},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cli::next_new_year(c.day, tsurphu_options), c.year)
+        EXPECT_EQ(query::next_new_year(c.day, tsurphu_options), c.year)
             << c.day.time_since_epoch().count();
 }
 

@@ -7,7 +7,7 @@
 
 namespace print {
 
-// Throws cli::failure when no font covers Tibetan (the message names the
+// Throws query::failure when no font covers Tibetan (the message names the
 // Debian package), as cli::Output does when the file cannot be written.
 void write_pdf(const PdfRequest& request);
 

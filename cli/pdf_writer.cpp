@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "print/pdf_writer.h"
+#include "cli/pdf_writer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,12 +17,12 @@ void write_pdf(const PdfRequest& request) {
     PdfOptions pdf;
     pdf.almanac = request.almanac;
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch)
-        pdf.created = cli::epoch_seconds(epoch, 0);
+        pdf.created = query::epoch_seconds(epoch, 0);
     std::optional<PdfFonts> fonts;
     try {
         fonts.emplace(request.font_file, request.pages.tibetan);
     } catch (const no_tibetan_font& e) {
-        throw cli::failure(e.what());
+        throw query::failure(e.what());
     }
     const tsurphu::Options& calendar = request.calendar;
     std::string bytes;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/day_words.h"
+#include "query/day_words.h"
 
 #include <tsurphu/calendar.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/dates.h"
-#include "cli/errors.h"
-#include "cli/suggest.h"
 #include "formats/day_json.h"
+#include "query/dates.h"
+#include "query/errors.h"
+#include "query/suggest.h"
 
-namespace cli {
+namespace query {
 
 namespace {
 
@@ -220,4 +220,4 @@ year_month parse_month(std::string_view text, std::optional<std::string_view> ye
     return y / month{*number};
 }
 
-}  // namespace cli
+}  // namespace query

@@ -18,6 +18,7 @@
 #include "cli/dates.h"
 #include "cli/errors.h"
 #include "output/escaped.h"
+#include "output/worker_count.h"
 #include "serve/connection.h"
 
 namespace serve {
@@ -107,8 +108,7 @@ class Listener {
 }  // namespace
 
 int default_threads() {
-    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(processors, 1, max_threads);
+    return worker_count(max_threads);
 }
 
 int run(const Settings& settings) {

@@ -215,17 +215,22 @@ void IcsWriter::append_event(std::string& out, const Event& e) const {
     } else {
         append_property(out, "DTEND;VALUE=DATE", date_value(end));
     }
-    append_text_property(out, "SUMMARY", summary(e));
+    value.clear();
+    append_summary(value, e);
+    append_text_property(out, "SUMMARY", value);
     value.clear();
     append_description(value, e);
     append_text_property(out, "DESCRIPTION", value);
     // Both scripts' categories are two values of the one property.
-    if (both_)
-        append_property(out, "CATEGORIES",
-                        text_value(category(e, tsurphu::Script::latin)) + "," +
-                            text_value(category(e, tsurphu::Script::tibetan)));
-    else
-        append_text_property(out, "CATEGORIES", category(e, script_));
+    if (both_) {
+        value.clear();
+        append_text_value(value, category_name(e, tsurphu::Script::latin));
+        value += ',';
+        append_text_value(value, category_name(e, tsurphu::Script::tibetan));
+        append_property(out, "CATEGORIES", value);
+    } else {
+        append_text_property(out, "CATEGORIES", category_name(e, script_));
+    }
     append_property(out, "TRANSP", e.busy ? "OPAQUE" : "TRANSPARENT");
     append_property(out, "END", "VEVENT");
 }

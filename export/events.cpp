@@ -285,10 +285,13 @@ void EventBuilder::hand_on(bool all) {
     if (!all)
         for (const std::vector<Open>* open : {&held_, &long_})
             for (const Open& o : *open) horizon = std::min(horizon, o.event.first());
-    std::stable_sort(ready_.begin(), ready_.end(), [](const Event& a, const Event& b) {
+    const auto before = [](const Event& a, const Event& b) {
         if (a.first() != b.first()) return a.first() < b.first();
         return rank(a.observance.kind) < rank(b.observance.kind);
-    });
+    };
+    // Mostly in order already: sorted (which takes a buffer) only when not.
+    if (!std::is_sorted(ready_.begin(), ready_.end(), before))
+        std::stable_sort(ready_.begin(), ready_.end(), before);
     size_t n = 0;
     while (n < ready_.size() && ready_[n].first() < horizon) ++n;
     for (size_t i = 0; i < n; ++i)

@@ -54,7 +54,7 @@ class Ring {
     // none left or the run stops.
     int64_t claim() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stop_ || next_ >= pieces_ || next_ < handed_ + size(); });
+        room_.wait(lock, [&] { return stop_ || next_ >= pieces_ || next_ < handed_ + size(); });
         if (stop_ || next_ >= pieces_) return -1;
         return next_++;
     }
@@ -68,7 +68,8 @@ class Ring {
             s.error = std::move(error);
             s.ready = true;
         }
-        changed_.notify_all();
+        // Only the calling thread waits for a piece made.
+        made_.notify_one();
     }
 
     // Piece k, once made, swapped into `bytes`; rethrows its failure.
@@ -77,13 +78,14 @@ class Ring {
         {
             std::unique_lock lock(mutex_);
             Slot& s = slot(k);
-            changed_.wait(lock, [&] { return s.ready; });
+            made_.wait(lock, [&] { return s.ready; });
             error = s.error;
             std::swap(s.bytes, bytes);
             s.ready = false;
             ++handed_;
         }
-        changed_.notify_all();
+        // One slot more is free: one worker may claim a piece.
+        room_.notify_one();
         if (error) std::rethrow_exception(error);
     }
 
@@ -93,7 +95,7 @@ class Ring {
             const std::lock_guard lock(mutex_);
             stop_ = true;
         }
-        changed_.notify_all();
+        room_.notify_all();
     }
 
   private:
@@ -109,7 +111,8 @@ class Ring {
     const int64_t pieces_;
     std::vector<Slot> slots_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable room_;  // a slot is free, or the run stops
+    std::condition_variable made_;  // a piece is made
     int64_t next_ = 0;    // the next piece to make
     int64_t handed_ = 0;  // pieces handed on
     bool stop_ = false;

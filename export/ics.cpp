@@ -2,6 +2,7 @@
 #include "export/ics.h"
 
 #include "formats/labels.h"
+#include "formats/plain_run.h"
 
 #include <algorithm>
 #include <array>
@@ -45,31 +46,22 @@ void append_line(std::string& out, std::string_view line) {
     out += "\r\n";
 }
 
-// The characters a TEXT value escapes (or, a CR, drops).
-constexpr auto escaped = [] {
-    std::array<bool, 256> t{};
-    for (const unsigned char c : {'\\', ';', ',', '\n', '\r'}) t[c] = true;
-    return t;
-}();
-
-// Appends a TEXT value: backslash, semicolon, comma and line end escaped.
-// The runs of text between them, most of it, are copied whole.
+// Appends a TEXT value: backslash, semicolon, comma and line end escaped
+// (a CR dropped).  The runs of text between them, most of it, are copied
+// whole.
 void append_text_value(std::string& out, std::string_view text) {
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    while (at < end) {
-        const char* run = at;
-        while (run < end && !escaped[static_cast<unsigned char>(*run)]) ++run;
-        out.append(at, run);
-        if (run == end) break;
-        switch (*run) {
+    while (!text.empty()) {
+        const size_t run = formats::plain_run<'\\', ';', ',', '\n', '\r'>(text);
+        out.append(text.data(), run);
+        if (run == text.size()) break;
+        switch (text[run]) {
             case '\\': out += "\\\\"; break;
             case ';': out += "\\;"; break;
             case ',': out += "\\,"; break;
             case '\n': out += "\\n"; break;
             default: break;  // CR
         }
-        at = run + 1;
+        text.remove_prefix(run + 1);
     }
 }
 

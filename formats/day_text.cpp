@@ -141,6 +141,11 @@ std::string headline(const tsurphu::Day& day, Script script) {
     return s;
 }
 
+void append_tibetan_headline(std::string& s, const tsurphu::Day& day,
+                             const tsurphu::Names& names, Script script) {
+    append_date_text(s, day_words(day, names, script, true), script);
+}
+
 void append_headline(std::string& s, const tsurphu::Day& day, Script script) {
     append_headline(s, day, tsurphu::names(day, script), script);
 }
@@ -149,7 +154,7 @@ void append_headline(std::string& s, const tsurphu::Day& day, const tsurphu::Nam
                      Script script) {
     append_western_text(s, day);
     s += ": ";
-    append_date_text(s, day_words(day, names, script, true), script);
+    append_tibetan_headline(s, day, names, script);
 }
 
 std::vector<Detail> details(const tsurphu::Day& day, Script script) {

@@ -44,6 +44,11 @@ std::string lunar_date_text(const tsurphu::LunarDate& date,
 std::string tibetan_headline(const tsurphu::Day& day,
                              tsurphu::Script script = tsurphu::Script::latin);
 
+// The same appended to `out`, with the day's names in `script`
+// (tsurphu::names) given.
+void append_tibetan_headline(std::string& out, const tsurphu::Day& day,
+                             const tsurphu::Names& names, tsurphu::Script script);
+
 // The first line of `tsurphu date`: western_text, ": ", tibetan_headline.
 std::string headline(const tsurphu::Day& day, tsurphu::Script script = tsurphu::Script::latin);
 // The same appended to `out`, which a caller reuses from event to event.

@@ -52,7 +52,7 @@ void print_calendar(RunState& s) {
     // At least the first year, as far as the finish year.
     const int32_t first = s.tib_year;
     const CalendarYearHooks hooks{nullptr, show_heading};
-    reported(write_calendar_years(s, first, std::max(first, finish), "", hooks, calendar_workers())
+    reported(write_calendar_years(s, first, std::max(first, finish), "", hooks, worker_count())
                  .result);
 }
 

@@ -44,6 +44,14 @@
 //   both (local)        export/writers.cpp          in_scripts' copy of an event with both scripts
 //                                                   on, handed back by reference: one per thread,
 //                                                   as the exports' workers run side by side.
+//   library (local)     formats/observances.cpp     observances_on's list of the library's
+//                                                   observances, reused from day to day so
+//                                                   that a walk over days allocates none: one
+//                                                   per thread, as the exports' workers run
+//                                                   side by side.
+//   headline (local)    formats/day_json.cpp        tibetan_headline_view's text, reused from
+//                                                   day to day by the JSON lines' writers: one
+//                                                   per thread, as the workers run side by side.
 //   line, value         export/ics.cpp              The iCalendar writer's buffers (locals) for
 //                                                   a property's line and its value, reused
 //                                                   from line to line: one per exporting thread.

@@ -111,7 +111,7 @@ void run_calendar(const FileRun& run) {
         progress.show(line.c_str());
     };
     const CalendarYearsResult r =
-        write_calendar_years(session.state, span.from, span.to, run.dir, hooks, calendar_workers());
+        write_calendar_years(session.state, span.from, span.to, run.dir, hooks, worker_count());
     check(r.result, r.err, calendar_file_path(run.dir, r.year));
 }
 

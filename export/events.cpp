@@ -41,36 +41,43 @@ void append_padded(std::string& s, int32_t v) {
 
 namespace {
 
-// A label that heads a line of the description: "Mansion: " or རྒྱུ་སྐར། .
-std::string field(Label l, tsurphu::Script script) {
-    std::string s = formats::heading(l, script);
-    if (script == tsurphu::Script::latin && !s.empty() && s[0] >= 'a' && s[0] <= 'z')
-        s[0] = static_cast<char>(s[0] - 'a' + 'A');
+// Appends the label that heads a line of the description: "Mansion: " or
+// རྒྱུ་སྐར། .
+void append_field(std::string& s, Label l, tsurphu::Script script) {
+    const size_t at = s.size();
+    s += formats::label(l, script);
+    s += formats::colon(script);
+    if (script == tsurphu::Script::latin && s.size() > at && s[at] >= 'a' && s[at] <= 'z')
+        s[at] = static_cast<char>(s[at] - 'a' + 'A');
     s += ' ';
-    return s;
 }
 
-std::string description(const Event& e, tsurphu::Script script) {
+void append_description(std::string& s, const Event& e, tsurphu::Script script) {
+    const size_t start = s.size();
     const bool english = script == tsurphu::Script::latin;
-    std::string s;
     if (e.observance.kind == ObservanceKind::festival ||
         e.observance.kind == ObservanceKind::anniversary) {
         s += english ? e.observance.label : e.observance.label_bo;
         s += '\n';
     }
     if (e.observance.omitted) {
-        s += english ? "The " + ordinal(e.observance.lunar_day) +
-                           " lunar day is omitted: it begins and ends within this civil day."
-                     : std::string(tsurphu::lunar_day_name(e.observance.lunar_day, script)) + " " +
-                           std::string(formats::label(Label::omitted, script)) +
-                           std::string(formats::clause_end(script));
+        if (english) {
+            s += "The ";
+            s += ordinal(e.observance.lunar_day);
+            s += " lunar day is omitted: it begins and ends within this civil day.";
+        } else {
+            s += tsurphu::lunar_day_name(e.observance.lunar_day, script);
+            s += ' ';
+            s += formats::label(Label::omitted, script);
+            s += formats::clause_end(script);
+        }
         s += '\n';
     }
     for (size_t i = 0; i < e.days.size(); ++i) {
         const tsurphu::Day& d = e.days[i];
         const tsurphu::Names n = tsurphu::names(d, script);
         if (i > 0) s += '\n';
-        s += formats::headline(d, script);
+        formats::append_headline(s, d, n, script);
         // The Tibetan headline names the weekday itself.
         if (english) {
             s += "\nWeekday: ";
@@ -79,45 +86,57 @@ std::string description(const Event& e, tsurphu::Script script) {
         const auto line = [&](Label l, std::string_view text) {
             if (text.empty()) return;
             s += '\n';
-            s += field(l, script);
+            append_field(s, l, script);
             s += text;
         };
         line(Label::mansion, n.mansion);
         line(Label::notes, n.notes);
         s += '\n';
     }
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
+    if (s.size() > start && s.back() == '\n') s.pop_back();
 }
 
 }  // namespace
 
 std::string summary(const Event& e) {
-    if (!e.both_scripts) return summary(e.observance, e.script);
-    return summary(e.observance, tsurphu::Script::latin) + " \u00B7 " +
-           summary(e.observance, tsurphu::Script::tibetan);
+    std::string s;
+    append_summary(s, e);
+    return s;
+}
+
+void append_summary(std::string& s, const Event& e) {
+    if (!e.both_scripts) return formats::append_summary(s, e.observance, e.script);
+    formats::append_summary(s, e.observance, tsurphu::Script::latin);
+    s += " \u00B7 ";
+    formats::append_summary(s, e.observance, tsurphu::Script::tibetan);
 }
 
 std::string description(const Event& e) {
-    if (!e.both_scripts) return description(e, e.script);
-    return description(e, tsurphu::Script::latin) + "\n\n" +
-           description(e, tsurphu::Script::tibetan);
-}
-
-std::string category(const Event& e, tsurphu::Script script) {
-    if (script == tsurphu::Script::latin) return std::string(e.observance.category);
-    switch (e.observance.kind) {
-        case ObservanceKind::new_year: return std::string(formats::label(Label::new_year, script));
-        case ObservanceKind::festival: return std::string(formats::label(Label::festival, script));
-        case ObservanceKind::anniversary:
-            return std::string(formats::label(Label::anniversary, script));
-        case ObservanceKind::monthly: break;
-    }
-    return std::string(formats::label(Label::practice_day, script));
+    std::string s;
+    append_description(s, e);
+    return s;
 }
 
 void append_description(std::string& s, const Event& e) {
-    s += description(e);
+    if (!e.both_scripts) return append_description(s, e, e.script);
+    append_description(s, e, tsurphu::Script::latin);
+    s += "\n\n";
+    append_description(s, e, tsurphu::Script::tibetan);
+}
+
+std::string category(const Event& e, tsurphu::Script script) {
+    return std::string(category_name(e, script));
+}
+
+std::string_view category_name(const Event& e, tsurphu::Script script) {
+    if (script == tsurphu::Script::latin) return e.observance.category;
+    switch (e.observance.kind) {
+        case ObservanceKind::new_year: return formats::label(Label::new_year, script);
+        case ObservanceKind::festival: return formats::label(Label::festival, script);
+        case ObservanceKind::anniversary: return formats::label(Label::anniversary, script);
+        case ObservanceKind::monthly: break;
+    }
+    return formats::label(Label::practice_day, script);
 }
 
 std::string uid(const Event& e) {
@@ -266,10 +285,13 @@ void EventBuilder::hand_on(bool all) {
     if (!all)
         for (const std::vector<Open>* open : {&held_, &long_})
             for (const Open& o : *open) horizon = std::min(horizon, o.event.first());
-    std::stable_sort(ready_.begin(), ready_.end(), [](const Event& a, const Event& b) {
+    const auto before = [](const Event& a, const Event& b) {
         if (a.first() != b.first()) return a.first() < b.first();
         return rank(a.observance.kind) < rank(b.observance.kind);
-    });
+    };
+    // Mostly in order already: sorted (which takes a buffer) only when not.
+    if (!std::is_sorted(ready_.begin(), ready_.end(), before))
+        std::stable_sort(ready_.begin(), ready_.end(), before);
     size_t n = 0;
     while (n < ready_.size() && ready_[n].first() < horizon) ++n;
     for (size_t i = 0; i < n; ++i)

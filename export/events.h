@@ -54,6 +54,8 @@ struct Event {
 // The summary, as formats::summary of the observance in e.script, or in
 // both scripts joined by " · ".
 std::string summary(const Event& e);
+// The same appended to `out`.
+void append_summary(std::string& out, const Event& e);
 
 // What the calendar says of the event's civil days: for each, the western
 // and the Tibetan date in words, the weekday, the mansion and the notes;
@@ -67,6 +69,8 @@ void append_description(std::string& out, const Event& e);
 // The iCalendar category in `script`: "New Year", "Festival", "Monthly
 // practice day"; ལོ་གསར, དུས་ཆེན, དུས་བཟང.
 std::string category(const Event& e, tsurphu::Script script);
+// The same as a view of a static text.
+std::string_view category_name(const Event& e, tsurphu::Script script);
 
 // An identifier that stays the same across runs and versions, made of the
 // tradition, the Tibetan date and the observance's id:

@@ -2,6 +2,7 @@
 #include "export/ics.h"
 
 #include "formats/labels.h"
+#include "formats/plain_run.h"
 
 #include <algorithm>
 #include <array>
@@ -45,31 +46,22 @@ void append_line(std::string& out, std::string_view line) {
     out += "\r\n";
 }
 
-// The characters a TEXT value escapes (or, a CR, drops).
-constexpr auto escaped = [] {
-    std::array<bool, 256> t{};
-    for (const unsigned char c : {'\\', ';', ',', '\n', '\r'}) t[c] = true;
-    return t;
-}();
-
-// Appends a TEXT value: backslash, semicolon, comma and line end escaped.
-// The runs of text between them, most of it, are copied whole.
+// Appends a TEXT value: backslash, semicolon, comma and line end escaped
+// (a CR dropped).  The runs of text between them, most of it, are copied
+// whole.
 void append_text_value(std::string& out, std::string_view text) {
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    while (at < end) {
-        const char* run = at;
-        while (run < end && !escaped[static_cast<unsigned char>(*run)]) ++run;
-        out.append(at, run);
-        if (run == end) break;
-        switch (*run) {
+    while (!text.empty()) {
+        const size_t run = formats::plain_run<'\\', ';', ',', '\n', '\r'>(text);
+        out.append(text.data(), run);
+        if (run == text.size()) break;
+        switch (text[run]) {
             case '\\': out += "\\\\"; break;
             case ';': out += "\\;"; break;
             case ',': out += "\\,"; break;
             case '\n': out += "\\n"; break;
             default: break;  // CR
         }
-        at = run + 1;
+        text.remove_prefix(run + 1);
     }
 }
 
@@ -215,17 +207,22 @@ void IcsWriter::append_event(std::string& out, const Event& e) const {
     } else {
         append_property(out, "DTEND;VALUE=DATE", date_value(end));
     }
-    append_text_property(out, "SUMMARY", summary(e));
+    value.clear();
+    append_summary(value, e);
+    append_text_property(out, "SUMMARY", value);
     value.clear();
     append_description(value, e);
     append_text_property(out, "DESCRIPTION", value);
     // Both scripts' categories are two values of the one property.
-    if (both_)
-        append_property(out, "CATEGORIES",
-                        text_value(category(e, tsurphu::Script::latin)) + "," +
-                            text_value(category(e, tsurphu::Script::tibetan)));
-    else
-        append_text_property(out, "CATEGORIES", category(e, script_));
+    if (both_) {
+        value.clear();
+        append_text_value(value, category_name(e, tsurphu::Script::latin));
+        value += ',';
+        append_text_value(value, category_name(e, tsurphu::Script::tibetan));
+        append_property(out, "CATEGORIES", value);
+    } else {
+        append_text_property(out, "CATEGORIES", category_name(e, script_));
+    }
     append_property(out, "TRANSP", e.busy ? "OPAQUE" : "TRANSPARENT");
     append_property(out, "END", "VEVENT");
 }

@@ -18,9 +18,9 @@ namespace {
 // Bytes gathered into blocks of `capacity` before they go to the sink.
 using std::chrono::sys_days;
 
-// Days in a piece of the events' span: some 230 events, 100 KB of
+// Days in a piece of the events' span: some 900 events, 400 KB of
 // iCalendar, for a walk of 34 days more than the piece.
-constexpr int32_t event_piece_days = 1024;
+constexpr int32_t event_piece_days = 4096;
 
 class Blocks {
   public:

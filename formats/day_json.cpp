@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "formats/day_text.h"
+#include "names/labels.h"
 #include "names/western_names.h"
 
 using namespace tsurphu::core;
@@ -22,7 +23,29 @@ nlohmann::ordered_json text_or_null(std::string_view text) {
     return std::string(text);
 }
 
+// Each part of `joined` between `separator`s, in order (none for "").
+template <class Each>
+void each_part(std::string_view joined, std::string_view separator, Each&& each) {
+    while (!joined.empty()) {
+        const size_t at = joined.find(separator);
+        each(joined.substr(0, at));
+        if (at == std::string_view::npos) break;
+        joined.remove_prefix(at + separator.size());
+    }
+}
+
 }  // namespace
+
+std::string_view note_separator(tsurphu::Script script) {
+    return script == tsurphu::Script::latin ? std::string_view(", ") : names::note_separator_bo;
+}
+
+std::string_view tibetan_headline_view(const tsurphu::Day& day, const tsurphu::Names& n) {
+    thread_local std::string headline;
+    headline.clear();
+    append_tibetan_headline(headline, day, n, tsurphu::Script::tibetan);
+    return headline;
+}
 
 std::string_view weekday_name(std::chrono::weekday w) {
     return weekday_full_names[weekday_index_from_sunday(w.c_encoding())];
@@ -87,9 +110,9 @@ class ObjectBuilder {
     }
     void flag(const char* key, bool v) { j_[key] = v; }
     void numbers(const char* key, const std::vector<int32_t>& v) { j_[key] = v; }
-    void texts(const char* key, const std::vector<std::string_view>& v) {
+    void texts(const char* key, std::string_view joined, std::string_view separator) {
         auto a = nlohmann::ordered_json::array();
-        for (std::string_view t : v) a.push_back(std::string(t));
+        each_part(joined, separator, [&a](std::string_view t) { a.push_back(std::string(t)); });
         j_[key] = std::move(a);
     }
     template <class Fill>
@@ -149,13 +172,15 @@ class LineWriter {
         }
         out_ += ']';
     }
-    void texts(const char* key, const std::vector<std::string_view>& v) {
+    void texts(const char* key, std::string_view joined, std::string_view separator) {
         put_key(key);
         out_ += '[';
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (i > 0) out_ += ',';
-            put_string(v[i]);
-        }
+        bool first = true;
+        each_part(joined, separator, [&](std::string_view t) {
+            if (!first) out_ += ',';
+            first = false;
+            put_string(t);
+        });
         out_ += ']';
     }
     template <class Fill>

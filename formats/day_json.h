@@ -60,6 +60,16 @@ std::string_view month_abbrev(std::chrono::month m);
 // "February".
 std::string_view month_name(std::chrono::month m);
 
+// What joins a day's notes in `script` (tsurphu::Names::notes): ", " or
+// the shad and a space.
+std::string_view note_separator(tsurphu::Script script);
+
+// tibetan_headline(day, Script::tibetan) of the day whose Tibetan names are
+// `n`, as a view of a buffer of the thread's, valid until the next call on
+// the thread: the JSON lines of the day export make it without a string
+// of its own for each day.
+std::string_view tibetan_headline_view(const tsurphu::Day& day, const tsurphu::Names& n);
+
 // The fields of tibetan_json in order, handed to `out` as day_fields does.
 template <class Out>
 void tibetan_fields(const tsurphu::Day& day, Out& out) {
@@ -77,8 +87,8 @@ void tibetan_fields(const tsurphu::Day& day, Out& out) {
     out.text("solar_element", n.solar_element);
     out.text("solar_animal", n.solar_animal);
     out.text_or_null("festival", n.festival);
-    out.texts("notes", tsurphu::note_list(day, tsurphu::Script::tibetan));
-    out.text("headline", tibetan_headline(day, tsurphu::Script::tibetan));
+    out.texts("notes", n.notes, note_separator(tsurphu::Script::tibetan));
+    out.text("headline", tibetan_headline_view(day, n));
 }
 
 // The fields of the day object in order, handed to `out`, which takes
@@ -86,8 +96,9 @@ void tibetan_fields(const tsurphu::Day& day, Out& out) {
 //   text_or_null(key, string_view)  a string, or null when empty
 //   number(key, int32_t), flag(key, bool)
 //   number_or_null(key, int32_t)    a number, or null when 0
-//   numbers(key, const std::vector<int32_t>&), texts(key, const
-//   std::vector<std::string_view>&)  arrays of those
+//   numbers(key, const std::vector<int32_t>&)  an array of numbers
+//   texts(key, joined, separator)   an array of the texts `joined` holds
+//                                   between `separator`s ([] for "")
 //   object(key, fill)               an object whose fields fill(Out&) gives
 // The keys are plain letters and underscores, written as they are.
 template <class Out>
@@ -109,7 +120,7 @@ void day_fields(const tsurphu::Day& day, Out& out) {
     out.text_or_null("yoga", day.yoga);
     out.text_or_null("karana", day.karana);
     out.text_or_null("festival", day.festival);
-    out.texts("notes", tsurphu::note_list(day));
+    out.texts("notes", day.notes, note_separator(tsurphu::Script::latin));
     out.flag("losar", day.losar);
     out.text("month_name", day.month_name);
     out.text_or_null("element_pair", day.element_pair);

@@ -65,8 +65,7 @@ std::string_view word(const DateWords& w, Part p) {
     return {};
 }
 
-std::string date_text(const DateWords& w, Script script) {
-    std::string s;
+void append_date_text(std::string& s, const DateWords& w, Script script) {
     const auto write = [&](const auto& pieces) {
         for (const Piece& p : pieces) {
             const std::string_view text = word(w, p.part);
@@ -80,11 +79,16 @@ std::string date_text(const DateWords& w, Script script) {
         write(english_pieces);
     else
         write(tibetan_pieces);
+}
+
+std::string date_text(const DateWords& w, Script script) {
+    std::string s;
+    append_date_text(s, w, script);
     return s;
 }
 
-DateWords day_words(const tsurphu::Day& day, Script script, bool with_new_year) {
-    const tsurphu::Names n = tsurphu::names(day, script);
+DateWords day_words(const tsurphu::Day& day, const tsurphu::Names& n, Script script,
+                    bool with_new_year) {
     DateWords w{n.year_name, tsurphu::digits(day.tibetan_year, script), n.month_kind, n.month,
                 n.lunar_day, n.day_kind, {}, {}};
     // English names the weekday in the western date.
@@ -93,17 +97,26 @@ DateWords day_words(const tsurphu::Day& day, Script script, bool with_new_year) 
     return w;
 }
 
+DateWords day_words(const tsurphu::Day& day, Script script, bool with_new_year) {
+    return day_words(day, tsurphu::names(day, script), script, with_new_year);
+}
+
 }  // namespace
 
 std::string western_text(const tsurphu::Day& day) {
-    std::string s(weekday_abbrev(day.weekday));
+    std::string s;
+    append_western_text(s, day);
+    return s;
+}
+
+void append_western_text(std::string& s, const tsurphu::Day& day) {
+    s += weekday_abbrev(day.weekday);
     s += ' ';
     s += std::to_string(static_cast<unsigned>(day.western.day()));
     s += ' ';
     s += month_abbrev(day.western.month());
     s += ' ';
     s += std::to_string(static_cast<int>(day.western.year()));
-    return s;
 }
 
 std::string lunar_date_text(const tsurphu::LunarDate& date, Script script) {
@@ -123,7 +136,25 @@ std::string tibetan_headline(const tsurphu::Day& day, Script script) {
 }
 
 std::string headline(const tsurphu::Day& day, Script script) {
-    return western_text(day) + ": " + tibetan_headline(day, script);
+    std::string s;
+    append_headline(s, day, script);
+    return s;
+}
+
+void append_tibetan_headline(std::string& s, const tsurphu::Day& day,
+                             const tsurphu::Names& names, Script script) {
+    append_date_text(s, day_words(day, names, script, true), script);
+}
+
+void append_headline(std::string& s, const tsurphu::Day& day, Script script) {
+    append_headline(s, day, tsurphu::names(day, script), script);
+}
+
+void append_headline(std::string& s, const tsurphu::Day& day, const tsurphu::Names& names,
+                     Script script) {
+    append_western_text(s, day);
+    s += ": ";
+    append_tibetan_headline(s, day, names, script);
 }
 
 std::vector<Detail> details(const tsurphu::Day& day, Script script) {

@@ -15,6 +15,8 @@ namespace formats {
 
 // "Wed 18 Feb 2026".
 std::string western_text(const tsurphu::Day& day);
+// The same appended to `out`.
+void append_western_text(std::string& out, const tsurphu::Day& day);
 
 // The Tibetan date of a day in words, through one formatter for both
 // scripts: the day's names (tsurphu::names) and the pieces of the date in
@@ -42,8 +44,19 @@ std::string lunar_date_text(const tsurphu::LunarDate& date,
 std::string tibetan_headline(const tsurphu::Day& day,
                              tsurphu::Script script = tsurphu::Script::latin);
 
+// The same appended to `out`, with the day's names in `script`
+// (tsurphu::names) given.
+void append_tibetan_headline(std::string& out, const tsurphu::Day& day,
+                             const tsurphu::Names& names, tsurphu::Script script);
+
 // The first line of `tsurphu date`: western_text, ": ", tibetan_headline.
 std::string headline(const tsurphu::Day& day, tsurphu::Script script = tsurphu::Script::latin);
+// The same appended to `out`, which a caller reuses from event to event.
+void append_headline(std::string& out, const tsurphu::Day& day,
+                     tsurphu::Script script = tsurphu::Script::latin);
+// The same with the day's names in `script` (tsurphu::names) given.
+void append_headline(std::string& out, const tsurphu::Day& day, const tsurphu::Names& names,
+                     tsurphu::Script script);
 
 // True when the two days carry the same Tibetan date: year, month and its
 // kind, lunar day and its kind, the lunar days omitted within, New Year.

@@ -56,51 +56,76 @@ std::vector<Observance> observances_on(const tsurphu::Day& day) {
 }
 
 void observances_on(const tsurphu::Day& day, std::vector<Observance>& list) {
+    // The library's observances of the day into a buffer of the thread's,
+    // reused from call to call: after the first days neither list
+    // allocates.
+    thread_local std::vector<tsurphu::Observance> library;
+    tsurphu::observances(day, library);
     list.clear();
-    for (const tsurphu::Observance& o : tsurphu::observances(day)) list.push_back(observance(o));
+    for (const tsurphu::Observance& o : library) list.push_back(observance(o));
 }
 
 std::string summary(const Observance& o, tsurphu::Script script) {
+    std::string s;
+    append_summary(s, o, script);
+    return s;
+}
+
+void append_summary(std::string& s, const Observance& o, tsurphu::Script script) {
     using tsurphu::Script;
     const bool english = script == Script::latin;
     // The observance's name.
-    std::string s;
     switch (o.kind) {
         case ObservanceKind::new_year:
-            s = english ? "Losar, New Year of Tibetan year " + std::to_string(o.new_year)
-                        : std::string(o.label_bo) + " " +
-                              std::string(tsurphu::year_name(o.new_year, script)) + " " +
-                              tsurphu::digits(o.new_year, script);
+            if (english) {
+                s += "Losar, New Year of Tibetan year ";
+                s += std::to_string(o.new_year);
+            } else {
+                s += o.label_bo;
+                s += ' ';
+                s += tsurphu::year_name(o.new_year, script);
+                s += ' ';
+                s += tsurphu::digits(o.new_year, script);
+            }
             break;
         case ObservanceKind::festival:
             if (!english) {
-                s = o.label_bo;
+                s += o.label_bo;
             } else if (o.through != 0) {
                 for (const LongFestivalName& f : long_festival_names)
-                    if (f.first == o.lunar_day && f.through == o.through) s = f.name;
+                    if (f.first == o.lunar_day && f.through == o.through) s += f.name;
             } else {
-                s = without_full_stop(o.label);
+                s += without_full_stop(o.label);
             }
             break;
         case ObservanceKind::monthly:
-            if (!english)
-                s = o.label_bo;
-            else
-                s = tsurphu::practice_day(o.lunar_day, script);
+            s += english ? tsurphu::practice_day(o.lunar_day, script) : o.label_bo;
             break;
         case ObservanceKind::anniversary:
-            s = o.label;
+            s += o.label;
             break;
     }
     // Its lunar day (or days), in parentheses.
     if (english) {
-        if (o.through != 0)
-            return s + " (" + ordinal(o.lunar_day) + " to " + ordinal(o.through) + " lunar day" +
-                   (o.omitted ? ", the " + ordinal(o.lunar_day) + " omitted)" : ")");
-        s += " (" + ordinal(o.lunar_day) + " lunar day";
+        s += " (";
+        s += ordinal(o.lunar_day);
+        if (o.through != 0) {
+            s += " to ";
+            s += ordinal(o.through);
+            s += " lunar day";
+            if (o.omitted) {
+                s += ", the ";
+                s += ordinal(o.lunar_day);
+                s += " omitted";
+            }
+            s += ')';
+            return;
+        }
+        s += " lunar day";
         if (o.kind == ObservanceKind::new_year) s += " of month 1";
         if (o.omitted) s += ", omitted";
-        return s + ")";
+        s += ')';
+        return;
     }
     s += " (";
     if (o.kind == ObservanceKind::new_year) {
@@ -119,7 +144,7 @@ std::string summary(const Observance& o, tsurphu::Script script) {
         s += " \u0F53\u0F66\u0F0B";
         s += tsurphu::lunar_day_name(o.through, script);
     }
-    return s + ")";
+    s += ')';
 }
 
 }  // namespace formats

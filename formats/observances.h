@@ -74,6 +74,9 @@ void observances_on(const tsurphu::Day& day, std::vector<Observance>& list);
 // Tibetan script "གུ་རུ་ཚེས་བཅུ (ཚེས་༡༠)", "ཉ (ཚེས་༡༥ ཚེས་ཆད)", "ལོ་གསར མེ་ཕོ་རྟ་ལོ ༢༠༢༦
 // (ཟླ་བ་དང་པོ ཚེས་༡)", "ཆོ་འཕྲུལ་དུས་ཆེན (ཚེས་༡ ནས་ཚེས་༡༥)".
 std::string summary(const Observance& o, tsurphu::Script script = tsurphu::Script::latin);
+// The same appended to `out`, which a caller reuses from event to event.
+void append_summary(std::string& out, const Observance& o,
+                    tsurphu::Script script = tsurphu::Script::latin);
 
 // "1st", "2nd", "3rd", "4th", ..., "21st", "22nd", ..., "30th".
 std::string ordinal(int32_t n);

@@ -98,6 +98,9 @@ inline constexpr auto labels_bo = [] {
 // The shad that ends a Tibetan text standing alone, where English has a
 // colon or a full stop.
 inline constexpr std::string_view shad = "\u0F0D";
+// The markings of a day joined as the calendar files join them, with the
+// shad and a space for the comma.
+inline constexpr std::string_view note_separator_bo = "\u0F0D ";  // "། "
 inline constexpr std::string_view tsheg = "\u0F0B";
 
 }  // namespace tsurphu::core::names

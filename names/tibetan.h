@@ -12,6 +12,7 @@
 
 #include "names/ewts.h"
 #include "names/festivals.h"
+#include "names/labels.h"
 #include "names/text.h"
 #include "names/wylie.h"
 
@@ -117,7 +118,6 @@ inline constexpr auto monthly_days_bo = [] {
 
 // The markings of a day joined as the calendar files join them, with the
 // shad and a space for the comma: notes_bo[m - 1][d]; "" when none.
-inline constexpr std::string_view note_separator_bo = "\u0F0D ";  // "། "
 inline constexpr auto notes_bo = [] {
     std::array<std::array<TibetanNote, 31>, 12> t{};
     for (int m = 1; m <= 12; ++m)

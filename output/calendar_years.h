@@ -40,7 +40,7 @@ struct CalendarYearsResult {
 
 // Writes ts_Y.txt for Y = from..to (from <= to) in `dir`, as
 // write_calendar_year does year after year, stopping at the first year
-// that fails.  `workers` threads compute (calendar_workers() by default);
+// that fails.  `workers` threads compute (worker_count() by default);
 // with 1, or a single year, the calling thread computes them itself.
 CalendarYearsResult write_calendar_years(RunState& s, int32_t from, int32_t to,
                                          const std::string& dir, const CalendarYearHooks& hooks,

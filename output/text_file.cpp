@@ -52,6 +52,16 @@ FdPath fd_path(int fd) {
 
 }  // namespace
 
+namespace {
+
+// Whether the descriptor (O_PATH, O_NOFOLLOW) stands for a symbolic link.
+bool is_link(int fd) {
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
 TextFile::~TextFile() {
     discard();
 }
@@ -65,10 +75,23 @@ bool TextFile::create_replacing(const char* path) {
         if (named < 0) return false;
         return open_descriptor(named);
     }
-    // The kernel follows the links, with the system's protections (such as
-    // fs.protected_symlinks): what they lead to is looked at through a
-    // descriptor, never by a name read by hand.
-    const int found = ::open(path, O_PATH | O_CLOEXEC);
+    // The name itself first, its link not followed: most often nothing is
+    // there (a fresh run of calendar files), which this one look tells, a
+    // dangling link included; what is there and is no link is the file
+    // itself.
+    int found = ::open(path, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (found < 0 && errno == ENOENT) {
+        final_path_ = path;  // a free name (or a folder that is not there)
+        return open_replacing(nullptr);
+    }
+    if (found >= 0 && is_link(found)) {
+        ::close(found);
+        found = -1;
+    }
+    // Else the kernel follows the links, with the system's protections
+    // (such as fs.protected_symlinks): what they lead to is looked at
+    // through a descriptor, never by a name read by hand.
+    if (found < 0) found = ::open(path, O_PATH | O_CLOEXEC);
     if (found < 0) {
         if (errno != ENOENT) return false;
         return create_where_nothing_is(path);

@@ -83,12 +83,13 @@ int quota_processors(const char* cpu_max) {
     return static_cast<int>(std::min<long long>(n, 1 << 20));
 }
 
-int calendar_workers() {
+int worker_count(int most) {
+    most = std::max(most, 1);
     if (const int asked = jobs_from(std::getenv("TSURPHU_JOBS")); asked > 0)
-        return std::min(asked, max_workers);
+        return std::min(asked, most);
     int n = affinity_processors();
     if (const int quota = cgroup_processors(); quota > 0 && (n == 0 || quota < n)) n = quota;
-    return std::clamp(n, 1, max_workers);
+    return std::clamp(n, 1, most);
 }
 
 }  // namespace tsurphu::output

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "output/escaped.h"
+#include "output/worker_count.h"
 #include "query/dates.h"
 #include "query/errors.h"
 #include "serve/connection.h"
@@ -109,8 +110,7 @@ class Listener {
 }  // namespace
 
 int default_threads() {
-    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(processors, 1, max_threads);
+    return worker_count(max_threads);
 }
 
 int run(const Settings& settings) {

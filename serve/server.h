@@ -37,7 +37,9 @@ inline constexpr int max_connections = 10000;
 // The memory the loops may keep answers in, shared out among them.
 inline constexpr size_t cache_bytes = 64u << 20;
 
-// The event loops without --threads: one per processor.
+// The event loops without --threads: one per processor this process may
+// use (output/worker_count.h: TSURPHU_JOBS, the affinity mask, the
+// cgroup quota), at most max_threads.
 int default_threads();
 
 // Serves until SIGINT or SIGTERM.  Returns the exit status: 0 after a

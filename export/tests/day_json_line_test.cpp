@@ -51,6 +51,26 @@ TEST(DayJsonLine, IsTheDumpOfTheDayObjectAcrossTheRange) {
     }
 }
 
+TEST(DayJsonLine, NotesAreTheLibrarysListInBothScripts) {
+    // The day object splits the joined notes where it writes them: the
+    // lists are the library's note_list, in English and in Tibetan.
+    long with_notes = 0;
+    tsurphu::for_each_day(sys_days{2025y / January / 1}, sys_days{2027y / December / 31},
+                          [&](const tsurphu::Day& d) {
+                              const auto j = formats::day_json(d);
+                              std::vector<std::string> en, bo;
+                              for (const std::string_view n : tsurphu::note_list(d))
+                                  en.emplace_back(n);
+                              for (const std::string_view n :
+                                   tsurphu::note_list(d, tsurphu::Script::tibetan))
+                                  bo.emplace_back(n);
+                              EXPECT_EQ(j["notes"].get<std::vector<std::string>>(), en);
+                              EXPECT_EQ(j["bo"]["notes"].get<std::vector<std::string>>(), bo);
+                              if (en.size() > 1) ++with_notes;
+                          });
+    EXPECT_GT(with_notes, 20);  // days with several notes among them
+}
+
 TEST(DayJsonLine, EscapesAsTheLibraryDoes) {
     // Quotes, backslashes, every control character, Tibetan script and an
     // empty list beside a full one.

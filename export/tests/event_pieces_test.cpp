@@ -32,9 +32,9 @@ TEST(EventPieces, PiecesPutTogetherAreOneWalk) {
     const struct {
         year_month_day from, to;
     } spans[] = {
-        {1853y / February / 9d, 1880y / December / 31d},
-        {2020y / March / 3d, 2049y / February / 17d},
-        {9970y / January / 1d, 9999y / December / 31d},
+        {1853y / February / 9d, 1940y / December / 31d},
+        {2000y / March / 3d, 2089y / February / 17d},
+        {9910y / January / 1d, 9999y / December / 31d},
     };
     for (const tsurphu::Tradition t : {tsurphu::Tradition::tsurphu, tsurphu::Tradition::phugpa}) {
         tsurphu::Options o;
@@ -45,7 +45,7 @@ TEST(EventPieces, PiecesPutTogetherAreOneWalk) {
                              std::to_string(static_cast<int>(f)));
                 const std::string one = bytes_of(false, f, sys_days{span.from}, sys_days{span.to}, o,
                                                  tsurphu::Script::latin, {});
-                EXPECT_GT(one.size(), 500000u);  // many pieces
+                EXPECT_GT(one.size(), 2000000u);  // many pieces
                 EXPECT_EQ(bytes_of(true, f, sys_days{span.from}, sys_days{span.to}, o,
                                    tsurphu::Script::latin, {}),
                           one);

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "arith/context.h"
 #include "arith/diagnostics.h"
@@ -196,7 +197,7 @@ TEST_F(CalendarYearsOnThreads, AFileThatCannotBeMadeEndsTheRunThere) {
     }
 }
 
-TEST(CalendarWorkers, QuotaTexts) {
+TEST(WorkerCount, QuotaTexts) {
     const std::pair<const char*, int> cases[] = {
         {"max 100000", 0},   {"200000 100000", 2}, {"150000 100000", 2},
         {"50000 100000", 1}, {"100000", 0},        {"", 0},
@@ -206,18 +207,23 @@ TEST(CalendarWorkers, QuotaTexts) {
     for (const auto& [text, want] : cases) EXPECT_EQ(quota_processors(text), want) << text;
 }
 
-TEST(CalendarWorkers, TheEnvironmentDecides) {
+TEST(WorkerCount, TheEnvironmentDecides) {
     const char* const saved = std::getenv("TSURPHU_JOBS");
     const std::string keep = saved ? saved : "";
-    const std::pair<const char*, int> cases[] = {{"1", 1}, {"3", 3}, {"64", max_workers}};
-    for (const auto& [text, want] : cases) {
+    // TSURPHU_JOBS, the caller's most, the count.
+    const std::tuple<const char*, int, int> cases[] = {
+        {"1", max_workers, 1}, {"3", max_workers, 3}, {"64", max_workers, max_workers},
+        {"64", 256, 64},       {"5", 4, 4},           {"2", 0, 1},
+    };
+    for (const auto& [text, most, want] : cases) {
         ::setenv("TSURPHU_JOBS", text, 1);
-        EXPECT_EQ(calendar_workers(), want) << text;
+        EXPECT_EQ(worker_count(most), want) << text << " at most " << most;
     }
     for (const char* text : {"0", "two", "", "-2"}) {
         ::setenv("TSURPHU_JOBS", text, 1);
-        const int n = calendar_workers();  // the machine's count
+        const int n = worker_count();  // the machine's count
         EXPECT_TRUE(n >= 1 && n <= max_workers) << text;
+        EXPECT_EQ(worker_count(1), 1) << text;
     }
     if (saved)
         ::setenv("TSURPHU_JOBS", keep.c_str(), 1);

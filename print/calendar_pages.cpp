@@ -162,6 +162,13 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
 
 }  // namespace
 
+void append_both(std::string& out, std::string_view en, std::string_view bo,
+                 const PageOptions& options) {
+    if (options.latin) append_escaped(out, en);
+    if (options.latin && options.tibetan && !bo.empty()) out += ' ';
+    if (options.tibetan) append_tibetan(out, bo);
+}
+
 std::string span_text(sys_days from, sys_days to) {
     const auto one = [](sys_days d) {
         const year_month_day ymd{d};
@@ -173,63 +180,76 @@ std::string span_text(sys_days from, sys_days to) {
 
 namespace {
 
+// The western days of a row of the opening page: "18 Feb \u2013 3 Mar", in
+// numbers (2026-02-18) where no English is wanted.
+std::string opening_when(sys_days from, sys_days to, const PageOptions& options) {
+    if (options.latin) return span_text(from, to);
+    const std::string a = formats::iso_date(year_month_day(from));
+    return from == to ? a : a + " \u2013 " + formats::iso_date(year_month_day(to));
+}
+
+// The opening page's title: the year and its tradition.
+void append_opening_title(std::string& out, int32_t year, const PageOptions& options) {
+    out += "<section class=\"opening\">\n<h1>";
+    append_number(out, year);
+    out += " <span class=\"year\">";
+    append_both(out, tradition_line(options.tradition, tsurphu::Script::latin),
+                tradition_line(options.tradition, tsurphu::Script::tibetan), options);
+    out += "</span></h1>\n";
+}
+
+// A line for each New Year within western year `year`.
+void append_new_years(std::string& out, int32_t year, const std::vector<tsurphu::Day>& days,
+                      const PageOptions& options) {
+    const std::chrono::year y{static_cast<int>(year)};
+    const sys_days first = sys_days(y / January / 1), last = sys_days(y / December / 31);
+    for (const tsurphu::Day& d : days) {
+        if (!d.losar || sys_days(d.western) < first || sys_days(d.western) > last) continue;
+        const int32_t ty = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
+        out += "<p class=\"new-year\"><b>";
+        append_both(out, new_year_line(d, ty, tsurphu::Script::latin),
+                    new_year_line(d, ty, tsurphu::Script::tibetan), options);
+        out += "</b></p>\n";
+    }
+}
+
+// A titled table of the opening page, a row per (from, to, English, Tibetan).
+struct OpeningRow {
+    sys_days from, to;
+    std::string en, bo;
+};
+void append_opening_table(std::string& out, std::string_view en_title, std::string_view bo_title,
+                          const std::vector<OpeningRow>& rows, const PageOptions& options) {
+    out += "<h2>";
+    append_both(out, en_title, bo_title, options);
+    out += "</h2>\n<table>\n";
+    for (const OpeningRow& r : rows) {
+        out += "<tr><td class=\"when\">";
+        append_escaped(out, opening_when(r.from, r.to, options));
+        out += "</td><td>";
+        append_both(out, r.en, r.bo, options);
+        out += "</td></tr>\n";
+    }
+    out += "</table>\n";
+}
+
 // The opening page: the New Year the year holds, its festivals and the
 // Tibetan months that meet it, each with its western days.
 void append_opening(std::string& out, int32_t year, const std::vector<tsurphu::Day>& days,
                     const PageOptions& options) {
-    const sys_days first = sys_days(std::chrono::year{static_cast<int>(year)} / January / 1);
-    const sys_days last = sys_days(std::chrono::year{static_cast<int>(year)} / December / 31);
-    const auto in_year = [&](const tsurphu::Day& d) {
-        return sys_days(d.western) >= first && sys_days(d.western) <= last;
-    };
-    // Each text in the page's scripts, the Tibetan after the English.
-    const auto both = [&options](std::string& o, std::string_view en, std::string_view bo) {
-        if (options.latin) append_escaped(o, en);
-        if (options.latin && options.tibetan) o += ' ';
-        if (options.tibetan) append_tibetan(o, bo);
-    };
-    const auto when = [&options](sys_days from, sys_days to) {
-        if (options.latin) return span_text(from, to);
-        const std::string a = formats::iso_date(year_month_day(from));
-        return from == to ? a : a + " \u2013 " + formats::iso_date(year_month_day(to));
-    };
-    out += "<section class=\"opening\">\n<h1>";
-    append_number(out, year);
-    out += " <span class=\"year\">";
-    both(out, tradition_line(options.tradition, tsurphu::Script::latin),
-         tradition_line(options.tradition, tsurphu::Script::tibetan));
-    out += "</span></h1>\n";
-    for (const tsurphu::Day& d : days) {
-        if (!d.losar || !in_year(d)) continue;
-        const int32_t y = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
-        out += "<p class=\"new-year\"><b>";
-        both(out, new_year_line(d, y, tsurphu::Script::latin), new_year_line(d, y, tsurphu::Script::tibetan));
-        out += "</b></p>\n";
-    }
-
-    out += "<h2>";
-    both(out, "Festivals", bo::festival);
-    out += "</h2>\n<table>\n";
-    for (const FestivalRow& f : year_festivals(year, days)) {
-        out += "<tr><td class=\"when\">";
-        append_escaped(out, when(f.from, f.to));
-        out += "</td><td>";
-        both(out, formats::summary(f.observance), formats::summary(f.observance, tsurphu::Script::tibetan));
-        out += "</td></tr>\n";
-    }
-    out += "</table>\n";
-
-    out += "<h2>";
-    both(out, "Tibetan months", bo::month);
-    out += "</h2>\n<table>\n";
-    for (const MonthRow& m : year_months(year, days)) {
-        out += "<tr><td class=\"when\">";
-        append_escaped(out, when(m.from, m.to));
-        out += "</td><td>";
-        both(out, month_row_name(*m.first, tsurphu::Script::latin), month_row_name(*m.first, tsurphu::Script::tibetan));
-        out += "</td></tr>\n";
-    }
-    out += "</table>\n</section>\n";
+    append_opening_title(out, year, options);
+    append_new_years(out, year, days, options);
+    std::vector<OpeningRow> rows;
+    for (const FestivalRow& f : year_festivals(year, days))
+        rows.push_back({f.from, f.to, formats::summary(f.observance),
+                        formats::summary(f.observance, tsurphu::Script::tibetan)});
+    append_opening_table(out, "Festivals", bo::festival, rows, options);
+    rows.clear();
+    for (const MonthRow& m : year_months(year, days))
+        rows.push_back({m.from, m.to, month_row_name(*m.first, tsurphu::Script::latin),
+                        month_row_name(*m.first, tsurphu::Script::tibetan)});
+    append_opening_table(out, "Tibetan months", bo::month, rows, options);
+    out += "</section>\n";
 }
 
 }  // namespace

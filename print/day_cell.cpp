@@ -53,9 +53,11 @@ bool begins_month(const tsurphu::Day& day, const tsurphu::Day* previous) {
     return !same_tibetan_month(*previous, day);
 }
 
-void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context) {
-    const bool month_start = begins_month(day, context.previous);
+namespace {
 
+// The cell's element and the data a script reads back.
+void append_cell_start(std::string& out, const tsurphu::Day& day, bool month_start,
+                       const CellContext& context) {
     out += "<div class=\"cell day";
     if (month_start) out += " month-start";
     if (day.losar) out += " losar";
@@ -69,18 +71,11 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         append_attribute(out, "data-day-kind", tsurphu::name(day.day_kind));
     if (!day.omitted.empty()) append_attribute(out, "data-omitted", omitted_text(day.omitted));
     out += '>';
+}
 
-    // The figures: western day, lunar day and its marks.
-    out += "<p class=\"figures\"><span class=\"civil\">";
-    append_number(out, static_cast<unsigned>(day.western.day()));
-    out += "</span><span class=\"moon\">";
-    if (day.day_kind != tsurphu::DayKind::normal) {
-        out += "<span class=\"twice\">";
-        out += day.day_kind == tsurphu::DayKind::first ? "1st" : "2nd";
-        out += "</span>";
-    }
-    // The phase once, at the first civil day of a doubled lunar day; that
-    // of a lunar day omitted within the day after it.
+// The moon's phases the cell shows: once, at the first civil day of a
+// doubled lunar day; that of a lunar day omitted within the day after it.
+void append_phases(std::string& out, const tsurphu::Day& day) {
     std::vector<int32_t> phases;
     if (day.day_kind != tsurphu::DayKind::second) phases.push_back(day.lunar_day);
     phases.insert(phases.end(), day.omitted.begin(), day.omitted.end());
@@ -93,6 +88,19 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         out += phase.glyph;
         out += "</span>";
     }
+}
+
+// The figures: the western day, the lunar day with its marks.
+void append_figures(std::string& out, const tsurphu::Day& day, const CellContext& context) {
+    out += "<p class=\"figures\"><span class=\"civil\">";
+    append_number(out, static_cast<unsigned>(day.western.day()));
+    out += "</span><span class=\"moon\">";
+    if (day.day_kind != tsurphu::DayKind::normal) {
+        out += "<span class=\"twice\">";
+        out += day.day_kind == tsurphu::DayKind::first ? "1st" : "2nd";
+        out += "</span>";
+    }
+    append_phases(out, day);
     out += "<span class=\"lunar";
     if (day.day_kind != tsurphu::DayKind::normal) out += " doubled";
     if (context.tibetan) {
@@ -103,23 +111,67 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         append_number(out, day.lunar_day);
     }
     out += "</span></span></p>";
-    if (!day.omitted.empty()) {
-        out += "<p class=\"within\">";
-        if (context.latin) {
-            out += "<span class=\"omitted\">";
-            append_escaped(out, omitted_text(day.omitted));
-            out += " omitted</span>";
-        }
-        if (context.tibetan)
-            for (const int32_t n : day.omitted)
-                append_tibetan(out,
-                               std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
-                                   std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)),
-                               "omitted");
-        out += "</p>";
-    }
+}
 
-    // The labels, the most important first.
+// The lunar days omitted within the day, in a dashed box.
+void append_omitted(std::string& out, const tsurphu::Day& day, const CellContext& context) {
+    if (day.omitted.empty()) return;
+    out += "<p class=\"within\">";
+    if (context.latin) {
+        out += "<span class=\"omitted\">";
+        append_escaped(out, omitted_text(day.omitted));
+        out += " omitted</span>";
+    }
+    if (context.tibetan)
+        for (const int32_t n : day.omitted)
+            append_tibetan(out,
+                           std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
+                               std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)),
+                           "omitted");
+    out += "</p>";
+}
+
+// The label of the first day of a Tibetan month, with its name.
+void append_month_label(std::string& labels, const tsurphu::Day& day, const CellContext& context) {
+    labels += "<li class=\"begins\">";
+    if (context.latin) {
+        append_escaped(labels, month_start_label(day, tsurphu::Script::latin));
+        if (!day.month_name.empty()) {
+            labels += " <span class=\"month-name\">";
+            append_escaped(labels, day.month_name);
+            labels += "</span>";
+        }
+    }
+    if (context.tibetan) {
+        // Beside the English the month's name is there once already.
+        if (context.latin) labels += ' ';
+        append_tibetan(labels, month_start_label(day, tsurphu::Script::tibetan, !context.latin));
+    }
+    labels += "</li>";
+}
+
+// The label of an observance other than the New Year.
+void append_observance_label(std::string& labels, const formats::Observance& o,
+                             const CellContext& context) {
+    std::string text(o.label);
+    if (o.omitted) text += " (omitted " + formats::ordinal(o.lunar_day) + ")";
+    std::string bo(o.label_bo);
+    if (o.omitted)
+        bo += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, tsurphu::Script::tibetan)) +
+              " " + std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)) + ")";
+    // An anniversary's text is as its file writes it: shown once.
+    const bool anniversary = o.kind == formats::ObservanceKind::anniversary;
+    if (anniversary && context.latin) bo.clear();
+    append_label(labels, o.kind == formats::ObservanceKind::festival ? "festival"
+                         : anniversary                               ? "observance anniversary"
+                                                                     : "observance",
+                 text, bo, context);
+}
+
+// The labels, the most important first: the New Year, the month's
+// beginning, the other observances.
+void append_labels(std::string& out, const tsurphu::Day& day, bool month_start,
+                   const CellContext& context) {
     std::string labels;
     const std::vector<formats::Observance> observances =
         context.kept ? query::observances_of(day, *context.kept) : formats::observances_on(day);
@@ -127,44 +179,23 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
         if (o.kind == formats::ObservanceKind::new_year)
             append_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo,
                          context);
-    if (month_start) {
-        labels += "<li class=\"begins\">";
-        if (context.latin) {
-            append_escaped(labels, month_start_label(day, tsurphu::Script::latin));
-            if (!day.month_name.empty()) {
-                labels += " <span class=\"month-name\">";
-                append_escaped(labels, day.month_name);
-                labels += "</span>";
-            }
-        }
-        if (context.tibetan) {
-            // Beside the English the month's name is there once already.
-            if (context.latin) labels += ' ';
-            append_tibetan(labels, month_start_label(day, tsurphu::Script::tibetan, !context.latin));
-        }
-        labels += "</li>";
-    }
-    for (const formats::Observance& o : observances) {
-        if (o.kind == formats::ObservanceKind::new_year) continue;
-        std::string text(o.label);
-        if (o.omitted) text += " (omitted " + formats::ordinal(o.lunar_day) + ")";
-        std::string bo(o.label_bo);
-        if (o.omitted)
-            bo += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, tsurphu::Script::tibetan)) +
-                  " " + std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)) + ")";
-        // An anniversary's text is as its file writes it: shown once.
-        const bool anniversary = o.kind == formats::ObservanceKind::anniversary;
-        if (anniversary && context.latin) bo.clear();
-        append_label(labels, o.kind == formats::ObservanceKind::festival ? "festival"
-                             : anniversary                               ? "observance anniversary"
-                                                                         : "observance",
-                     text, bo, context);
-    }
-    if (!labels.empty()) {
-        out += "<ul class=\"labels\">";
-        out += labels;
-        out += "</ul>";
-    }
+    if (month_start) append_month_label(labels, day, context);
+    for (const formats::Observance& o : observances)
+        if (o.kind != formats::ObservanceKind::new_year) append_observance_label(labels, o, context);
+    if (labels.empty()) return;
+    out += "<ul class=\"labels\">";
+    out += labels;
+    out += "</ul>";
+}
+
+}  // namespace
+
+void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContext& context) {
+    const bool month_start = begins_month(day, context.previous);
+    append_cell_start(out, day, month_start, context);
+    append_figures(out, day, context);
+    append_omitted(out, day, context);
+    append_labels(out, day, month_start, context);
     if (context.today) out += "<p class=\"today-tag\">Today</p>";
     out += "</div>";
 }

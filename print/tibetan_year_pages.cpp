@@ -18,14 +18,6 @@ namespace {
 
 using namespace std::chrono;
 
-// The English and the Tibetan of a text as the page's scripts ask.
-void append_both(std::string& out, std::string_view en, std::string_view bo,
-                 const PageOptions& options) {
-    if (options.latin) append_escaped(out, en);
-    if (options.latin && options.tibetan && !bo.empty()) out += ' ';
-    if (options.tibetan) append_tibetan(out, bo);
-}
-
 void append_cell(std::string& out, const LunarCell& c, const PageOptions& options) {
     using tsurphu::Script;
     const tsurphu::Day& d = *c.day;

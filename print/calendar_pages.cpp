@@ -162,13 +162,6 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
 
 }  // namespace
 
-void append_both(std::string& out, std::string_view en, std::string_view bo,
-                 const PageOptions& options) {
-    if (options.latin) append_escaped(out, en);
-    if (options.latin && options.tibetan && !bo.empty()) out += ' ';
-    if (options.tibetan) append_tibetan(out, bo);
-}
-
 std::string span_text(sys_days from, sys_days to) {
     const auto one = [](sys_days d) {
         const year_month_day ymd{d};
@@ -194,7 +187,7 @@ void append_opening_title(std::string& out, int32_t year, const PageOptions& opt
     append_number(out, year);
     out += " <span class=\"year\">";
     append_both(out, tradition_line(options.tradition, tsurphu::Script::latin),
-                tradition_line(options.tradition, tsurphu::Script::tibetan), options);
+                tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin, options.tibetan);
     out += "</span></h1>\n";
 }
 
@@ -208,7 +201,7 @@ void append_new_years(std::string& out, int32_t year, const std::vector<tsurphu:
         const int32_t ty = d.month == 1 ? d.tibetan_year : d.tibetan_year + 1;
         out += "<p class=\"new-year\"><b>";
         append_both(out, new_year_line(d, ty, tsurphu::Script::latin),
-                    new_year_line(d, ty, tsurphu::Script::tibetan), options);
+                    new_year_line(d, ty, tsurphu::Script::tibetan), options.latin, options.tibetan);
         out += "</b></p>\n";
     }
 }
@@ -221,13 +214,13 @@ struct OpeningRow {
 void append_opening_table(std::string& out, std::string_view en_title, std::string_view bo_title,
                           const std::vector<OpeningRow>& rows, const PageOptions& options) {
     out += "<h2>";
-    append_both(out, en_title, bo_title, options);
+    append_both(out, en_title, bo_title, options.latin, options.tibetan);
     out += "</h2>\n<table>\n";
     for (const OpeningRow& r : rows) {
         out += "<tr><td class=\"when\">";
         append_escaped(out, opening_when(r.from, r.to, options));
         out += "</td><td>";
-        append_both(out, r.en, r.bo, options);
+        append_both(out, r.en, r.bo, options.latin, options.tibetan);
         out += "</td></tr>\n";
     }
     out += "</table>\n";

@@ -52,12 +52,6 @@ struct PageOptions {
     std::vector<query::Kept> kept;
 };
 
-// Appends the English `en` and the Tibetan `bo` of a text as the page's
-// scripts ask: the Tibetan after the English, a space between (none when
-// `bo` is empty), each escaped, the Tibetan in its own span (append_tibetan).
-void append_both(std::string& out, std::string_view en, std::string_view bo,
-                 const PageOptions& options);
-
 // The CSS format of a font file from its first bytes ("truetype",
 // "opentype", "woff", "woff2"), or "" when they are no font's.
 std::string_view font_format(std::string_view bytes);

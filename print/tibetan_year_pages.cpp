@@ -45,8 +45,7 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
     if (doubled) {
         const bool first = d.day_kind == tsurphu::DayKind::first;
         marks += "<span class=\"twice\">";
-        append_both(marks, first ? "1st" : "2nd", first ? bo::first_of_two : bo::second_of_two,
-                    options);
+        append_both(marks, first ? "1st" : "2nd", first ? bo::first_of_two : bo::second_of_two, options.latin, options.tibetan);
         marks += "</span>";
     }
     const MoonPhase phase = moon_phase(c.lunar_day);
@@ -61,7 +60,7 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
     out += "</p><p class=\"western\">";
     if (c.omitted) {
         out += "<span class=\"omitted\">";
-        append_both(out, "omitted", tsurphu::omitted_day_word(Script::tibetan), options);
+        append_both(out, "omitted", tsurphu::omitted_day_word(Script::tibetan), options.latin, options.tibetan);
         out += "</span> ";
         if (options.latin) out += "within ";
     }
@@ -82,7 +81,7 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
         if (o.kind == formats::ObservanceKind::new_year) {
             if (!losar) continue;
             labels += "<li class=\"new-year\">";
-            append_both(labels, "New Year \u00b7 Losar", o.label_bo, options);
+            append_both(labels, "New Year \u00b7 Losar", o.label_bo, options.latin, options.tibetan);
             labels += "</li>";
             continue;
         }
@@ -96,8 +95,7 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
         append_both(labels, festival ? formats::summary(o) : std::string(o.label),
                     festival                         ? formats::summary(o, Script::tibetan)
                     : anniversary && options.latin ? std::string()
-                                                     : std::string(o.label_bo),
-                    options);
+                                                     : std::string(o.label_bo), options.latin, options.tibetan);
         labels += "</li>";
     }
     if (!labels.empty()) out += "<ul class=\"labels\">" + labels + "</ul>";
@@ -212,16 +210,15 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         out += month_key(c);
         out += "\">\n<header><h1>";
         append_both(out, month_title(year, c, tsurphu::Script::latin),
-                    month_title(year, c, tsurphu::Script::tibetan), options);
+                    month_title(year, c, tsurphu::Script::tibetan), options.latin, options.tibetan);
         out += " <span class=\"year\">";
         append_both(out, std::string(tsurphu::year_name(year)) + " year " + std::to_string(year),
                     std::string(tsurphu::year_name(year, tsurphu::Script::tibetan)) + " " +
-                        tsurphu::digits(year, tsurphu::Script::tibetan),
-                    options);
+                        tsurphu::digits(year, tsurphu::Script::tibetan), options.latin, options.tibetan);
         out += "</span></h1><p class=\"tibetan\">";
         if (!c.day->month_name.empty() && !c.omitted) {
             append_both(out, c.day->month_name,
-                        tsurphu::names(*c.day, tsurphu::Script::tibetan).month_name, options);
+                        tsurphu::names(*c.day, tsurphu::Script::tibetan).month_name, options.latin, options.tibetan);
             out += "<br>";
         }
         if (options.latin)
@@ -229,8 +226,7 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         else
             append_escaped(out, span_text_iso(*cells[i].day, *cells[j].day));
         out += "<br><span class=\"tradition\">";
-        append_both(out, tradition_line(options.tradition, tsurphu::Script::latin), tradition_line(options.tradition, tsurphu::Script::tibetan),
-                    options);
+        append_both(out, tradition_line(options.tradition, tsurphu::Script::latin), tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin, options.tibetan);
         out += "</span></p></header>\n<div class=\"lunar-grid\">\n";
         for (size_t k = i; k <= j; ++k) append_cell(out, cells[k], options);
         out += "\n</div>\n</section>\n";

@@ -19,53 +19,61 @@ using namespace std::chrono;
 
 // The marks explained once per page, each drawn as in the cells, in the
 // page's script(s): English, Tibetan after it on a page of both, Tibetan
-// alone on a page in Tibetan script (whose lunar days and marks are
-// Tibetan, and which leaves out the western day's key and the moon's
-// phases, having no words of its own for them).
+// alone on a page in Tibetan script (which leaves out the western day's
+// key, and shows the moon's phases without words, having none of its own
+// for the quarters).
 std::string legend(bool latin, bool tibetan) {
     using formats::Label;
     using tsurphu::Script;
-    const bool bo = tibetan && !latin;
-    const Script script = bo ? Script::tibetan : Script::latin;
-    const auto mark = [bo](std::string_view css_class, std::string_view text) {
-        return bo ? "<span lang=\"bo\" class=\"" + std::string(css_class) + " bo\">" + escaped(text) +
-                        "</span>"
-                  : "<span class=\"" + std::string(css_class) + "\">" + escaped(text) + "</span>";
+    const Script script = tibetan ? Script::tibetan : Script::latin;
+    const auto mark = [tibetan](std::string_view css_class, std::string_view text) {
+        std::string m;
+        if (tibetan) {
+            append_tibetan(m, text, css_class);
+        } else {
+            m += "<span class=\"" + std::string(css_class) + "\">";
+            append_escaped(m, text);
+            m += "</span>";
+        }
+        return m;
     };
     // The words of a key: English, Tibetan or both.
     const auto words = [&](std::string_view english, Label l) {
-        std::string w;
-        if (latin) w.append(1, ' ').append(english);
-        if (tibetan) {
-            w += " <span lang=\"bo\" class=\"bo\">";
-            w += escaped(formats::label(l, Script::tibetan));
-            w += "</span>";
-        }
+        std::string w(" ");
+        append_both(w, english, formats::label(l, Script::tibetan), latin, tibetan);
         return w;
+    };
+    const auto twice = [&](std::string_view english, std::string_view bo) {
+        std::string w("<span class=\"twice\">");
+        append_both(w, english, bo, latin, tibetan);
+        return w + "</span>";
     };
     const std::string nine = tsurphu::digits(9, script);
     const std::string omitted =
-        (bo ? std::string(tsurphu::lunar_day_name(15, script)) : tsurphu::digits(15, script)) + " " +
-        std::string(tsurphu::omitted_day_word(script));
+        (tibetan ? std::string(tsurphu::lunar_day_name(15, script)) : tsurphu::digits(15, script)) +
+        " " + std::string(tsurphu::omitted_day_word(script));
     const tsurphu::MonthNames first =
         tsurphu::names(tsurphu::Month{2026, 1, tsurphu::MonthKind::normal, {}, {}, {}}, script);
     std::string out = "<footer class=\"legend\">";
     if (latin) out += "<span class=\"key\"><span class=\"civil\">18</span> western day</span>";
     out += "<span class=\"key\">" + mark("lunar", tsurphu::digits(1, script)) +
-           words("lunar day", Label::lunar_day) +
-           "</span><span class=\"key\"><span class=\"twice\">1st</span>" +
-           mark("lunar doubled", nine) + " <span class=\"twice\">2nd</span>" +
-           mark("lunar doubled", nine) + words("a lunar day on two days", Label::doubled) +
-           "</span><span class=\"key\">" + mark("omitted", omitted) +
-           words("a lunar day omitted, within this day", Label::omitted) +
-           "</span><span class=\"key\"><span class=\"bar\">" +
-           (bo ? mark("", first.month) : "Month 1 begins") + "</span>" +
-           words("first day of a Tibetan month", Label::month) + "</span>";
+           words("lunar day", Label::lunar_day) + "</span><span class=\"key\">" +
+           twice("1st", bo::first_of_two) + mark("lunar doubled", nine) + " " +
+           twice("2nd", bo::second_of_two) + mark("lunar doubled", nine) +
+           words("a lunar day on two days", Label::doubled) + "</span><span class=\"key\">" +
+           mark("omitted", omitted) + words("a lunar day omitted, within this day", Label::omitted) +
+           "</span><span class=\"key\"><span class=\"bar\">";
     if (latin)
-        out += "<span class=\"key\"><span class=\"phase\">\u25cf</span> new moon"
-               " <span class=\"phase\">\u25d0</span> first quarter"
-               " <span class=\"phase\">\u25cb</span> full moon"
-               " <span class=\"phase\">\u25d1</span> last quarter</span>";
+        out += "Month 1 begins";
+    else
+        append_tibetan(out, first.month);
+    out += "</span>" + words("first day of a Tibetan month", Label::month) + "</span>";
+    out += "<span class=\"key\"><span class=\"phase\">\u25cf</span>";
+    out += latin ? " new moon <span class=\"phase\">\u25d0</span> first quarter"
+                   " <span class=\"phase\">\u25cb</span> full moon"
+                   " <span class=\"phase\">\u25d1</span> last quarter</span>"
+                 : "<span class=\"phase\">\u25d0</span><span class=\"phase\">\u25cb</span>"
+                   "<span class=\"phase\">\u25d1</span></span>";
     return out + "</footer>";
 }
 
@@ -106,10 +114,16 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     out += "<section class=\"month\" data-month=\"";
     out += iso_month(ym);
     out += "\">\n<header><h1>";
-    append_escaped(out, formats::month_name(ym.month()));
-    out += " <span class=\"year\">";
-    append_number(out, static_cast<int>(ym.year()));
-    out += "</span></h1><p class=\"tibetan\">";
+    // The western month in numbers where no English is wanted.
+    if (options.latin) {
+        append_escaped(out, formats::month_name(ym.month()));
+        out += " <span class=\"year\">";
+        append_number(out, static_cast<int>(ym.year()));
+        out += "</span>";
+    } else {
+        out += iso_month(ym);
+    }
+    out += "</h1><p class=\"tibetan\">";
     if (options.latin)
         for (const std::string& year : tibetan_span(month_days, tsurphu::Script::latin)) {
             append_escaped(out, year);
@@ -120,8 +134,10 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
             append_tibetan(out, year);
             out += "<br>";
         }
-    out += "<span class=\"tradition\">Tibetan calendar, ";
-    append_escaped(out, tradition_title(options.tradition));
+    out += "<span class=\"tradition\">";
+    append_both(out, tradition_line(options.tradition, tsurphu::Script::latin),
+                tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin,
+                options.tibetan);
     out += "</span></p></header>\n<div class=\"weeks w";
     append_number(out, ((grid_end - grid_start).count() + 1) / 7);
     out += "\">\n";
@@ -143,7 +159,7 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
     for (sys_days d = grid_start; d <= grid_end; d += days(1)) {
         if (weekday(d) == options.week_start) out += '\n';
         if (d < first || d > last) {
-            append_filler_cell(out, year_month_day(d), index.find(d));
+            append_filler_cell(out, year_month_day(d), index.find(d), options.tibetan);
         } else {
             const tsurphu::Day& day = index.at(d);
             CellContext context;

@@ -96,8 +96,10 @@ void append_figures(std::string& out, const tsurphu::Day& day, const CellContext
     append_number(out, static_cast<unsigned>(day.western.day()));
     out += "</span><span class=\"moon\">";
     if (day.day_kind != tsurphu::DayKind::normal) {
+        const bool first = day.day_kind == tsurphu::DayKind::first;
         out += "<span class=\"twice\">";
-        out += day.day_kind == tsurphu::DayKind::first ? "1st" : "2nd";
+        append_both(out, first ? "1st" : "2nd", first ? bo::first_of_two : bo::second_of_two,
+                    context.latin, context.tibetan);
         out += "</span>";
     }
     append_phases(out, day);
@@ -196,18 +198,27 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     append_figures(out, day, context);
     append_omitted(out, day, context);
     append_labels(out, day, month_start, context);
-    if (context.today) out += "<p class=\"today-tag\">Today</p>";
+    if (context.today) {
+        out += "<p class=\"today-tag\">";
+        append_both(out, "Today", bo::today, context.latin, context.tibetan);
+        out += "</p>";
+    }
     out += "</div>";
 }
 
 void append_filler_cell(std::string& out, std::chrono::year_month_day date,
-                        const tsurphu::Day* day) {
+                        const tsurphu::Day* day, bool tibetan) {
     out += "<div class=\"cell filler\"><p class=\"figures\"><span class=\"civil\">";
     append_number(out, static_cast<unsigned>(date.day()));
     out += "</span>";
     if (day != nullptr) {
-        out += "<span class=\"moon\"><span class=\"lunar\">";
-        append_number(out, day->lunar_day);
+        if (tibetan) {
+            out += "<span class=\"moon\"><span class=\"lunar bo\" lang=\"bo\">";
+            out += tsurphu::digits(day->lunar_day, tsurphu::Script::tibetan);
+        } else {
+            out += "<span class=\"moon\"><span class=\"lunar\">";
+            append_number(out, day->lunar_day);
+        }
         out += "</span></span>";
     }
     out += "</p></div>";

@@ -3,6 +3,7 @@
 //
 // A civil day of the month shows its western day number, large, and the
 // lunar day it carries in a ring; a doubled lunar day adds "1st" or "2nd"
+// (དང་པོ, གཉིས་པ in Tibetan script)
 // and a double ring, a lunar day omitted within the day a dashed box
 // "N omitted" (ཚེས་N ཚེས་ཆད), and the moon's phase as a glyph on new moon,
 // full moon and the quarters.  Below them, short labels: the New Year, the beginning of a
@@ -47,9 +48,10 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
 
 // A day of the neighbouring month that fills the first or last week: its
 // western day number and, when `day` is known, its lunar day, in grey;
-// none of the data of the month's own days.
+// none of the data of the month's own days.  The lunar day in Tibetan
+// digits when `tibetan`.
 void append_filler_cell(std::string& out, std::chrono::year_month_day date,
-                        const tsurphu::Day* day = nullptr);
+                        const tsurphu::Day* day = nullptr, bool tibetan = false);
 
 // The phase of the moon that lunar day `lunar_day` ends with, as a text
 // glyph and its name: the new moon (30), the first quarter (8), the full

@@ -167,8 +167,12 @@ TEST(CalendarPages, MarksOfDoubledAndOmittedDaysAreText) {
         if (kind != c.attributes.end()) {
             const bool is_first = kind->second == "first";
             (is_first ? first : second)++;
-            EXPECT_NE(c.inner.find(is_first ? ">1st<" : ">2nd<"), std::string::npos) << c.inner;
-            EXPECT_EQ(c.inner.find(is_first ? ">2nd<" : ">1st<"), std::string::npos) << c.inner;
+            // Beside the English mark, the Tibetan one.
+            EXPECT_NE(c.inner.find(is_first ? ">1st <" : ">2nd <"), std::string::npos) << c.inner;
+            EXPECT_EQ(c.inner.find(is_first ? ">2nd <" : ">1st <"), std::string::npos) << c.inner;
+            EXPECT_NE(c.inner.find(is_first ? print::bo::first_of_two : print::bo::second_of_two),
+                      std::string::npos)
+                << c.inner;
         }
         const auto o = c.attributes.find("data-omitted");
         if (o != c.attributes.end()) {
@@ -262,7 +266,7 @@ TEST(CalendarPages, TodayIsHighlightedWhenOnAPage) {
         int today = 0;
         for (const Cell& cell : cells_of(html)) {
             const bool marked = attribute(cell, "class").find("today") != std::string::npos;
-            EXPECT_EQ(marked, cell.inner.find(">Today<") != std::string::npos);
+            EXPECT_EQ(marked, cell.inner.find(">Today <") != std::string::npos);
             if (!marked) continue;
             ++today;
             EXPECT_EQ(attribute(cell, "data-date"), formats::iso_date(year_month_day(c.today)));

@@ -59,6 +59,9 @@ class Failures:
         return ok
 
 
+TIBETAN_DIGITS = str.maketrans("0123456789", "".join(chr(0x0F20 + i) for i in range(10)))
+
+
 def epoch_of(year, month, day, hour=12):
     return str(calendar.timegm((year, month, day, hour, 0, 0)))
 
@@ -334,7 +337,9 @@ def check_data(tsurphu, out, f):
                 except OverflowError:  # in the year 10000, which Python's dates lack
                     continue
                 d = wide.get(when.isoformat())
-                f.check(d is not None and c["text"] == "%d%d" % (when.day, d["lunar_day"]),
+                # (The lunar day in Tibetan digits, as the page's own days.)
+                lunar = str(d["lunar_day"]).translate(TIBETAN_DIGITS) if d else ""
+                f.check(d is not None and c["text"] == "%d%s" % (when.day, lunar),
                         "%s: grey %s shows %r" % (where, when, c["text"]))
         # The moon's phases: a glyph on the lunar days 30, 8, 15 and 23
         # (the first civil day of a doubled one, and the day within which

@@ -37,11 +37,16 @@ std::string legend(bool latin, bool tibetan) {
         }
         return m;
     };
-    // The words of a key: English, Tibetan or both.
+    // The words of a key: English, Tibetan or both, a line each.
     const auto words = [&](std::string_view english, Label l) {
-        std::string w(" ");
-        append_both(w, english, formats::label(l, Script::tibetan), latin, tibetan);
-        return w;
+        std::string w("<span class=\"words\">");
+        if (latin) {
+            w += "<span>";
+            append_escaped(w, english);
+            w += "</span>";
+        }
+        if (tibetan) append_tibetan(w, formats::label(l, Script::tibetan));
+        return w + "</span>";
     };
     const auto twice = [&](std::string_view english, std::string_view bo) {
         std::string w("<span class=\"twice\">");
@@ -55,7 +60,7 @@ std::string legend(bool latin, bool tibetan) {
     const tsurphu::MonthNames first =
         tsurphu::names(tsurphu::Month{2026, 1, tsurphu::MonthKind::normal, {}, {}, {}}, script);
     std::string out = "<footer class=\"legend\">";
-    if (latin) out += "<span class=\"key\"><span class=\"civil\">18</span> western day</span>";
+    if (latin) out += "<span class=\"key\"><span class=\"civil\">18</span><span class=\"words\"><span>western day</span></span></span>";
     out += "<span class=\"key\">" + mark("lunar", tsurphu::digits(1, script)) +
            words("lunar day", Label::lunar_day) + "</span><span class=\"key\">" +
            twice("1st", bo::first_of_two) + mark("lunar doubled", nine) + " " +
@@ -68,12 +73,12 @@ std::string legend(bool latin, bool tibetan) {
     else
         append_tibetan(out, first.month);
     out += "</span>" + words("first day of a Tibetan month", Label::month) + "</span>";
-    out += "<span class=\"key\"><span class=\"phase\">\u25cf</span>";
-    out += latin ? " new moon <span class=\"phase\">\u25d0</span> first quarter"
-                   " <span class=\"phase\">\u25cb</span> full moon"
-                   " <span class=\"phase\">\u25d1</span> last quarter</span>"
-                 : "<span class=\"phase\">\u25d0</span><span class=\"phase\">\u25cb</span>"
-                   "<span class=\"phase\">\u25d1</span></span>";
+    out += latin ? "<span class=\"key\"><span class=\"words\"><span><span class=\"phase\">\u25cf</span> new moon"
+                   " <span class=\"phase\">\u25d0</span> first quarter</span><span>"
+                   "<span class=\"phase\">\u25cb</span> full moon"
+                   " <span class=\"phase\">\u25d1</span> last quarter</span></span></span>"
+                 : "<span class=\"key\"><span class=\"phase\">\u25cf</span><span class=\"phase\">\u25d0</span>"
+                   "<span class=\"phase\">\u25cb</span><span class=\"phase\">\u25d1</span></span>";
     return out + "</footer>";
 }
 
@@ -101,19 +106,11 @@ class DayIndex {
     const std::vector<tsurphu::Day>& days_;
 };
 
-void append_month(std::string& out, year_month ym, const DayIndex& index,
-                  const PageOptions& options) {
-    const sys_days first = sys_days(ym / 1);
-    const sys_days last = sys_days(ym / std::chrono::last);
-    const sys_days grid_start = first - (weekday(first) - options.week_start);
-    const sys_days grid_end = last + (days(6) - (weekday(last) - options.week_start));
-
-    std::vector<const tsurphu::Day*> month_days;
-    for (sys_days d = first; d <= last; d += days(1)) month_days.push_back(&index.at(d));
-
-    out += "<section class=\"month\" data-month=\"";
-    out += iso_month(ym);
-    out += "\">\n<header><h1>";
+// The heading of a month page: the western month at the left; at the
+// right the Tibetan months it meets, a line per script, and the tradition.
+void append_month_heading(std::string& out, year_month ym, const std::vector<const tsurphu::Day*>& month_days,
+                          const PageOptions& options) {
+    out += "<header><h1>";
     // The western month in numbers where no English is wanted.
     if (options.latin) {
         append_escaped(out, formats::month_name(ym.month()));
@@ -124,23 +121,34 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
         out += iso_month(ym);
     }
     out += "</h1><p class=\"tibetan\">";
-    if (options.latin)
-        for (const std::string& year : tibetan_span(month_days, tsurphu::Script::latin)) {
-            append_escaped(out, year);
-            out += "<br>";
+    const auto joined = [&](tsurphu::Script script, std::string_view between) {
+        std::string line;
+        for (const std::string& year : tibetan_span(month_days, script)) {
+            if (!line.empty()) line += between;
+            line += year;
         }
-    if (options.tibetan)
-        for (const std::string& year : tibetan_span(month_days, tsurphu::Script::tibetan)) {
-            append_tibetan(out, year);
-            out += "<br>";
-        }
+        return line;
+    };
+    if (options.latin) {
+        out += "<span>";
+        append_escaped(out, joined(tsurphu::Script::latin, "; "));
+        out += "</span>";
+    }
+    if (options.tibetan) {
+        std::string between(" ");
+        between += bo::shad;
+        between += ' ';
+        append_tibetan(out, joined(tsurphu::Script::tibetan, between));
+    }
     out += "<span class=\"tradition\">";
     append_both(out, tradition_line(options.tradition, tsurphu::Script::latin),
-                tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin,
-                options.tibetan);
-    out += "</span></p></header>\n<div class=\"weeks w";
-    append_number(out, ((grid_end - grid_start).count() + 1) / 7);
-    out += "\">\n";
+                tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin, options.tibetan);
+    out += "</span></p></header>\n";
+}
+
+// The names of the weekdays above the weeks: English and Tibetan, or
+// English and the Tibetan name in Latin letters ("Nyima").
+void append_weekdays(std::string& out, const PageOptions& options) {
     for (unsigned w = 0; w < 7; ++w) {
         const weekday wd = options.week_start + days(w);
         out += "<div class=\"weekday\">";
@@ -155,6 +163,26 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
         }
         out += "</span></div>";
     }
+}
+
+void append_month(std::string& out, year_month ym, const DayIndex& index, const PageOptions& options) {
+    const sys_days first = sys_days(ym / 1);
+    const sys_days last = sys_days(ym / std::chrono::last);
+    const sys_days grid_start = first - (weekday(first) - options.week_start);
+    const sys_days grid_end = last + (days(6) - (weekday(last) - options.week_start));
+    const int weeks = static_cast<int>(((grid_end - grid_start).count() + 1) / 7);
+
+    std::vector<const tsurphu::Day*> month_days;
+    for (sys_days d = first; d <= last; d += days(1)) month_days.push_back(&index.at(d));
+
+    out += "<section class=\"month\" data-month=\"";
+    out += iso_month(ym);
+    out += "\">\n";
+    append_month_heading(out, ym, month_days, options);
+    out += "<div class=\"weeks w";
+    append_number(out, weeks);
+    out += "\">\n";
+    append_weekdays(out, options);
 
     for (sys_days d = grid_start; d <= grid_end; d += days(1)) {
         if (weekday(d) == options.week_start) out += '\n';
@@ -168,6 +196,10 @@ void append_month(std::string& out, year_month ym, const DayIndex& index,
             context.latin = options.latin;
             context.tibetan = options.tibetan;
             context.kept = &options.kept;
+            context.almanac = options.almanac;
+            const LabelRoom room = label_room(options.paper, weeks, begins_month(day, context.previous));
+            context.label_width = room.width;
+            context.label_height = room.height;
             append_day_cell(out, day, context);
         }
     }
@@ -353,7 +385,7 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
         out += embedded_font_family;
         out += "\", \"Noto Serif Tibetan\", \"Tibetan Machine Uni\", \"Jomolhari\", \"Microsoft Himalaya\", \"Kailasa\", serif; }\n";
     }
-    if (options.paper == Paper::letter) out += letter_style;
+    out += paper_style(options.paper);
     out += "</style>\n</head>\n<body>\n";
     append_opening(out, year, days, options);
     for (unsigned m = 1; m <= 12; ++m)

@@ -46,6 +46,8 @@ struct PageOptions {
     // The first day of the weeks.
     std::chrono::weekday week_start = std::chrono::Sunday;
     Paper paper = Paper::a4;
+    // Each day's almanac lines in its cell.
+    bool almanac = false;
     // The anniversaries kept on the days of the pages (query::kept_between),
     // listed with each day's observances; their anniversaries outlive the
     // options.

@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "print/day_cell.h"
 
+#include <algorithm>
+
 #include "formats/observances.h"
 #include "formats/day_json.h"
+#include "print/cell_fit.h"
 #include "print/html_text.h"
 #include "print/labels.h"
+#include "print/page_style.h"
 #include "query/day_observances.h"
 
 namespace print {
 
 namespace {
-
-// A label with its English text, its Tibetan, or both (English first).
-void append_label(std::string& out, std::string_view css_class, std::string_view en,
-                  std::string_view bo, const CellContext& context) {
-    out += "<li class=\"";
-    out += css_class;
-    out += "\">";
-    const bool both = context.latin && context.tibetan && !bo.empty();
-    if (context.latin) {
-        if (both) out += "<span>";
-        append_escaped(out, en);
-        if (both) out += "</span> ";
-    }
-    if (context.tibetan && !bo.empty()) append_tibetan(out, bo);
-    out += "</li>";
-}
 
 std::string omitted_text(const std::vector<int32_t>& omitted) {
     std::string s;
@@ -115,78 +103,171 @@ void append_figures(std::string& out, const tsurphu::Day& day, const CellContext
     out += "</span></span></p>";
 }
 
-// The lunar days omitted within the day, in a dashed box.
-void append_omitted(std::string& out, const tsurphu::Day& day, const CellContext& context) {
-    if (day.omitted.empty()) return;
-    out += "<p class=\"within\">";
+// A label of the cell: its classes, its English as HTML (and as text, to
+// reckon its width), its Tibetan.
+struct Label {
+    std::string css, en_html;
+    CellText text;
+};
+
+void add_label(std::vector<Label>& labels, std::string css, std::string_view en, std::string_view bo,
+               const CellContext& context, bool bold = false, double extra = 0) {
+    Label l{std::move(css), {}, {}};
     if (context.latin) {
-        out += "<span class=\"omitted\">";
-        append_escaped(out, omitted_text(day.omitted));
-        out += " omitted</span>";
+        append_escaped(l.en_html, en);
+        l.text.en = en;
     }
-    if (context.tibetan)
-        for (const int32_t n : day.omitted)
-            append_tibetan(out,
-                           std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
-                               std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)),
-                           "omitted");
-    out += "</p>";
+    if (context.tibetan) l.text.bo = bo;
+    l.text.bold = bold;
+    l.text.extra = extra;
+    labels.push_back(std::move(l));
 }
 
-// The label of the first day of a Tibetan month, with its name.
-void append_month_label(std::string& labels, const tsurphu::Day& day, const CellContext& context) {
-    labels += "<li class=\"begins\">";
+// The lunar days omitted within the day, in dashed boxes.
+void add_omitted(std::vector<Label>& labels, const tsurphu::Day& day, const CellContext& context) {
+    if (day.omitted.empty()) return;
+    std::string bo;
+    for (const int32_t n : day.omitted) {
+        if (!bo.empty()) bo += ' ';
+        bo += std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
+              std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan));
+    }
+    add_label(labels, "within", omitted_text(day.omitted) + " omitted", bo, context, false, 1);
+    Label& l = labels.back();
     if (context.latin) {
-        append_escaped(labels, month_start_label(day, tsurphu::Script::latin));
-        if (!day.month_name.empty()) {
-            labels += " <span class=\"month-name\">";
-            append_escaped(labels, day.month_name);
-            labels += "</span>";
-        }
+        std::string html = "<span class=\"omitted\">";
+        html += l.en_html;
+        html += "</span>";
+        l.en_html = std::move(html);
     }
-    if (context.tibetan) {
-        // Beside the English the month's name is there once already.
-        if (context.latin) labels += ' ';
-        append_tibetan(labels, month_start_label(day, tsurphu::Script::tibetan, !context.latin));
+}
+
+// The label of the first day of a Tibetan month, with its name (once,
+// beside the English).
+void add_month_label(std::vector<Label>& labels, const tsurphu::Day& day, const CellContext& context) {
+    add_label(labels, "begins", month_start_label(day, tsurphu::Script::latin),
+              month_start_label(day, tsurphu::Script::tibetan, !context.latin), context, true);
+    if (context.latin && !day.month_name.empty()) {
+        Label& l = labels.back();
+        l.en_html += " <span class=\"month-name\">";
+        append_escaped(l.en_html, day.month_name);
+        l.en_html += "</span>";
+        l.text.en += ' ';
+        l.text.en += day.month_name;
     }
-    labels += "</li>";
 }
 
 // The label of an observance other than the New Year.
-void append_observance_label(std::string& labels, const formats::Observance& o,
-                             const CellContext& context) {
+void add_observance(std::vector<Label>& labels, const formats::Observance& o, const CellContext& context) {
     std::string text(o.label);
     if (o.omitted) text += " (omitted " + formats::ordinal(o.lunar_day) + ")";
     std::string bo(o.label_bo);
     if (o.omitted)
-        bo += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, tsurphu::Script::tibetan)) +
-              " " + std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)) + ")";
+        bo += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, tsurphu::Script::tibetan)) + " " +
+              std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)) + ")";
     // An anniversary's text is as its file writes it: shown once.
     const bool anniversary = o.kind == formats::ObservanceKind::anniversary;
     if (anniversary && context.latin) bo.clear();
-    append_label(labels, o.kind == formats::ObservanceKind::festival ? "festival"
-                         : anniversary                               ? "observance anniversary"
-                                                                     : "observance",
-                 text, bo, context);
+    const bool festival = o.kind == formats::ObservanceKind::festival;
+    // An observance other than a festival after a bullet.
+    const std::string bullet = festival ? "" : "\u2022\u00a0";
+    add_label(labels, festival ? "festival" : anniversary ? "observance anniversary" : "observance",
+              bullet + text, context.latin ? bo : bullet + bo, context);
 }
 
-// The labels, the most important first: the New Year, the month's
-// beginning, the other observances.
-void append_labels(std::string& out, const tsurphu::Day& day, bool month_start,
-                   const CellContext& context) {
-    std::string labels;
+// The labels, the most important first: today, the omitted lunar days,
+// the New Year, the month's beginning, the other observances, and the
+// almanac lines.  (A monthly practice day of the full or the new moon
+// comes after the rest: the phase's glyph marks it too.)
+std::vector<Label> day_labels(const tsurphu::Day& day, bool month_start, const CellContext& context) {
+    std::vector<Label> labels;
+    if (context.today) add_label(labels, "today", "Today", bo::today, context, true, 1);
+    add_omitted(labels, day, context);
     const std::vector<formats::Observance> observances =
         context.kept ? query::observances_of(day, *context.kept) : formats::observances_on(day);
     for (const formats::Observance& o : observances)
         if (o.kind == formats::ObservanceKind::new_year)
-            append_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo,
-                         context);
-    if (month_start) append_month_label(labels, day, context);
+            add_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo, context, true,
+                      1);
+    // The New Year day that begins month 1 says so already (its bar marks
+    // the month's first day).
+    if (month_start && !(day.losar && day.month == 1)) add_month_label(labels, day, context);
+    // Then the festivals, the anniversaries of the user's own file, and the
+    // monthly practice days.
+    using formats::ObservanceKind;
+    for (const ObservanceKind kind : {ObservanceKind::festival, ObservanceKind::anniversary})
+        for (const formats::Observance& o : observances)
+            if (o.kind == kind) add_observance(labels, o, context);
     for (const formats::Observance& o : observances)
-        if (o.kind != formats::ObservanceKind::new_year) append_observance_label(labels, o, context);
+        if (o.kind != ObservanceKind::new_year && o.kind != ObservanceKind::festival &&
+            o.kind != ObservanceKind::anniversary)
+            add_observance(labels, o, context);
+    if (context.almanac) {
+        const std::vector<std::string> en = almanac_lines(day, tsurphu::Script::latin);
+        const std::vector<std::string> bo = almanac_lines(day, tsurphu::Script::tibetan);
+        for (size_t i = 0; i < en.size() && i < bo.size(); ++i) add_label(labels, "almanac", en[i], bo[i], context);
+    }
+    return labels;
+}
+
+// The class that clamps a block to `lines` (k1 to k8), when fitted.
+void append_lines_class(std::string& out, bool fitted, int lines) {
+    if (!fitted) return;
+    out += " k";
+    out += static_cast<char>('0' + std::clamp(lines, 1, most_lines));
+}
+
+// One label: on one line, or as its English block and its Tibetan block.
+void append_label(std::string& out, const Label& l, const TextFit& f, bool fitted) {
+    const bool en = !l.text.en.empty();
+    const bool bo = !l.text.bo.empty() && (f.one_line || f.bo_lines > 0 || !fitted);
+    out += "<li class=\"";
+    out += l.css;
+    if (en && bo && !f.one_line) {
+        out += " split\"><span class=\"en";
+        append_lines_class(out, fitted, f.en_lines);
+        out += "\">";
+        out += l.en_html;
+        out += "</span><span lang=\"bo\" class=\"bo";
+        append_lines_class(out, fitted, f.bo_lines);
+        out += "\">";
+        append_escaped(out, l.text.bo);
+        out += "</span></li>";
+        return;
+    }
+    if (!en) out += " bo";
+    append_lines_class(out, fitted, f.one_line ? 1 : en ? f.en_lines : f.bo_lines);
+    out += en ? "\">" : "\" lang=\"bo\">";
+    if (en) out += l.en_html;
+    if (en && bo) {
+        out += ' ';
+        append_tibetan(out, l.text.bo);
+    }
+    if (!en) append_escaped(out, l.text.bo);
+    out += "</li>";
+}
+
+// The labels, fitted to the room the cell gives them.
+void append_labels(std::string& out, const tsurphu::Day& day, bool month_start, const CellContext& context) {
+    const std::vector<Label> labels = day_labels(day, month_start, context);
     if (labels.empty()) return;
-    out += "<ul class=\"labels\">";
-    out += labels;
+    const bool fitted = context.label_width > 0 && context.label_height > 0;
+    CellFit fit;
+    if (fitted) {
+        std::vector<CellText> texts;
+        for (const Label& l : labels) texts.push_back(l.text);
+        fit = fit_cell(texts, context.label_width, context.label_height, label_gap);
+    } else {
+        fit.texts.resize(labels.size());
+    }
+    out += "<ul class=\"labels";
+    if (fitted) {
+        out += " z";
+        out += static_cast<char>('0' + fit.step);
+    }
+    out += "\">";
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (fit.texts[i].shown) append_label(out, labels[i], fit.texts[i], fitted);
     out += "</ul>";
 }
 
@@ -196,13 +277,7 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     const bool month_start = begins_month(day, context.previous);
     append_cell_start(out, day, month_start, context);
     append_figures(out, day, context);
-    append_omitted(out, day, context);
     append_labels(out, day, month_start, context);
-    if (context.today) {
-        out += "<p class=\"today-tag\">";
-        append_both(out, "Today", bo::today, context.latin, context.tibetan);
-        out += "</p>";
-    }
     out += "</div>";
 }
 

@@ -108,16 +108,18 @@ std::string span_text_iso(const tsurphu::Day& a, const tsurphu::Day& b) {
 }
 
 constexpr std::string_view tibetan_style =
-    R"css(.tibetan-month h1 { font-size: 24pt; white-space: normal; }
-.tibetan-month h1 .year { display: block; font-size: 14pt; margin-top: 1mm; }
-.tibetan-month p.tibetan { font-size: 10.5pt; }
+    R"css(.tibetan-month header { height: 26mm; }
+.tibetan-month h1 { min-width: 0; overflow: hidden; text-overflow: ellipsis; font-size: 18pt; }
+.tibetan-month h1 .bo { font-size: 1em; }
+.tibetan-month h1 .year { display: block; overflow: hidden; text-overflow: ellipsis; font-size: 8pt; }
+.lunar-grid ul.labels li { -webkit-line-clamp: 2; }
 .lunar-grid { flex: 1 1 0; min-height: 0; display: grid; grid-template-columns: repeat(6, minmax(0, 1fr)); grid-auto-rows: minmax(0, 1fr); border-top: 0.5mm solid #1b1b1b; }
 .lunar-grid .cell { overflow: hidden; }
 .lunar-grid .cell:nth-child(7n+1) { border-left: none; }
 .lunar-grid .cell:nth-child(6n+1) { border-left: 0.3mm solid #6b6b6b; }
-.lunar-grid .figures .lunar { font-size: 16pt; }
+.lunar-grid .figures .lunar:not(.bo) { font-size: 13pt; }
 .lunar.omitted-day { border-style: dashed; }
-p.western { font-size: 10pt; margin-top: 0.8mm; }
+p.western { font-size: 8pt; margin-top: 0.8mm; }
 )css";
 
 }  // namespace
@@ -200,7 +202,7 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
     out += "</title>\n<style>\n";
     out += page_style;
     out += tibetan_style;
-    if (options.paper == Paper::letter) out += letter_style;
+    out += paper_style(options.paper);
     out += "</style>\n</head>\n<body>\n";
     for (size_t i = 0; i < cells.size();) {
         size_t j = i;

@@ -197,11 +197,15 @@ TEST(CalendarPages, TibetanMonthsBeginWithNameAndKind) {
         const tsurphu::Day& before = days[i];
         const bool begins = d.month != before.month || d.month_kind != before.month_kind;
         SCOPED_TRACE(formats::iso_date(d.western));
-        EXPECT_EQ(cells[i].inner.find(" begins") != std::string::npos, begins);
-        if (!begins) continue;
-        ++starts;
+        // (The New Year's label stands for the beginning of month 1.)
+        const bool labelled = begins && !(d.losar && d.month == 1);
+        EXPECT_EQ(cells[i].inner.find(" begins") != std::string::npos, labelled);
+        if (begins) {
+            EXPECT_NE(cells[i].attributes.at("class").find("month-start"), std::string::npos);
+        }
+        starts += begins;
+        if (!labelled) continue;
         EXPECT_NE(cells[i].inner.find(print::escaped(d.month_name)), std::string::npos);
-        EXPECT_NE(cells[i].attributes.at("class").find("month-start"), std::string::npos);
         if (d.month_kind == tsurphu::MonthKind::intercalary) {
             intercalary = true;
             EXPECT_NE(cells[i].inner.find("Intercalary month 4 begins"), std::string::npos);
@@ -243,9 +247,13 @@ TEST(CalendarPages, MonthlyPracticeDaysAreLabelled) {
             const bool within = attribute(cell, "data-omitted") == std::to_string(c.lunar_day);
             carried += own;
             omitted += within;
-            EXPECT_EQ(cell.inner.find(">" + c.label + "<") != std::string::npos, own) << cell.inner;
-            EXPECT_EQ(cell.inner.find(">" + c.label + " (omitted") != std::string::npos, within)
+            // After its bullet, the label alone or with its Tibetan.
+            const std::string bullet = "\u2022\u00a0" + c.label;
+            EXPECT_EQ(cell.inner.find(bullet + " <") != std::string::npos ||
+                          cell.inner.find(bullet + "<") != std::string::npos,
+                      own)
                 << cell.inner;
+            EXPECT_EQ(cell.inner.find(bullet + " (omitted") != std::string::npos, within) << cell.inner;
         }
         EXPECT_GE(carried, 10) << c.label;
     }

@@ -574,7 +574,8 @@ def check_browser(tsurphu, out, f):
         text = " ".join(run([tools["pdftotext"], "-layout", "-f", str(page), "-l", str(page), t_pdf,
                              "-"]).stdout.decode().split())
         # (Bilingual: the lunar days in Tibetan digits, 30 as ༣༠.)
-        f.check(text.startswith(title + " ") and "Fire-female-Sheep year 2027" in text and
+        # (The heading's lines at the right may come first in the text.)
+        f.check(title + " " in text and "Fire-female-Sheep year 2027" in text and
                 "\u0f23\u0f20" in text,
                 "Tibetan 2027 page %d: %r" % (page, text[:60]))
 

@@ -71,7 +71,7 @@ std::vector<Word> words_of(std::string_view text, bool tibetan, double scale) {
     return words;
 }
 
-constexpr double bold_scale = 1.1;
+constexpr double bold_scale = 1.15;
 
 }  // namespace
 

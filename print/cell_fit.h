@@ -39,7 +39,7 @@ inline constexpr double latin_line = 1.3, tibetan_line = 2.2 * tibetan_ratio;
 inline constexpr int most_lines = 8;
 
 // The width of `text` in ems of its font: Latin letters in the sans
-// face (`bold` a tenth wider), Tibetan in the Tibetan font's ems.
+// face (`bold` 15% wider), Tibetan in the Tibetan font's ems.
 double text_width(std::string_view text, bool tibetan, bool bold = false);
 
 // The lines `text` takes wrapped at `width` ems, between words (and, in

@@ -21,28 +21,33 @@ char32_t next_code_point(std::string_view s, size_t& i) {
 }
 
 // The advance of a letter in ems, a little over the sans face's (DejaVu
-// Sans) and Tibetan Machine Uni's, for the letters the labels use.
-double advance(char32_t c) {
-    // a to z.
-    static constexpr double lower[26] = {0.62, 0.64, 0.56, 0.64, 0.62, 0.36, 0.64, 0.64, 0.28,
-                                         0.28, 0.58, 0.28, 0.98, 0.64, 0.62, 0.64, 0.64, 0.42,
-                                         0.53, 0.40, 0.64, 0.60, 0.82, 0.60, 0.60, 0.53};
-    if (c >= 'a' && c <= 'z') return lower[c - 'a'];
-    if (c >= 'A' && c <= 'Z') return c == 'I' || c == 'J' ? 0.32 : c == 'M' || c == 'W' ? 0.95 : 0.74;
-    if (c >= '0' && c <= '9') return 0.64;
-    if (c == ' ' || c == 0xA0) return 0.32;
-    if (c == '.' || c == ',' || c == ':' || c == ';' || c == 0xB7) return 0.32;
-    if (c == '(' || c == ')' || c == '-' || c == '\'') return 0.40;
-    if (c < 0x80) return 0.64;
+// Sans) and Tibetan Machine Uni's, for the letters the labels use: a to z
+// one by one, then ranges of code points, the first that holds it.
+constexpr double lower_case[26] = {0.62, 0.64, 0.56, 0.64, 0.62, 0.36, 0.64, 0.64, 0.28,
+                                   0.28, 0.58, 0.28, 0.98, 0.64, 0.62, 0.64, 0.64, 0.42,
+                                   0.53, 0.40, 0.64, 0.60, 0.82, 0.60, 0.60, 0.53};
+struct Advance {
+    char32_t from, to;
+    double width;
+};
+constexpr Advance advances[] = {
+    {'I', 'J', 0.32},       {'M', 'M', 0.95},       {'W', 'W', 0.95},     {'A', 'Z', 0.74},
+    {'0', '9', 0.64},       {' ', ' ', 0.32},       {0xA0, 0xA0, 0.32},   {'.', '.', 0.32},
+    {',', ',', 0.32},       {':', ';', 0.32},       {0xB7, 0xB7, 0.32},   {'(', ')', 0.40},
+    {'-', '-', 0.40},       {'\'', '\'', 0.40},     {0, 0x7F, 0.64},
     // Tibetan: the vowel signs and the subjoined letters stack, taking no
     // width of their own.
-    if (c == 0x0F0B) return 0.32;                   // tsheg
-    if (c == 0x0F0D || c == 0x0F0E) return 0.52;    // shad
-    if (c >= 0x0F71 && c <= 0x0F7E) return 0;        // vowel signs
-    if (c >= 0x0F80 && c <= 0x0F84) return 0;
-    if (c >= 0x0F8D && c <= 0x0FBC) return 0;        // subjoined
-    if (c >= 0x0F00 && c <= 0x0FFF) return 0.56;     // letters and digits
-    if (c == 0x2026 || c == 0x2013) return 1.0;
+    {0x0F0B, 0x0F0B, 0.32},  // tsheg
+    {0x0F0D, 0x0F0E, 0.52},  // shad
+    {0x0F71, 0x0F7E, 0},     {0x0F80, 0x0F84, 0},   {0x0F8D, 0x0FBC, 0},
+    {0x0F00, 0x0FFF, 0.56},  // letters and digits
+    {0x2013, 0x2013, 1.0},   {0x2026, 0x2026, 1.0},
+};
+
+double advance(char32_t c) {
+    if (c >= 'a' && c <= 'z') return lower_case[c - 'a'];
+    for (const Advance& a : advances)
+        if (c >= a.from && c <= a.to) return a.width;
     return 0.70;
 }
 
@@ -102,72 +107,80 @@ int wrapped_lines(std::string_view text, bool tibetan, double width, bool bold) 
     return lines;
 }
 
+namespace {
+
+// The height of the labels shown, at Latin size `size`.
+double stack_height(const CellFit& fit, double size, double gap) {
+    double h = 0;
+    int shown = 0;
+    for (const TextFit& t : fit.texts) {
+        if (!t.shown) continue;
+        h += t.one_line ? size * (t.bo_lines ? tibetan_line : latin_line)
+                        : size * (t.en_lines * latin_line + t.bo_lines * tibetan_line);
+        ++shown;
+    }
+    return h + gap * std::max(0, shown - 1);
+}
+
+// Each label wrapped at `width` points, at Latin size `size`.
+void wrap(CellFit& fit, const std::vector<CellText>& texts, double width, double size) {
+    // The widths in ems of the Latin size and of the Tibetan one.
+    const double em = width / size, tibetan_em = width / (size * tibetan_ratio);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const CellText& c = texts[i];
+        TextFit& t = fit.texts[i];
+        const double line_em = em - c.extra;
+        const double both =
+            text_width(c.en, false, c.bold) + advance(' ') + text_width(c.bo, true) * tibetan_ratio;
+        t.one_line = !c.en.empty() && both <= line_em;
+        t.en_lines = t.one_line ? 1 : wrapped_lines(c.en, false, line_em, c.bold);
+        t.bo_lines = c.bo.empty() ? 0
+                     : t.one_line ? 1
+                                  : wrapped_lines(c.bo, true, tibetan_em - c.extra / tibetan_ratio);
+        t.en_lines = std::min(t.en_lines, most_lines);
+        t.bo_lines = std::min(t.bo_lines, most_lines);
+    }
+}
+
+// One step of cutting at the floor: the block of most lines loses its
+// last line (the first such in the labels' order); where each has a line,
+// the last text shown is left out, a label's Tibetan block before its
+// English.  False when nothing is left to cut.
+bool cut(CellFit& fit) {
+    int* most = nullptr;
+    for (TextFit& t : fit.texts) {
+        if (!t.shown || t.one_line) continue;  // (a line each already)
+        for (int* l : {&t.en_lines, &t.bo_lines})
+            if (*l > 1 && (!most || *l > *most)) most = l;
+    }
+    if (most) {
+        --*most;
+        return true;
+    }
+    const auto last =
+        std::find_if(fit.texts.rbegin(), fit.texts.rend(), [](const TextFit& t) { return t.shown; });
+    if (last == fit.texts.rend()) return false;
+    if (last->bo_lines > 0 && (last->en_lines > 0 || last->one_line)) {
+        last->bo_lines = 0;
+        last->en_lines = 1;
+        last->one_line = false;
+    } else {
+        last->shown = false;
+    }
+    return true;
+}
+
+}  // namespace
+
 CellFit fit_cell(const std::vector<CellText>& texts, double width, double height, double gap) {
     CellFit fit;
     fit.texts.resize(texts.size());
-    const auto total = [&](double size) {
-        double h = 0;
-        int shown = 0;
-        for (const TextFit& t : fit.texts) {
-            if (!t.shown) continue;
-            h += t.one_line ? size * (t.bo_lines ? tibetan_line : latin_line)
-                            : size * (t.en_lines * latin_line + t.bo_lines * tibetan_line);
-            ++shown;
-        }
-        return h + gap * std::max(0, shown - 1);
-    };
     for (fit.step = 0; fit.step < label_steps; ++fit.step) {
-        const double size = label_sizes[fit.step];
-        // The widths in ems of the Latin size and of the Tibetan one.
-        const double em = width / size, tibetan_em = width / (size * tibetan_ratio);
-        for (size_t i = 0; i < texts.size(); ++i) {
-            const CellText& c = texts[i];
-            TextFit& t = fit.texts[i];
-            const double line_em = em - c.extra;
-            const double both = text_width(c.en, false, c.bold) + 0.32 +
-                                text_width(c.bo, true) * tibetan_ratio;
-            t.one_line = !c.en.empty() && both <= line_em;
-            t.en_lines = t.one_line ? 1 : wrapped_lines(c.en, false, line_em, c.bold);
-            t.bo_lines = c.bo.empty() ? 0
-                         : t.one_line ? 1
-                                      : wrapped_lines(c.bo, true, tibetan_em - c.extra / tibetan_ratio);
-            t.en_lines = std::min(t.en_lines, most_lines);
-            t.bo_lines = std::min(t.bo_lines, most_lines);
-        }
-        if (total(size) <= height) return fit;
+        wrap(fit, texts, width, label_sizes[fit.step]);
+        if (stack_height(fit, label_sizes[fit.step], gap) <= height) return fit;
     }
     fit.step = label_steps - 1;
-    const double size = label_sizes[fit.step];
-    // At the floor: the block of most lines loses its last line, in the
-    // order of the labels where two have as many; then the last label
-    // shown is left out.
-    while (total(size) > height) {
-        TextFit* most = nullptr;
-        int* lines = nullptr;
-        for (TextFit& t : fit.texts) {
-            if (!t.shown || t.one_line) continue;  // (a line each already)
-            for (int* l : {&t.en_lines, &t.bo_lines})
-                if (*l > 1 && (!lines || *l > *lines)) {
-                    most = &t;
-                    lines = l;
-                }
-        }
-        if (most) {
-            --*lines;
-            continue;
-        }
-        // The last text shown is left out: the Tibetan block of a label
-        // first (its English stays), then the label.
-        auto last = std::find_if(fit.texts.rbegin(), fit.texts.rend(),
-                                 [](const TextFit& t) { return t.shown; });
-        if (last == fit.texts.rend()) break;
-        if (last->bo_lines > 0 && (last->en_lines > 0 || last->one_line)) {
-            last->bo_lines = 0;
-            last->en_lines = 1;
-            last->one_line = false;
-        } else {
-            last->shown = false;
-        }
+    while (stack_height(fit, label_sizes[fit.step], gap) > height && cut(fit)) {
     }
     return fit;
 }

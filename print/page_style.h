@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The style of the printable pages, inline in every document.
 //
-// A4 landscape, one month per page.  Black ink on white with one dark red
+// A landscape page per month (A4 or Letter: paper_style).  Black ink on white with one dark red
 // and a pale gold that both print as clear greys: every mark is also drawn
 // as text, a ring or a bar, so a black-and-white copy loses nothing.  Sizes
 // are in points and millimetres, for paper; the western day number is set

@@ -59,7 +59,8 @@ ul.labels li:first-child { margin-top: 0; }
 .k5 { -webkit-line-clamp: 5; } .k6 { -webkit-line-clamp: 6; } .k7 { -webkit-line-clamp: 7; } .k8 { -webkit-line-clamp: 8; }
 li.today { background: #1b1b1b; color: #fff; font-weight: bold; text-transform: uppercase; text-align: right; padding: 0 1.2mm; }
 li.within { text-align: right; }
-.omitted { border: 0.3mm dashed #1b1b1b; padding: 0 0.8mm; }
+.omitted, li.within span.bo { border: 0.3mm dashed #1b1b1b; padding: 0 0.8mm; }
+li.within.bo { width: fit-content; margin-left: auto; padding: 0 0.8mm; outline: 0.3mm dashed #1b1b1b; outline-offset: -0.3mm; }
 li.new-year { padding: 0 1.2mm; background: #f3e3b3; box-shadow: inset 0 0 0 0.35mm #7a1c1c; color: #5e1010; font-weight: bold; }
 li.begins { font-weight: bold; }
 li.begins .month-name { font-weight: normal; font-style: italic; }

@@ -5,7 +5,7 @@
 
 #include "formats/observances.h"
 #include "formats/day_json.h"
-#include "print/cell_fit.h"
+#include "print/cell_labels.h"
 #include "print/html_text.h"
 #include "print/labels.h"
 #include "print/page_style.h"
@@ -103,28 +103,8 @@ void append_figures(std::string& out, const tsurphu::Day& day, const CellContext
     out += "</span></span></p>";
 }
 
-// A label of the cell: its classes, its English as HTML (and as text, to
-// reckon its width), its Tibetan.
-struct Label {
-    std::string css, en_html;
-    CellText text;
-};
-
-void add_label(std::vector<Label>& labels, std::string css, std::string_view en, std::string_view bo,
-               const CellContext& context, bool bold = false, double extra = 0) {
-    Label l{std::move(css), {}, {}};
-    if (context.latin) {
-        append_escaped(l.en_html, en);
-        l.text.en = en;
-    }
-    if (context.tibetan) l.text.bo = bo;
-    l.text.bold = bold;
-    l.text.extra = extra;
-    labels.push_back(std::move(l));
-}
-
 // The lunar days omitted within the day, in dashed boxes.
-void add_omitted(std::vector<Label>& labels, const tsurphu::Day& day, const CellContext& context) {
+void add_omitted(std::vector<CellLabel>& labels, const tsurphu::Day& day, const CellContext& context) {
     if (day.omitted.empty()) return;
     std::string bo;
     for (const int32_t n : day.omitted) {
@@ -132,8 +112,8 @@ void add_omitted(std::vector<Label>& labels, const tsurphu::Day& day, const Cell
         bo += std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
               std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan));
     }
-    add_label(labels, "within", omitted_text(day.omitted) + " omitted", bo, context, false, 1);
-    Label& l = labels.back();
+    add_label(labels, "within", omitted_text(day.omitted) + " omitted", bo, context.latin, context.tibetan, false, 1);
+    CellLabel& l = labels.back();
     if (context.latin) {
         std::string html = "<span class=\"omitted\">";
         html += l.en_html;
@@ -144,11 +124,11 @@ void add_omitted(std::vector<Label>& labels, const tsurphu::Day& day, const Cell
 
 // The label of the first day of a Tibetan month, with its name (once,
 // beside the English).
-void add_month_label(std::vector<Label>& labels, const tsurphu::Day& day, const CellContext& context) {
+void add_month_label(std::vector<CellLabel>& labels, const tsurphu::Day& day, const CellContext& context) {
     add_label(labels, "begins", month_start_label(day, tsurphu::Script::latin),
-              month_start_label(day, tsurphu::Script::tibetan, !context.latin), context, true);
+              month_start_label(day, tsurphu::Script::tibetan, !context.latin), context.latin, context.tibetan, true);
     if (context.latin && !day.month_name.empty()) {
-        Label& l = labels.back();
+        CellLabel& l = labels.back();
         l.en_html += " <span class=\"month-name\">";
         append_escaped(l.en_html, day.month_name);
         l.en_html += "</span>";
@@ -158,7 +138,7 @@ void add_month_label(std::vector<Label>& labels, const tsurphu::Day& day, const 
 }
 
 // The label of an observance other than the New Year.
-void add_observance(std::vector<Label>& labels, const formats::Observance& o, const CellContext& context) {
+void add_observance(std::vector<CellLabel>& labels, const formats::Observance& o, const CellContext& context) {
     std::string text(o.label);
     if (o.omitted) text += " (omitted " + formats::ordinal(o.lunar_day) + ")";
     std::string bo(o.label_bo);
@@ -172,30 +152,30 @@ void add_observance(std::vector<Label>& labels, const formats::Observance& o, co
     // An observance other than a festival after a bullet.
     const std::string bullet = festival ? "" : "\u2022\u00a0";
     add_label(labels, festival ? "festival" : anniversary ? "observance anniversary" : "observance",
-              bullet + text, context.latin ? bo : bullet + bo, context);
+              bullet + text, context.latin ? bo : bullet + bo, context.latin, context.tibetan);
 }
 
 // The labels, the most important first: today, the omitted lunar days,
 // the New Year, the month's beginning, the other observances, and the
 // almanac lines.  (A monthly practice day of the full or the new moon
 // comes after the rest: the phase's glyph marks it too.)
-std::vector<Label> day_labels(const tsurphu::Day& day, bool month_start, const CellContext& context) {
-    std::vector<Label> labels;
-    if (context.today) add_label(labels, "today", "Today", bo::today, context, true, 1);
+std::vector<CellLabel> day_labels(const tsurphu::Day& day, bool month_start, const CellContext& context) {
+    std::vector<CellLabel> labels;
+    if (context.today) add_label(labels, "today", "Today", bo::today, context.latin, context.tibetan, true, 1);
     add_omitted(labels, day, context);
     const std::vector<formats::Observance> observances =
         context.kept ? query::observances_of(day, *context.kept) : formats::observances_on(day);
     for (const formats::Observance& o : observances)
         if (o.kind == formats::ObservanceKind::new_year)
-            add_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo, context, true,
+            add_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo, context.latin, context.tibetan, true,
                       1);
     // The New Year day that begins month 1 says so already (its bar marks
     // the month's first day).
     if (month_start && !(day.losar && day.month == 1)) add_month_label(labels, day, context);
-    // Then the festivals, the anniversaries of the user's own file, and the
+    // Then the anniversaries of the user's own file, the festivals, and the
     // monthly practice days.
     using formats::ObservanceKind;
-    for (const ObservanceKind kind : {ObservanceKind::festival, ObservanceKind::anniversary})
+    for (const ObservanceKind kind : {ObservanceKind::anniversary, ObservanceKind::festival})
         for (const formats::Observance& o : observances)
             if (o.kind == kind) add_observance(labels, o, context);
     for (const formats::Observance& o : observances)
@@ -205,70 +185,16 @@ std::vector<Label> day_labels(const tsurphu::Day& day, bool month_start, const C
     if (context.almanac) {
         const std::vector<std::string> en = almanac_lines(day, tsurphu::Script::latin);
         const std::vector<std::string> bo = almanac_lines(day, tsurphu::Script::tibetan);
-        for (size_t i = 0; i < en.size() && i < bo.size(); ++i) add_label(labels, "almanac", en[i], bo[i], context);
+        for (size_t i = 0; i < en.size() && i < bo.size(); ++i) add_label(labels, "almanac", en[i], bo[i], context.latin, context.tibetan);
     }
     return labels;
 }
 
-// The class that clamps a block to `lines` (k1 to k8), when fitted.
-void append_lines_class(std::string& out, bool fitted, int lines) {
-    if (!fitted) return;
-    out += " k";
-    out += static_cast<char>('0' + std::clamp(lines, 1, most_lines));
-}
-
-// One label: on one line, or as its English block and its Tibetan block.
-void append_label(std::string& out, const Label& l, const TextFit& f, bool fitted) {
-    const bool en = !l.text.en.empty();
-    const bool bo = !l.text.bo.empty() && (f.one_line || f.bo_lines > 0 || !fitted);
-    out += "<li class=\"";
-    out += l.css;
-    if (en && bo && !f.one_line) {
-        out += " split\"><span class=\"en";
-        append_lines_class(out, fitted, f.en_lines);
-        out += "\">";
-        out += l.en_html;
-        out += "</span><span lang=\"bo\" class=\"bo";
-        append_lines_class(out, fitted, f.bo_lines);
-        out += "\">";
-        append_escaped(out, l.text.bo);
-        out += "</span></li>";
-        return;
-    }
-    if (!en) out += " bo";
-    append_lines_class(out, fitted, f.one_line ? 1 : en ? f.en_lines : f.bo_lines);
-    out += en ? "\">" : "\" lang=\"bo\">";
-    if (en) out += l.en_html;
-    if (en && bo) {
-        out += ' ';
-        append_tibetan(out, l.text.bo);
-    }
-    if (!en) append_escaped(out, l.text.bo);
-    out += "</li>";
-}
-
 // The labels, fitted to the room the cell gives them.
-void append_labels(std::string& out, const tsurphu::Day& day, bool month_start, const CellContext& context) {
-    const std::vector<Label> labels = day_labels(day, month_start, context);
-    if (labels.empty()) return;
-    const bool fitted = context.label_width > 0 && context.label_height > 0;
-    CellFit fit;
-    if (fitted) {
-        std::vector<CellText> texts;
-        for (const Label& l : labels) texts.push_back(l.text);
-        fit = fit_cell(texts, context.label_width, context.label_height, label_gap);
-    } else {
-        fit.texts.resize(labels.size());
-    }
-    out += "<ul class=\"labels";
-    if (fitted) {
-        out += " z";
-        out += static_cast<char>('0' + fit.step);
-    }
-    out += "\">";
-    for (size_t i = 0; i < labels.size(); ++i)
-        if (fit.texts[i].shown) append_label(out, labels[i], fit.texts[i], fitted);
-    out += "</ul>";
+void append_day_labels(std::string& out, const tsurphu::Day& day, bool month_start,
+                       const CellContext& context) {
+    append_labels(out, day_labels(day, month_start, context), context.label_width,
+                  context.label_height);
 }
 
 }  // namespace
@@ -277,7 +203,7 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     const bool month_start = begins_month(day, context.previous);
     append_cell_start(out, day, month_start, context);
     append_figures(out, day, context);
-    append_labels(out, day, month_start, context);
+    append_day_labels(out, day, month_start, context);
     out += "</div>";
 }
 

@@ -43,7 +43,7 @@ struct CellContext {
     // The day's almanac lines after its labels.
     bool almanac = false;
     // The room for the labels below the figures, in points, where the cell
-    // has a box (print/cell_fit.h fits them to it); none when 0.
+    // has a box (print/cell_fit.h fits them to it); none when the width is 0.
     double label_width = 0, label_height = 0;
 };
 

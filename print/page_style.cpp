@@ -5,16 +5,11 @@
 
 namespace print {
 
-namespace {
-
-// `points` in millimetres, as CSS takes them ("12.35mm").
 std::string millimetres(double points) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3fmm", points / mm);
     return buf;
 }
-
-}  // namespace
 
 std::string paper_style(Paper paper) {
     const PageGeometry g = page_geometry(paper);

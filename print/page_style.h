@@ -103,6 +103,9 @@ inline constexpr double cell_pad_x = 1.6 * mm, cell_pad_y = 1 * mm;
 inline constexpr double month_start_pad = 3 * mm;  // beside the month's bar
 inline constexpr double figures_height = 8.8 * mm, labels_gap = 0.6 * mm, label_gap = 0.4 * mm;
 
+// `points` in millimetres, as CSS takes them ("12.350mm").
+std::string millimetres(double points);
+
 // For the paper, after page_style: the page's size, its margins (each
 // page's padding, so that a browser finds no room for its own header and
 // footer), and the measures of a month page (print/page_geometry.h).

@@ -14,8 +14,9 @@ layout YEAR...   each western year (and with --tibetan the Tibetan years)
                  English word.
 html YEAR...     the same reading of the default (bilingual) HTML of each
                  year, on both papers, with and without --almanac (and in
-                 each script alone for the first year), printed to PDF by
-                 headless Chromium with its header and footer off.
+                 each script alone for the first year), and of the Tibetan
+                 years of --tibetan, printed to PDF by headless Chromium
+                 with its header and footer off.
 cli              the command: fonts from fontconfig or --font, --font
                  refusals, a terminal refused, --output -, metadata and
                  reproducible bytes.
@@ -116,7 +117,7 @@ def check_pdf(tsurphu, out, f, what, args, year, tibetan_year, lang, paper):
         check_pages(path, f, what, args, year, tibetan_year, lang, paper)
 
 
-def check_html(tsurphu, chromium, out, f, what, args, year, lang, paper):
+def check_html(tsurphu, chromium, out, f, what, args, year, tibetan_year, lang, paper):
     """The HTML of `args`, printed to PDF by headless Chromium, read as the PDF is."""
     html, path = os.path.join(out, what + ".html"), os.path.join(out, what + ".pdf")
     for p in [html, path]:
@@ -128,7 +129,7 @@ def check_html(tsurphu, chromium, out, f, what, args, year, lang, paper):
     r = to_pdf(chromium, html, path)
     if f.check(r.returncode == 0 and os.path.exists(path),
                "%s: Chromium made no PDF: %s" % (what, r.stderr.decode()[-2000:])):
-        check_pages(path, f, what, args, year, False, lang, paper)
+        check_pages(path, f, what, args, year, tibetan_year, lang, paper)
 
 
 def check_pages(path, f, what, args, year, tibetan_year, lang, paper):
@@ -228,7 +229,7 @@ def check_layout(tsurphu, out, f, years, tibetan_years):
             j.result()
 
 
-def check_html_layout(tsurphu, out, f, years):
+def check_html_layout(tsurphu, out, f, years, tibetan_years):
     chromium = find_chromium()
     if not chromium:
         print("skipped: chromium is not installed")
@@ -239,11 +240,15 @@ def check_html_layout(tsurphu, out, f, years):
             for almanac in [False, True]:
                 tag = "%d-html-%s%s" % (y, paper, "-almanac" if almanac else "")
                 jobs.append((tag, [str(y), "--paper", paper] + (["--almanac"] if almanac else []), y,
-                             "both", paper))
+                             False, "both", paper))
             # Each script alone too, for the first year.
             for lang in ["en", "bo"] if y == years[0] else []:
                 jobs.append(("%d-html-%s-%s" % (y, lang, paper), [str(y), "--paper", paper, "--lang", lang],
-                             y, lang, paper))
+                             y, False, lang, paper))
+    for y in tibetan_years:
+        for paper in ["a4", "letter"]:
+            jobs.append(("t%d-html-%s" % (y, paper), ["--tibetan-year", str(y), "--paper", paper], y, True,
+                         "both", paper))
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         for j in [pool.submit(check_html, tsurphu, chromium, out, f, *job) for job in jobs]:
             j.result()
@@ -406,7 +411,7 @@ def main():
     if a.mode == "layout":
         check_layout(a.tsurphu, a.out, f, a.years, a.tibetan)
     elif a.mode == "html":
-        if check_html_layout(a.tsurphu, a.out, f, a.years) == SKIP:
+        if check_html_layout(a.tsurphu, a.out, f, a.years, a.tibetan) == SKIP:
             return SKIP
     else:
         check_cli(a.tsurphu, a.out, f)

@@ -60,24 +60,30 @@ std::string legend(bool latin, bool tibetan) {
     const tsurphu::MonthNames first =
         tsurphu::names(tsurphu::Month{2026, 1, tsurphu::MonthKind::normal, {}, {}, {}}, script);
     std::string out = "<footer class=\"legend\">";
-    if (latin) out += "<span class=\"key\"><span class=\"civil\">18</span><span class=\"words\"><span>western day</span></span></span>";
+    if (latin)
+        out +=
+            "<span class=\"key\"><span class=\"civil\">18</span><span "
+            "class=\"words\"><span>western day</span></span></span>";
     out += "<span class=\"key\">" + mark("lunar", tsurphu::digits(1, script)) +
            words("lunar day", Label::lunar_day) + "</span><span class=\"key\">" +
            twice("1st", bo::first_of_two) + mark("lunar doubled", nine) + " " +
            twice("2nd", bo::second_of_two) + mark("lunar doubled", nine) +
            words("a lunar day on two days", Label::doubled) + "</span><span class=\"key\">" +
-           mark("omitted", omitted) + words("a lunar day omitted, within this day", Label::omitted) +
+           mark("omitted", omitted) +
+           words("a lunar day omitted, within this day", Label::omitted) +
            "</span><span class=\"key\"><span class=\"bar\">";
     if (latin)
         out += "Month 1 begins";
     else
         append_tibetan(out, first.month);
     out += "</span>" + words("first day of a Tibetan month", Label::month) + "</span>";
-    out += latin ? "<span class=\"key\"><span class=\"words\"><span><span class=\"phase\">\u25cf</span> new moon"
+    out += latin ? "<span class=\"key\"><span class=\"words\"><span><span "
+                   "class=\"phase\">\u25cf</span> new moon"
                    " <span class=\"phase\">\u25d0</span> first quarter</span><span>"
                    "<span class=\"phase\">\u25cb</span> full moon"
                    " <span class=\"phase\">\u25d1</span> last quarter</span></span></span>"
-                 : "<span class=\"key\"><span class=\"phase\">\u25cf</span><span class=\"phase\">\u25d0</span>"
+                 : "<span class=\"key\"><span class=\"phase\">\u25cf</span><span "
+                   "class=\"phase\">\u25d0</span>"
                    "<span class=\"phase\">\u25cb</span><span class=\"phase\">\u25d1</span></span>";
     return out + "</footer>";
 }
@@ -108,7 +114,8 @@ class DayIndex {
 
 // The heading of a month page: the western month at the left; at the
 // right the Tibetan months it meets, a line per script, and the tradition.
-void append_month_heading(std::string& out, year_month ym, const std::vector<const tsurphu::Day*>& month_days,
+void append_month_heading(std::string& out, year_month ym,
+                          const std::vector<const tsurphu::Day*>& month_days,
                           const PageOptions& options) {
     out += "<header><h1>";
     // The western month in numbers where no English is wanted.
@@ -142,7 +149,8 @@ void append_month_heading(std::string& out, year_month ym, const std::vector<con
     }
     out += "<span class=\"tradition\">";
     append_both(out, tradition_line(options.tradition, tsurphu::Script::latin),
-                tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin, options.tibetan);
+                tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin,
+                options.tibetan);
     out += "</span></p></header>\n";
 }
 
@@ -165,7 +173,8 @@ void append_weekdays(std::string& out, const PageOptions& options) {
     }
 }
 
-void append_month(std::string& out, year_month ym, const DayIndex& index, const PageOptions& options) {
+void append_month(std::string& out, year_month ym, const DayIndex& index,
+                  const PageOptions& options) {
     const sys_days first = sys_days(ym / 1);
     const sys_days last = sys_days(ym / std::chrono::last);
     const sys_days grid_start = first - (weekday(first) - options.week_start);
@@ -197,7 +206,8 @@ void append_month(std::string& out, year_month ym, const DayIndex& index, const 
             context.tibetan = options.tibetan;
             context.kept = &options.kept;
             context.almanac = options.almanac;
-            const LabelRoom room = label_room(options.paper, weeks, begins_month(day, context.previous));
+            const LabelRoom room =
+                label_room(options.paper, weeks, begins_month(day, context.previous));
             context.label_width = room.width;
             context.label_height = room.height;
             append_day_cell(out, day, context);
@@ -235,7 +245,8 @@ void append_opening_title(std::string& out, int32_t year, const PageOptions& opt
     append_number(out, year);
     out += " <span class=\"year\">";
     append_both(out, tradition_line(options.tradition, tsurphu::Script::latin),
-                tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin, options.tibetan);
+                tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin,
+                options.tibetan);
     out += "</span></h1>\n";
 }
 

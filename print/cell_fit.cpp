@@ -31,17 +31,31 @@ struct Advance {
     double width;
 };
 constexpr Advance advances[] = {
-    {'I', 'J', 0.32},       {'M', 'M', 0.95},       {'W', 'W', 0.95},     {'A', 'Z', 0.74},
-    {'0', '9', 0.64},       {' ', ' ', 0.32},       {0xA0, 0xA0, 0.32},   {'.', '.', 0.32},
-    {',', ',', 0.32},       {':', ';', 0.32},       {0xB7, 0xB7, 0.32},   {'(', ')', 0.40},
-    {'-', '-', 0.40},       {'\'', '\'', 0.40},     {0, 0x7F, 0.64},
+    {'I', 'J', 0.32},
+    {'M', 'M', 0.95},
+    {'W', 'W', 0.95},
+    {'A', 'Z', 0.74},
+    {'0', '9', 0.64},
+    {' ', ' ', 0.32},
+    {0xA0, 0xA0, 0.32},
+    {'.', '.', 0.32},
+    {',', ',', 0.32},
+    {':', ';', 0.32},
+    {0xB7, 0xB7, 0.32},
+    {'(', ')', 0.40},
+    {'-', '-', 0.40},
+    {'\'', '\'', 0.40},
+    {0, 0x7F, 0.64},
     // Tibetan: the vowel signs and the subjoined letters stack, taking no
     // width of their own.
     {0x0F0B, 0x0F0B, 0.32},  // tsheg
     {0x0F0D, 0x0F0E, 0.52},  // shad
-    {0x0F71, 0x0F7E, 0},     {0x0F80, 0x0F84, 0},   {0x0F8D, 0x0FBC, 0},
+    {0x0F71, 0x0F7E, 0},
+    {0x0F80, 0x0F84, 0},
+    {0x0F8D, 0x0FBC, 0},
     {0x0F00, 0x0FFF, 0.56},  // letters and digits
-    {0x2013, 0x2013, 1.0},   {0x2026, 0x2026, 1.0},
+    {0x2013, 0x2013, 1.0},
+    {0x2026, 0x2026, 1.0},
 };
 
 double advance(char32_t c) {
@@ -82,7 +96,8 @@ constexpr double bold_scale = 1.15;
 
 double text_width(std::string_view text, bool tibetan, bool bold) {
     double w = 0;
-    for (const Word& word : words_of(text, tibetan, bold ? bold_scale : 1)) w += word.width + word.space;
+    for (const Word& word : words_of(text, tibetan, bold ? bold_scale : 1))
+        w += word.width + word.space;
     return w;
 }
 
@@ -157,8 +172,8 @@ bool cut(CellFit& fit) {
         --*most;
         return true;
     }
-    const auto last =
-        std::find_if(fit.texts.rbegin(), fit.texts.rend(), [](const TextFit& t) { return t.shown; });
+    const auto last = std::find_if(fit.texts.rbegin(), fit.texts.rend(),
+                                   [](const TextFit& t) { return t.shown; });
     if (last == fit.texts.rend()) return false;
     if (last->bo_lines > 0 && (last->en_lines > 0 || last->one_line)) {
         last->bo_lines = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "print/html_text.h"
+#include "print/labels.h"
 #include "print/page_style.h"
 
 namespace print {
@@ -49,8 +50,8 @@ void append_label(std::string& out, const CellLabel& l, const TextFit& f, bool f
 
 }  // namespace
 
-void add_label(std::vector<CellLabel>& labels, std::string css, std::string_view en, std::string_view bo,
-               bool latin, bool tibetan, bool bold, double extra) {
+void add_label(std::vector<CellLabel>& labels, std::string css, std::string_view en,
+               std::string_view bo, bool latin, bool tibetan, bool bold, double extra) {
     CellLabel l{std::move(css), {}, {}};
     if (latin) {
         append_escaped(l.en_html, en);
@@ -62,7 +63,16 @@ void add_label(std::vector<CellLabel>& labels, std::string css, std::string_view
     labels.push_back(std::move(l));
 }
 
-void append_labels(std::string& out, const std::vector<CellLabel>& labels, double width, double height) {
+void add_almanac(std::vector<CellLabel>& labels, const tsurphu::Day& day, bool latin,
+                 bool tibetan) {
+    const std::vector<std::string> en = almanac_lines(day, tsurphu::Script::latin);
+    const std::vector<std::string> bo = almanac_lines(day, tsurphu::Script::tibetan);
+    for (size_t i = 0; i < en.size() && i < bo.size(); ++i)
+        add_label(labels, "almanac", en[i], bo[i], latin, tibetan);
+}
+
+void append_labels(std::string& out, const std::vector<CellLabel>& labels, double width,
+                   double height) {
     if (labels.empty()) return;
     // (A room of no height leaves no label.)
     const bool fitted = width > 0;

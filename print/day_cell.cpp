@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "print/day_cell.h"
 
-#include <algorithm>
-
-#include "formats/observances.h"
 #include "formats/day_json.h"
+#include "formats/observances.h"
 #include "print/cell_labels.h"
 #include "print/html_text.h"
 #include "print/labels.h"
@@ -104,7 +102,8 @@ void append_figures(std::string& out, const tsurphu::Day& day, const CellContext
 }
 
 // The lunar days omitted within the day, in dashed boxes.
-void add_omitted(std::vector<CellLabel>& labels, const tsurphu::Day& day, const CellContext& context) {
+void add_omitted(std::vector<CellLabel>& labels, const tsurphu::Day& day,
+                 const CellContext& context) {
     if (day.omitted.empty()) return;
     std::string bo;
     for (const int32_t n : day.omitted) {
@@ -112,7 +111,8 @@ void add_omitted(std::vector<CellLabel>& labels, const tsurphu::Day& day, const 
         bo += std::string(tsurphu::lunar_day_name(n, tsurphu::Script::tibetan)) + " " +
               std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan));
     }
-    add_label(labels, "within", omitted_text(day.omitted) + " omitted", bo, context.latin, context.tibetan, false, 1);
+    add_label(labels, "within", omitted_text(day.omitted) + " omitted", bo, context.latin,
+              context.tibetan, false, 1);
     CellLabel& l = labels.back();
     if (context.latin) {
         std::string html = "<span class=\"omitted\">";
@@ -124,9 +124,11 @@ void add_omitted(std::vector<CellLabel>& labels, const tsurphu::Day& day, const 
 
 // The label of the first day of a Tibetan month, with its name (once,
 // beside the English).
-void add_month_label(std::vector<CellLabel>& labels, const tsurphu::Day& day, const CellContext& context) {
+void add_month_label(std::vector<CellLabel>& labels, const tsurphu::Day& day,
+                     const CellContext& context) {
     add_label(labels, "begins", month_start_label(day, tsurphu::Script::latin),
-              month_start_label(day, tsurphu::Script::tibetan, !context.latin), context.latin, context.tibetan, true);
+              month_start_label(day, tsurphu::Script::tibetan, !context.latin), context.latin,
+              context.tibetan, true);
     if (context.latin && !day.month_name.empty()) {
         CellLabel& l = labels.back();
         l.en_html += " <span class=\"month-name\">";
@@ -138,37 +140,43 @@ void add_month_label(std::vector<CellLabel>& labels, const tsurphu::Day& day, co
 }
 
 // The label of an observance other than the New Year.
-void add_observance(std::vector<CellLabel>& labels, const formats::Observance& o, const CellContext& context) {
+void add_observance(std::vector<CellLabel>& labels, const formats::Observance& o,
+                    const CellContext& context) {
     std::string text(o.label);
     if (o.omitted) text += " (omitted " + formats::ordinal(o.lunar_day) + ")";
     std::string bo(o.label_bo);
     if (o.omitted)
-        bo += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, tsurphu::Script::tibetan)) + " " +
-              std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)) + ")";
+        bo += " (" + std::string(tsurphu::lunar_day_name(o.lunar_day, tsurphu::Script::tibetan)) +
+              " " + std::string(tsurphu::omitted_day_word(tsurphu::Script::tibetan)) + ")";
     // An anniversary's text is as its file writes it: shown once.
     const bool anniversary = o.kind == formats::ObservanceKind::anniversary;
     if (anniversary && context.latin) bo.clear();
     const bool festival = o.kind == formats::ObservanceKind::festival;
     // An observance other than a festival after a bullet.
     const std::string bullet = festival ? "" : "\u2022\u00a0";
-    add_label(labels, festival ? "festival" : anniversary ? "observance anniversary" : "observance",
+    add_label(labels,
+              festival      ? "festival"
+              : anniversary ? "observance anniversary"
+                            : "observance",
               bullet + text, context.latin ? bo : bullet + bo, context.latin, context.tibetan);
 }
 
 // The labels, the most important first: today, the omitted lunar days,
-// the New Year, the month's beginning, the other observances, and the
-// almanac lines.  (A monthly practice day of the full or the new moon
-// comes after the rest: the phase's glyph marks it too.)
-std::vector<CellLabel> day_labels(const tsurphu::Day& day, bool month_start, const CellContext& context) {
+// the New Year, the month's beginning, the other observances (the
+// monthly practice days, which the phase's glyph marks too on the full
+// and the new moon, after the rest), and the almanac lines.
+std::vector<CellLabel> day_labels(const tsurphu::Day& day, bool month_start,
+                                  const CellContext& context) {
     std::vector<CellLabel> labels;
-    if (context.today) add_label(labels, "today", "Today", bo::today, context.latin, context.tibetan, true, 1);
+    if (context.today)
+        add_label(labels, "today", "Today", bo::today, context.latin, context.tibetan, true, 1);
     add_omitted(labels, day, context);
     const std::vector<formats::Observance> observances =
         context.kept ? query::observances_of(day, *context.kept) : formats::observances_on(day);
     for (const formats::Observance& o : observances)
         if (o.kind == formats::ObservanceKind::new_year)
-            add_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo, context.latin, context.tibetan, true,
-                      1);
+            add_label(labels, "new-year", "New Year \u00b7 " + std::string(o.label), o.label_bo,
+                      context.latin, context.tibetan, true, 1);
     // The New Year day that begins month 1 says so already (its bar marks
     // the month's first day).
     if (month_start && !(day.losar && day.month == 1)) add_month_label(labels, day, context);
@@ -182,11 +190,7 @@ std::vector<CellLabel> day_labels(const tsurphu::Day& day, bool month_start, con
         if (o.kind != ObservanceKind::new_year && o.kind != ObservanceKind::festival &&
             o.kind != ObservanceKind::anniversary)
             add_observance(labels, o, context);
-    if (context.almanac) {
-        const std::vector<std::string> en = almanac_lines(day, tsurphu::Script::latin);
-        const std::vector<std::string> bo = almanac_lines(day, tsurphu::Script::tibetan);
-        for (size_t i = 0; i < en.size() && i < bo.size(); ++i) add_label(labels, "almanac", en[i], bo[i], context.latin, context.tibetan);
-    }
+    if (context.almanac) add_almanac(labels, day, context.latin, context.tibetan);
     return labels;
 }
 
@@ -207,8 +211,8 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
     out += "</div>";
 }
 
-void append_filler_cell(std::string& out, std::chrono::year_month_day date,
-                        const tsurphu::Day* day, bool tibetan) {
+void append_filler_cell(std::string& out, std::chrono::year_month_day date, const tsurphu::Day* day,
+                        bool tibetan) {
     out += "<div class=\"cell filler\"><p class=\"figures\"><span class=\"civil\">";
     append_number(out, static_cast<unsigned>(date.day()));
     out += "</span>";

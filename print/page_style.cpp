@@ -22,10 +22,11 @@ std::string paper_style(Paper paper) {
     css += "header { height: " + millimetres(g.heading) + "; }\n";
     css += ".weeks { margin-top: " + millimetres(g.gap) + "; }\n";
     for (int weeks = 4; weeks <= 6; ++weeks)
-        css += ".weeks.w" + std::to_string(weeks) + " { grid-template-rows: " +
-               millimetres(g.weekdays) + " repeat(" + std::to_string(weeks) + ", minmax(0, 1fr)); }\n";
-    css += "footer.legend { height: " + millimetres(g.legend) + "; margin-top: " + millimetres(g.gap) +
-           "; }\n";
+        css += ".weeks.w" + std::to_string(weeks) +
+               " { grid-template-rows: " + millimetres(g.weekdays) + " repeat(" +
+               std::to_string(weeks) + ", minmax(0, 1fr)); }\n";
+    css += "footer.legend { height: " + millimetres(g.legend) +
+           "; margin-top: " + millimetres(g.gap) + "; }\n";
     css += ".cell { padding: " + millimetres(cell_pad_y) + " " + millimetres(cell_pad_x) + "; }\n";
     css += ".cell.month-start { padding-left: " + millimetres(month_start_pad) + "; }\n";
     css += ".figures { height: " + millimetres(figures_height) + "; }\n";

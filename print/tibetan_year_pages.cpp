@@ -32,8 +32,8 @@ LabelRoom lunar_label_room(const PageOptions& options, int rows) {
     const double border = 0.3 * mm, grid_top = 0.5 * mm, western_gap = 0.8 * mm;
     const double line = western_size * (options.tibetan ? tibetan_line : latin_line);
     return {(g.width - 2 * g.margin_x) / 6 - border - 2 * cell_pad_x,
-            (g.height - 2 * g.margin_y - tibetan_heading - grid_top) / rows - border - 2 * cell_pad_y -
-                figures_height - western_gap - line - labels_gap};
+            (g.height - 2 * g.margin_y - tibetan_heading - grid_top) / rows - border -
+                2 * cell_pad_y - figures_height - western_gap - line - labels_gap};
 }
 
 // The cell's element and the data a script reads back.
@@ -52,7 +52,8 @@ void append_cell_start(std::string& out, const LunarCell& c, bool doubled, bool 
 
 // The figures: the lunar day in its ring, a doubled day's mark, the moon's
 // phase.
-void append_lunar_figures(std::string& out, const LunarCell& c, bool doubled, const PageOptions& options) {
+void append_lunar_figures(std::string& out, const LunarCell& c, bool doubled,
+                          const PageOptions& options) {
     const tsurphu::Day& d = *c.day;
     out += "<p class=\"figures\"><span class=\"";
     out += c.omitted ? "lunar omitted-day" : doubled ? "lunar doubled" : "lunar";
@@ -68,8 +69,8 @@ void append_lunar_figures(std::string& out, const LunarCell& c, bool doubled, co
     if (doubled) {
         const bool first = d.day_kind == tsurphu::DayKind::first;
         marks += "<span class=\"twice\">";
-        append_both(marks, first ? "1st" : "2nd", first ? bo::first_of_two : bo::second_of_two, options.latin,
-                    options.tibetan);
+        append_both(marks, first ? "1st" : "2nd", first ? bo::first_of_two : bo::second_of_two,
+                    options.latin, options.tibetan);
         marks += "</span>";
     }
     const MoonPhase phase = moon_phase(c.lunar_day);
@@ -95,8 +96,8 @@ void append_western(std::string& out, const LunarCell& c, const PageOptions& opt
     out += "<p class=\"western k1\">";
     if (c.omitted) {
         out += "<span class=\"omitted\">";
-        append_both(out, "omitted", tsurphu::omitted_day_word(tsurphu::Script::tibetan), options.latin,
-                    options.tibetan);
+        append_both(out, "omitted", tsurphu::omitted_day_word(tsurphu::Script::tibetan),
+                    options.latin, options.tibetan);
         out += "</span> ";
         if (options.latin) out += "within ";
     }
@@ -127,26 +128,33 @@ std::vector<CellLabel> lunar_labels(const LunarCell& c, bool losar, const PageOp
                                                        : 3;
     };
     std::stable_sort(observances.begin(), observances.end(),
-                     [&](const formats::Observance& a, const formats::Observance& b) { return rank(a) < rank(b); });
+                     [&](const formats::Observance& a, const formats::Observance& b) {
+                         return rank(a) < rank(b);
+                     });
     std::vector<CellLabel> labels;
     for (const formats::Observance& o : observances) {
         if (o.kind == ObservanceKind::new_year) {
-            add_label(labels, "new-year", "New Year \u00b7 Losar", o.label_bo, options.latin, options.tibetan, true,
-                      1);
+            add_label(labels, "new-year", "New Year \u00b7 Losar", o.label_bo, options.latin,
+                      options.tibetan, true, 1);
             continue;
         }
         const bool festival = o.kind == ObservanceKind::festival;
         // An anniversary's text is as its file writes it: shown once.
         const bool anniversary = o.kind == ObservanceKind::anniversary;
         const std::string bullet = festival ? "" : "\u2022\u00a0";
-        const std::string bo = festival                      ? formats::summary(o, tsurphu::Script::tibetan)
+        const std::string bo = festival ? formats::summary(o, tsurphu::Script::tibetan)
                                : anniversary && options.latin ? std::string()
                                : options.latin                ? std::string(o.label_bo)
                                                               : bullet + std::string(o.label_bo);
-        add_label(labels, festival ? "festival" : anniversary ? "observance anniversary" : "observance",
+        add_label(labels,
+                  festival      ? "festival"
+                  : anniversary ? "observance anniversary"
+                                : "observance",
                   festival ? formats::summary(o) : bullet + std::string(o.label), bo, options.latin,
                   options.tibetan);
     }
+    // The civil day's almanac lines, in the cell of the lunar day it carries.
+    if (options.almanac && !c.omitted) add_almanac(labels, d, options.latin, options.tibetan);
     return labels;
 }
 
@@ -261,7 +269,8 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
     out += "</title>\n<style>\n";
     out += page_style;
     out += tibetan_style;
-    out += ".tibetan-month header { height: " + millimetres(tibetan_heading) + "; }\np.western { font-size: ";
+    out += ".tibetan-month header { height: " + millimetres(tibetan_heading) +
+           "; }\np.western { font-size: ";
     append_number(out, western_size);
     out += "pt; }\n";
     out += paper_style(options.paper);
@@ -278,11 +287,13 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         out += " <span class=\"year\">";
         append_both(out, std::string(tsurphu::year_name(year)) + " year " + std::to_string(year),
                     std::string(tsurphu::year_name(year, tsurphu::Script::tibetan)) + " " +
-                        tsurphu::digits(year, tsurphu::Script::tibetan), options.latin, options.tibetan);
+                        tsurphu::digits(year, tsurphu::Script::tibetan),
+                    options.latin, options.tibetan);
         out += "</span></h1><p class=\"tibetan\">";
         if (!c.day->month_name.empty() && !c.omitted) {
             append_both(out, c.day->month_name,
-                        tsurphu::names(*c.day, tsurphu::Script::tibetan).month_name, options.latin, options.tibetan);
+                        tsurphu::names(*c.day, tsurphu::Script::tibetan).month_name, options.latin,
+                        options.tibetan);
             out += "<br>";
         }
         if (options.latin)
@@ -290,7 +301,9 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         else
             append_escaped(out, span_text_iso(*cells[i].day, *cells[j].day));
         out += "<br><span class=\"tradition\">";
-        append_both(out, tradition_line(options.tradition, tsurphu::Script::latin), tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin, options.tibetan);
+        append_both(out, tradition_line(options.tradition, tsurphu::Script::latin),
+                    tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin,
+                    options.tibetan);
         out += "</span></p></header>\n<div class=\"lunar-grid\">\n";
         const int rows = static_cast<int>((j - i + 1 + 5) / 6);
         for (size_t k = i; k <= j; ++k) append_cell(out, cells[k], options, rows);

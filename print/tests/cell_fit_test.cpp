@@ -3,15 +3,15 @@
 // the fonts themselves, set by pango (HarfBuzz, as the browsers shape
 // them), and the rule's order: wrap, then smaller to the floor, then cut,
 // never taller than the room.
-#include <gtest/gtest.h>
+#include "print/cell_fit.h"
 
+#include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "print/cell_fit.h"
 #include "print/pdf_fonts.h"
 
 namespace {
@@ -21,7 +21,8 @@ using print::CellText;
 using print::fit_cell;
 
 // The width of `text` in ems of `family`, as pango sets it.
-double set_width(PangoFontMap* map, const char* family, const std::string& text, bool bold = false) {
+double set_width(PangoFontMap* map, const char* family, const std::string& text,
+                 bool bold = false) {
     PangoContext* context = pango_font_map_create_context(map);
     PangoLayout* layout = pango_layout_new(context);
     PangoFontDescription* font = pango_font_description_new();
@@ -59,7 +60,8 @@ TEST(CellFit, ReckonedWidthsAreNoNarrowerThanTheFonts) {
         {"ལྷུམས་སུ་ཞུགས་པའི་དུས་ཆེན", true, false},
     };
     for (const Case& c : cases) {
-        const double set = set_width(fonts.map(), c.tibetan ? "Tibetan Machine Uni" : "DejaVu Sans", c.text, c.bold);
+        const double set = set_width(fonts.map(), c.tibetan ? "Tibetan Machine Uni" : "DejaVu Sans",
+                                     c.text, c.bold);
         const double reckoned = print::text_width(c.text, c.tibetan, c.bold);
         EXPECT_GE(reckoned, set) << c.text;
         EXPECT_LE(reckoned, set * 1.3) << c.text;  // not so generous as to waste the cell
@@ -76,11 +78,12 @@ TEST(CellFit, WrapsBetweenWordsAndWithinAWordWiderThanTheLine) {
     const std::vector<Case> cases = {
         {"", false, 10, 0},
         {"aaaa", false, 10, 1},
-        {"aaaa aaaa", false, 3, 2},                 // each word 2.48 ems
-        {"aaaaaaaaaaaaaaaa", false, 2.5, 4},        // 9.92 ems in lines of 2.5
+        {"aaaa aaaa", false, 3, 2},                      // each word 2.48 ems
+        {"aaaaaaaaaaaaaaaa", false, 2.5, 4},             // 9.92 ems in lines of 2.5
         {"\u0f40\u0f0b\u0f40\u0f0b\u0f40", true, 1, 3},  // after each tsheg
     };
-    for (const Case& c : cases) EXPECT_EQ(print::wrapped_lines(c.text, c.tibetan, c.width), c.lines) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(print::wrapped_lines(c.text, c.tibetan, c.width), c.lines) << c.text;
 }
 
 // The height of the labels as fitted, in points.
@@ -90,8 +93,9 @@ double height(const CellFit& fit, double gap) {
     int shown = 0;
     for (const print::TextFit& t : fit.texts) {
         if (!t.shown) continue;
-        h += t.one_line ? size * (t.bo_lines ? print::tibetan_line : print::latin_line)
-                        : size * (t.en_lines * print::latin_line + t.bo_lines * print::tibetan_line);
+        h += t.one_line
+                 ? size * (t.bo_lines ? print::tibetan_line : print::latin_line)
+                 : size * (t.en_lines * print::latin_line + t.bo_lines * print::tibetan_line);
         ++shown;
     }
     return h + gap * (shown > 1 ? shown - 1 : 0);
@@ -114,7 +118,8 @@ TEST(CellFit, SmallerBeforeShorterAndNeverTallerThanTheRoom) {
         EXPECT_GE(fit.step, last_step);  // never larger in a smaller room
         last_step = fit.step;
         bool shortened = false;
-        for (const print::TextFit& t : fit.texts) shortened |= !t.shown || (!t.one_line && t.bo_lines == 0);
+        for (const print::TextFit& t : fit.texts)
+            shortened |= !t.shown || (!t.one_line && t.bo_lines == 0);
         const CellFit roomy = fit_cell(texts, width, 1000, gap);
         for (size_t i = 0; i < texts.size(); ++i)
             shortened |= fit.texts[i].en_lines < roomy.texts[i].en_lines;

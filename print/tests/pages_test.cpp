@@ -253,7 +253,8 @@ TEST(CalendarPages, MonthlyPracticeDaysAreLabelled) {
                           cell.inner.find(bullet + "<") != std::string::npos,
                       own)
                 << cell.inner;
-            EXPECT_EQ(cell.inner.find(bullet + " (omitted") != std::string::npos, within) << cell.inner;
+            EXPECT_EQ(cell.inner.find(bullet + " (omitted") != std::string::npos, within)
+                << cell.inner;
         }
         EXPECT_GE(carried, 10) << c.label;
     }

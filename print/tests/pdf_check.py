@@ -247,8 +247,10 @@ def check_html_layout(tsurphu, out, f, years, tibetan_years):
                              y, False, lang, paper))
     for y in tibetan_years:
         for paper in ["a4", "letter"]:
-            jobs.append(("t%d-html-%s" % (y, paper), ["--tibetan-year", str(y), "--paper", paper], y, True,
-                         "both", paper))
+            for almanac in [False, True]:
+                jobs.append(("t%d-html-%s%s" % (y, paper, "-almanac" if almanac else ""),
+                             ["--tibetan-year", str(y), "--paper", paper] + (["--almanac"] if almanac else []),
+                             y, True, "both", paper))
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         for j in [pool.submit(check_html, tsurphu, chromium, out, f, *job) for job in jobs]:
             j.result()

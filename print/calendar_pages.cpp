@@ -375,10 +375,17 @@ std::string calendar_pages(int32_t year, const std::vector<tsurphu::Day>& days,
     out.reserve(192 * 1024);  // a year's pages take about 100 KiB
     out += options.latin ? "<!DOCTYPE html>\n<html lang=\"en\">\n" : "<!DOCTYPE html>\n<html lang=\"bo\">\n";
     out += "<head>\n<meta charset=\"utf-8\">\n<title>";
-    out += "Tibetan calendar ";
-    append_number(out, year);
-    out += ", ";
-    append_escaped(out, tradition_title(options.tradition));
+    // In Tibetan where no English is wanted, the western year in numbers.
+    if (options.latin) {
+        out += "Tibetan calendar ";
+        append_number(out, year);
+        out += ", ";
+        append_escaped(out, tradition_title(options.tradition));
+    } else {
+        append_escaped(out, tradition_line(options.tradition, tsurphu::Script::tibetan));
+        out += ' ';
+        append_number(out, year);
+    }
     out += "</title>\n<style>\n";
     out += page_style;
     if (!options.font.empty()) {

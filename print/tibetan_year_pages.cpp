@@ -262,10 +262,16 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
     out.reserve(128 * 1024);
     out += options.latin ? "<!DOCTYPE html>\n<html lang=\"en\">\n" : "<!DOCTYPE html>\n<html lang=\"bo\">\n";
     out += "<head>\n<meta charset=\"utf-8\">\n<title>";
-    out += "Tibetan year ";
-    append_number(out, year);
-    out += ", ";
-    append_escaped(out, tradition);
+    if (options.latin) {
+        out += "Tibetan year ";
+        append_number(out, year);
+        out += ", ";
+        append_escaped(out, tradition);
+    } else {
+        append_escaped(out, std::string(tsurphu::year_name(year, tsurphu::Script::tibetan)) + " " +
+                                tsurphu::digits(year, tsurphu::Script::tibetan) + std::string(bo::shad) +
+                                " " + tradition_line(options.tradition, tsurphu::Script::tibetan));
+    }
     out += "</title>\n<style>\n";
     out += page_style;
     out += tibetan_style;

@@ -317,7 +317,9 @@ def check_cli(tsurphu, out, f):
     for lang in ["", "bo"]:
         f.check(tibetan("zla ba dang po") in pages[lang] and tibetan("bod kyi lo tho") in pages[lang],
                 "the Tibetan year's HTML, %r: no Tibetan month or title" % lang)
-    body = re.sub(r"<[^>]*>", " ", pages["bo"].split("<body>", 1)[1])
+    # (Its title too, which a browser shows and writes into a PDF.)
+    title = re.search(r"<title>(.*)</title>", pages["bo"]).group(1)
+    body = title + re.sub(r"<[^>]*>", " ", pages["bo"].split("<body>", 1)[1])
     f.check(not LATIN_WORD.search(body), "the Tibetan year's HTML, bo: English %s" %
             LATIN_WORD.findall(body)[:5])
 

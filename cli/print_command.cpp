@@ -239,6 +239,7 @@ void add_print_command(CLI::App& app, cli::CommandContext& ctx) {
         if (*mark_today) options.today = page_today();
         options.week_start = ctx.week_start();
         options.paper = paper_size == "letter" ? print::Paper::letter : print::Paper::a4;
+        options.almanac = *almanac;
         // Both scripts unless --lang names one (the environment's default
         // is for the other commands).
         if (ctx.lang) {

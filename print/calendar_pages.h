@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The printable year: one HTML5 document with the twelve western months of
-// a year, one month per A4 landscape page, for hanging on the wall.  The
+// a year, one month per landscape page (A4 or Letter), for hanging on the
+// wall, laid out by the PDF's measures (print/page_geometry.h) and its
+// fitting rule (print/cell_fit.h).  The
 // document is whole in itself: its style is inline, it has no script, no
 // font, image or other file to fetch.
 #pragma once
@@ -46,6 +48,8 @@ struct PageOptions {
     // The first day of the weeks.
     std::chrono::weekday week_start = std::chrono::Sunday;
     Paper paper = Paper::a4;
+    // Each day's almanac lines in its cell.
+    bool almanac = false;
     // The anniversaries kept on the days of the pages (query::kept_between),
     // listed with each day's observances; their anniversaries outlive the
     // options.
@@ -60,8 +64,8 @@ std::string_view font_format(std::string_view bytes);
 // in order that cover at least 1 January to 31 December of it (as
 // tsurphu::for_each_day gives them over days_shown(year)): an opening page
 // (the year's New Year, its festivals with their western dates, and the
-// Tibetan months with their western spans; in English, so not when only
-// the Tibetan script is asked for), then a page per month.  The
+// Tibetan months with their western spans; in the scripts asked for), then
+// a page per month.  The
 // days of the neighbouring months that fill the first and last weeks show
 // their lunar days where `days` holds them.  Throws std::invalid_argument
 // when a day of the year is missing.

@@ -3,11 +3,14 @@
 //
 // A civil day of the month shows its western day number, large, and the
 // lunar day it carries in a ring; a doubled lunar day adds "1st" or "2nd"
-// and a double ring, a lunar day omitted within the day a dashed box
-// "N omitted" (ཚེས་N ཚེས་ཆད), and the moon's phase as a glyph on new moon,
-// full moon and the quarters.  Below them, short labels: the New Year, the beginning of a
+// (ཚེས་ལྷག་སྔ་མ, ཚེས་ལྷག་ཕྱི་མ in Tibetan script) and a double ring, and the
+// moon's phase is a glyph on new moon, full moon and the quarters.  Below
+// them, short labels: "Today", a lunar day omitted within the day in a
+// dashed box "N omitted" (ཚེས་N ཚེས་ཆད), the New Year, the beginning of a
 // Tibetan month with its name, the festival, the monthly observances, and
-// "Today".  None of the marks relies on colour alone.
+// with the almanac the day's almanac lines.  None of the marks relies on
+// colour alone.  The labels are fitted to the cell's box when it has one
+// (print/cell_fit.h).
 //
 // The cell carries the data a script reads back: data-date, data-lunar-day,
 // and data-month-kind, data-day-kind and data-omitted where they apply.
@@ -37,6 +40,11 @@ struct CellContext {
     // The anniversaries kept on the pages' days: those of this day are
     // listed after its other observances.
     const std::vector<query::Kept>* kept = nullptr;
+    // The day's almanac lines after its labels.
+    bool almanac = false;
+    // The room for the labels below the figures, in points, where the cell
+    // has a box (print/cell_fit.h fits them to it); none when the width is 0.
+    double label_width = 0, label_height = 0;
 };
 
 // Whether `day` is the first civil day of its Tibetan month.  Without the
@@ -47,9 +55,10 @@ void append_day_cell(std::string& out, const tsurphu::Day& day, const CellContex
 
 // A day of the neighbouring month that fills the first or last week: its
 // western day number and, when `day` is known, its lunar day, in grey;
-// none of the data of the month's own days.
+// none of the data of the month's own days.  The lunar day in Tibetan
+// digits when `tibetan`.
 void append_filler_cell(std::string& out, std::chrono::year_month_day date,
-                        const tsurphu::Day* day = nullptr);
+                        const tsurphu::Day* day = nullptr, bool tibetan = false);
 
 // The phase of the moon that lunar day `lunar_day` ends with, as a text
 // glyph and its name: the new moon (30), the first quarter (8), the full

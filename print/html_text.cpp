@@ -29,6 +29,13 @@ void append_tibetan(std::string& out, std::string_view text, std::string_view cs
     out += "</span>";
 }
 
+void append_both(std::string& out, std::string_view en, std::string_view bo, bool latin,
+                 bool tibetan) {
+    if (latin) append_escaped(out, en);
+    if (latin && tibetan && !bo.empty()) out += ' ';
+    if (tibetan) append_tibetan(out, bo);
+}
+
 std::string escaped(std::string_view text) {
     std::string out;
     append_escaped(out, text);

@@ -17,6 +17,12 @@ void append_escaped(std::string& out, std::string_view text);
 // the fonts and for readers: <span lang="bo" class="bo css_class">.
 void append_tibetan(std::string& out, std::string_view text, std::string_view css_class = {});
 
+// Appends the English `en` and the Tibetan `bo` of a text in the scripts
+// asked for: the Tibetan after the English, a space between (none when
+// `bo` is empty), each escaped, the Tibetan in its own span (append_tibetan).
+void append_both(std::string& out, std::string_view en, std::string_view bo, bool latin,
+                 bool tibetan);
+
 // Appends ` name="value"`, the value escaped.
 void append_attribute(std::string& out, std::string_view name, std::string_view value);
 

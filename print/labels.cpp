@@ -2,6 +2,7 @@
 #include "print/labels.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "formats/day_json.h"
 #include "print/calendar_pages.h"
@@ -104,6 +105,26 @@ std::string new_year_line(const tsurphu::Day& d, int32_t year, tsurphu::Script s
            std::string(tsurphu::year_name(year, script)) + " " + tsurphu::digits(year, script) +
            std::string(bo::shad) + " " + formats::iso_date(d.western) + " " +
            std::string(tsurphu::weekday_name(d.weekday, script));
+}
+
+std::vector<std::string> almanac_lines(const tsurphu::Day& day, tsurphu::Script script) {
+    if (day.mansion.empty() && day.day_animal.empty()) return {};
+    const bool bo = script == tsurphu::Script::tibetan;
+    const tsurphu::Names n = tsurphu::names(day, script);
+    const auto joined = [bo](std::initializer_list<std::string_view> parts) {
+        std::string r;
+        for (const std::string_view x : parts) {
+            if (x.empty()) continue;
+            if (!r.empty()) r += bo ? "\u0F0D " : " \u00b7 ";
+            r += x;
+        }
+        return r;
+    };
+    const std::string nine = day.nine_number ? tsurphu::digits(day.nine_number, script) : "";
+    std::vector<std::string> lines{joined({n.mansion, n.element_pair}),
+                                   joined({n.day_animal, n.trigram, nine})};
+    if (!n.notes.empty()) lines.emplace_back(n.notes);
+    return lines;
 }
 
 std::string tradition_line(tsurphu::Tradition t, tsurphu::Script script) {

@@ -68,6 +68,12 @@ inline constexpr std::string_view today = word(Label::today);
 inline constexpr std::string_view shad = tsurphu::core::names::shad;
 }  // namespace bo
 
+// The almanac lines of a day: its mansion and element pair; the lunar
+// day's animal, trigram and nine-number; and its notes, when it has any
+// (none at all for a day without almanac names).  The parts of a line are
+// joined by a middle dot in Latin letters, by the shad in Tibetan.
+std::vector<std::string> almanac_lines(const tsurphu::Day& day, tsurphu::Script script);
+
 // "Tibetan calendar, Tsurphu tradition"; in Tibetan བོད་ཀྱི་ལོ་ཐོ། མཚུར་ལུགས.
 std::string tradition_line(tsurphu::Tradition t, tsurphu::Script script);
 

@@ -124,28 +124,10 @@ void heading(Document& doc, const std::vector<Piece>& title, const std::vector<P
 
 // The almanac lines of a day, in the page's scripts.
 void almanac(std::vector<Piece>& out, const tsurphu::Day& day, const Scripts& s) {
-    if (day.mansion.empty() && day.day_animal.empty()) return;
-    const tsurphu::Names l = tsurphu::names(day, Script::latin);
-    const tsurphu::Names b = tsurphu::names(day, Script::tibetan);
-    // The parts of a line: a middle dot between them in Latin letters, the
-    // shad in Tibetan.
-    const auto three = [](std::string_view a, std::string_view b2, std::string c, bool bo) {
-        std::string r(a);
-        for (const std::string_view x : {b2, std::string_view(c)}) {
-            if (x.empty()) continue;
-            if (!r.empty()) r += bo ? "\u0F0D " : " \u00b7 ";
-            r += x;
-        }
-        return r;
-    };
-    const std::string nine_l = day.nine_number ? std::to_string(day.nine_number) : "";
-    const std::string nine_b = day.nine_number ? tsurphu::digits(day.nine_number, Script::tibetan) : "";
-    add(out, s, en(three(l.mansion, l.element_pair, "", false), 6.5, false, false, soft),
-        tib(three(b.mansion, b.element_pair, "", true), 6.5, soft), 1);
-    add(out, s, en(three(l.day_animal, l.trigram, nine_l, false), 6.5, false, false, soft),
-        tib(three(b.day_animal, b.trigram, nine_b, true), 6.5, soft));
-    if (!l.notes.empty() || !b.notes.empty())
-        add(out, s, en(std::string(l.notes), 6.5, false, true, soft), tib(std::string(b.notes), 6.5, soft));
+    const std::vector<std::string> l = almanac_lines(day, Script::latin);
+    const std::vector<std::string> b = almanac_lines(day, Script::tibetan);
+    for (size_t i = 0; i < l.size() && i < b.size(); ++i)
+        add(out, s, en(l[i], 6.5, false, i == 2, soft), tib(b[i], 6.5, soft), i == 0 ? 1 : 0);
 }
 
 std::string title_of(std::string_view what, int32_t year, tsurphu::Tradition t) {

@@ -24,9 +24,6 @@
 
 namespace print::pdf {
 
-inline constexpr double mm = 72.0 / 25.4;
-
-
 // The scripts of a page.
 struct Scripts {
     bool latin, tibetan;

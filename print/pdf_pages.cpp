@@ -343,19 +343,6 @@ void opening_page(Document& doc, int32_t year, const std::vector<tsurphu::Day>& 
 
 }  // namespace
 
-PageGeometry page_geometry(Paper paper) {
-    PageGeometry g{};
-    g.width = paper == Paper::letter ? 792 : 297 * mm;
-    g.height = paper == Paper::letter ? 612 : 210 * mm;
-    g.margin_x = 10 * mm;
-    g.margin_y = 9 * mm;
-    g.heading = 18 * mm;
-    g.gap = 1.5 * mm;
-    g.weekdays = 8.5 * mm;
-    g.legend = 9 * mm;
-    return g;
-}
-
 std::string calendar_pdf(int32_t year, const std::vector<tsurphu::Day>& days,
                          const PageOptions& options, const PdfOptions& pdf, const PdfFonts& fonts) {
     Document doc(options, pdf, fonts, title_of("Tibetan calendar", year, options.tradition),

@@ -4,11 +4,7 @@
 // month; or a page per Tibetan month), every font embedded, every text
 // measured into its box (print/typeset.h).
 //
-// A month page, in points (1/72 in), on A4 landscape (841.9 x 595.3) or
-// US Letter landscape (792 x 612): margins of 9 mm above and below and
-// 10 mm at the sides; within them from the top, the heading (18 mm), a
-// gap of 1.5 mm, the weekday names (8.5 mm), the weeks in equal rows and
-// seven equal columns, a gap of 1.5 mm, and the legend (9 mm).
+// The month page's measures are print/page_geometry.h's.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +15,7 @@
 #include <tsurphu/calendar.h>
 
 #include "print/calendar_pages.h"
+#include "print/page_geometry.h"
 #include "print/pdf_fonts.h"
 
 namespace print {
@@ -32,13 +29,6 @@ struct PdfOptions {
     std::optional<int64_t> created;
 };
 
-// The page geometry above, for the pages and the tests' reading of them.
-struct PageGeometry {
-    double width, height;
-    double margin_x, margin_y;
-    double heading, gap, weekdays, legend;
-};
-PageGeometry page_geometry(Paper paper);
 
 // The PDF of western year `year` from `days` as calendar_pages takes them.
 std::string calendar_pdf(int32_t year, const std::vector<tsurphu::Day>& days,

@@ -6,6 +6,7 @@
 
 #include "formats/day_json.h"
 #include "formats/observances.h"
+#include "print/cell_labels.h"
 #include "print/day_cell.h"
 #include "print/html_text.h"
 #include "print/labels.h"
@@ -18,19 +19,26 @@ namespace {
 
 using namespace std::chrono;
 
-// The English and the Tibetan of a text as the page's scripts ask.
-void append_both(std::string& out, std::string_view en, std::string_view bo,
-                 const PageOptions& options) {
-    if (options.latin) append_escaped(out, en);
-    if (options.latin && options.tibetan && !bo.empty()) out += ' ';
-    if (options.tibetan) append_tibetan(out, bo);
+// The heading of a Tibetan month's page, taller than a western month's
+// for its two lines of title; the western date's size in a cell.
+constexpr double tibetan_heading = 26 * mm;
+constexpr int western_size = 7;  // points
+
+// The room for the labels of a lunar day's cell, in points, on a page of
+// `rows` rows of six: what the cell leaves below its figures and its line
+// of western date.
+LabelRoom lunar_label_room(const PageOptions& options, int rows) {
+    const PageGeometry g = page_geometry(options.paper);
+    const double border = 0.3 * mm, grid_top = 0.5 * mm, western_gap = 0.8 * mm;
+    const double line = western_size * (options.tibetan ? tibetan_line : latin_line);
+    return {(g.width - 2 * g.margin_x) / 6 - border - 2 * cell_pad_x,
+            (g.height - 2 * g.margin_y - tibetan_heading - grid_top) / rows - border -
+                2 * cell_pad_y - figures_height - western_gap - line - labels_gap};
 }
 
-void append_cell(std::string& out, const LunarCell& c, const PageOptions& options) {
-    using tsurphu::Script;
+// The cell's element and the data a script reads back.
+void append_cell_start(std::string& out, const LunarCell& c, bool doubled, bool losar) {
     const tsurphu::Day& d = *c.day;
-    const bool doubled = !c.omitted && d.day_kind != tsurphu::DayKind::normal;
-    const bool losar = d.losar && c.lunar_day == 1 && (c.omitted || d.lunar_day == 1);
     out += "<div class=\"cell day";
     if (losar) out += " losar";
     out += '"';
@@ -39,11 +47,19 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
     append_attribute(out, "data-month", month_key(c));
     if (doubled) append_attribute(out, "data-day-kind", tsurphu::name(d.day_kind));
     if (c.omitted) append_attribute(out, "data-omitted", std::to_string(c.lunar_day));
-    out += "><p class=\"figures\"><span class=\"";
+    out += '>';
+}
+
+// The figures: the lunar day in its ring, a doubled day's mark, the moon's
+// phase.
+void append_lunar_figures(std::string& out, const LunarCell& c, bool doubled,
+                          const PageOptions& options) {
+    const tsurphu::Day& d = *c.day;
+    out += "<p class=\"figures\"><span class=\"";
     out += c.omitted ? "lunar omitted-day" : doubled ? "lunar doubled" : "lunar";
     if (options.tibetan) {
         out += " bo\" lang=\"bo\">";
-        out += tsurphu::digits(c.lunar_day, Script::tibetan);
+        out += tsurphu::digits(c.lunar_day, tsurphu::Script::tibetan);
     } else {
         out += "\">";
         append_number(out, c.lunar_day);
@@ -54,7 +70,7 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
         const bool first = d.day_kind == tsurphu::DayKind::first;
         marks += "<span class=\"twice\">";
         append_both(marks, first ? "1st" : "2nd", first ? bo::first_of_two : bo::second_of_two,
-                    options);
+                    options.latin, options.tibetan);
         marks += "</span>";
     }
     const MoonPhase phase = moon_phase(c.lunar_day);
@@ -65,50 +81,92 @@ void append_cell(std::string& out, const LunarCell& c, const PageOptions& option
         marks += phase.glyph;
         marks += "</span>";
     }
-    if (!marks.empty()) out += "<span class=\"moon\">" + marks + "</span>";
-    out += "</p><p class=\"western\">";
+    if (!marks.empty()) {
+        out += "<span class=\"moon\">";
+        out += marks;
+        out += "</span>";
+    }
+    out += "</p>";
+}
+
+// The western date the lunar day falls on, or within for an omitted one,
+// on a line.
+void append_western(std::string& out, const LunarCell& c, const PageOptions& options) {
+    const tsurphu::Day& d = *c.day;
+    out += "<p class=\"western k1\">";
     if (c.omitted) {
         out += "<span class=\"omitted\">";
-        append_both(out, "omitted", tsurphu::omitted_day_word(Script::tibetan), options);
+        append_both(out, "omitted", tsurphu::omitted_day_word(tsurphu::Script::tibetan),
+                    options.latin, options.tibetan);
         out += "</span> ";
         if (options.latin) out += "within ";
     }
     // The western date, in numbers where no English is wanted.
-    if (options.latin)
-        append_escaped(out, date_text(d));
-    else
-        append_escaped(out, formats::iso_date(d.western));
+    append_escaped(out, options.latin ? date_text(d) : formats::iso_date(d.western));
     if (options.tibetan) {
         out += ' ';
-        append_tibetan(out, tsurphu::weekday_name(d.weekday, Script::tibetan));
+        append_tibetan(out, tsurphu::weekday_name(d.weekday, tsurphu::Script::tibetan));
     }
     out += "</p>";
-    // The observances of this lunar day.
-    std::string labels;
-    for (const formats::Observance& o : query::observances_of(d, options.kept)) {
-        if (o.lunar_day != c.lunar_day || o.omitted != c.omitted) continue;
-        if (o.kind == formats::ObservanceKind::new_year) {
-            if (!losar) continue;
-            labels += "<li class=\"new-year\">";
-            append_both(labels, "New Year \u00b7 Losar", o.label_bo, options);
-            labels += "</li>";
+}
+
+// The observances of the lunar day as labels: the New Year, the
+// anniversaries of the user's own file, the festivals, the monthly
+// practice days (told on the first of a doubled day).
+std::vector<CellLabel> lunar_labels(const LunarCell& c, bool losar, const PageOptions& options) {
+    using formats::ObservanceKind;
+    const tsurphu::Day& d = *c.day;
+    std::vector<formats::Observance> observances;
+    for (const formats::Observance& o : query::observances_of(d, options.kept))
+        if (o.lunar_day == c.lunar_day && o.omitted == c.omitted &&
+            (o.kind == ObservanceKind::new_year ? losar : d.day_kind != tsurphu::DayKind::second))
+            observances.push_back(o);
+    const auto rank = [](const formats::Observance& o) {
+        return o.kind == ObservanceKind::new_year      ? 0
+               : o.kind == ObservanceKind::anniversary ? 1
+               : o.kind == ObservanceKind::festival    ? 2
+                                                       : 3;
+    };
+    std::stable_sort(observances.begin(), observances.end(),
+                     [&](const formats::Observance& a, const formats::Observance& b) {
+                         return rank(a) < rank(b);
+                     });
+    std::vector<CellLabel> labels;
+    for (const formats::Observance& o : observances) {
+        if (o.kind == ObservanceKind::new_year) {
+            add_label(labels, "new-year", "New Year \u00b7 Losar", o.label_bo, options.latin,
+                      options.tibetan, true, 1);
             continue;
         }
-        if (d.day_kind == tsurphu::DayKind::second) continue;  // told on the first
-        const bool festival = o.kind == formats::ObservanceKind::festival;
+        const bool festival = o.kind == ObservanceKind::festival;
         // An anniversary's text is as its file writes it: shown once.
-        const bool anniversary = o.kind == formats::ObservanceKind::anniversary;
-        labels += festival      ? "<li class=\"festival\">"
-                  : anniversary ? "<li class=\"observance anniversary\">"
-                                : "<li class=\"observance\">";
-        append_both(labels, festival ? formats::summary(o) : std::string(o.label),
-                    festival                         ? formats::summary(o, Script::tibetan)
-                    : anniversary && options.latin ? std::string()
-                                                     : std::string(o.label_bo),
-                    options);
-        labels += "</li>";
+        const bool anniversary = o.kind == ObservanceKind::anniversary;
+        const std::string bullet = festival ? "" : "\u2022\u00a0";
+        const std::string bo = festival ? formats::summary(o, tsurphu::Script::tibetan)
+                               : anniversary && options.latin ? std::string()
+                               : options.latin                ? std::string(o.label_bo)
+                                                              : bullet + std::string(o.label_bo);
+        add_label(labels,
+                  festival      ? "festival"
+                  : anniversary ? "observance anniversary"
+                                : "observance",
+                  festival ? formats::summary(o) : bullet + std::string(o.label), bo, options.latin,
+                  options.tibetan);
     }
-    if (!labels.empty()) out += "<ul class=\"labels\">" + labels + "</ul>";
+    // The civil day's almanac lines, in the cell of the lunar day it carries.
+    if (options.almanac && !c.omitted) add_almanac(labels, d, options.latin, options.tibetan);
+    return labels;
+}
+
+void append_cell(std::string& out, const LunarCell& c, const PageOptions& options, int rows) {
+    const tsurphu::Day& d = *c.day;
+    const bool doubled = !c.omitted && d.day_kind != tsurphu::DayKind::normal;
+    const bool losar = d.losar && c.lunar_day == 1 && (c.omitted || d.lunar_day == 1);
+    append_cell_start(out, c, doubled, losar);
+    append_lunar_figures(out, c, doubled, options);
+    append_western(out, c, options);
+    const LabelRoom room = lunar_label_room(options, rows);
+    append_labels(out, lunar_labels(c, losar, options), room.width, room.height);
     out += "</div>";
 }
 
@@ -118,16 +176,17 @@ std::string span_text_iso(const tsurphu::Day& a, const tsurphu::Day& b) {
 }
 
 constexpr std::string_view tibetan_style =
-    R"css(.tibetan-month h1 { font-size: 24pt; white-space: normal; }
-.tibetan-month h1 .year { display: block; font-size: 14pt; margin-top: 1mm; }
-.tibetan-month p.tibetan { font-size: 10.5pt; }
+    R"css(.tibetan-month h1 { min-width: 0; overflow: hidden; text-overflow: ellipsis; font-size: 18pt; }
+.tibetan-month h1 .bo { font-size: 1em; }
+.tibetan-month h1 .year { display: block; overflow: hidden; text-overflow: ellipsis; font-size: 8pt; }
+.lunar-grid ul.labels li { -webkit-line-clamp: 2; }
 .lunar-grid { flex: 1 1 0; min-height: 0; display: grid; grid-template-columns: repeat(6, minmax(0, 1fr)); grid-auto-rows: minmax(0, 1fr); border-top: 0.5mm solid #1b1b1b; }
 .lunar-grid .cell { overflow: hidden; }
 .lunar-grid .cell:nth-child(7n+1) { border-left: none; }
 .lunar-grid .cell:nth-child(6n+1) { border-left: 0.3mm solid #6b6b6b; }
-.lunar-grid .figures .lunar { font-size: 16pt; }
+.lunar-grid .figures .lunar:not(.bo) { font-size: 13pt; }
 .lunar.omitted-day { border-style: dashed; }
-p.western { font-size: 10pt; margin-top: 0.8mm; }
+p.western { display: -webkit-box; -webkit-box-orient: vertical; overflow: hidden; margin-top: 0.8mm; }
 )css";
 
 }  // namespace
@@ -203,14 +262,24 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
     out.reserve(128 * 1024);
     out += options.latin ? "<!DOCTYPE html>\n<html lang=\"en\">\n" : "<!DOCTYPE html>\n<html lang=\"bo\">\n";
     out += "<head>\n<meta charset=\"utf-8\">\n<title>";
-    out += "Tibetan year ";
-    append_number(out, year);
-    out += ", ";
-    append_escaped(out, tradition);
+    if (options.latin) {
+        out += "Tibetan year ";
+        append_number(out, year);
+        out += ", ";
+        append_escaped(out, tradition);
+    } else {
+        append_escaped(out, std::string(tsurphu::year_name(year, tsurphu::Script::tibetan)) + " " +
+                                tsurphu::digits(year, tsurphu::Script::tibetan) + std::string(bo::shad) +
+                                " " + tradition_line(options.tradition, tsurphu::Script::tibetan));
+    }
     out += "</title>\n<style>\n";
     out += page_style;
     out += tibetan_style;
-    if (options.paper == Paper::letter) out += letter_style;
+    out += ".tibetan-month header { height: " + millimetres(tibetan_heading) +
+           "; }\np.western { font-size: ";
+    append_number(out, western_size);
+    out += "pt; }\n";
+    out += paper_style(options.paper);
     out += "</style>\n</head>\n<body>\n";
     for (size_t i = 0; i < cells.size();) {
         size_t j = i;
@@ -220,16 +289,17 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         out += month_key(c);
         out += "\">\n<header><h1>";
         append_both(out, month_title(year, c, tsurphu::Script::latin),
-                    month_title(year, c, tsurphu::Script::tibetan), options);
+                    month_title(year, c, tsurphu::Script::tibetan), options.latin, options.tibetan);
         out += " <span class=\"year\">";
         append_both(out, std::string(tsurphu::year_name(year)) + " year " + std::to_string(year),
                     std::string(tsurphu::year_name(year, tsurphu::Script::tibetan)) + " " +
                         tsurphu::digits(year, tsurphu::Script::tibetan),
-                    options);
+                    options.latin, options.tibetan);
         out += "</span></h1><p class=\"tibetan\">";
         if (!c.day->month_name.empty() && !c.omitted) {
             append_both(out, c.day->month_name,
-                        tsurphu::names(*c.day, tsurphu::Script::tibetan).month_name, options);
+                        tsurphu::names(*c.day, tsurphu::Script::tibetan).month_name, options.latin,
+                        options.tibetan);
             out += "<br>";
         }
         if (options.latin)
@@ -237,10 +307,12 @@ std::string tibetan_year_pages(int32_t year, const std::vector<tsurphu::Day>& da
         else
             append_escaped(out, span_text_iso(*cells[i].day, *cells[j].day));
         out += "<br><span class=\"tradition\">";
-        append_both(out, tradition_line(options.tradition, tsurphu::Script::latin), tradition_line(options.tradition, tsurphu::Script::tibetan),
-                    options);
+        append_both(out, tradition_line(options.tradition, tsurphu::Script::latin),
+                    tradition_line(options.tradition, tsurphu::Script::tibetan), options.latin,
+                    options.tibetan);
         out += "</span></p></header>\n<div class=\"lunar-grid\">\n";
-        for (size_t k = i; k <= j; ++k) append_cell(out, cells[k], options);
+        const int rows = static_cast<int>((j - i + 1 + 5) / 6);
+        for (size_t k = i; k <= j; ++k) append_cell(out, cells[k], options, rows);
         out += "\n</div>\n</section>\n";
         i = j + 1;
     }

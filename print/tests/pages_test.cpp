@@ -167,8 +167,12 @@ TEST(CalendarPages, MarksOfDoubledAndOmittedDaysAreText) {
         if (kind != c.attributes.end()) {
             const bool is_first = kind->second == "first";
             (is_first ? first : second)++;
-            EXPECT_NE(c.inner.find(is_first ? ">1st<" : ">2nd<"), std::string::npos) << c.inner;
-            EXPECT_EQ(c.inner.find(is_first ? ">2nd<" : ">1st<"), std::string::npos) << c.inner;
+            // Beside the English mark, the Tibetan one.
+            EXPECT_NE(c.inner.find(is_first ? ">1st <" : ">2nd <"), std::string::npos) << c.inner;
+            EXPECT_EQ(c.inner.find(is_first ? ">2nd <" : ">1st <"), std::string::npos) << c.inner;
+            EXPECT_NE(c.inner.find(is_first ? print::bo::first_of_two : print::bo::second_of_two),
+                      std::string::npos)
+                << c.inner;
         }
         const auto o = c.attributes.find("data-omitted");
         if (o != c.attributes.end()) {
@@ -193,11 +197,15 @@ TEST(CalendarPages, TibetanMonthsBeginWithNameAndKind) {
         const tsurphu::Day& before = days[i];
         const bool begins = d.month != before.month || d.month_kind != before.month_kind;
         SCOPED_TRACE(formats::iso_date(d.western));
-        EXPECT_EQ(cells[i].inner.find(" begins") != std::string::npos, begins);
-        if (!begins) continue;
-        ++starts;
+        // (The New Year's label stands for the beginning of month 1.)
+        const bool labelled = begins && !(d.losar && d.month == 1);
+        EXPECT_EQ(cells[i].inner.find(" begins") != std::string::npos, labelled);
+        if (begins) {
+            EXPECT_NE(cells[i].attributes.at("class").find("month-start"), std::string::npos);
+        }
+        starts += begins;
+        if (!labelled) continue;
         EXPECT_NE(cells[i].inner.find(print::escaped(d.month_name)), std::string::npos);
-        EXPECT_NE(cells[i].attributes.at("class").find("month-start"), std::string::npos);
         if (d.month_kind == tsurphu::MonthKind::intercalary) {
             intercalary = true;
             EXPECT_NE(cells[i].inner.find("Intercalary month 4 begins"), std::string::npos);
@@ -239,8 +247,13 @@ TEST(CalendarPages, MonthlyPracticeDaysAreLabelled) {
             const bool within = attribute(cell, "data-omitted") == std::to_string(c.lunar_day);
             carried += own;
             omitted += within;
-            EXPECT_EQ(cell.inner.find(">" + c.label + "<") != std::string::npos, own) << cell.inner;
-            EXPECT_EQ(cell.inner.find(">" + c.label + " (omitted") != std::string::npos, within)
+            // After its bullet, the label alone or with its Tibetan.
+            const std::string bullet = "\u2022\u00a0" + c.label;
+            EXPECT_EQ(cell.inner.find(bullet + " <") != std::string::npos ||
+                          cell.inner.find(bullet + "<") != std::string::npos,
+                      own)
+                << cell.inner;
+            EXPECT_EQ(cell.inner.find(bullet + " (omitted") != std::string::npos, within)
                 << cell.inner;
         }
         EXPECT_GE(carried, 10) << c.label;
@@ -262,7 +275,7 @@ TEST(CalendarPages, TodayIsHighlightedWhenOnAPage) {
         int today = 0;
         for (const Cell& cell : cells_of(html)) {
             const bool marked = attribute(cell, "class").find("today") != std::string::npos;
-            EXPECT_EQ(marked, cell.inner.find(">Today<") != std::string::npos);
+            EXPECT_EQ(marked, cell.inner.find(">Today <") != std::string::npos);
             if (!marked) continue;
             ++today;
             EXPECT_EQ(attribute(cell, "data-date"), formats::iso_date(year_month_day(c.today)));

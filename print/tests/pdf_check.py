@@ -12,6 +12,11 @@ layout YEAR...   each western year (and with --tibetan the Tibetan years)
                  printed; the opening page gives back the Tibetan month
                  names and the New Year; a wholly Tibetan page has no
                  English word.
+html YEAR...     the same reading of the default (bilingual) HTML of each
+                 year, on both papers, with and without --almanac (and in
+                 each script alone for the first year), and of the Tibetan
+                 years of --tibetan, printed to PDF by headless Chromium
+                 with its header and footer off.
 cli              the command: fonts from fontconfig or --font, --font
                  refusals, a terminal refused, --output -, metadata and
                  reproducible bytes.
@@ -48,7 +53,8 @@ TIBETAN_FONT = "/usr/share/fonts/truetype/tibetan-machine/TibetanMachineUni.ttf"
 sys.path.insert(0, os.path.join(SOURCE, "tests", "names"))
 from ewts_reader import tibetan  # noqa: E402
 sys.path.insert(0, HERE)
-from print_check import ANNIVERSARIES, Failures, anniversary_days, run  # noqa: E402
+from print_check import (ANNIVERSARIES, Failures, anniversary_days, find_chromium, run,  # noqa: E402
+                         to_pdf)
 
 # The words of a page wholly in Tibetan, in Wylie.
 BO_WORDS = ["bod kyi lo tho", "mtshur lugs", "tshes", "zla ba", "dus chen"]
@@ -107,8 +113,26 @@ def inside(w, box):
 def check_pdf(tsurphu, out, f, what, args, year, tibetan_year, lang, paper):
     path = os.path.join(out, what + ".pdf")
     r = run([tsurphu, "print", *args, "--output", path])
+    if f.check(r.returncode == 0, "%s: status %d %s" % (what, r.returncode, r.stderr)):
+        check_pages(path, f, what, args, year, tibetan_year, lang, paper)
+
+
+def check_html(tsurphu, chromium, out, f, what, args, year, tibetan_year, lang, paper):
+    """The HTML of `args`, printed to PDF by headless Chromium, read as the PDF is."""
+    html, path = os.path.join(out, what + ".html"), os.path.join(out, what + ".pdf")
+    for p in [html, path]:
+        if os.path.exists(p):
+            os.remove(p)
+    r = run([tsurphu, "print", *args, "--format", "html", "--output", html])
     if not f.check(r.returncode == 0, "%s: status %d %s" % (what, r.returncode, r.stderr)):
         return
+    r = to_pdf(chromium, html, path)
+    if f.check(r.returncode == 0 and os.path.exists(path),
+               "%s: Chromium made no PDF: %s" % (what, r.stderr.decode()[-2000:])):
+        check_pages(path, f, what, args, year, tibetan_year, lang, paper)
+
+
+def check_pages(path, f, what, args, year, tibetan_year, lang, paper):
     pages = words_of(path)
     width, height = PAPERS[paper]
     expected_pages = 13 if not tibetan_year else None
@@ -205,6 +229,34 @@ def check_layout(tsurphu, out, f, years, tibetan_years):
             j.result()
 
 
+def check_html_layout(tsurphu, out, f, years, tibetan_years):
+    chromium = find_chromium()
+    if not chromium:
+        print("skipped: chromium is not installed")
+        return SKIP
+    jobs = []
+    for y in years:
+        for paper in ["a4", "letter"]:
+            for almanac in [False, True]:
+                tag = "%d-html-%s%s" % (y, paper, "-almanac" if almanac else "")
+                jobs.append((tag, [str(y), "--paper", paper] + (["--almanac"] if almanac else []), y,
+                             False, "both", paper))
+            # Each script alone too, for the first year.
+            for lang in ["en", "bo"] if y == years[0] else []:
+                jobs.append(("%d-html-%s-%s" % (y, lang, paper), [str(y), "--paper", paper, "--lang", lang],
+                             y, False, lang, paper))
+    for y in tibetan_years:
+        for paper in ["a4", "letter"]:
+            for almanac in [False, True]:
+                jobs.append(("t%d-html-%s%s" % (y, paper, "-almanac" if almanac else ""),
+                             ["--tibetan-year", str(y), "--paper", paper] + (["--almanac"] if almanac else []),
+                             y, True, "both", paper))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        for j in [pool.submit(check_html, tsurphu, chromium, out, f, *job) for job in jobs]:
+            j.result()
+    return 0
+
+
 def check_cli(tsurphu, out, f):
     pdf = os.path.join(out, "cli.pdf")
     # The same bytes at every run; with SOURCE_DATE_EPOCH its date.
@@ -265,7 +317,9 @@ def check_cli(tsurphu, out, f):
     for lang in ["", "bo"]:
         f.check(tibetan("zla ba dang po") in pages[lang] and tibetan("bod kyi lo tho") in pages[lang],
                 "the Tibetan year's HTML, %r: no Tibetan month or title" % lang)
-    body = re.sub(r"<[^>]*>", " ", pages["bo"].split("<body>", 1)[1])
+    # (Its title too, which a browser shows and writes into a PDF.)
+    title = re.search(r"<title>(.*)</title>", pages["bo"]).group(1)
+    body = title + re.sub(r"<[^>]*>", " ", pages["bo"].split("<body>", 1)[1])
     f.check(not LATIN_WORD.search(body), "the Tibetan year's HTML, bo: English %s" %
             LATIN_WORD.findall(body)[:5])
 
@@ -346,7 +400,7 @@ def check_cli(tsurphu, out, f):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("mode", choices=["layout", "cli"])
+    ap.add_argument("mode", choices=["layout", "html", "cli"])
     ap.add_argument("years", nargs="*", type=int)
     ap.add_argument("--tibetan", nargs="*", type=int, default=[])
     ap.add_argument("--tsurphu", required=True)
@@ -360,6 +414,9 @@ def main():
     f = Failures()
     if a.mode == "layout":
         check_layout(a.tsurphu, a.out, f, a.years, a.tibetan)
+    elif a.mode == "html":
+        if check_html_layout(a.tsurphu, a.out, f, a.years, a.tibetan) == SKIP:
+            return SKIP
     else:
         check_cli(a.tsurphu, a.out, f)
     if f.count:

@@ -60,6 +60,9 @@ class Failures:
         return ok
 
 
+TIBETAN_DIGITS = str.maketrans("0123456789", "".join(chr(0x0F20 + i) for i in range(10)))
+
+
 def epoch_of(year, month, day, hour=12):
     return str(calendar.timegm((year, month, day, hour, 0, 0)))
 
@@ -335,7 +338,9 @@ def check_data(tsurphu, out, f):
                 except OverflowError:  # in the year 10000, which Python's dates lack
                     continue
                 d = wide.get(when.isoformat())
-                f.check(d is not None and c["text"] == "%d%d" % (when.day, d["lunar_day"]),
+                # (The lunar day in Tibetan digits, as the page's own days.)
+                lunar = str(d["lunar_day"]).translate(TIBETAN_DIGITS) if d else ""
+                f.check(d is not None and c["text"] == "%d%s" % (when.day, lunar),
                         "%s: grey %s shows %r" % (where, when, c["text"]))
         # The moon's phases: a glyph on the lunar days 30, 8, 15 and 23
         # (the first civil day of a doubled one, and the day within which
@@ -571,7 +576,8 @@ def check_browser(tsurphu, out, f):
         text = " ".join(run([tools["pdftotext"], "-layout", "-f", str(page), "-l", str(page), t_pdf,
                              "-"]).stdout.decode().split())
         # (Bilingual: the lunar days in Tibetan digits, 30 as ༣༠.)
-        f.check(text.startswith(title + " ") and "Fire-female-Sheep year 2027" in text and
+        # (The heading's lines at the right may come first in the text.)
+        f.check(title + " " in text and "Fire-female-Sheep year 2027" in text and
                 "\u0f23\u0f20" in text,
                 "Tibetan 2027 page %d: %r" % (page, text[:60]))
 

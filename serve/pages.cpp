@@ -24,10 +24,10 @@ using print::iso_month;
 using print::tradition_title;
 
 // The links, the jump and the feed's box, on screen only: a printed page
-// is the printable year's.  On a screen the grey of the days of other
-// months is darker than on paper (legible at 4.5:1), the Tibetan in the
-// cells is set larger, to read as heavy as the Latin beside it, and below
-// 700 px the month becomes a compact grid that fits the width.
+// is the printable year's, A4, fitted as the printable year is.  On a
+// screen the grey of the days of other months is darker than on paper
+// (legible at 4.5:1), and below 700 px the month becomes a compact grid
+// that fits the width.
 constexpr std::string_view site_style = R"css(nav.site, aside.feed, main.error { width: 277mm; max-width: calc(100% - 4mm); margin: 4mm auto; font-size: 11pt; line-height: 1.5; }
 nav.site { display: flex; flex-wrap: wrap; align-items: center; gap: 1mm 6mm; }
 nav.site a, aside.feed a, main.error a { color: #7a1c1c; }
@@ -45,21 +45,20 @@ section.day-page dl { display: grid; grid-template-columns: max-content auto; ga
 section.day-page dt { font-weight: bold; }
 section.day-page dd { margin: 0; }
 @media screen {
-  section.month { height: auto; margin-bottom: 4mm; }
-  .weeks { flex: none; }
+  section.month { margin-bottom: 14mm; }
   .filler { color: #595959; }
   .filler .lunar { border-color: #595959; }
-  ul.labels .bo { font-size: 13pt; }
-  .weekday .tib.bo { font-size: 14pt; }
 }
 @media screen and (max-width: 700px) {
   section.month { width: auto; height: auto; margin: 2mm; padding: 2mm; outline: none; overflow: visible; }
-  header { display: block; }
+  header { display: block; height: auto; }
+  .weeks { flex: none; }
   h1 { font-size: 20pt; white-space: normal; }
   p.tibetan { text-align: left; font-size: 10pt; }
   p.tibetan .bo { font-size: 13pt; }
+  header p.tibetan > span { white-space: normal; }
   .weeks { grid-template-rows: none !important; }
-  .weekday { padding: 0.5mm 0.3mm; font-size: 7.5pt; text-overflow: clip; white-space: normal; }
+  .weekday { flex-wrap: wrap; gap: 0 1mm; padding: 0.5mm 0.3mm; font-size: 7.5pt; text-overflow: clip; white-space: normal; }
   .weekday .long { display: none; }
   .weekday .short { display: inline; text-decoration: none; }
   .weekday .tib.bo { font-size: 9pt; line-height: 1.25; }
@@ -72,7 +71,7 @@ section.day-page dd { margin: 0; }
   .phase, .twice, .omitted, .within, ul.labels { display: none; }
   .today { padding-bottom: 0.6mm; }
   .today-tag { display: none; }
-  footer.legend { font-size: 7.5pt; }
+  footer.legend { height: auto; flex-wrap: wrap; font-size: 7.5pt; }
   section.day-page .cell { width: auto; }
   section.day-page dl { grid-template-columns: auto; }
 }
@@ -150,6 +149,7 @@ void append_head(std::string& out, std::string_view title, std::string_view lang
     append_escaped(out, title);
     out += "</title>\n<style>\n";
     out += print::page_style;
+    out += print::paper_style(print::Paper::a4);
     out += site_style;
     out += "</style>\n</head>\n<body>\n";
 }

@@ -142,6 +142,17 @@ class BrowserTest(unittest.TestCase):
                         inner = b.execute_script("return document.documentElement.clientWidth")
                         scroll = b.execute_script("return document.documentElement.scrollWidth")
                         self.assertLessEqual(scroll, inner)  # no sideways scrolling
+                        # The month, its weeks and legend above the feed's box, not under it.
+                        boxes = b.execute_script(
+                            "const r = s => { const e = document.querySelector(s);"
+                            " return e ? e.getBoundingClientRect() : null; };"
+                            "return [r('section.month'), r('.weeks > .cell:last-child'), r('footer.legend'), r('aside.feed')];")
+                        month, last, legend, feed = boxes
+                        if month and feed:
+                            self.assertLessEqual(month["bottom"], feed["top"] + 0.5)
+                        if last and legend:
+                            self.assertLessEqual(last["bottom"], legend["top"] + 0.5)
+                            self.assertLessEqual(legend["bottom"], month["bottom"] + 0.5)
                         days = b.find_elements(By.CSS_SELECTOR, ".weekday")
                         if path != "/day/2026-02-18":
                             self.assertEqual(len(days), 7)

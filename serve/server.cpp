@@ -156,8 +156,9 @@ int run(const Settings& settings) {
         return 1;
     }
     shared->service.address = listen_text(settings.host, listener.port());
-    say("tsurphu: serving on http://" + shared->service.address + "/");
 
+    // The signals are caught before the address is announced: whoever
+    // waits for the announcement may stop the server at once.
     asio::signal_set signals(home.io, SIGINT, SIGTERM, SIGHUP);
     std::function<void(const error_code&, int)> on_signal = [&](const error_code& e, int sig) {
         if (e) return;
@@ -171,6 +172,7 @@ int run(const Settings& settings) {
         for (auto& loop : loops) asio::post(loop->io, [l = loop.get()] { l->stop(); });
     };
     signals.async_wait(on_signal);
+    say("tsurphu: serving on http://" + shared->service.address + "/");
     listener.accept();
 
     std::vector<std::thread> others;

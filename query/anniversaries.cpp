@@ -93,6 +93,8 @@ std::vector<Anniversary> read_anniversaries(std::string_view text, std::string_v
         const std::string_view what =
             gap == std::string_view::npos ? std::string_view() : trimmed(rest.substr(gap));
         if (what.empty()) fail("no text after " + std::to_string(month) + "/" + std::to_string(day));
+        if (what.size() > longest_anniversary)
+            fail("the text is longer than " + std::to_string(longest_anniversary) + " bytes");
         if (const std::string_view fault = text_fault(what); !fault.empty()) fail(fault);
         Anniversary a{month, day, std::string(what), id_of(month, day, what)};
         if (std::none_of(list.begin(), list.end(), [&](const Anniversary& b) { return b.id == a.id; }))

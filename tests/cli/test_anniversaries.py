@@ -129,7 +129,9 @@ class Anniversaries(CommandTest):
                              ("1/5 a\xe0\xbd\n", "the text is not UTF-8"),
                              # C1 controls, as UTF-8: NEL and the one-byte CSI.
                              ("1/5 a\xc2\x85b\n", "the text holds a control character"),
-                             ("1/5 \xc2\x9b31m\n", "the text holds a control character")]:
+                             ("1/5 \xc2\x9b31m\n", "the text holds a control character"),
+                             # A name, not a book: the PDF's cells set it in time.
+                             ("1/5 " + "\xe0\xbd\x80" * 342 + "\n", "the text is longer than 1024 bytes")]:
             path = os.path.join(self.dir, "a" + str(len(cases)))
             with open(path, "wb") as f:
                 f.write(b"# comment\n" + body.encode("latin-1"))

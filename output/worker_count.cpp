@@ -79,7 +79,9 @@ int quota_processors(const char* cpu_max) {
     if (q.ec != std::errc() || q.ptr == end || *q.ptr != ' ') return 0;
     const auto p = std::from_chars(q.ptr + 1, end, period);
     if (p.ec != std::errc() || p.ptr != end || quota <= 0 || period <= 0) return 0;
-    const long long n = (quota + period - 1) / period;  // rounded up: 1.5 processors are 2
+    // Rounded up (1.5 processors are 2), without the sum that would
+    // overflow for a quota near the top of its type.
+    const long long n = quota / period + (quota % period != 0 ? 1 : 0);
     return static_cast<int>(std::min<long long>(n, 1 << 20));
 }
 

@@ -26,18 +26,25 @@ int32_t small_number(std::string_view s, int32_t min, int32_t max) {
     return v >= min && v <= max ? v : -1;
 }
 
-// What is wrong with a text as UTF-8 without control characters; empty
-// when nothing is.
+// What is wrong with a text as UTF-8 without control characters (C0, DEL
+// and C1); empty when nothing is.  Overlong forms, surrogates and code
+// points past U+10FFFF are not UTF-8: the JSON and PDF writers refuse them.
 std::string_view text_fault(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x20 || b == 0x7f) return "the text holds a control character";
-        size_t n = b < 0x80 ? 1 : (b & 0xe0) == 0xc0 ? 2 : (b & 0xf0) == 0xe0 ? 3
-                             : (b & 0xf8) == 0xf0 ? 4 : 0;
-        if (n == 0 || i + n > s.size() || (n == 2 && b < 0xc2) || (n == 4 && b > 0xf4))
+        const size_t n = b < 0x80 ? 1 : (b & 0xe0) == 0xc0 ? 2 : (b & 0xf0) == 0xe0 ? 3
+                                   : (b & 0xf8) == 0xf0 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return "the text is not UTF-8";
+        char32_t c = n == 1 ? b : b & (0x7f >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const auto t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xc0) != 0x80) return "the text is not UTF-8";
+            c = (c << 6) | (t & 0x3f);
+        }
+        constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < least[n] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
             return "the text is not UTF-8";
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) return "the text is not UTF-8";
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) return "the text holds a control character";
         i += n;
     }
     return {};
@@ -86,6 +93,8 @@ std::vector<Anniversary> read_anniversaries(std::string_view text, std::string_v
         const std::string_view what =
             gap == std::string_view::npos ? std::string_view() : trimmed(rest.substr(gap));
         if (what.empty()) fail("no text after " + std::to_string(month) + "/" + std::to_string(day));
+        if (what.size() > longest_anniversary)
+            fail("the text is longer than " + std::to_string(longest_anniversary) + " bytes");
         if (const std::string_view fault = text_fault(what); !fault.empty()) fail(fault);
         Anniversary a{month, day, std::string(what), id_of(month, day, what)};
         if (std::none_of(list.begin(), list.end(), [&](const Anniversary& b) { return b.id == a.id; }))

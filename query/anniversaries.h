@@ -22,6 +22,7 @@
 #include <tsurphu/calendar.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -51,7 +52,9 @@ class anniversary_error : public std::runtime_error {
 // the order of their lines; a line repeated is kept once.  Throws
 // anniversary_error at the first line that is not "MONTH/DAY text" with a
 // month 1 to 12, a lunar day 1 to 30 and a text of UTF-8 without control
-// characters.
+// characters, at most longest_anniversary bytes: a name, which the printed
+// cells can set (a text of thousands of letters took the PDF minutes).
+inline constexpr size_t longest_anniversary = 1024;
 std::vector<Anniversary> read_anniversaries(std::string_view text, std::string_view file);
 
 // An anniversary kept in one Tibetan year.

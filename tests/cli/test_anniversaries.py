@@ -119,7 +119,19 @@ class Anniversaries(CommandTest):
         cases = [(BAD, f"{BAD}:3: the month '13' is not 1 to 12")]
         for body, reason in [("10-25 x\n", "not MONTH/DAY text"), ("1/31 x\n", "the lunar day '31' is not 1 to 30"),
                              ("1/5\n", "no text after 1/5"), ("1/5 a\x01b\n", "the text holds a control character"),
-                             ("1/5 \xff\n", "the text is not UTF-8")]:
+                             ("1/5 \xff\n", "the text is not UTF-8"),
+                             # A surrogate, overlong forms, past U+10FFFF, cut short.
+                             ("1/5 a\xed\xa0\x80\n", "the text is not UTF-8"),
+                             ("1/5 \xe0\x80\xaf\n", "the text is not UTF-8"),
+                             ("1/5 \xc1\xbf\n", "the text is not UTF-8"),
+                             ("1/5 \xf0\x8f\xbf\xbf\n", "the text is not UTF-8"),
+                             ("1/5 \xf4\x90\x80\x80\n", "the text is not UTF-8"),
+                             ("1/5 a\xe0\xbd\n", "the text is not UTF-8"),
+                             # C1 controls, as UTF-8: NEL and the one-byte CSI.
+                             ("1/5 a\xc2\x85b\n", "the text holds a control character"),
+                             ("1/5 \xc2\x9b31m\n", "the text holds a control character"),
+                             # A name, not a book: the PDF's cells set it in time.
+                             ("1/5 " + "\xe0\xbd\x80" * 342 + "\n", "the text is longer than 1024 bytes")]:
             path = os.path.join(self.dir, "a" + str(len(cases)))
             with open(path, "wb") as f:
                 f.write(b"# comment\n" + body.encode("latin-1"))

@@ -203,6 +203,9 @@ TEST(WorkerCount, QuotaTexts) {
         {"50000 100000", 1}, {"100000", 0},        {"", 0},
         {"x 100000", 0},     {"100000 0", 0},      {"800000 100000", 8},
         {"-1 100000", 0},
+        // A quota near the top of its type: no overflow in the rounding.
+        {"9223372036854775807 100000", 1 << 20}, {"9223372036854775807 9223372036854775807", 1},
+        {"100000 9223372036854775807", 1},
     };
     for (const auto& [text, want] : cases) EXPECT_EQ(quota_processors(text), want) << text;
 }

@@ -370,9 +370,13 @@ std::string month_page(year_month ym, const PageContext& c) {
     }
     std::string out;
     out.reserve(48 * 1024);
-    append_head(out, std::string(formats::month_name(ym.month())) + " " +
-                         std::to_string(static_cast<int>(ym.year())) + " \u00b7 Tibetan calendar, " +
-                         std::string(tradition_title(c.tradition)),
+    // In Tibetan alone, as the day's page: the western month in its digits.
+    append_head(out,
+                c.lang == "bo"
+                    ? iso_month(ym) + " \u00b7 " + std::string(words::calendar.bo)
+                    : std::string(formats::month_name(ym.month())) + " " +
+                          std::to_string(static_cast<int>(ym.year())) + " \u00b7 Tibetan calendar, " +
+                          std::string(tradition_title(c.tradition)),
                 c.lang);
     const int32_t year = static_cast<int>(ym.year());
     const print::YearRange printable = print::printable_years(c.tradition);

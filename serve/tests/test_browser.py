@@ -180,6 +180,7 @@ class BrowserTest(unittest.TestCase):
                             # Only the script names and the feed's scheme words stay Latin.
                             words = set(re.findall(r"[A-Za-z]+", nav))
                             self.assertLessEqual(words, {"English", "and", "Tibetan"})
+                            self.assertEqual(re.findall(r"[A-Za-z]+", b.title), [], b.title)
                             feed = b.find_element(By.CSS_SELECTOR, "p.feed").text
                             self.assertLessEqual(set(re.findall(r"[A-Za-z]+", feed)), {"webcal", "http"})
                             if path.startswith("/day/"):

@@ -99,28 +99,28 @@ namespace {
 class ObjectBuilder {
   public:
     explicit ObjectBuilder(nlohmann::ordered_json& j) : j_(j) {}
-    void text(const char* key, std::string_view v) { j_[key] = std::string(v); }
-    void text_or_null(const char* key, std::string_view v) { j_[key] = null_if_empty(v); }
-    void number(const char* key, int32_t v) { j_[key] = v; }
-    void number_or_null(const char* key, int32_t v) {
+    void text(Key key, std::string_view v) { j_[key.name()] = std::string(v); }
+    void text_or_null(Key key, std::string_view v) { j_[key.name()] = null_if_empty(v); }
+    void number(Key key, int32_t v) { j_[key.name()] = v; }
+    void number_or_null(Key key, int32_t v) {
         if (v == 0)
-            j_[key] = nullptr;
+            j_[key.name()] = nullptr;
         else
-            j_[key] = v;
+            j_[key.name()] = v;
     }
-    void flag(const char* key, bool v) { j_[key] = v; }
-    void numbers(const char* key, const std::vector<int32_t>& v) { j_[key] = v; }
-    void texts(const char* key, std::string_view joined, std::string_view separator) {
+    void flag(Key key, bool v) { j_[key.name()] = v; }
+    void numbers(Key key, const std::vector<int32_t>& v) { j_[key.name()] = v; }
+    void texts(Key key, std::string_view joined, std::string_view separator) {
         auto a = nlohmann::ordered_json::array();
         each_part(joined, separator, [&a](std::string_view t) { a.push_back(std::string(t)); });
-        j_[key] = std::move(a);
+        j_[key.name()] = std::move(a);
     }
     template <class Fill>
-    void object(const char* key, Fill&& fill) {
+    void object(Key key, Fill&& fill) {
         nlohmann::ordered_json o = nlohmann::ordered_json::object();
         ObjectBuilder b(o);
         fill(b);
-        j_[key] = std::move(o);
+        j_[key.name()] = std::move(o);
     }
 
   private:
@@ -136,22 +136,22 @@ class ObjectBuilder {
 class LineWriter {
   public:
     explicit LineWriter(std::string& out) : out_(out) {}
-    void text(const char* key, std::string_view v) {
+    void text(Key key, std::string_view v) {
         put_key(key);
         put_string(v);
     }
-    void text_or_null(const char* key, std::string_view v) {
+    void text_or_null(Key key, std::string_view v) {
         put_key(key);
         if (v.empty())
             out_ += "null";
         else
             put_string(v);
     }
-    void number(const char* key, int32_t v) {
+    void number(Key key, int32_t v) {
         put_key(key);
         put_number(v);
     }
-    void number_or_null(const char* key, int32_t v) {
+    void number_or_null(Key key, int32_t v) {
         if (v == 0) {
             put_key(key);
             out_ += "null";
@@ -159,11 +159,11 @@ class LineWriter {
             number(key, v);
         }
     }
-    void flag(const char* key, bool v) {
+    void flag(Key key, bool v) {
         put_key(key);
         out_ += v ? "true" : "false";
     }
-    void numbers(const char* key, const std::vector<int32_t>& v) {
+    void numbers(Key key, const std::vector<int32_t>& v) {
         put_key(key);
         out_ += '[';
         for (size_t i = 0; i < v.size(); ++i) {
@@ -172,7 +172,7 @@ class LineWriter {
         }
         out_ += ']';
     }
-    void texts(const char* key, std::string_view joined, std::string_view separator) {
+    void texts(Key key, std::string_view joined, std::string_view separator) {
         put_key(key);
         out_ += '[';
         bool first = true;
@@ -184,7 +184,7 @@ class LineWriter {
         out_ += ']';
     }
     template <class Fill>
-    void object(const char* key, Fill&& fill) {
+    void object(Key key, Fill&& fill) {
         put_key(key);
         LineWriter inner(out_);
         fill(inner);
@@ -193,11 +193,17 @@ class LineWriter {
     void end() { out_ += first_ ? "{}" : "}"; }
 
   private:
-    void put_key(const char* key) {
-        out_.append(first_ ? "{\"" : ",\"", 2);
-        first_ = false;
-        out_.append(key);
-        out_.append("\":", 2);
+    // The key and its colon in one copy; the object's first key takes the
+    // place of the comma with the brace.
+    void put_key(Key key) {
+        const std::string_view text = key.text();
+        if (first_) {
+            out_ += '{';
+            out_.append(text.data() + 1, text.size() - 1);
+            first_ = false;
+        } else {
+            out_.append(text.data(), text.size());
+        }
     }
     void put_number(int32_t v) {
         char digits[12];

@@ -70,6 +70,40 @@ std::string_view note_separator(tsurphu::Script script);
 // of its own for each day.
 std::string_view tibetan_headline_view(const tsurphu::Day& day, const tsurphu::Names& n);
 
+// A key of the day object, checked and written out when the program is
+// compiled: `text` holds it as a writer puts it after the field before,
+// the comma, the quoted name and the colon (,"western":), so writing a key
+// is one copy; `name` is the bare name. Keys are lower-case letters and
+// underscores, so nothing in them needs escaping.
+class Key {
+  public:
+    template <size_t N>
+    consteval Key(const char (&name)[N]) : size_(N - 1 + 4) {  // NOLINT: made from literals
+        static_assert(N - 1 + 4 <= room, "a key longer than Key's room");
+        if (N < 2) throw "an empty key";
+        text_[0] = ',';
+        text_[1] = '"';
+        for (size_t i = 0; i + 1 < N; ++i) {
+            const char c = name[i];
+            if (!((c >= 'a' && c <= 'z') || c == '_')) throw "a key of letters and underscores";
+            text_[2 + i] = c;
+            name_[i] = c;
+        }
+        text_[N + 1] = '"';
+        text_[N + 2] = ':';
+    }
+    // ,"name":
+    constexpr std::string_view text() const { return {text_, size_}; }
+    // The name, ended by a zero byte.
+    constexpr const char* name() const { return name_; }
+
+  private:
+    static constexpr size_t room = 24;
+    char text_[room] = {};
+    char name_[room] = {};
+    size_t size_;
+};
+
 // The fields of tibetan_json in order, handed to `out` as day_fields does.
 template <class Out>
 void tibetan_fields(const tsurphu::Day& day, Out& out) {
@@ -100,7 +134,7 @@ void tibetan_fields(const tsurphu::Day& day, Out& out) {
 //   texts(key, joined, separator)   an array of the texts `joined` holds
 //                                   between `separator`s ([] for "")
 //   object(key, fill)               an object whose fields fill(Out&) gives
-// The keys are plain letters and underscores, written as they are.
+// The keys are Keys, made from the literals below when compiled.
 template <class Out>
 void day_fields(const tsurphu::Day& day, Out& out) {
     char western[iso_date_room];

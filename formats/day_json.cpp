@@ -65,9 +65,40 @@ std::string_view month_name(std::chrono::month m) {
     return i >= 1 && i <= 12 ? western_month_names[i - 1] : std::string_view("???");
 }
 
+namespace {
+
+// "00".."99".
+constexpr auto digit_pairs = [] {
+    std::array<char, 200> t{};
+    for (size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+char* two_digits(char* out, unsigned v) {
+    std::memcpy(out, &digit_pairs[2 * v], 2);
+    return out + 2;
+}
+
+}  // namespace
+
 char* iso_date_to(char* out, std::chrono::year_month_day date) {
-    // The year in at least four characters, as printf's "%04d".
     int year = static_cast<int>(date.year());
+    const auto month = static_cast<unsigned>(date.month());
+    const auto day = static_cast<unsigned>(date.day());
+    if (year >= 0 && year <= 9999 && month <= 99 && day <= 99) {
+        // The common case in fixed places: no call, no loop.
+        const auto y = static_cast<unsigned>(year);
+        out = two_digits(out, y / 100);
+        out = two_digits(out, y % 100);
+        *out++ = '-';
+        out = two_digits(out, month);
+        *out++ = '-';
+        return two_digits(out, day);
+    }
+    // The year in at least four characters, as printf's "%04d".
     auto width = 4;
     if (year < 0) {
         *out++ = '-';

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "csv_reader.h"
 #include "day_fixture.h"
@@ -113,6 +114,33 @@ TEST(DayRows, QuotesOnlyWhereNeeded) {
         exports::append_csv_field(out, text);
         EXPECT_EQ(out, field);
         EXPECT_LE(out.size(), exports::csv_field_room(text));
+    }
+}
+
+// Every length a field of the tables takes and more, with each character
+// that needs quotes at every place, and without one: quoted exactly when
+// one is there, as the rule says.
+TEST(DayRows, QuotesAtEveryPlaceOfAField) {
+    const auto by_rule = [](const std::string& text) {
+        if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+        std::string q = "\"";
+        for (const char c : text) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return q + "\"";
+    };
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string plain;
+        for (size_t i = 0; i < n; ++i) plain += "Fire-male Horse\xe0\xbd\x82+;'\t"[i % 20];
+        std::vector<std::string> texts = {plain};
+        for (size_t at = 0; at < n; ++at)
+            for (const char c : {',', '"', '\r', '\n'}) {
+                texts.push_back(plain);
+                texts.back()[at] = c;
+            }
+        for (const std::string& text : texts) {
+            std::string out;
+            exports::append_csv_field(out, text);
+            ASSERT_EQ(out, by_rule(text)) << n;
+        }
     }
 }
 

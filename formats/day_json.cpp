@@ -130,28 +130,28 @@ namespace {
 class ObjectBuilder {
   public:
     explicit ObjectBuilder(nlohmann::ordered_json& j) : j_(j) {}
-    void text(Key key, std::string_view v) { j_[key.name()] = std::string(v); }
-    void text_or_null(Key key, std::string_view v) { j_[key.name()] = null_if_empty(v); }
-    void number(Key key, int32_t v) { j_[key.name()] = v; }
+    void text(Key key, std::string_view v) { j_[std::string(key.name())] = std::string(v); }
+    void text_or_null(Key key, std::string_view v) { j_[std::string(key.name())] = null_if_empty(v); }
+    void number(Key key, int32_t v) { j_[std::string(key.name())] = v; }
     void number_or_null(Key key, int32_t v) {
         if (v == 0)
-            j_[key.name()] = nullptr;
+            j_[std::string(key.name())] = nullptr;
         else
-            j_[key.name()] = v;
+            j_[std::string(key.name())] = v;
     }
-    void flag(Key key, bool v) { j_[key.name()] = v; }
-    void numbers(Key key, const std::vector<int32_t>& v) { j_[key.name()] = v; }
+    void flag(Key key, bool v) { j_[std::string(key.name())] = v; }
+    void numbers(Key key, const std::vector<int32_t>& v) { j_[std::string(key.name())] = v; }
     void texts(Key key, std::string_view joined, std::string_view separator) {
         auto a = nlohmann::ordered_json::array();
         each_part(joined, separator, [&a](std::string_view t) { a.push_back(std::string(t)); });
-        j_[key.name()] = std::move(a);
+        j_[std::string(key.name())] = std::move(a);
     }
     template <class Fill>
     void object(Key key, Fill&& fill) {
         nlohmann::ordered_json o = nlohmann::ordered_json::object();
         ObjectBuilder b(o);
         fill(b);
-        j_[key.name()] = std::move(o);
+        j_[std::string(key.name())] = std::move(o);
     }
 
   private:

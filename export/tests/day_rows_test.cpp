@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,23 @@ TEST(DayRows, QuotesAtEveryPlaceOfAField) {
             std::string out;
             exports::append_csv_field(out, text);
             ASSERT_EQ(out, by_rule(text)) << n;
+        }
+    }
+}
+
+// Dates as printf's "%04d-%02u-%02u" writes them, in the years of the
+// range, before year 1000 and past 9999 (the end of the range is in 10000).
+TEST(DayRows, DatesAsPrintf) {
+    for (const int y : {-10000, -1, 0, 7, 999, 1000, 1853, 2026, 9999, 10000, 32767}) {
+        for (const unsigned m : {1u, 9u, 10u, 12u}) {
+            for (const unsigned d : {1u, 9u, 10u, 31u}) {
+                const year_month_day date{year{y}, month{m}, day{d}};
+                char want[32];
+                std::snprintf(want, sizeof want, "%04d-%02u-%02u", y, m, d);
+                EXPECT_EQ(formats::iso_date(date), want);
+                char buf[formats::iso_date_room];
+                EXPECT_EQ(std::string(buf, formats::iso_date_to(buf, date)), want);
+            }
         }
     }
 }

@@ -65,9 +65,40 @@ std::string_view month_name(std::chrono::month m) {
     return i >= 1 && i <= 12 ? western_month_names[i - 1] : std::string_view("???");
 }
 
+namespace {
+
+// "00".."99".
+constexpr auto digit_pairs = [] {
+    std::array<char, 200> t{};
+    for (size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+char* two_digits(char* out, unsigned v) {
+    std::memcpy(out, &digit_pairs[2 * v], 2);
+    return out + 2;
+}
+
+}  // namespace
+
 char* iso_date_to(char* out, std::chrono::year_month_day date) {
-    // The year in at least four characters, as printf's "%04d".
     int year = static_cast<int>(date.year());
+    const auto month = static_cast<unsigned>(date.month());
+    const auto day = static_cast<unsigned>(date.day());
+    if (year >= 0 && year <= 9999 && month <= 99 && day <= 99) {
+        // The common case in fixed places: no call, no loop.
+        const auto y = static_cast<unsigned>(year);
+        out = two_digits(out, y / 100);
+        out = two_digits(out, y % 100);
+        *out++ = '-';
+        out = two_digits(out, month);
+        *out++ = '-';
+        return two_digits(out, day);
+    }
+    // The year in at least four characters, as printf's "%04d".
     auto width = 4;
     if (year < 0) {
         *out++ = '-';
@@ -99,28 +130,28 @@ namespace {
 class ObjectBuilder {
   public:
     explicit ObjectBuilder(nlohmann::ordered_json& j) : j_(j) {}
-    void text(const char* key, std::string_view v) { j_[key] = std::string(v); }
-    void text_or_null(const char* key, std::string_view v) { j_[key] = null_if_empty(v); }
-    void number(const char* key, int32_t v) { j_[key] = v; }
-    void number_or_null(const char* key, int32_t v) {
+    void text(Key key, std::string_view v) { j_[std::string(key.name())] = std::string(v); }
+    void text_or_null(Key key, std::string_view v) { j_[std::string(key.name())] = null_if_empty(v); }
+    void number(Key key, int32_t v) { j_[std::string(key.name())] = v; }
+    void number_or_null(Key key, int32_t v) {
         if (v == 0)
-            j_[key] = nullptr;
+            j_[std::string(key.name())] = nullptr;
         else
-            j_[key] = v;
+            j_[std::string(key.name())] = v;
     }
-    void flag(const char* key, bool v) { j_[key] = v; }
-    void numbers(const char* key, const std::vector<int32_t>& v) { j_[key] = v; }
-    void texts(const char* key, std::string_view joined, std::string_view separator) {
+    void flag(Key key, bool v) { j_[std::string(key.name())] = v; }
+    void numbers(Key key, const std::vector<int32_t>& v) { j_[std::string(key.name())] = v; }
+    void texts(Key key, std::string_view joined, std::string_view separator) {
         auto a = nlohmann::ordered_json::array();
         each_part(joined, separator, [&a](std::string_view t) { a.push_back(std::string(t)); });
-        j_[key] = std::move(a);
+        j_[std::string(key.name())] = std::move(a);
     }
     template <class Fill>
-    void object(const char* key, Fill&& fill) {
+    void object(Key key, Fill&& fill) {
         nlohmann::ordered_json o = nlohmann::ordered_json::object();
         ObjectBuilder b(o);
         fill(b);
-        j_[key] = std::move(o);
+        j_[std::string(key.name())] = std::move(o);
     }
 
   private:
@@ -136,22 +167,22 @@ class ObjectBuilder {
 class LineWriter {
   public:
     explicit LineWriter(std::string& out) : out_(out) {}
-    void text(const char* key, std::string_view v) {
+    void text(Key key, std::string_view v) {
         put_key(key);
         put_string(v);
     }
-    void text_or_null(const char* key, std::string_view v) {
+    void text_or_null(Key key, std::string_view v) {
         put_key(key);
         if (v.empty())
             out_ += "null";
         else
             put_string(v);
     }
-    void number(const char* key, int32_t v) {
+    void number(Key key, int32_t v) {
         put_key(key);
         put_number(v);
     }
-    void number_or_null(const char* key, int32_t v) {
+    void number_or_null(Key key, int32_t v) {
         if (v == 0) {
             put_key(key);
             out_ += "null";
@@ -159,11 +190,11 @@ class LineWriter {
             number(key, v);
         }
     }
-    void flag(const char* key, bool v) {
+    void flag(Key key, bool v) {
         put_key(key);
         out_ += v ? "true" : "false";
     }
-    void numbers(const char* key, const std::vector<int32_t>& v) {
+    void numbers(Key key, const std::vector<int32_t>& v) {
         put_key(key);
         out_ += '[';
         for (size_t i = 0; i < v.size(); ++i) {
@@ -172,7 +203,7 @@ class LineWriter {
         }
         out_ += ']';
     }
-    void texts(const char* key, std::string_view joined, std::string_view separator) {
+    void texts(Key key, std::string_view joined, std::string_view separator) {
         put_key(key);
         out_ += '[';
         bool first = true;
@@ -184,7 +215,7 @@ class LineWriter {
         out_ += ']';
     }
     template <class Fill>
-    void object(const char* key, Fill&& fill) {
+    void object(Key key, Fill&& fill) {
         put_key(key);
         LineWriter inner(out_);
         fill(inner);
@@ -193,11 +224,17 @@ class LineWriter {
     void end() { out_ += first_ ? "{}" : "}"; }
 
   private:
-    void put_key(const char* key) {
-        out_.append(first_ ? "{\"" : ",\"", 2);
-        first_ = false;
-        out_.append(key);
-        out_.append("\":", 2);
+    // The key and its colon in one copy; the object's first key takes the
+    // place of the comma with the brace.
+    void put_key(Key key) {
+        const std::string_view text = key.text();
+        if (first_) {
+            out_ += '{';
+            out_.append(text.data() + 1, text.size() - 1);
+            first_ = false;
+        } else {
+            out_.append(text.data(), text.size());
+        }
     }
     void put_number(int32_t v) {
         char digits[12];

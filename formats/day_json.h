@@ -23,6 +23,8 @@
 
 #include <tsurphu/calendar.h>
 
+#include <array>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -70,25 +72,79 @@ std::string_view note_separator(tsurphu::Script script);
 // of its own for each day.
 std::string_view tibetan_headline_view(const tsurphu::Day& day, const tsurphu::Names& n);
 
+// A key of the day object, written out when the program is compiled:
+// "western"_key is the text a writer puts after the field before it, the
+// comma, the quoted name and the colon (,"western":), in storage of its
+// own, so that writing a key is one copy of a size known in advance.  Keys
+// are lower-case letters and underscores (a key of anything else does not
+// compile), so nothing in them needs escaping.
+class Key {
+  public:
+    constexpr Key(const char* text, size_t size) : text_(text), size_(size) {}
+    // ,"name":
+    constexpr std::string_view text() const { return {text_, size_}; }
+    // name
+    constexpr std::string_view name() const { return {text_ + 2, size_ - 4}; }
+
+  private:
+    const char* text_;
+    size_t size_;
+};
+
+namespace key_text {
+
+// A string literal as a template argument.
+template <size_t N>
+struct Literal {
+    char bytes[N] = {};
+    consteval Literal(const char (&s)[N]) {  // NOLINT: made from literals
+        for (size_t i = 0; i < N; ++i) bytes[i] = s[i];
+    }
+};
+
+template <Literal name>
+inline constexpr auto of = [] {
+    constexpr size_t n = sizeof name.bytes - 1;
+    std::array<char, n + 4> t{};
+    if (n == 0) throw "an empty key";
+    t[0] = ',';
+    t[1] = '"';
+    for (size_t i = 0; i < n; ++i) {
+        const char c = name.bytes[i];
+        if (!((c >= 'a' && c <= 'z') || c == '_')) throw "a key of letters and underscores";
+        t[2 + i] = c;
+    }
+    t[n + 2] = '"';
+    t[n + 3] = ':';
+    return t;
+}();
+
+}  // namespace key_text
+
+template <key_text::Literal name>
+consteval Key operator""_key() {
+    return Key(key_text::of<name>.data(), key_text::of<name>.size());
+}
+
 // The fields of tibetan_json in order, handed to `out` as day_fields does.
 template <class Out>
 void tibetan_fields(const tsurphu::Day& day, Out& out) {
     const tsurphu::Names n = tsurphu::names(day, tsurphu::Script::tibetan);
-    out.text("year_name", n.year_name);
-    out.text("month_name", n.month_name);
-    out.text("weekday", n.weekday);
-    out.text("lunar_day", n.lunar_day);
-    out.text_or_null("mansion", n.mansion);
-    out.text_or_null("yoga", n.yoga);
-    out.text_or_null("karana", n.karana);
-    out.text_or_null("element_pair", n.element_pair);
-    out.text("day_animal", n.day_animal);
-    out.text("trigram", n.trigram);
-    out.text("solar_element", n.solar_element);
-    out.text("solar_animal", n.solar_animal);
-    out.text_or_null("festival", n.festival);
-    out.texts("notes", n.notes, note_separator(tsurphu::Script::tibetan));
-    out.text("headline", tibetan_headline_view(day, n));
+    out.text("year_name"_key, n.year_name);
+    out.text("month_name"_key, n.month_name);
+    out.text("weekday"_key, n.weekday);
+    out.text("lunar_day"_key, n.lunar_day);
+    out.text_or_null("mansion"_key, n.mansion);
+    out.text_or_null("yoga"_key, n.yoga);
+    out.text_or_null("karana"_key, n.karana);
+    out.text_or_null("element_pair"_key, n.element_pair);
+    out.text("day_animal"_key, n.day_animal);
+    out.text("trigram"_key, n.trigram);
+    out.text("solar_element"_key, n.solar_element);
+    out.text("solar_animal"_key, n.solar_animal);
+    out.text_or_null("festival"_key, n.festival);
+    out.texts("notes"_key, n.notes, note_separator(tsurphu::Script::tibetan));
+    out.text("headline"_key, tibetan_headline_view(day, n));
 }
 
 // The fields of the day object in order, handed to `out`, which takes
@@ -100,40 +156,40 @@ void tibetan_fields(const tsurphu::Day& day, Out& out) {
 //   texts(key, joined, separator)   an array of the texts `joined` holds
 //                                   between `separator`s ([] for "")
 //   object(key, fill)               an object whose fields fill(Out&) gives
-// The keys are plain letters and underscores, written as they are.
+// The keys are Keys ("western"_key), made when compiled.
 template <class Out>
 void day_fields(const tsurphu::Day& day, Out& out) {
     char western[iso_date_room];
-    out.text("western", std::string_view(western, iso_date_to(western, day.western)));
-    out.text("weekday", weekday_name(day.weekday));
-    out.number("julian_day", day.julian_day);
-    out.number("tibetan_year", day.tibetan_year);
-    out.text("year_name", day.year_name);
-    out.number("rabjung", day.rabjung);
-    out.number("rabjung_year", day.rabjung_year);
-    out.number("month", day.month);
-    out.text("month_kind", tsurphu::name(day.month_kind));
-    out.number("lunar_day", day.lunar_day);
-    out.text("day_kind", tsurphu::name(day.day_kind));
-    out.numbers("omitted", day.omitted);
-    out.text_or_null("mansion", day.mansion);
-    out.text_or_null("yoga", day.yoga);
-    out.text_or_null("karana", day.karana);
-    out.text_or_null("festival", day.festival);
-    out.texts("notes", day.notes, note_separator(tsurphu::Script::latin));
-    out.flag("losar", day.losar);
-    out.text("month_name", day.month_name);
-    out.text_or_null("element_pair", day.element_pair);
-    out.text("day_animal", day.day_animal);
-    out.text("trigram", day.trigram);
-    out.number("nine_number", day.nine_number);
-    out.text("solar_element", day.solar_element);
-    out.text("solar_animal", day.solar_animal);
-    out.text("chinese_mansion", day.chinese_mansion);
-    out.text("tradition", tsurphu::name(day.tradition));
-    out.number_or_null("losar_year", day.losar_year);
-    out.number("royal_year", tsurphu::royal_year(day.tibetan_year));
-    out.object("bo", [&day](Out& bo) { tibetan_fields(day, bo); });
+    out.text("western"_key, std::string_view(western, iso_date_to(western, day.western)));
+    out.text("weekday"_key, weekday_name(day.weekday));
+    out.number("julian_day"_key, day.julian_day);
+    out.number("tibetan_year"_key, day.tibetan_year);
+    out.text("year_name"_key, day.year_name);
+    out.number("rabjung"_key, day.rabjung);
+    out.number("rabjung_year"_key, day.rabjung_year);
+    out.number("month"_key, day.month);
+    out.text("month_kind"_key, tsurphu::name(day.month_kind));
+    out.number("lunar_day"_key, day.lunar_day);
+    out.text("day_kind"_key, tsurphu::name(day.day_kind));
+    out.numbers("omitted"_key, day.omitted);
+    out.text_or_null("mansion"_key, day.mansion);
+    out.text_or_null("yoga"_key, day.yoga);
+    out.text_or_null("karana"_key, day.karana);
+    out.text_or_null("festival"_key, day.festival);
+    out.texts("notes"_key, day.notes, note_separator(tsurphu::Script::latin));
+    out.flag("losar"_key, day.losar);
+    out.text("month_name"_key, day.month_name);
+    out.text_or_null("element_pair"_key, day.element_pair);
+    out.text("day_animal"_key, day.day_animal);
+    out.text("trigram"_key, day.trigram);
+    out.number("nine_number"_key, day.nine_number);
+    out.text("solar_element"_key, day.solar_element);
+    out.text("solar_animal"_key, day.solar_animal);
+    out.text("chinese_mansion"_key, day.chinese_mansion);
+    out.text("tradition"_key, tsurphu::name(day.tradition));
+    out.number_or_null("losar_year"_key, day.losar_year);
+    out.number("royal_year"_key, tsurphu::royal_year(day.tibetan_year));
+    out.object("bo"_key, [&day](Out& bo) { tibetan_fields(day, bo); });
 }
 
 }  // namespace formats

@@ -139,8 +139,7 @@ constexpr size_t main_line = num + piece<decltype(et::weekday_lead)> + longest(m
                              piece<decltype(et::month_piece)> + num + 2;
 constexpr size_t names_line =
     2 + longest(yoga_names) + 2 + longest(karana_names) + 2 + piece<decltype(et::day_names)> + 2;
-// "  ", then four "w;a,b" with a separator after each, the last being the
-// line end.
+// "  ", then four "w;a,b" with a space or the line end after each.
 constexpr size_t positions_line = 2 + 4 * (3 * num + 2) + 3 * 1 + 2;
 constexpr size_t solar_line = piece<decltype(et::solar_lines)> + 2;
 constexpr size_t all = main_line + names_line + positions_line + solar_line;
@@ -159,12 +158,6 @@ constexpr size_t entry_room = 2 * block_room::all + (4 + note_room + 2) +
 int32_t solar_index(JulianDay j) {
     if (j < entry_texts::solar_cycle_from_day) return -1;
     return residue(j - entry_texts::solar_cycle_start, entry_texts::solar_cycle);
-}
-
-// "w;a,b": the whole units and the first two places of a position.
-[[gnu::always_inline]] inline void put_short_position(LineBuilder& l, int32_t w, int32_t a,
-                                                      int32_t b) {
-    l.numbers<3>({w, a, b}, {';', ','});
 }
 
 // The four lines of block k of lunar day d, whose day names are
@@ -194,16 +187,14 @@ int32_t solar_index(JulianDay j) {
     l.text(", ").piece(karana_pieces[static_cast<size_t>(k.at.karana)]).text(", ");
     l.piece(et::day_names[names]).text("\r\n");
 
-    // "w;a,b" of the end of the lunar day, the moon, the sun and the yoga.
+    // "w;a,b" (the whole units and the first two places) of the end of the
+    // lunar day, the moon, the sun and the yoga, spaced, in one run.
     l.text("  ");
-    put_short_position(l, k.head[0], k.head[1], k.head[2]);
-    l.text(" ");
-    put_short_position(l, k.at.moon[0], k.at.moon[1], k.at.moon[2]);
-    l.text(" ");
-    put_short_position(l, sun[0], sun[1], sun[2]);
-    l.text(" ");
-    put_short_position(l, k.at.yoga[0], k.at.yoga[1], k.at.yoga[2]);
-    l.text("\r\n");
+    l.numbers_then<12>({k.head[0], k.head[1], k.head[2], k.at.moon[0], k.at.moon[1],
+                        k.at.moon[2], sun[0], sun[1], sun[2], k.at.yoga[0], k.at.yoga[1],
+                        k.at.yoga[2]},
+                       {';', ',', ' ', ';', ',', ' ', ';', ',', ' ', ';', ',', '\r'});
+    l.text("\n");
 
     if (k.solar >= 0)
         l.piece(et::solar_lines[static_cast<size_t>(k.solar)]);

@@ -64,6 +64,11 @@ class LineBuilder {
                 std::memcpy(at_, &digit_pairs[2 * u], 2);
                 at_ += 2;
             }
+        } else if (u - 1000 < 9000 && last_ - at_ >= 4) {
+            // Four digits, as the years of the dates.
+            std::memcpy(at_, &digit_pairs[2 * (u / 100)], 2);
+            std::memcpy(at_ + 2, &digit_pairs[2 * (u % 100)], 2);
+            at_ += 4;
         } else {
             at_ += put_number(at_, static_cast<size_t>(last_ - at_), v);
         }
@@ -75,24 +80,40 @@ class LineBuilder {
     // by piece, with the room checked once when the widest such run fits.
     template <size_t N>
     LineBuilder& numbers(const std::array<int32_t, N>& v, const std::array<char, N - 1>& seps) {
-        constexpr size_t widest = N * widest_number + (N - 1);
-        if (static_cast<size_t>(last_ - at_) < widest) {
-            for (size_t i = 0; i < N; ++i) {
-                if (i > 0) text(std::string_view(&seps[i - 1], 1));
-                num(v[i]);
-            }
-            return *this;
-        }
-        for (size_t i = 0; i < N; ++i) {
-            if (i > 0) *at_++ = seps[i - 1];
-            at_ += put_fitting_number(at_, v[i]);
-        }
-        return *this;
+        return separated<N, N - 1>(v, seps);
+    }
+    // The same with seps[i] after each v[i], the last one included.
+    template <size_t N>
+    LineBuilder& numbers_then(const std::array<int32_t, N>& v, const std::array<char, N>& seps) {
+        return separated<N, N>(v, seps);
     }
 
     std::string_view view() const { return {start_, static_cast<size_t>(at_ - start_)}; }
 
   private:
+    template <size_t N, size_t S>
+    LineBuilder& separated(const std::array<int32_t, N>& v, const std::array<char, S>& seps) {
+        constexpr size_t widest = N * widest_number + S;
+        if (static_cast<size_t>(last_ - at_) < widest) {
+            for (size_t i = 0; i < N; ++i) {
+                num(v[i]);
+                if (i < S) text(std::string_view(&seps[i], 1));
+            }
+            return *this;
+        }
+        for (size_t i = 0; i + 1 < N; ++i) {
+            at_ += put_number_before(at_, v[i]);
+            *at_++ = seps[i];
+        }
+        if constexpr (S == N) {
+            at_ += put_number_before(at_, v[N - 1]);
+            *at_++ = seps[N - 1];
+        } else {
+            at_ += put_fitting_number(at_, v[N - 1]);
+        }
+        return *this;
+    }
+
     // "00".."99".
     static constexpr auto digit_pairs = [] {
         std::array<char, 200> t{};
@@ -102,6 +123,26 @@ class LineBuilder {
         }
         return t;
     }();
+
+    // Two bytes for each v below 100: its two digits, or its one digit
+    // and a byte that what follows writes over.
+    static constexpr auto small_numbers = [] {
+        std::array<char, 200> t = digit_pairs;
+        for (size_t i = 0; i < 10; ++i) t[2 * i] = static_cast<char>('0' + i);
+        return t;
+    }();
+
+    // v at `at`, where widest_number bytes are free and a byte is written
+    // just after the number; the bytes of the number.  Below 100 (most
+    // places of a position) two bytes are copied without a branch on the
+    // number of digits, which places of positions follow no pattern in.
+    static size_t put_number_before(char* at, int32_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        if (u >= 100) [[unlikely]]
+            return put_number(at, widest_number, v);
+        std::memcpy(at, &small_numbers[2 * u], 2);
+        return 1 + static_cast<size_t>(u >= 10);
+    }
 
     // v at `at`, where widest_number bytes are free; the bytes written.
     static size_t put_fitting_number(char* at, int32_t v) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "csv_reader.h"
 #include "day_fixture.h"
@@ -113,6 +115,50 @@ TEST(DayRows, QuotesOnlyWhereNeeded) {
         exports::append_csv_field(out, text);
         EXPECT_EQ(out, field);
         EXPECT_LE(out.size(), exports::csv_field_room(text));
+    }
+}
+
+// Every length a field of the tables takes and more, with each character
+// that needs quotes at every place, and without one: quoted exactly when
+// one is there, as the rule says.
+TEST(DayRows, QuotesAtEveryPlaceOfAField) {
+    const auto by_rule = [](const std::string& text) {
+        if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+        std::string q = "\"";
+        for (const char c : text) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return q + "\"";
+    };
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string plain;
+        for (size_t i = 0; i < n; ++i) plain += "Fire-male Horse\xe0\xbd\x82+;'\t"[i % 20];
+        std::vector<std::string> texts = {plain};
+        for (size_t at = 0; at < n; ++at)
+            for (const char c : {',', '"', '\r', '\n'}) {
+                texts.push_back(plain);
+                texts.back()[at] = c;
+            }
+        for (const std::string& text : texts) {
+            std::string out;
+            exports::append_csv_field(out, text);
+            ASSERT_EQ(out, by_rule(text)) << n;
+        }
+    }
+}
+
+// Dates as printf's "%04d-%02u-%02u" writes them, in the years of the
+// range, before year 1000 and past 9999 (the end of the range is in 10000).
+TEST(DayRows, DatesAsPrintf) {
+    for (const int y : {-10000, -1, 0, 7, 999, 1000, 1853, 2026, 9999, 10000, 32767}) {
+        for (const unsigned m : {1u, 9u, 10u, 12u}) {
+            for (const unsigned d : {1u, 9u, 10u, 31u}) {
+                const year_month_day date{year{y}, month{m}, day{d}};
+                char want[32];
+                std::snprintf(want, sizeof want, "%04d-%02u-%02u", y, m, d);
+                EXPECT_EQ(formats::iso_date(date), want);
+                char buf[formats::iso_date_room];
+                EXPECT_EQ(std::string(buf, formats::iso_date_to(buf, date)), want);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // the buffer's end without writing past it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -133,6 +134,29 @@ TEST(OutputLineBuilder, PositionsAsPrintf) {
             LineBuilder l(g.line);
             l.text(std::string(head, 'a'));
             put_position(l, p);
+            const std::string whole = (std::string(head, 'a') + full).substr(0, sizeof g.line - 1);
+            ASSERT_EQ(l.view(), whole) << head << " " << full;
+            ASSERT_EQ(g.line[whole.size()], '#') << "nothing past the text, " << head;
+            ASSERT_TRUE(g.guards_intact()) << head;
+        }
+    }
+}
+
+// Numbers each followed by its separator, the last one too, as printf
+// gives them: one and two digits in every order, wider and negative ones,
+// and cut at the buffer's end like any other piece.
+TEST(OutputLineBuilder, NumbersThenSeparatorsAsPrintf) {
+    const std::vector<std::array<int32_t, 4>> runs = {
+        {0, 0, 0, 0},    {9, 10, 5, 59},          {59, 1, 99, 7},
+        {100, 3, 60, 0}, {-1, -10, 4321, 12345}, {INT32_MIN, INT32_MAX, 99, 100}};
+    for (const auto& v : runs) {
+        char full[80];
+        std::snprintf(full, sizeof full, "%d;%d,%d %d\r", v[0], v[1], v[2], v[3]);
+        for (size_t head = 0; head < 110; ++head) {
+            Guarded<120> g;
+            LineBuilder l(g.line);
+            l.text(std::string(head, 'a'));
+            l.numbers_then<4>(v, {';', ',', ' ', '\r'});
             const std::string whole = (std::string(head, 'a') + full).substr(0, sizeof g.line - 1);
             ASSERT_EQ(l.view(), whole) << head << " " << full;
             ASSERT_EQ(g.line[whole.size()], '#') << "nothing past the text, " << head;

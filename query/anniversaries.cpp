@@ -45,6 +45,10 @@ std::string_view text_fault(std::string_view s) {
         if (c < least[n] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
             return "the text is not UTF-8";
         if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) return "the text holds a control character";
+        // The embeddings, overrides and isolates, which can show a line in
+        // an order other than its own (the marks U+200E and U+200F pass).
+        if ((c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069))
+            return "the text holds a control of the writing direction";
         i += n;
     }
     return {};

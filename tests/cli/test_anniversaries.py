@@ -130,6 +130,10 @@ class Anniversaries(CommandTest):
                              # C1 controls, as UTF-8: NEL and the one-byte CSI.
                              ("1/5 a\xc2\x85b\n", "the text holds a control character"),
                              ("1/5 \xc2\x9b31m\n", "the text holds a control character"),
+                             # The writing direction's overrides and isolates (U+202E, U+2066),
+                             # which reorder a line in a terminal.
+                             ("1/5 a\xe2\x80\xaeb\n", "the text holds a control of the writing direction"),
+                             ("1/5 a\xe2\x81\xa6b\n", "the text holds a control of the writing direction"),
                              # A name, not a book: the PDF's cells set it in time.
                              ("1/5 " + "\xe0\xbd\x80" * 342 + "\n", "the text is longer than 1024 bytes")]:
             path = os.path.join(self.dir, "a" + str(len(cases)))

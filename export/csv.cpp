@@ -4,19 +4,17 @@
 #include <cstdint>
 #include <cstring>
 
+#include "formats/plain_run.h"
+
 namespace exports {
 
 namespace {
 
 // Whether any byte of the word w is one that puts a field in quotes: a
-// comma, a double quote, CR or LF (the exact test of "some byte is zero"
-// on w with each of them taken away).
+// comma, a double quote, CR or LF.
 template <class Word>
 constexpr bool quote_worthy(Word w) {
-    constexpr Word ones = static_cast<Word>(~Word{0}) / 0xff, highs = ones * 0x80;
-    const auto some_zero = [](Word x) { return (x - ones) & ~x & highs; };
-    return (some_zero(w ^ (ones * ',')) | some_zero(w ^ (ones * '"')) |
-            some_zero(w ^ (ones * '\r')) | some_zero(w ^ (ones * '\n'))) != 0;
+    return formats::some_byte_of<',', '"', '\r', '\n'>(w);
 }
 
 template <class Word>

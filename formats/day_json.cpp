@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "formats/day_text.h"
+#include "formats/plain_run.h"
 #include "names/labels.h"
 #include "names/western_names.h"
 
@@ -240,15 +241,6 @@ class LineWriter {
         char digits[12];
         out_.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
     }
-    // Whether any of the eight bytes of w is a control character, a quote
-    // or a backslash: a byte below 0x20, or one equal to '"' or '\\' (the
-    // exact tests of "some byte is below n" and "some byte is zero").
-    static constexpr bool needs_escape(uint64_t w) {
-        constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
-        const auto some_zero = [](uint64_t x) { return (x - ones) & ~x & highs; };
-        return (((w - ones * 0x20) & ~w & highs) | some_zero(w ^ (ones * '"')) |
-                some_zero(w ^ (ones * '\\'))) != 0;
-    }
     void put_string(std::string_view v) {
         out_ += '"';
         // Eight bytes at a time while none needs escaping (most texts, and
@@ -257,7 +249,8 @@ class LineWriter {
         for (; start + 8 <= v.size(); start += 8) {
             uint64_t w;
             std::memcpy(&w, v.data() + start, 8);
-            if (needs_escape(w)) break;
+            // a control character, a quote or a backslash
+            if (some_byte_below<0x20>(w) || some_byte_of<'"', '\\'>(w)) break;
         }
         size_t plain = 0;  // start of the bytes not yet written
         for (size_t i = start; i < v.size(); ++i) {

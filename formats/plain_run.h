@@ -13,18 +13,33 @@
 
 namespace formats {
 
+// Whether some byte of the word w (an unsigned integer of whole bytes) is
+// one of `Stops`: the test of "some byte is zero" on w with each of them
+// taken away, exact, as only the lowest zero byte can borrow into a byte
+// above it.
+template <unsigned char... Stops, class Word>
+constexpr bool some_byte_of(Word w) {
+    constexpr Word ones = static_cast<Word>(~Word{0}) / 0xff, highs = ones * 0x80;
+    const auto some_zero = [](Word x) { return ((x - ones) & ~x & highs) != 0; };
+    return (some_zero(w ^ (ones * Stops)) || ...);
+}
+
+// Whether some byte of the word w is below `Bound` (at most 0x80).
+template <unsigned char Bound, class Word>
+constexpr bool some_byte_below(Word w) {
+    static_assert(Bound <= 0x80);
+    constexpr Word ones = static_cast<Word>(~Word{0}) / 0xff, highs = ones * 0x80;
+    return ((w - ones * Bound) & ~w & highs) != 0;
+}
+
 // The length of the longest start of `text` that holds none of `Stops`.
 template <unsigned char... Stops>
 size_t plain_run(std::string_view text) {
-    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
-    // Whether some byte of x is zero: exact, as only the lowest zero byte
-    // can borrow into a byte above it.
-    const auto some_zero = [](uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
     size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         uint64_t w;
         std::memcpy(&w, text.data() + i, 8);
-        if ((some_zero(w ^ (ones * Stops)) || ...)) break;
+        if (some_byte_of<Stops...>(w)) break;
     }
     while (i < text.size() && ((static_cast<unsigned char>(text[i]) != Stops) && ...)) ++i;
     return i;
